@@ -22,6 +22,7 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "profile/figures.h"
+#include "resources/names/input_approach.h"
 #include "resources/names/input_sections.h"
 #include "tools/rock_socket_tool.h"
 #include "tools/short_pile_tool.h"
@@ -88,9 +89,9 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
     case kCptPlotField:
       cpt::redraw_plots(app_state().project);
       return;
-    case 1658:
+    case res::input_approach::user_tz_curves_picture:
       if (resized) {
-        dialogs::WDialogSelect(266);
+        dialogs::WDialogSelect(res::input_approach::user_tz_curves_dialog);
         const model::ProjectModel& project = app_state().project;
         if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }

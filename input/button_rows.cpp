@@ -68,7 +68,11 @@ constexpr std::string_view kZeroThicknessText =
 constexpr int kStartupDialog = res::application::new_model_dialog;
 
 // The ten display flags that Select All and Clear All set; "CPT Profile" (1665) keeps its state.
-constexpr std::array<int, 10> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395, 1392, 1401, 1405, 1406};
+constexpr std::array<int, 10> kDisplayChecks{
+    res::input_options::soil_layer_name_check, res::input_options::water_table_check, res::input_options::pile_length_check,
+    res::input_options::level_depth_check, res::input_options::pile_section_check, res::input_options::layer_thickness_check,
+    res::input_options::pile_loading_check, res::input_options::pile_toe_level_check, res::input_options::soil_strength_check,
+    res::input_options::material_model_check};
 
 // The main window's pane of the ground profile made current.
 void profile_pane_current() {
@@ -173,7 +177,7 @@ void cpt_trace_colour(ProgramState& s) {
   if (windows::WDialogInfo(4) == 1) {
     colour = chosen;
     select(res::input_options::display_options_dialog);
-    dialogs::WDialogColour(1667, std::nullopt, colour);
+    dialogs::WDialogColour(res::input_options::cpt_profile_colour_text, std::nullopt, colour);
     redraw_profile(s);
   } else {
     colour = kept;
@@ -192,15 +196,15 @@ void section_colour(ProgramState& s) {
   auto& table = s.project.PILESECTIONTABLE;
   if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
     table.SECTIONDRAWCOLOUR[section] = kept;
-  dialogs::WDialogColour(1559, std::nullopt, kept);
+  dialogs::WDialogColour(res::input_sections::section_colour_picture, std::nullopt, kept);
 }
 
 // The typical-value table of the material's model for a "..." button of the material dialog,
 // from the model its menus show for the current pile type (none for a choice outside the lists).
 void typical_values(const ProgramState& s, model::TypicalButton button) {
   select(res::input_materials::soil_material_dialog);
-  const int family = menu_item(1373);
-  const int soil_type = menu_item(1702);
+  const int family = menu_item(res::input_materials::method_name_menu);
+  const int soil_type = menu_item(res::input_materials::material_type_menu);
   std::int32_t number = 0;
   model::GETMODELNUMFROMMENUNUM(family, number, soil_type, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   load_typical_table(typical_table_dialog(model::typical_table(number, button)));
@@ -214,7 +218,7 @@ void copy_typical(const ProgramState& s, int dialog) {
 void pile_lengths_ticks(const ProgramState& s, int state) {
   select(res::input_options::settlement_lengths_dialog);
   const int n = s.project.ANALYSISOPTIONS.NUMPILELENGTHS;
-  for (int row = 1; row <= n; ++row) grid::WGridPutCellCheckBox(1678, 1, row, state);
+  for (int row = 1; row <= n; ++row) grid::WGridPutCellCheckBox(res::input_options::settlement_lengths_grid, 1, row, state);
 }
 
 // A routine of the Advanced Input dialog's edited layer: nothing when it is no layer.
@@ -267,7 +271,7 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::input_materials::material_sets_edit_button,
        [](ProgramState& s) {
          select(res::input_materials::material_sets_dialog);
-         const int material = menu_item(1418);
+         const int material = menu_item(res::input_materials::material_sets_list);
          DISPLAYLAYERPYINPUT(s.project, material);
          // An empty list opens nothing, not even a material shown before.
          if (material >= 1) show(res::input_materials::soil_material_dialog);
@@ -278,7 +282,7 @@ std::vector<std::pair<int, Action>> button_rows() {
        [](ProgramState& s) {
          APPLYPYMAT(s.project);
          select(res::input_materials::material_sets_dialog);
-         DISPLAYLAYERPYINPUT(s.project, menu_item(1418));
+         DISPLAYLAYERPYINPUT(s.project, menu_item(res::input_materials::material_sets_list));
        }},
       {res::input_materials::soil_material_ok_button, [](ProgramState& s) { save_material(s, false); }},
       {res::input_materials::constant_volume_interface_angle_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::first); }},
@@ -362,8 +366,8 @@ std::vector<std::pair<int, Action>> button_rows() {
          SAVEPILELENGTH(s.project);
          redraw_profile(s);
          select(res::input_options::pile_length_dialog);
-         dialogs::WDialogPutDouble(1048, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
-         dialogs::WDialogPutDouble(1049, s.project.SOILLAYERTABLE.GROUNDELEVATION);
+         dialogs::WDialogPutDouble(res::input_options::pile_length_l, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
+         dialogs::WDialogPutDouble(res::input_options::pile_top_level, s.project.SOILLAYERTABLE.GROUNDELEVATION);
        }},
       {res::application::option_ok_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); hide(res::application::option_dialog); }},
       {res::application::option_apply_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); }},

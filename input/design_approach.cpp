@@ -89,14 +89,15 @@ void put_load_labels(std::int32_t standard, int dialog, bool si) {
   const std::string_view tension = working ? (si ? "Working Load - Tension (kN)" : "Working Load - Tension (kip)")
                                            : (si ? "Factored Load - Tension (kN)" : "Factored Load - Tension (kip)");
   const std::string_view unit = si ? "(kN)" : "(kip)";
-  dialogs::WDialogPutString(1005, compression);
-  dialogs::WDialogPutString(1019, tension);
-  if (dialog == 164) {
-    dialogs::WDialogPutString(1009, compression);
-    dialogs::WDialogPutString(1044, tension);
-    for (const int field : {1319, 1320, 1321, 1322}) dialogs::WDialogPutString(field, unit);
+  dialogs::WDialogPutString(res::input_approach::working_load_compression_label, compression);
+  dialogs::WDialogPutString(res::input_approach::working_load_tension_label, tension);
+  if (dialog == res::input_approach::eurocode_uk_dialog) {
+    dialogs::WDialogPutString(res::input_approach::factored_load_compression_label, compression);
+    dialogs::WDialogPutString(res::input_approach::factored_load_tension_label, tension);
+    for (const int field : {res::input_approach::factored_load_compression_unit, res::input_approach::factored_load_tension_unit,
+                            res::input_approach::eurocode_uk_factored_compression_unit, res::input_approach::eurocode_uk_factored_tension_unit}) dialogs::WDialogPutString(field, unit);
   } else if (standard == 4 || standard == kSingaporeStandard || standard == kMalaysiaStandard) {
-    for (const int field : {1319, 1320}) dialogs::WDialogPutString(field, unit);
+    for (const int field : {res::input_approach::factored_load_compression_unit, res::input_approach::factored_load_tension_unit}) dialogs::WDialogPutString(field, unit);
   }
 }
 

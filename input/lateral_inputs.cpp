@@ -207,14 +207,15 @@ void OPENDISTRIBUTEDLOADDIALOG(model::ProjectModel& project, std::int32_t& input
   input_step = 43;
   show_page(kDistributedPage);
   model::LateralLoadInput& in = lateral(project);
-  fill_option_page(kDistributedPage, in.DISTRIBUTEDOPTION, 1119, 1120, 1112);
+  fill_option_page(kDistributedPage, in.DISTRIBUTEDOPTION, res::input_lateral::no_distributed_loads_radio,
+                   res::input_lateral::manual_settings_radio, res::input_lateral::distributed_loads_define_button);
   if (in.DISTRIBUTEDOPTION == 1) clear_distributed_loads(in);
 }
 
 void SAVEDISTRIBUTEDLOADPARA(model::ProjectModel& project) {
   if (!loaded(kDistributedPage)) return;
   model::LateralLoadInput& in = lateral(project);
-  if (radio_position(kDistributedPage, 1119) == 1) {
+  if (radio_position(kDistributedPage, res::input_lateral::no_distributed_loads_radio) == 1) {
     in.DISTRIBUTEDOPTION = 1;
     clear_distributed_loads(in);
     return;
@@ -274,7 +275,8 @@ void UPDATEDISTRILOADS(model::ProjectModel& project) {
 void OPENPMGROUPDIALOG(const model::ProjectModel& project, std::int32_t& input_step) {
   input_step = 44;
   show_page(kGroupPage);
-  fill_option_page(kGroupPage, lateral(project).GROUPOPTION, 1113, 1114, 1111);
+  fill_option_page(kGroupPage, lateral(project).GROUPOPTION, res::input_lateral::no_group_effects_radio,
+                   res::input_lateral::group_effects_manual_settings_radio, res::input_lateral::group_effects_define_button);
 }
 
 void LOADPMULTIPLIERTABLE(const model::ProjectModel& project) {
@@ -322,7 +324,7 @@ void LOADPARA(model::ProjectModel& project) {
 void SAVEPMGROUPPARA(model::ProjectModel& project) {
   if (!loaded(kGroupPage)) return;
   model::LateralLoadInput& in = lateral(project);
-  if (radio_position(kGroupPage, 1113) == 1) {
+  if (radio_position(kGroupPage, res::input_lateral::no_group_effects_radio) == 1) {
     in.GROUPOPTION = 1;
     return;
   }
@@ -337,10 +339,10 @@ void SAVEPMGROUPPARA(model::ProjectModel& project) {
 void SAVEPILETOPCONNECTIONINFO(model::ProjectModel& project) {
   dialogs::WDialogLoad(kTopConnectionDialog);
   model::LateralLoadInput& in = lateral(project);
-  const int position = radio_position(kTopConnectionDialog, 1142);
+  const int position = radio_position(kTopConnectionDialog, res::input_lateral::free_pile_head_radio);
   in.HEADCONNECTION = std::clamp(position - 1, 0, 2);
   in.ROTATIONALSPRING = 0.0;
-  if (in.HEADCONNECTION == 2) dialogs::WDialogGetDouble(1050, in.ROTATIONALSPRING);
+  if (in.HEADCONNECTION == 2) dialogs::WDialogGetDouble(res::input_lateral::rotational_spring, in.ROTATIONALSPRING);
 }
 
 void LOADBENDINGSTIFFNESSDIALOG(model::ProjectModel& project, std::int32_t& input_step) {
@@ -361,12 +363,12 @@ void DISPLAYPILESEGMENT(const model::ProjectModel& project, std::int32_t segment
   const int k = std::clamp(segment, 1, count);
   dialogs::WDialogFieldState(kSegmentDelete, count > 1 ? state::enabled : state::read_only);
   dialogs::WDialogFieldState(kSegmentAdd, count > 9 ? state::read_only : state::enabled);
-  dialogs::WDialogPutDouble(1211, in.SEGMENTLENGTH[k], "(F5.2)");
+  dialogs::WDialogPutDouble(res::input_lateral::segment_length, in.SEGMENTLENGTH[k], "(F5.2)");
   const bool nonlinear = in.BENDINGOPTION == 1;
-  dialogs::WDialogPutString(1209, nonlinear ? "Nonlinear Bending Stiffness" : "Elastic Bending Stiffness");
-  dialogs::WDialogPutString(1214, "(kN.m^2)");
-  const int shown = nonlinear ? 1219 : 1213;
-  const int other = nonlinear ? 1213 : 1219;
+  dialogs::WDialogPutString(res::input_lateral::elastic_bending_stiffness_label, nonlinear ? "Nonlinear Bending Stiffness" : "Elastic Bending Stiffness");
+  dialogs::WDialogPutString(res::input_lateral::elastic_bending_stiffness_unit, "(kN.m^2)");
+  const int shown = nonlinear ? res::input_lateral::plastic_moment : res::input_lateral::elastic_bending_stiffness;
+  const int other = nonlinear ? res::input_lateral::elastic_bending_stiffness : res::input_lateral::plastic_moment;
   dialogs::WDialogFieldState(other, state::hidden);
   dialogs::WDialogFieldState(shown, state::enabled);
   dialogs::WDialogPutDouble(shown, in.SEGMENTSTIFFNESS[k], "(F12.2)");
@@ -412,8 +414,8 @@ void SAVENONLINEARBENDINGPROPS(model::ProjectModel& project) {
   int k = 1;
   dialogs::WDialogGetMenu(kSegmentList, k);
   k = std::clamp(k, 1, count);
-  dialogs::WDialogGetDouble(1211, in.SEGMENTLENGTH[k]);
-  dialogs::WDialogGetDouble(in.BENDINGOPTION == 1 ? 1219 : 1213, in.SEGMENTSTIFFNESS[k]);
+  dialogs::WDialogGetDouble(res::input_lateral::segment_length, in.SEGMENTLENGTH[k]);
+  dialogs::WDialogGetDouble(in.BENDINGOPTION == 1 ? res::input_lateral::plastic_moment : res::input_lateral::elastic_bending_stiffness, in.SEGMENTSTIFFNESS[k]);
   double total = 0.0;
   for (int s = 1; s <= count; ++s) total += in.SEGMENTLENGTH[s];
   project.ANALYSISOPTIONS.MAXPILELENGTH = total;
@@ -424,11 +426,11 @@ void LOADPILEINFOV2(const model::ProjectModel& project) {
   select(kPilePanelGrids);
   constexpr int kCaption = 256 * 256 * 224 + 256 * 240 + 255;
   constexpr int kValue = 256 * 256 * 255 + 256 * 255 + 255;
-  grid::WGridPutCellString(1375, 1, 1, "Pile Type");
-  grid::WGridPutCellInteger(1375, 2, 1, project.ANALYSISOPTIONS.SELECTEDPILETYPE == 1 ? 1 : 2);
-  grid::WGridPutCellString(1376, 1, 1, "Section Type");
-  grid::WGridPutCellInteger(1376, 2, 1, project.PILEINFO.CURRENTSECTIONTYPE);
-  for (const int g : {1375, 1376}) {
+  grid::WGridPutCellString(res::input_lateral::pile_grid_1, 1, 1, "Pile Type");
+  grid::WGridPutCellInteger(res::input_lateral::pile_grid_1, 2, 1, project.ANALYSISOPTIONS.SELECTEDPILETYPE == 1 ? 1 : 2);
+  grid::WGridPutCellString(res::input_lateral::pile_grid_2, 1, 1, "Section Type");
+  grid::WGridPutCellInteger(res::input_lateral::pile_grid_2, 2, 1, project.PILEINFO.CURRENTSECTIONTYPE);
+  for (const int g : {res::input_lateral::pile_grid_1, res::input_lateral::pile_grid_2}) {
     grid::WGridColourCell(g, 1, 1, std::nullopt, kCaption);
     grid::WGridColourCell(g, 2, 1, std::nullopt, kValue);
   }

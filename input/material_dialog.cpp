@@ -38,19 +38,23 @@ struct ValueField {
   std::string_view format;
 };
 constexpr std::array<ValueField, 10> kValueFields{{
-    {1369, 1203, 0, "(F5.1)"},
-    {1370, 1378, 0, "(F13.5)"},
-    {1371, 1379, 1522, "(F13.5)"},
-    {1372, 1380, 1523, "(F12.3)"},
-    {1375, 1381, 1521, "(F12.3)"},
-    {1376, 1382, 0, "(F12.3)"},
-    {1398, 1396, 1516, "(F12.2)"},
-    {1404, 1409, 1517, "(F10.3)"},
-    {1407, 1411, 1520, "(F9.2)"},
-    {1408, 1414, 0, "(F9.3)"},
+    {res::input_materials::total_unit_weight, res::input_materials::total_unit_weight_label, 0, "(F5.1)"},
+    {res::input_materials::interface_angle_friction_failure, res::input_materials::interface_angle_friction_failure_label, 0, "(F13.5)"},
+    {res::input_materials::parameter_1, res::input_materials::parameter_1_label, res::input_materials::parameter_1_more, "(F13.5)"},
+    {res::input_materials::parameter_2, res::input_materials::parameter_2_label, res::input_materials::parameter_2_more, "(F12.3)"},
+    {res::input_materials::parameter_3, res::input_materials::parameter_3_label, res::input_materials::parameter_3_more, "(F12.3)"},
+    {res::input_materials::parameter_4, res::input_materials::parameter_4_label, 0, "(F12.3)"},
+    {res::input_materials::constant_volume_interface_angle, res::input_materials::constant_volume_interface_angle_label, res::input_materials::constant_volume_interface_angle_more, "(F12.2)"},
+    {res::input_materials::parameter_5, res::input_materials::parameter_5_label, res::input_materials::parameter_5_more, "(F10.3)"},
+    {res::input_materials::parameter_6, res::input_materials::parameter_6_label, res::input_materials::parameter_6_more, "(F9.2)"},
+    {res::input_materials::parameter_7, res::input_materials::parameter_7_label, 0, "(F9.3)"},
 }};
-constexpr std::array<int, 4> kAdvancedFields{1398, 1404, 1407, 1408};
-constexpr std::array<int, 4> kAlwaysHidden{1384, 1415, 1376, 1382};
+constexpr std::array<int, 4> kAdvancedFields{
+    res::input_materials::constant_volume_interface_angle, res::input_materials::parameter_5,
+    res::input_materials::parameter_6, res::input_materials::parameter_7};
+constexpr std::array<int, 4> kAlwaysHidden{
+    res::input_materials::open_user_p_y_button, res::input_materials::default_properties_button,
+    res::input_materials::parameter_4, res::input_materials::parameter_4_label};
 
 const ValueField* value_field(int field) {
   for (const ValueField& f : kValueFields)

@@ -36,17 +36,24 @@ constexpr std::array<int, 16> kSptGroup{1431, 1433, res::input_soil120::spt_n_va
                                         res::input_soil120::spt_n_constant_b, 1439, 1440, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
 
 // Page 122.
-constexpr std::array<int, 4> kStiffnessGroup{res::input_soil120::stiffness_parameters_check, 1039, 1028, 1281};
-constexpr std::array<int, 8> kMaxGroup{1040, res::input_soil120::maximum_resistance_check, 1297, res::input_soil120::maximum_ultimate_shaft_resistance, 1298, 1299, res::input_soil120::maximum_ultimate_end_bearing, 1300};
+constexpr std::array<int, 4> kStiffnessGroup{
+    res::input_soil120::stiffness_parameters_check, res::input_soil120::stiffness_parameters_group,
+    res::input_soil120::stiffness_increment_layer_depth_label, res::input_soil120::stiffness_increment_layer_depth};
+constexpr std::array<int, 8> kMaxGroup{
+    res::input_soil120::maximum_resistance_group, res::input_soil120::maximum_resistance_check,
+    res::input_soil120::maximum_ultimate_shaft_resistance_label, res::input_soil120::maximum_ultimate_shaft_resistance,
+    res::input_soil120::maximum_ultimate_shaft_resistance_unit, res::input_soil120::maximum_ultimate_end_bearing_label,
+    res::input_soil120::maximum_ultimate_end_bearing, res::input_soil120::maximum_ultimate_end_bearing_unit};
 
 struct SlotFields {
   int label, field, unit;
 };
-constexpr std::array<SlotFields, 5> kSlots{{{1262, 1276, 1284},
-                                            {1263, 1277, 1285},
-                                            {1264, 1278, 1265},
-                                            {1272, 1279, 1273},
-                                            {1274, 1280, 1275}}};
+constexpr std::array<SlotFields, 5> kSlots{{
+    {res::input_soil120::empirical_factor_shaft_resistance_label, res::input_soil120::empirical_factor_shaft_resistance, res::input_soil120::empirical_factor_shaft_resistance_unit},
+    {res::input_soil120::empirical_factor_end_bearing_label, res::input_soil120::empirical_factor_end_bearing, res::input_soil120::empirical_factor_end_bearing_unit},
+    {res::input_soil120::bearing_capacity_factor_ncr_label, res::input_soil120::bearing_capacity_factor_ncr, res::input_soil120::bearing_capacity_factor_ncr_unit},
+    {res::input_soil120::elastic_rock_mass_modulus_label, res::input_soil120::elastic_rock_mass_modulus, res::input_soil120::elastic_rock_mass_modulus_unit},
+    {res::input_soil120::poissons_ratio_rock_mass_label, res::input_soil120::poissons_ratio_rock_mass, res::input_soil120::poissons_ratio_rock_mass_unit}}};
 
 constexpr double kSiDefaultFsMax = 3000.0;
 constexpr double kSiDefaultFbMax = 900000.0;
@@ -428,16 +435,17 @@ void lay_out(const Layout& l, const LayoutValues& v) {
     dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_shaft_resistance, max_default ? fs_default : v.max_fs, "(F13.1)");
     dialogs::WDialogPutDouble(res::input_soil120::maximum_ultimate_end_bearing, max_default ? fb_default : v.max_fb, "(F13.1)");
     put_state(std::array{res::input_soil120::maximum_ultimate_shaft_resistance, res::input_soil120::maximum_ultimate_end_bearing}, max_default ? state::read_only : state::enabled);
-    dialogs::WDialogPutString(1298, unit_text("stress", v.unit_flag));
-    dialogs::WDialogPutString(1300, unit_text("stress", v.unit_flag));
+    dialogs::WDialogPutString(res::input_soil120::maximum_ultimate_shaft_resistance_unit, unit_text("stress", v.unit_flag));
+    dialogs::WDialogPutString(res::input_soil120::maximum_ultimate_end_bearing_unit, unit_text("stress", v.unit_flag));
   }
   // The curve options always show their first choice; the user-defined curves stay hidden.
-  put_state(std::array{res::input_soil120::t_z_vijayvergiya_mosher_radio, res::input_soil120::q_w_vijayvergiya_mosher_radio, 1266, 1267}, state::enabled);
-  put_state(std::array{1271, 1269}, state::hidden);
+  put_state(std::array{res::input_soil120::t_z_vijayvergiya_mosher_radio, res::input_soil120::q_w_vijayvergiya_mosher_radio,
+                              res::input_soil120::t_z_curve_option_group, res::input_soil120::q_w_curve_option_group}, state::enabled);
+  put_state(std::array{res::input_soil120::user_defined_t_z_radio, res::input_soil120::user_defined_q_w_radio}, state::hidden);
   dialogs::WDialogPutString(res::input_soil120::t_z_vijayvergiya_mosher_radio, l.tz);
   dialogs::WDialogPutString(res::input_soil120::q_w_vijayvergiya_mosher_radio, l.qw);
-  dialogs::WDialogPutRadioButton(v.tz == 1 ? res::input_soil120::t_z_vijayvergiya_mosher_radio : 1271);
-  dialogs::WDialogPutRadioButton(v.qw == 1 ? res::input_soil120::q_w_vijayvergiya_mosher_radio : 1269);
+  dialogs::WDialogPutRadioButton(v.tz == 1 ? res::input_soil120::t_z_vijayvergiya_mosher_radio : res::input_soil120::user_defined_t_z_radio);
+  dialogs::WDialogPutRadioButton(v.qw == 1 ? res::input_soil120::q_w_vijayvergiya_mosher_radio : res::input_soil120::user_defined_q_w_radio);
 }
 
 // The presets of code `code` from the strength `s` of input kind `kind` at depth `z`.

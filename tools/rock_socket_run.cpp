@@ -21,8 +21,9 @@ namespace {
 
 constexpr std::string_view kRockTitle = "Rock Socket Lateral Capacity Check Tool";
 constexpr std::string_view kRockPrintJob = "Rock socket lateral capacity";
-// The method buttons of dialog 278, one group from 1198, in method order.
-constexpr std::array<int, 4> kMethodButtons = {1198, 1367, 1346, 1368};
+// The method dialog's buttons, one group from the first, in method order.
+constexpr std::array<int, 4> kMethodButtons = {res::tools::rock_socket_method_1_radio, res::tools::rock_socket_method_2_radio,
+                                               res::tools::rock_socket_method_3_radio, res::tools::rock_socket_method_4_radio};
 
 bool method_dialog_current() {
   dialogs::WDialogSelect(res::tools::rock_socket_method_dialog);

@@ -55,8 +55,10 @@
 #     slots is printed, so that counts compare.
 #  9. resource ids by name: in the application's folders (model, capacity, settlement, profile,
 #     input, cpt, results, reports, tools, dispatch, app) no id-taking call is given a bare number
-#     as its id: the first argument of WMenuSetState, WDialogLoad, the WDialogField... family and
-#     show_dialog, any id of a row's on({...}) and the first field of a lock-table row
+#     as its id: the first argument of WMenuSetState, WDialogLoad, WDialogSelect, the field-taking
+#     WDialog families (Field..., Put..., Get..., Clear..., Colour, Range..., Spinner...,
+#     SetField, SetTab, TabState, Tooltip, InsertTreeview, SetTreeview...), every WGrid... call
+#     (but grid 0, the current grid editor window's own grid) and show_dialog, any id of a row's on({...}) and the first field of a lock-table row
 #     ({ID, Where::...}) is a res::<file>::<name> of resources/names/ (or a constant made from
 #     one). Comments and string literals are left out, and so are an index in brackets and a
 #     number compared with (x == 1 ? ...); a call may span lines. The files listed below may keep bare numbers there, each for its reason.
@@ -499,7 +501,7 @@ for my $f (@ARGV) {
     my $m = $1; (my $keep = $m) =~ s/[^\n]//g; ($m =~ /^["\x27]/ ? "\"\"" : " ") . $keep }gse;
   my @hits;
   my $bare = qr/(?<![\w.])\d+(?![\w.])/;
-  while ($text =~ /\b(WMenuSetState|WDialogLoad|WDialogField\w*|show_dialog)\s*\(/g) {
+  while ($text =~ /\b(WMenuSetState|WDialogLoad|WDialogSelect|WDialog(?:Field|Put|Get|Clear|Colour|Range|Spinner|SetField|SetTab|TabState|Tooltip|InsertTreeview|SetTreeview)\w*|WGrid\w+|show_dialog)\s*\(/g) {
     my ($call, $at, $depth, $arg) = ($1, $-[0], 0, "");
     for my $c (split //, substr($text, pos($text), 400)) {
       $depth++ if $c =~ /[(\[{]/;
@@ -510,6 +512,8 @@ for my $f (@ARGV) {
     # An index, and a number compared with, are no ids.
     $arg =~ s/\[[^\]]*\]//g;
     $arg =~ s/(?:==|!=|<=|>=|<|>)\s*\d+|\d+\s*(?:==|!=|<=|>=|<|>)//g;
+    # Grid 0 is the grid of the current grid editor window, not a resource.
+    next if $call =~ /^WGrid/ && $arg =~ /^\s*0\s*$/;
     push @hits, [$at, "$call given a bare number as its id"] if $arg =~ $bare;
   }
   while ($text =~ /\bon\s*\(\s*\{([^}]*)\}/g) {

@@ -77,6 +77,9 @@ plant "a bare id among a row's named ones, on a line of its own" \
 plant "a bare dialog, field and lock-table id" \
   "^results/planted_fields\.cpp:2: rule 9 \(resource ids\): WDialogLoad given a bare number" \
   "mkdir -p results && printf '// WDialogLoad(163) in a comment is let be\nvoid h() { dialogs::WDialogLoad(163); }\nvoid k() { dialogs::WDialogFieldState(\n    1281, 3); }\nconstexpr Row kRows[] = {{1362, Where::input_panel}};\nvoid m() { dialogs::WDialogFieldState(kSlots[2].field, 1); show_dialog(\"190\"); }\n' > results/planted_fields.cpp"
+plant "a bare field id given to WDialogPutDouble, and a bare grid id" \
+  "^reports/planted_puts\.cpp:2: rule 9 \(resource ids\): WDialogPutDouble given a bare number" \
+  "mkdir -p reports && printf 'void p(double x, int b) {\n  dialogs::WDialogPutDouble(1048, x);\n  grid::WGridPutCellString(0, 1, 1, \"Pile Type\");\n  grid::WGridColourCell(b == 1 ? names::pile_grid_1 : 1376, 1, 1);\n}\n' > reports/planted_puts.cpp"
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
@@ -84,12 +87,13 @@ for i in "${!names[@]}"; do
   fi
 done
 for expected in "^results/planted_fields\.cpp:3: rule 9 \(resource ids\): WDialogFieldState given a bare number" \
-                "^results/planted_fields\.cpp:5: rule 9 \(resource ids\): a lock-table row given a bare number"; do
+                "^results/planted_fields\.cpp:5: rule 9 \(resource ids\): a lock-table row given a bare number" \
+                "^reports/planted_puts\.cpp:4: rule 9 \(resource ids\): WGridColourCell given a bare number"; do
   grep -qE "$expected" <<< "$found" || { echo "expected a line matching: $expected"; status=1; }
 done
-# A name, a number compared with, an index, a comment and a text are no bare ids.
-if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:" <<< "$found"; then
-  echo "a named id, a comparison, an index, a comment or a text refused as a bare id"; status=1
+# A name, a number compared with, an index, a comment, a text and grid 0 are no bare ids.
+if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:|planted_puts\.cpp:3:" <<< "$found"; then
+  echo "a named id, a comparison, an index, a comment, a text or grid 0 refused as a bare id"; status=1
 fi
 # A slot with its why, pointer parameters and a std::function a routine returns are let be.
 if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi
