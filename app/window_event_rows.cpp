@@ -96,7 +96,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
         if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }
       return;
-    // The picture of the older tool dialog no command opens.
+    // The picture of the older tool dialog no command opens; no resource file holds that dialog,
+    // so its number has no name.
     case 1357:
       if (!resized) dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
