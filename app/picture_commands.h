@@ -10,8 +10,8 @@
 namespace app {
 
 // The ground profile's rows: "Copy Graph" and "Print" (menu, toolbar and pop-up ids alike).
-inline constexpr int kCopyGraphCommands[] = {40044, 40118, 40176};
-inline constexpr int kPrintProfileCommands[] = {40042, 40123, 40177};
+inline constexpr int kCopyGraphCommands[] = {res::application::copy_graph, res::application::copy_graph_button, res::application::profile_copy};
+inline constexpr int kPrintProfileCommands[] = {res::application::file_print, res::application::print_button, res::application::profile_print};
 inline constexpr int kProfileBitmapHeight = 1250;
 inline constexpr std::string_view kProfileJobTitle = "Fundara Ground Profile";
 // The input panel's pile-section list, whose selected section is printed.

@@ -15,7 +15,7 @@ inline constexpr int kStartupList = res::application::recent_files_list;
 inline constexpr int kStartupFolder = res::application::recent_file_text;
 inline constexpr std::string_view kOpenMoreFiles = "<<Open more files>>";
 // The menu items of entries 1 to 9.
-inline constexpr std::array<int, 9> kRecentItems{40010, 40011, 40012, 40013, 40153, 40157, 40158, 40159, 40160};
+inline constexpr std::array<int, 9> kRecentItems{res::application::recent_file_1, res::application::recent_file_2, res::application::recent_file_3, res::application::recent_file_4, res::application::recent_file_5, res::application::recent_file_6, res::application::recent_file_7, res::application::recent_file_8, res::application::recent_file_9};
 
 // Writes entries 1 to the count into the File menu's items, enabled, "&" doubled so that only
 // the digit is an access key; items above the count keep what they show.

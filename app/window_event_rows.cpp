@@ -22,6 +22,8 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "profile/figures.h"
+#include "resources/names/application.h"
+#include "resources/names/cpt_plots.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_sections.h"
 #include "tools/rock_socket_tool.h"
@@ -40,8 +42,8 @@ constexpr int kInputPanelPane = 3;
 
 // The pop-up menus of the ground profile and the CPT plots (the results views list their own).
 constexpr std::array<dispatch::PictureMenu, 2> kPictureMenus = {{
-    {1031, 130, 30018, false},
-    {1547, 259, 30011, true},
+    {res::application::profile_picture, res::application::profile_page, res::application::profile_menu, false},
+    {res::cpt_plots::cpt_plots_picture, res::cpt_plots::cpt_plots_dialog, res::application::cpt_plots_menu, true},
 }};
 
 void picture_menu(const windows::ToolkitEvent& event) {
@@ -96,7 +98,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
         if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }
       return;
-    // The picture of the older tool dialog no command opens.
+    // The picture of the older tool dialog no command opens; no resource file holds that dialog,
+    // so its number has no name.
     case 1357:
       if (!resized) dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
       return;

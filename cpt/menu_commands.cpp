@@ -8,11 +8,12 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
+#include "resources/names/application.h"
 
 namespace cpt {
 
 void register_define_commands(dispatch::ProgramState& state) {
-  for (const int id : {40049, 40134}) {
+  for (const int id : {res::application::cpt_manager, res::application::cpt_manager_button}) {
     dispatch::register_command(id, [&state](const windows::ToolkitEvent&) {
       dialogs::WDialogLoad(kManagerDialog);
       dialogs::WDialogTitle(std::nullopt, 2044);

@@ -30,12 +30,12 @@ struct Label {
 };
 
 constexpr std::array<Label, 6> kLabels{{
-    {1043, "Ground Surface Level (m)", "Ground Surface Level (ft)"},
-    {1045, "Groundwater Depth (m)", "Groundwater Depth (ft)"},
-    {1047, "Water Unit Weight (kN/m^3)", "Water Unit Weight (lbf/ft^3)"},
-    {1048, "Soil Unit Weight (kN/m^3)", "Soil Unit Weight (lbf/ft^3)"},
-    {1052, "Atmosphere Pressure, Pa (kPa)", "Atmosphere Pressure, Pa (lbf/ft^2)"},
-    {1055, "Drill Out Depth (m)", "Drill Out Depth (ft)"},
+    {res::cpt_manager::ground_surface_level_label, "Ground Surface Level (m)", "Ground Surface Level (ft)"},
+    {res::cpt_manager::groundwater_depth_label, "Groundwater Depth (m)", "Groundwater Depth (ft)"},
+    {res::cpt_manager::water_unit_weight_label, "Water Unit Weight (kN/m^3)", "Water Unit Weight (lbf/ft^3)"},
+    {res::cpt_manager::soil_unit_weight_label, "Soil Unit Weight (kN/m^3)", "Soil Unit Weight (lbf/ft^3)"},
+    {res::cpt_manager::atmosphere_pressure_pa_label, "Atmosphere Pressure, Pa (kPa)", "Atmosphere Pressure, Pa (lbf/ft^2)"},
+    {res::cpt_manager::drill_out_depth_label, "Drill Out Depth (m)", "Drill Out Depth (ft)"},
 }};
 
 bool loaded() { return dialogs::dialog_window_by_id(kOptionDialog) != platform::Handle::none; }

@@ -23,10 +23,10 @@ namespace {
 constexpr int kOptionIcon = 2008;
 
 // The standard's radio buttons in the group's order: position k is standard k.
-constexpr std::array<int, 7> kStandardButtons{1317, 1503, 1508, 1511, 1512, 1509, 1631};
+constexpr std::array<int, 7> kStandardButtons{res::input_options::working_load_design_approach_radio, res::input_options::aashto_radio, res::input_options::eurocode_7_uk_radio, res::input_options::eurocode_7_radio, res::input_options::australian_standard_2159_2009_radio, res::input_options::eurocode_7_singapore_national_radio, res::input_options::eurocode_7_malaysia_national_radio};
 // What only a driven pile uses: the open-end reduction, the two ICP groups with their fields.
-constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690};
-constexpr std::array<int, 4> kLengthUnits{1307, 1316, 1194, 1721};
+constexpr std::array<int, 10> kDrivenOnly{res::input_options::reduction_factor, res::input_options::internal_shaft_resistance_open_group, res::input_options::icp_parameters_group, res::input_options::pile_surface_roughness_rcla_label, res::input_options::pile_surface_roughness_rcla_unit, res::input_options::icp_end_bearing_group, res::input_options::undrained_loading_end_bearing_radio, res::input_options::drained_loading_end_bearing_radio, res::input_options::reduction_factor_label, res::input_options::pile_surface_roughness_rcla};
+constexpr std::array<int, 4> kLengthUnits{res::input_options::minimum_pile_length_lmin_unit, res::input_options::maximum_pile_length_lmax_unit, res::input_options::pile_head_depth_unit, res::input_options::pile_surface_roughness_rcla_unit};
 constexpr std::array<std::string_view, 2> kPileTypes{"Driven Pile", "Bored Pile"};
 
 constexpr int kEnabled = 1;

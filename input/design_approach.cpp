@@ -30,13 +30,15 @@ struct Field {
   bool factor;
 };
 
-constexpr Field kShaft{1414, &DesignFactors::SHAFTFACTOR1, true};
-constexpr Field kBase{1415, &DesignFactors::BASEFACTOR1, true};
-constexpr Field kTotal{1416, &DesignFactors::TOTALFACTOR1, true};
-constexpr Field kTension{1417, &DesignFactors::TENSIONFACTOR1, true};
-constexpr Field kModel{1422, &DesignFactors::MODELFACTOR, true};
-constexpr Field kCompression{1423, &DesignFactors::COMPRESSIONLOAD1, false};
-constexpr Field kTensionLoad{1424, &DesignFactors::TENSIONLOAD1, false};
+// The factor dialogs share these field numbers; the names are the working-load dialog's (the
+// model factor the UK dialog's).
+constexpr Field kShaft{res::input_approach::partial_safety_factor_shaft, &DesignFactors::SHAFTFACTOR1, true};
+constexpr Field kBase{res::input_approach::partial_safety_factor_base, &DesignFactors::BASEFACTOR1, true};
+constexpr Field kTotal{res::input_approach::partial_safety_factor_total, &DesignFactors::TOTALFACTOR1, true};
+constexpr Field kTension{res::input_approach::partial_safety_factor_tensile, &DesignFactors::TENSIONFACTOR1, true};
+constexpr Field kModel{res::input_approach::model_factor, &DesignFactors::MODELFACTOR, true};
+constexpr Field kCompression{res::input_approach::working_load_compression, &DesignFactors::COMPRESSIONLOAD1, false};
+constexpr Field kTensionLoad{res::input_approach::working_load_tension, &DesignFactors::TENSIONLOAD1, false};
 
 constexpr Field kWorkingLoad[] = {kShaft, kBase, kTotal, kTension, kCompression, kTensionLoad};
 constexpr Field kAashto[] = {kShaft, kBase, kTension, kCompression, kTensionLoad};
@@ -46,17 +48,17 @@ constexpr Field kUk[] = {kShaft,
                          kTension,
                          kCompression,
                          kTensionLoad,
-                         {1418, &DesignFactors::SHAFTFACTOR2, true},
-                         {1419, &DesignFactors::BASEFACTOR2, true},
-                         {1420, &DesignFactors::TOTALFACTOR2, true},
-                         {1421, &DesignFactors::TENSIONFACTOR2, true},
-                         {1425, &DesignFactors::COMPRESSIONLOAD2, false},
-                         {1426, &DesignFactors::TENSIONLOAD2, false},
+                         {res::input_approach::partial_factor_shaft_resistance, &DesignFactors::SHAFTFACTOR2, true},
+                         {res::input_approach::partial_factor_base_resistance, &DesignFactors::BASEFACTOR2, true},
+                         {res::input_approach::partial_factor_total_resistance, &DesignFactors::TOTALFACTOR2, true},
+                         {res::input_approach::partial_factor_tensile_resistance, &DesignFactors::TENSIONFACTOR2, true},
+                         {res::input_approach::factored_load_compression, &DesignFactors::COMPRESSIONLOAD2, false},
+                         {res::input_approach::factored_load_tension, &DesignFactors::TENSIONLOAD2, false},
                          kModel};
 constexpr Field kEurocode[] = {kShaft, kBase, kTotal, kTension, kCompression, kTensionLoad, kModel};
 // AS 2159 calls the shaft factor the reduction factor for compression; its second field holds
 // the tension factor.
-constexpr Field kAustralian[] = {kShaft, {1415, &DesignFactors::TENSIONFACTOR1, true}, kCompression, kTensionLoad};
+constexpr Field kAustralian[] = {kShaft, {res::input_approach::as2159_tension_reduction_factor, &DesignFactors::TENSIONFACTOR1, true}, kCompression, kTensionLoad};
 
 struct Standard {
   int dialog;
@@ -65,11 +67,11 @@ struct Standard {
 
 std::optional<Standard> standard_of(std::int32_t standard) {
   switch (standard) {
-    case 1: return Standard{168, kWorkingLoad};
-    case 2: return Standard{169, kAashto};
-    case 3: return Standard{164, kUk};
-    case 4: return Standard{167, kEurocode};
-    case 5: return Standard{170, kAustralian};
+    case 1: return Standard{res::input_approach::working_load_dialog, kWorkingLoad};
+    case 2: return Standard{res::input_approach::aashto_dialog, kAashto};
+    case 3: return Standard{res::input_approach::eurocode_uk_dialog, kUk};
+    case 4: return Standard{res::input_approach::eurocode_others_dialog, kEurocode};
+    case 5: return Standard{res::input_approach::as2159_dialog, kAustralian};
     case kSingaporeStandard: return Standard{res::input_approach::eurocode_singapore_dialog, kEurocode};
     case kMalaysiaStandard: return Standard{res::input_approach::eurocode_malaysia_dialog, kEurocode};
     default: return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "resources/names/input_materials.h"
+
 namespace input {
 namespace {
 
@@ -48,8 +50,8 @@ constexpr std::string_view kDeltaF = "Interface Angle of Friction at Failure,Del
 // Cohesive models.
 constexpr std::array<std::int32_t, 3> kApiClayModels{101, 102, 201};
 constexpr std::array<LayoutRow, 2> kApiClayRows{{
-    positive(1370, kSu, U::stress, 2, "(F15.3)", kSuMessage, 22),
-    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    positive(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)", kSuMessage, 22),
+    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kApiClayFixed{{{3, 0.0}}};
 
@@ -57,57 +59,57 @@ constexpr std::array<std::int32_t, 1> kUsaceClayModels{103};
 constexpr std::array<FixedSlot, 2> kUsaceClayFixed{{{3, 0.0}, {4, 9.0}}};
 
 constexpr std::array<std::int32_t, 1> kIcpClayModels{104};
-constexpr std::array<int, 3> kIcpClayButtons{1516, 1517, 1520};
+constexpr std::array<int, 3> kIcpClayButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more, res::input_materials::parameter_6_more};
 constexpr std::array<LayoutRow, 5> kIcpClayRows{{
-    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(1398, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)",
+    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(res::input_materials::constant_volume_interface_angle, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)",
         "Yield Stress Ratio,YSR for ICP clay must be greater than zero", 43),
-    positive(1404, "Strength Sensitivity Index,St", U::none, 4, {},
+    positive(res::input_materials::parameter_5, "Strength Sensitivity Index,St", U::none, 4, {},
         "Strength Sensitivity Index,St for ICP clay must be greater than zero", 44),
-    positive(1407, kDeltaF, U::none, 5, {},
+    positive(res::input_materials::parameter_6, kDeltaF, U::none, 5, {},
         "Friction Angle at Failure,Phi-f for ICP clay must be greater than zero", 45),
 }};
 
 constexpr std::array<std::int32_t, 1> kNgiClayModels{105};
-constexpr std::array<int, 1> kNgiClayButtons{1516};
+constexpr std::array<int, 1> kNgiClayButtons{res::input_materials::constant_volume_interface_angle_more};
 constexpr std::array<LayoutRow, 3> kNgiClayRows{{
-    positive(1370, kSu, U::stress, 2, "(F15.3)", kSuMessage, 32),
-    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    positive(1398, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)", "Plasticity Index must be greater than zero", 33),
+    positive(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)", kSuMessage, 32),
+    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    positive(res::input_materials::constant_volume_interface_angle, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)", "Plasticity Index must be greater than zero", 33),
 }};
 
 constexpr std::array<std::int32_t, 1> kUwaClayModels{106};
-constexpr std::array<int, 1> kUwaClayButtons{1520};
+constexpr std::array<int, 1> kUwaClayButtons{res::input_materials::parameter_6_more};
 constexpr std::array<LayoutRow, 3> kUwaClayRows{{
-    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(1407, kDeltaF, U::none, 5, {},
+    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(res::input_materials::parameter_6, kDeltaF, U::none, 5, {},
         "Friction Angle at Failure,Phi-f for UWA clay must be greater than zero", 45),
 }};
 
 constexpr std::array<std::int32_t, 2> kAlphaClayModels{107, 202};
 constexpr std::array<LayoutRow, 4> kAlphaClayRows{{
-    plain(1370, kSu, U::stress, 2, "(F15.3)"),
-    plain(1371, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    positive(1398, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)",
+    plain(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
+    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)",
         "Alpha value must be greater than zero", 33),
-    positive(1404, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)", kNqMessage, 54),
+    positive(res::input_materials::parameter_5, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)", kNqMessage, 54),
 }};
 
 // In both the cohesive and the granular lists.
 constexpr std::array<std::int32_t, 2> kSptModels{129, 227};
-constexpr std::array<int, 3> kSptButtons{1522, 1523, 1521};
+constexpr std::array<int, 3> kSptButtons{res::input_materials::parameter_1_more, res::input_materials::parameter_2_more, res::input_materials::parameter_3_more};
 constexpr std::array<LayoutRow, 4> kSptRows{{
-    positive(1370, "SPT-N value ", U::none, 2, "(F15.3)", "SPT-N value must be greater than zero", 122),
-    plain(1371, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
-    positive(1372, "SPT-N constant, Beta", U::none, 4, "(F15.3)",
+    positive(res::input_materials::interface_angle_friction_failure, "SPT-N value ", U::none, 2, "(F15.3)", "SPT-N value must be greater than zero", 122),
+    plain(res::input_materials::parameter_1, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
+    positive(res::input_materials::parameter_2, "SPT-N constant, Beta", U::none, 4, "(F15.3)",
         "SPT-N constant, Beta must be greater than zero", 124),
-    positive(1375, "SPT-N constant, Kb", U::none, 5, "(F15.3)", "SPT-N constant, Kb must be greater than zero", 125),
+    positive(res::input_materials::parameter_3, "SPT-N constant, Kb", U::none, 5, "(F15.3)", "SPT-N constant, Kb must be greater than zero", 125),
 }};
 
 constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
-constexpr std::array<int, 3> kLcpcButtons{1516, 1517, 1520};
+constexpr std::array<int, 3> kLcpcButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more, res::input_materials::parameter_6_more};
 constexpr LayoutRow with_after(LayoutRow row, std::string_view after) {
   row.after = after;
   return row;
@@ -116,13 +118,13 @@ constexpr LayoutRow with_after(LayoutRow row, std::string_view after) {
 // The limiting friction is a stress in the project's unit system, so its label takes the
 // stress unit rather than a fixed "(kPa)".
 constexpr std::array<LayoutRow, 5> kLcpcRows{{
-    plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(1398, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)",
+    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(res::input_materials::constant_volume_interface_angle, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)",
         "LCPC Firction Coefficient Alpha must be greater than zero", 154, C::unread),
-    positive(1404, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)",
+    positive(res::input_materials::parameter_5, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)",
         "LCPC End Bearing Coefficient Kc must be greater than zero", 154, C::unread),
-    with_after(positive(1407, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
+    with_after(positive(res::input_materials::parameter_6, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
                         "Limiting friction fs must be greater than zero", 154, C::unread),
                " "),
 }};
@@ -134,49 +136,49 @@ constexpr std::string_view kApiPhiMessage = "API friction angle must be greater 
 constexpr std::string_view kBetaFactorMessage = "Shaft Resistance Factor, Beta must be greater than zero";
 constexpr std::string_view kPhiCvMessage = "Friction Angle at Failure, Phi-cv must be greater than zero";
 constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
-constexpr std::array<int, 2> kBothTableButtons{1516, 1517};
+constexpr std::array<int, 2> kBothTableButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more};
 
-constexpr LayoutRow kLimitingFs = positive(1407, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
+constexpr LayoutRow kLimitingFs = positive(res::input_materials::parameter_6, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
                                            "Limit Skin Friction must be greater than zero", 54);
-constexpr LayoutRow kLimitingFb = positive(1408, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)",
+constexpr LayoutRow kLimitingFb = positive(res::input_materials::parameter_7, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)",
                                            "Limit End Bearing must be greater than zero", 54);
 
 constexpr std::array<std::int32_t, 1> kApiSandModels{121};
 constexpr std::array<LayoutRow, 5> kApiSandRows{{
-    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 52),
-    positive(1398, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)",
+    positive(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 52),
+    positive(res::input_materials::constant_volume_interface_angle, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)",
              "Coefficient of lateral earth pressure must be greater than zero", 53),
-    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 54),
+    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 54),
     kLimitingFs,
     kLimitingFb,
 }};
 
 constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
 constexpr std::array<LayoutRow, 5> kRp2geoSandRows{{
-    positive(1370, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
-    positive(1398, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
-    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    positive(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(res::input_materials::constant_volume_interface_angle, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
     kLimitingFs,
     kLimitingFb,
 }};
 
 constexpr std::array<std::int32_t, 1> kUsaceSandModels{123};
 constexpr std::array<LayoutRow, 3> kUsaceSandRows{{
-    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
-    positive(1398, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
-    positive(1404, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
+    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
+    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
 }};
 
-constexpr std::array<int, 1> kCptSandButtons{1516};
-constexpr LayoutRow kQcRow = plain(1370, kQc, U::stress, 2, "(ES15.3)", C::hidden);
-constexpr LayoutRow kQcRateRow = plain(1371, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
+constexpr std::array<int, 1> kCptSandButtons{res::input_materials::constant_volume_interface_angle_more};
+constexpr LayoutRow kQcRow = plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden);
+constexpr LayoutRow kQcRateRow = plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
 constexpr std::string_view kDeltaCv = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
 constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
 constexpr std::array<LayoutRow, 3> kIcpSandRows{{
-    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 63)}};
+    kQcRow, kQcRateRow, positive(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 63)}};
 constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
 constexpr std::array<LayoutRow, 3> kUwaSandRows{{
-    kQcRow, kQcRateRow, positive(1398, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 93)}};
+    kQcRow, kQcRateRow, positive(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 93)}};
 
 constexpr std::array<std::int32_t, 1> kFurgoSandModels{125};
 constexpr std::array<std::int32_t, 1> kNgiSandModels{127};
@@ -184,7 +186,7 @@ constexpr std::array<LayoutRow, 2> kQcOnlyRows{{kQcRow, kQcRateRow}};
 
 constexpr std::array<std::int32_t, 3> kFhwaSandModels{221, 222, 223};
 constexpr std::array<LayoutRow, 1> kFhwaSandRows{{
-    positive(1370, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kPhiMessage, 132)}};
+    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kPhiMessage, 132)}};
 constexpr std::array<FixedSlot, 2> kFhwaSandFixed{{{3, 0.0}, {8, 0.0}}};
 
 constexpr LayoutRow hidden_row(LayoutRow row) {
@@ -194,18 +196,18 @@ constexpr LayoutRow hidden_row(LayoutRow row) {
 
 constexpr std::array<std::int32_t, 1> kRationalBetaModels{224};
 constexpr std::array<LayoutRow, 4> kRationalBetaRows{{
-    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
-    hidden_row(plain(1371, {}, U::none, 8, {})),
-    positive(1398, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)",
+    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    hidden_row(plain(res::input_materials::parameter_1, {}, U::none, 8, {})),
+    positive(res::input_materials::constant_volume_interface_angle, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)",
              "In-situ Stress Coefficient K0 must be greater than zero", 143),
-    positive(1404, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)",
+    positive(res::input_materials::parameter_5, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)",
              "Construction Effect Coefficient K/k0 must be greater than zero", 144),
 }};
 
 constexpr std::array<std::int32_t, 1> kBetaSandModels{225};
 constexpr std::array<LayoutRow, 2> kBetaSandRows{{
-    positive(1370, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
-    positive(1398, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)", "Beta value must be greater than zero",
+    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
+    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)", "Beta value must be greater than zero",
              143),
 }};
 constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
@@ -213,9 +215,9 @@ constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
 // With a CPT selected, Ic is not read: the slot holds 0 as with the LCPC coefficients.
 constexpr std::array<std::int32_t, 1> kUwaCptModels{228};
 constexpr std::array<LayoutRow, 3> kUwaCptRows{{
-    plain(1370, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
-    plain(1371, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(1398, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)",
+    plain(res::input_materials::interface_angle_friction_failure, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
+    plain(res::input_materials::parameter_1, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    positive(res::input_materials::constant_volume_interface_angle, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)",
              "CPT soil behaviour type index Ic must be greater than zero", 154, C::unread),
 }};
 
@@ -232,11 +234,11 @@ constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
   return row;
 }
 
-// Rock models: the strength rows, then the hidden field 1375 that lands in slot 7.
+// Rock models: the strength rows, then the hidden third parameter field that lands in slot 7.
 constexpr LayoutRow kUcsRow =
-    positive(1370, "UCS ", U::stress, 2, "(ES15.3)", "Rock UCS must be greater than zero", 152);
-constexpr LayoutRow kUcsRateRow = plain(1371, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
-constexpr LayoutRow kRockLeftover = hidden_row(plain(1375, {}, U::none, 7, {}));
+    positive(res::input_materials::interface_angle_friction_failure, "UCS ", U::stress, 2, "(ES15.3)", "Rock UCS must be greater than zero", 152);
+constexpr LayoutRow kUcsRateRow = plain(res::input_materials::parameter_1, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
+constexpr LayoutRow kRockLeftover = hidden_row(plain(res::input_materials::parameter_3, {}, U::none, 7, {}));
 constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
 constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
 constexpr std::string_view kAlphaMessage = "Factor for Shaft Resistance, Alpha must be greater than zero";
@@ -250,24 +252,24 @@ constexpr std::array<LayoutRow, 6> kGeneralRockRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
-    positive(1404, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)",
+    positive(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(res::input_materials::parameter_5, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)",
              "Spacing of discontinuities, s must be greater than zero", 155),
-    positive(1407, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)",
+    positive(res::input_materials::parameter_6, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)",
              "Aperture of discontinuities, g must be greater than zero", 156),
 }};
 
 // Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
 // a material that holds none shows the usual 0.5 and 2.5.
 constexpr std::array<std::int32_t, 1> kRoweModels{241};
-constexpr std::array<int, 1> kRoweButtons{1516};
+constexpr std::array<int, 1> kRoweButtons{res::input_materials::constant_volume_interface_angle_more};
 constexpr std::array<LayoutRow, 6> kRoweRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    showing(positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155), Shows::slot_or_preset, 0.5),
-    showing(positive(1407, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    showing(positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155), Shows::slot_or_preset, 0.5),
+    showing(positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)", kNcrMessage, 156),
             Shows::slot_or_preset, 2.5),
 }};
 
@@ -276,9 +278,9 @@ constexpr std::array<LayoutRow, 6> kWilliamsRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(1404, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)", kBetaMessage, 155),
-    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    positive(res::input_materials::constant_volume_interface_angle, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(res::input_materials::parameter_5, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
 }};
 
 constexpr std::array<std::int32_t, 1> kZhangModels{243};
@@ -286,12 +288,12 @@ constexpr std::array<LayoutRow, 7> kZhangRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
-    showing(positive(1407, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)",
+    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    showing(positive(res::input_materials::parameter_6, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)",
                      "Factor for End Bearing Resistance, Alpha must be greater than zero", 156),
             Shows::preset, 4.83),
-    showing(positive(1408, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)",
+    showing(positive(res::input_materials::parameter_7, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)",
                      "Factor for End Bearing Resistance, Beta must be greater than zero", 156),
             Shows::preset, 0.51),
 }};
@@ -301,20 +303,20 @@ constexpr std::array<LayoutRow, 5> kPellsRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
-    positive(1404, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)",
+    positive(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
+    positive(res::input_materials::parameter_5, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)",
              "Ultimate End Bearing Rsistance, fb must be greater than zero", 155),
 }};
 
 constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
-constexpr std::array<int, 1> kKulhawyButtons{1516};
+constexpr std::array<int, 1> kKulhawyButtons{res::input_materials::constant_volume_interface_angle_more};
 constexpr std::array<LayoutRow, 5> kKulhawyRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)",
+    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)",
              "Factor for Shaft Resistance, Chi must be greater than zero", 154),
-    positive(1404, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 155),
+    positive(res::input_materials::parameter_5, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 155),
 }};
 constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
 
@@ -323,28 +325,28 @@ constexpr std::array<LayoutRow, 6> kWeatheredRockRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(1398, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(1404, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
-    positive(1407, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
+    positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
+    positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
 }};
 
 constexpr std::array<std::int32_t, 1> kUserRockModels{247};
 constexpr std::array<LayoutRow, 3> kUserRockRows{{
-    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+    not_negative(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3,
                  "Ultimate Shaft Resistance, fs cannot be less than zero", 162),
-    not_negative(1371, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+    not_negative(res::input_materials::parameter_1, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
                  "Ultimate End Bearing Resistance, fb cannot be less than zero", 163),
-    hidden_row(plain(1375, {}, U::none, 6, {})),
+    hidden_row(plain(res::input_materials::parameter_3, {}, U::none, 6, {})),
 }};
 
 constexpr std::array<std::int32_t, 4> kUserSoilModels{108, 128, 203, 226};
 constexpr std::array<LayoutRow, 4> kUserSoilRows{{
-    not_negative(1370, "Ultimate Shaft Resistance, fs ", U::stress, 3,
+    not_negative(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3,
                  "Ultimate Shaft Resistance, fs cannot be less than zero", 112),
-    not_negative(1372, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
+    not_negative(res::input_materials::parameter_2, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
                  "Ultimate End Bearing Resistance, fb cannot be less than zero", 112),
-    plain(1371, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
-    plain(1375, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
+    plain(res::input_materials::parameter_1, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
+    plain(res::input_materials::parameter_3, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 2> kNullModels{0, 100};
@@ -412,7 +414,7 @@ const MaterialLayout* material_layout(std::int32_t model) {
 }
 
 LayoutRow unit_weight_row(const MaterialLayout& layout) {
-  return positive(1369, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)",
+  return positive(res::input_materials::total_unit_weight, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)",
       kUnitWeightMessage, layout.unit_weight_status);
 }
 

@@ -50,22 +50,22 @@ constexpr ApplySlot none{};
 
 const std::vector<ApplyRow>& apply_table() {
   static const std::vector<ApplyRow> rows{
-      {{101, 102, 103, 201}, {f(1369), f(1370), c(0), none, none, none, none, f(1371)}},
-      {{104, 130, 229}, {f(1369), f(1370), f(1398), f(1404), f(1407), none, none, f(1371)}},
-      {{105, 124, 126, 228}, {f(1369), f(1370), f(1398), none, none, none, none, f(1371)}},
-      {{106}, {f(1369), f(1370), none, none, f(1407), none, none, f(1371)}},
-      {{107, 202, 224}, {f(1369), f(1370), f(1398), f(1404), none, none, none, f(1371)}},
-      {{108, 128, 203, 226}, {f(1369), none, f(1370), f(1372), f(1371), f(1375), none, none}},
-      {{121, 122}, {f(1369), f(1370), f(1398), f(1404), f(1407), f(1408), none, none}},
-      {{123}, {f(1369), f(1370), f(1398), f(1404), none, none, none, none}},
-      {{125, 127}, {f(1369), f(1370), none, none, none, none, none, f(1371)}},
-      {{129, 227}, {f(1369), f(1370), f(1371), f(1372), f(1375), none, none, none}},
-      {{141, 241, 242, 246}, {f(1369), f(1370), f(1398), f(1404), f(1407), f(1372), f(1375), f(1371)}},
-      {{221, 222, 223}, {f(1369), f(1370), c(0), none, none, none, none, c(0)}},
-      {{225}, {f(1369), f(1370), f(1398), none, none, none, none, c(0)}},
-      {{243, 244}, {f(1369), f(1370), f(1398), f(1404), none, f(1372), f(1375), f(1371)}},
-      {{245}, {f(1369), f(1370), f(1398), c(0.5), f(1404), f(1372), f(1375), f(1371)}},
-      {{247}, {f(1369), none, f(1370), f(1371), f(1372), f(1375), none, none}},
+      {{101, 102, 103, 201}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), none, none, none, none, f(res::input_materials::parameter_1)}},
+      {{104, 130, 229}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), none, none, f(res::input_materials::parameter_1)}},
+      {{105, 124, 126, 228}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), none, none, none, none, f(res::input_materials::parameter_1)}},
+      {{106}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), none, none, f(res::input_materials::parameter_6), none, none, f(res::input_materials::parameter_1)}},
+      {{107, 202, 224}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), none, none, none, f(res::input_materials::parameter_1)}},
+      {{108, 128, 203, 226}, {f(res::input_materials::total_unit_weight), none, f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::parameter_2), f(res::input_materials::parameter_1), f(res::input_materials::parameter_3), none, none}},
+      {{121, 122}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), f(res::input_materials::parameter_7), none, none}},
+      {{123}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), none, none, none, none}},
+      {{125, 127}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), none, none, none, none, none, f(res::input_materials::parameter_1)}},
+      {{129, 227}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::parameter_1), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), none, none, none}},
+      {{141, 241, 242, 246}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
+      {{221, 222, 223}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), none, none, none, none, c(0)}},
+      {{225}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), none, none, none, none, c(0)}},
+      {{243, 244}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), none, f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
+      {{245}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), c(0.5), f(res::input_materials::parameter_5), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
+      {{247}, {f(res::input_materials::total_unit_weight), none, f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::parameter_1), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), none, none}},
   };
   return rows;
 }

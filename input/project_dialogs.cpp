@@ -75,8 +75,8 @@ void get_text(TitleText which, services::FixedText<N>& text) {
 // ---- Display Options ----
 
 // The check boxes in the order of the profile's display flags.
-constexpr std::array<int, profile::kDisplayFlagCount> kDisplayChecks{1399, 1393, 1400, 1394, 1391, 1395,
-                                                                     1392, 1401, 1405, 1406, 1665};
+constexpr std::array<int, profile::kDisplayFlagCount> kDisplayChecks{res::input_options::soil_layer_name_check, res::input_options::water_table_check, res::input_options::pile_length_check, res::input_options::level_depth_check, res::input_options::pile_section_check, res::input_options::layer_thickness_check,
+                                                                     res::input_options::pile_loading_check, res::input_options::pile_toe_level_check, res::input_options::soil_strength_check, res::input_options::material_model_check, res::input_options::cpt_profile_check};
 constexpr int kDisplayIcon = 2045;
 
 // ---- Pile head loads, pile top and pile length ----

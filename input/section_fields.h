@@ -17,8 +17,8 @@ namespace input::section_fields {
 inline constexpr int kPileTypeMenu = res::input_sections::pile_type_menu;
 inline constexpr int kSectionTypeMenu = res::input_sections::section_type_menu;
 inline constexpr int kLengthLabel = res::input_sections::section_length_label;
-inline constexpr std::array<int, 4> kDimensionLabels{1355, 1363, 1383, 1386};
-inline constexpr std::array<int, 4> kDimensionFields{1061, 1063, 1064, 1067};
+inline constexpr std::array<int, 4> kDimensionLabels{res::input_sections::outside_diameter_d1_label, res::input_sections::flange_thickness_label, res::input_sections::web_thickness_t_label, res::input_sections::second_flange_thickness_label};
+inline constexpr std::array<int, 4> kDimensionFields{res::input_sections::outside_diameter_d1, res::input_sections::flange_thickness, res::input_sections::web_thickness_t, res::input_sections::second_flange_thickness};
 
 inline constexpr int kShown = 1;
 inline constexpr int kHidden = 3;

@@ -31,9 +31,16 @@ namespace state = dialogs::field_state;
 constexpr int kTitleIcon = 2012;
 
 // Page 121.
-constexpr std::array<int, 5> kIncrementGroup{1296, res::input_soil120::set_default_value_check, res::input_soil120::strength_increment_layer_depth, res::input_soil120::strength_increment_layer_depth_label, res::input_soil120::strength_increment_layer_depth_unit};
-constexpr std::array<int, 16> kSptGroup{1431, 1433, res::input_soil120::spt_n_value, 1435, 1434, res::input_soil120::spt_n_constant, 1436, 1437,
-                                        res::input_soil120::spt_n_constant_b, 1439, 1440, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
+constexpr std::array<int, 5> kIncrementGroup{res::input_soil120::strength_parameters_advanced_group, res::input_soil120::set_default_value_check, res::input_soil120::strength_increment_layer_depth, res::input_soil120::strength_increment_layer_depth_label, res::input_soil120::strength_increment_layer_depth_unit};
+// The unit fields of the last three SPT rows in the layout this dialog was drawn from; the form
+// has none, so their state calls find no field and report it, as they always have.
+constexpr int kSptConstantUnit = 1434;
+constexpr int kSptConstantBUnit = 1437;
+constexpr int kSptConstantKbUnit = 1440;
+constexpr std::array<int, 16> kSptGroup{
+    res::input_soil120::spt_n_input_parameters_group, res::input_soil120::spt_n_value_label, res::input_soil120::spt_n_value, res::input_soil120::spt_n_constant_label, kSptConstantUnit,
+    res::input_soil120::spt_n_constant, res::input_soil120::spt_n_constant_b_label, kSptConstantBUnit, res::input_soil120::spt_n_constant_b, res::input_soil120::spt_n_constant_kb_label,
+    kSptConstantKbUnit, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
 
 // Page 122.
 constexpr std::array<int, 4> kStiffnessGroup{

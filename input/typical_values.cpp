@@ -72,8 +72,8 @@ constexpr std::array<TableRow, 3> kKulhawyRows{{
     {{"Mean value"}, {2.0}},
     {{"Upper bound"}, {3.0}},
 }};
-constexpr std::array<ValueField, 1> kKulhawyFields{{{1540, 1524, "Chi Factor = ", 2.0}}};
-constexpr std::array<CopyStep, 1> kKulhawyCopy{{{1540, 1398}}};
+constexpr std::array<ValueField, 1> kKulhawyFields{{{res::input_typical::chi_factor, res::input_typical::chi_factor_label, "Chi Factor = ", 2.0}}};
+constexpr std::array<CopyStep, 1> kKulhawyCopy{{{res::input_typical::chi_factor, res::input_materials::constant_volume_interface_angle}}};
 
 // ---- Rowe and Armitage ----
 constexpr std::array<std::string_view, 3> kRoweHeadings{"Rowe and Armitage (1987)", "Alpha Factor", "Select value"};
@@ -81,9 +81,9 @@ constexpr std::array<TableRow, 2> kRoweRows{{
     {{"Shafts with roughness R1, R2 or R3"}, {0.45}},
     {{"Shafts with roughness R4"}, {0.6}},
 }};
-constexpr std::array<ValueField, 1> kRoweFields{{{1544, 1524, "Alpha Factor = ", 0.45}}};
+constexpr std::array<ValueField, 1> kRoweFields{{{res::input_typical::alpha_factor, res::input_typical::alpha_factor_label, "Alpha Factor = ", 0.45}}};
 // The method's beta and Ncr come with its alpha.
-constexpr std::array<CopyStep, 3> kRoweCopy{{{1544, 1398}, {0, 1404, 0.5}, {0, 1407, 2.5}}};
+constexpr std::array<CopyStep, 3> kRoweCopy{{{res::input_typical::alpha_factor, res::input_materials::constant_volume_interface_angle}, {0, res::input_materials::parameter_5, 0.5}, {0, res::input_materials::parameter_6, 2.5}}};
 
 // ---- Williams and Pells, alpha ----
 constexpr std::array<std::string_view, 3> kWilliamsAlphaHeadings{"Rock UCS (MPa)", "Alpha Factor", "Select value"};
@@ -97,8 +97,8 @@ constexpr std::array<TableRow, 23> kWilliamsAlphaRows{{
     {{"10.0", "0.14"}, {0.14}},  {{"20.0", "0.11"}, {0.11}}, {{"30.0", "0.105"}, {0.105}},
     {{"40.0", "0.10"}, {0.1}},   {{">50.0", "0.09"}, {0.09}},
 }};
-constexpr std::array<ValueField, 1> kWilliamsAlphaFields{{{1553, 1524, "Alpha Factor = ", 0.5}}};
-constexpr std::array<CopyStep, 1> kWilliamsAlphaCopy{{{1553, 1398}}};
+constexpr std::array<ValueField, 1> kWilliamsAlphaFields{{{res::input_typical::williams_pells_alpha_factor, res::input_typical::williams_pells_alpha_factor_label, "Alpha Factor = ", 0.5}}};
+constexpr std::array<CopyStep, 1> kWilliamsAlphaCopy{{{res::input_typical::williams_pells_alpha_factor, res::input_materials::constant_volume_interface_angle}}};
 
 // ---- Williams and Pells, beta ----
 constexpr std::array<std::string_view, 3> kWilliamsBetaHeadings{"Rock Mass Factor, j", "Beta Factor", "Select value"};
@@ -108,8 +108,8 @@ constexpr std::array<TableRow, 10> kWilliamsBetaRows{{
     {{"0.7", "0.905"}, {0.905}}, {{"0.8", "0.940"}, {0.94}},  {{"0.9", "0.975"}, {0.975}},
     {{"1.0", "1.00"}, {1.0}},
 }};
-constexpr std::array<ValueField, 1> kWilliamsBetaFields{{{1565, 1524, "Beta Factor = ", 0.8}}};
-constexpr std::array<CopyStep, 1> kWilliamsBetaCopy{{{1565, 1404}}};
+constexpr std::array<ValueField, 1> kWilliamsBetaFields{{{res::input_typical::beta_factor, res::input_typical::beta_factor_label, "Beta Factor = ", 0.8}}};
+constexpr std::array<CopyStep, 1> kWilliamsBetaCopy{{{res::input_typical::beta_factor, res::input_materials::parameter_5}}};
 
 // ---- alpha and beta after several authors ----
 constexpr std::array<std::string_view, 4> kGeneralHeadings{"Method", "Alpha", "Beta", "Select value"};
@@ -126,8 +126,8 @@ constexpr std::array<TableRow, 11> kGeneralRows{{
     {{"Meigh and Wolshi (1979)", "0.22", "0.60"}, {0.22, 0.6}},
     {{"Horvath (1982)", "0.20 ~ 0.30", "0.50"}, {0.2, 0.5}},
 }};
-constexpr std::array<ValueField, 2> kGeneralFields{{{1548, 0, {}, 0.2}, {1549, 0, {}, 0.5}}};
-constexpr std::array<CopyStep, 2> kGeneralCopy{{{1548, 1398}, {1549, 1404}}};
+constexpr std::array<ValueField, 2> kGeneralFields{{{res::input_typical::alpha, 0, {}, 0.2}, {res::input_typical::beta, 0, {}, 0.5}}};
+constexpr std::array<CopyStep, 2> kGeneralCopy{{{res::input_typical::alpha, res::input_materials::constant_volume_interface_angle}, {res::input_typical::beta, res::input_materials::parameter_5}}};
 
 // ---- sand after API ----
 constexpr std::array<std::string_view, 7> kApiHeadings{
@@ -148,16 +148,17 @@ constexpr std::array<TableRow, 12> kApiRows{{
     {{"Dense", "Gravel", "35", "114.8", "50", "12000"}, {114.8, 50, 12000}},
     {{"Very Dense", "Sand", "35", "114.8", "50", "12000"}, {114.8, 50, 12000}},
 }};
-constexpr ValueField kFsField{1569, 1574, "Limiting Skin Friction Value, fs (kPa)", 0.0};
-constexpr ValueField kNqField{1570, 1575, "Bearing Capacity Factor, Nq", 0.0};
-constexpr ValueField kFbField{1571, 1576, "Limiting Unit End Bearing Value, fb (kPa)", 0.0};
+// The RP2GEO dialog repeats these three rows under the same numbers.
+constexpr ValueField kFsField{res::input_typical::limiting_skin_friction_value, res::input_typical::limiting_skin_friction_value_label, "Limiting Skin Friction Value, fs (kPa)", 0.0};
+constexpr ValueField kNqField{res::input_typical::bearing_capacity_factor_nq, res::input_typical::bearing_capacity_factor_nq_label, "Bearing Capacity Factor, Nq", 0.0};
+constexpr ValueField kFbField{res::input_typical::limiting_unit_end_bearing, res::input_typical::limiting_unit_end_bearing_label, "Limiting Unit End Bearing Value, fb (kPa)", 0.0};
 constexpr ValueField with_initial(ValueField field, double initial) {
   field.initial = initial;
   return field;
 }
 constexpr std::array<ValueField, 3> kApiFields{
     {with_initial(kFsField, 47.8), with_initial(kNqField, 8.0), with_initial(kFbField, 1900.0)}};
-constexpr std::array<CopyStep, 3> kApiCopy{{{1570, 1404}, {1569, 1407, 1.0, true}, {1571, 1408, 1.0, true}}};
+constexpr std::array<CopyStep, 3> kApiCopy{{{res::input_typical::bearing_capacity_factor_nq, res::input_materials::parameter_5}, {res::input_typical::limiting_skin_friction_value, res::input_materials::parameter_6, 1.0, true}, {res::input_typical::limiting_unit_end_bearing, res::input_materials::parameter_7, 1.0, true}}};
 
 // ---- sand after API RP2GEO ----
 constexpr std::array<std::string_view, 7> kRp2geoHeadings{
@@ -171,12 +172,12 @@ constexpr std::array<TableRow, 6> kRp2geoRows{{
     {{"Very Dense", "Sand-Silt", "0.46", "96.0", "40", "10000"}, {0.46, 96.0, 40, 10000}},
     {{"Very Dense", "Sand", "0.56", "115.0", "50", "12000"}, {0.56, 115.0, 50, 12000}},
 }};
-constexpr std::array<ValueField, 4> kRp2geoFields{{{1578, 1577, "Shaft Friction Factor", 0.29},
+constexpr std::array<ValueField, 4> kRp2geoFields{{{res::input_typical::shaft_friction_factor, res::input_typical::shaft_friction_factor_label, "Shaft Friction Factor", 0.29},
                                                    with_initial(kFsField, 67.0),
                                                    with_initial(kNqField, 12.0),
                                                    with_initial(kFbField, 3000.0)}};
 constexpr std::array<CopyStep, 4> kRp2geoCopy{
-    {{1578, 1398}, {1570, 1404}, {1569, 1407, 1.0, true}, {1571, 1408, 1.0, true}}};
+    {{res::input_typical::shaft_friction_factor, res::input_materials::constant_volume_interface_angle}, {res::input_typical::bearing_capacity_factor_nq, res::input_materials::parameter_5}, {res::input_typical::limiting_skin_friction_value, res::input_materials::parameter_6, 1.0, true}, {res::input_typical::limiting_unit_end_bearing, res::input_materials::parameter_7, 1.0, true}}};
 
 // ---- Sydney sandstone and shale after Pells ----
 constexpr std::array<std::string_view, 5> kPellsHeadings{
@@ -214,25 +215,25 @@ constexpr std::array<TableRow, 5> kShaleClasses{{
     {{"V", ">1", "N.A.", "N.A."}},
 }};
 constexpr std::array<ValueField, 3> kPellsFields{{
-    {1536, 1528, "Ultimate End Bearing, ULS fb (MPa)", 120.0},
-    {1535, 1530, "Ultimate Shaft Adhesion, ULS fs (kPa)", 3000.0},
-    {1537, 1524, "Young's Modulus, E (MPa)", 2000.0},
+    {res::input_typical::ultimate_end_bearing_uls, res::input_typical::ultimate_end_bearing_uls_label, "Ultimate End Bearing, ULS fb (MPa)", 120.0},
+    {res::input_typical::ultimate_shaft_adhesion_uls, res::input_typical::ultimate_shaft_adhesion_uls_label, "Ultimate Shaft Adhesion, ULS fs (kPa)", 3000.0},
+    {res::input_typical::youngs_modulus_e, res::input_typical::youngs_modulus_e_label, "Young's Modulus, E (MPa)", 2000.0},
 }};
 // MPa become kPa; the modulus is no stress the project's unit applies to.
 constexpr std::array<CopyStep, 3> kPellsCopy{
-    {{1537, 1372, 1000.0}, {1535, 1398, 1.0, true}, {1536, 1404, 1000.0, true}}};
+    {{res::input_typical::youngs_modulus_e, res::input_materials::parameter_2, 1000.0}, {res::input_typical::ultimate_shaft_adhesion_uls, res::input_materials::constant_volume_interface_angle, 1.0, true}, {res::input_typical::ultimate_end_bearing_uls, res::input_materials::parameter_5, 1000.0, true}}};
 
 constexpr std::array<Table, 8> kTables{{
-    {216, 1539, kKulhawyHeadings, kKulhawyRows, 3, "Select value", 2, kKulhawyFields, kKulhawyCopy},
-    {218, 1543, kRoweHeadings, kRoweRows, 3, "Select value", 2, kRoweFields, kRoweCopy},
-    {227, 1552, kWilliamsAlphaHeadings, kWilliamsAlphaRows, 3, "Select value", 0, kWilliamsAlphaFields,
+    {res::input_typical::kulhawy_phoon_dialog, res::input_typical::kulhawy_phoon_grid, kKulhawyHeadings, kKulhawyRows, 3, "Select value", 2, kKulhawyFields, kKulhawyCopy},
+    {res::input_typical::rowe_armitage_dialog, res::input_typical::rowe_armitage_grid, kRoweHeadings, kRoweRows, 3, "Select value", 2, kRoweFields, kRoweCopy},
+    {res::input_typical::williams_pells_dialog, res::input_typical::williams_pells_grid, kWilliamsAlphaHeadings, kWilliamsAlphaRows, 3, "Select value", 0, kWilliamsAlphaFields,
      kWilliamsAlphaCopy},
-    {229, 1564, kWilliamsBetaHeadings, kWilliamsBetaRows, 3, "Select value", 0, kWilliamsBetaFields,
+    {res::input_typical::williams_pells_beta_dialog, res::input_typical::williams_pells_beta_grid, kWilliamsBetaHeadings, kWilliamsBetaRows, 3, "Select value", 0, kWilliamsBetaFields,
      kWilliamsBetaCopy},
-    {220, 1547, kGeneralHeadings, kGeneralRows, 4, "Select value", 0, kGeneralFields, kGeneralCopy},
-    {232, 1568, kApiHeadings, kApiRows, 7, "Select", 0, kApiFields, kApiCopy},
-    {234, 1579, kRp2geoHeadings, kRp2geoRows, 7, "Select", 0, kRp2geoFields, kRp2geoCopy},
-    {res::input_typical::pells_1998_dialog, 1534, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
+    {res::input_typical::general_rock_dialog, res::input_typical::general_rock_grid, kGeneralHeadings, kGeneralRows, 4, "Select value", 0, kGeneralFields, kGeneralCopy},
+    {res::input_typical::api_2002_dialog, res::input_typical::api_2002_grid, kApiHeadings, kApiRows, 7, "Select", 0, kApiFields, kApiCopy},
+    {res::input_typical::api_rp2geo_dialog, res::input_typical::api_rp2geo_grid, kRp2geoHeadings, kRp2geoRows, 7, "Select", 0, kRp2geoFields, kRp2geoCopy},
+    {res::input_typical::pells_1998_dialog, res::input_typical::pells_1998_design_grid, kPellsHeadings, kSandstoneRows, 5, "Select", 0, kPellsFields, kPellsCopy, true},
 }};
 
 struct TableDialog {
@@ -240,13 +241,13 @@ struct TableDialog {
   int dialog;
 };
 constexpr std::array<TableDialog, 8> kTableDialogs{{
-    {model::TypicalTable::kulhawy_phoon, 216},
-    {model::TypicalTable::rowe_armitage, 218},
-    {model::TypicalTable::williams_pells_alpha, 227},
-    {model::TypicalTable::williams_pells_beta, 229},
-    {model::TypicalTable::general_rock, 220},
-    {model::TypicalTable::api_sand, 232},
-    {model::TypicalTable::api_rp2geo_sand, 234},
+    {model::TypicalTable::kulhawy_phoon, res::input_typical::kulhawy_phoon_dialog},
+    {model::TypicalTable::rowe_armitage, res::input_typical::rowe_armitage_dialog},
+    {model::TypicalTable::williams_pells_alpha, res::input_typical::williams_pells_dialog},
+    {model::TypicalTable::williams_pells_beta, res::input_typical::williams_pells_beta_dialog},
+    {model::TypicalTable::general_rock, res::input_typical::general_rock_dialog},
+    {model::TypicalTable::api_sand, res::input_typical::api_2002_dialog},
+    {model::TypicalTable::api_rp2geo_sand, res::input_typical::api_rp2geo_dialog},
     {model::TypicalTable::pells_sydney, res::input_typical::pells_1998_dialog},
 }};
 

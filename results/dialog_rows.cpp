@@ -207,7 +207,9 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
     {res::settlement_charts::base_deflection_plot_copy_graph_button,
      res::settlement_charts::base_deflection_plot_print_graph_button, res::settlement_charts::base_deflection_plot_page,
      res::settlement_charts::base_deflection_plot_picture, "Q-W Curve Plot"},
-    {1346, 0, 148, 1357, ""},  // the short-pile tool prints through its own drawing
+    // The short-pile tool prints through its own drawing; its dialog is in no resource file, so
+    // its numbers have no names.
+    {1346, 0, 148, 1357, ""},
 }};
 
 // The later tools' routines (empty until their parts fill them).

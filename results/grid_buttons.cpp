@@ -40,8 +40,8 @@ struct StyleDialog {
   int line_type;
   std::string_view colour_title;
 };
-constexpr StyleDialog kSectionStyle{kSectionStyleDialog, 1187, 1189, 1494, "Select Plot colour"};
-constexpr StyleDialog kDesignStyle{kDesignStyleDialog, 1607, 1605, 1606, "Select Plot Colour"};
+constexpr StyleDialog kSectionStyle{kSectionStyleDialog, res::results_buttons::plot_setting_line_color_picture, res::results_buttons::plot_setting_line_thickness, res::results_buttons::plot_setting_line_type_menu, "Select Plot colour"};
+constexpr StyleDialog kDesignStyle{kDesignStyleDialog, res::results_buttons::curve_plot_setting_line_color_picture, res::results_buttons::curve_plot_setting_line_thickness, res::results_buttons::curve_plot_setting_line_type_menu, "Select Plot Colour"};
 
 // One curve's style entries in PLOTSETTINGS.
 struct CurveEntries {

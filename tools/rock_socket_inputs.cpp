@@ -38,23 +38,23 @@ struct InputRow {
 
 // The rows every method shows, the factor last (it is read into both of its copies).
 constexpr std::array<InputRow, 4> kCommonRows{{
-    {1362, 0.1, 5.0, &RockSocketInput::diameter, {1360, 1361, 0, 0}},
-    {1205, 0.001, kLargest, &RockSocketInput::rock_capacity, {1204, 1056, 1057, 1206}},
-    {1353, 0.0, kLargest, &RockSocketInput::horizontal_force, {1340, 1341, 0, 0}},
-    {1354, 0.0, kLargest, &RockSocketInput::bending_moment, {1342, 1343, 0, 0}},
+    {res::tools::rock_socket_diameter, 0.1, 5.0, &RockSocketInput::diameter, {res::tools::rock_socket_diameter_label, res::tools::rock_socket_diameter_unit, 0, 0}},
+    {res::tools::rock_socket_capacity, 0.001, kLargest, &RockSocketInput::rock_capacity, {res::tools::rock_socket_capacity_label, res::tools::rock_socket_capacity_symbol, res::tools::rock_socket_capacity_subscript, res::tools::rock_socket_capacity_unit}},
+    {res::tools::rock_socket_force, 0.0, kLargest, &RockSocketInput::horizontal_force, {res::tools::rock_socket_force_label, res::tools::rock_socket_force_unit, 0, 0}},
+    {res::tools::rock_socket_moment, 0.0, kLargest, &RockSocketInput::bending_moment, {res::tools::rock_socket_moment_label, res::tools::rock_socket_moment_unit, 0, 0}},
 }};
 constexpr InputRow kFactorRow{res::tools::rock_socket_factor, 0.01, kLargest, &RockSocketInput::figure_factor, {}};
 
 // The overburden and rock rows of the wedge methods, the dip angle last (method 3's only).
 constexpr std::array<InputRow, 8> kWedgeRows{{
-    {1347, 0.1, 100.0, &RockSocketInput::soil_unit_weight, {1203, 1048, 1046, 1292}},
-    {1348, 0.0, 100.0, &RockSocketInput::soil_cohesion, {1207, 1009, 1294, 0}},
-    {1349, 0.1, 100.0, &RockSocketInput::soil_friction_angle, {1208, 1044, 1049, 1296}},
-    {1355, 0.0, 100.0, &RockSocketInput::soil_thickness, {1209, 1050, 1051, 1298}},
-    {1363, 0.1, 100.0, &RockSocketInput::rock_unit_weight, {1210, 1052, 1047, 1300}},
-    {1364, 0.1, 100.0, &RockSocketInput::rock_friction_angle, {1211, 1045, 1053, 1302}},
-    {1365, 0.0, 60.0, &RockSocketInput::rock_surface_angle, {1212, 1054, 1304, 0}},
-    {1366, 0.1, 100.0, &RockSocketInput::dip_angle, {1213, 1055, 1306, 0}},
+    {res::tools::rock_socket_soil_weight, 0.1, 100.0, &RockSocketInput::soil_unit_weight, {res::tools::rock_socket_soil_weight_label, res::tools::rock_socket_soil_weight_symbol, res::tools::rock_socket_soil_weight_subscript, res::tools::rock_socket_soil_weight_unit}},
+    {res::tools::rock_socket_soil_cohesion, 0.0, 100.0, &RockSocketInput::soil_cohesion, {res::tools::rock_socket_soil_cohesion_label, res::tools::rock_socket_cohesion_symbol, res::tools::rock_socket_soil_cohesion_unit, 0}},
+    {res::tools::rock_socket_soil_friction, 0.1, 100.0, &RockSocketInput::soil_friction_angle, {res::tools::rock_socket_soil_friction_label, res::tools::rock_socket_soil_friction_symbol, res::tools::rock_socket_soil_friction_subscript, res::tools::rock_socket_soil_friction_unit}},
+    {res::tools::rock_socket_soil_thickness, 0.0, 100.0, &RockSocketInput::soil_thickness, {res::tools::rock_socket_soil_thickness_label, res::tools::rock_socket_soil_thickness_symbol, res::tools::rock_socket_soil_thickness_subscript, res::tools::rock_socket_soil_thickness_unit}},
+    {res::tools::rock_socket_rock_weight, 0.1, 100.0, &RockSocketInput::rock_unit_weight, {res::tools::rock_socket_rock_weight_label, res::tools::rock_socket_rock_weight_symbol, res::tools::rock_socket_rock_weight_subscript, res::tools::rock_socket_rock_weight_unit}},
+    {res::tools::rock_socket_rock_friction, 0.1, 100.0, &RockSocketInput::rock_friction_angle, {res::tools::rock_socket_rock_friction_label, res::tools::rock_socket_rock_friction_symbol, res::tools::rock_socket_rock_friction_subscript, res::tools::rock_socket_rock_friction_unit}},
+    {res::tools::rock_socket_rock_surface, 0.0, 60.0, &RockSocketInput::rock_surface_angle, {res::tools::rock_socket_rock_surface_label, res::tools::rock_socket_rock_surface_symbol, res::tools::rock_socket_rock_surface_unit, 0}},
+    {res::tools::rock_socket_dip_angle, 0.1, 100.0, &RockSocketInput::dip_angle, {res::tools::rock_socket_dip_angle_label, res::tools::rock_socket_dip_angle_symbol, res::tools::rock_socket_dip_angle_unit, 0}},
 }};
 
 // How many of the wedge rows a method shows (the others are hidden); -1 for an unknown method,
