@@ -1204,19 +1204,23 @@ constexpr std::string_view kSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop
 // of the lower-case letters and the space weighted by how often each occurs in English text (in
 // thousandths), as font tables define the average. The figures' fixed coordinates were laid out
 // for fonts made this way; the plain mean of the sample is about a third wider for a
-// proportional face, and a font stretched to it drew every label narrower than its place.
+// proportional face, and a font stretched to it drew every label narrower than its place. The
+// letters are measured as the font shows them: the Symbol family's are the Greek ones, whose
+// average in the serif face is about a twelfth above the Latin letters'.
 constexpr std::array<std::pair<char, int>, 27> kAverageWeights{{
     {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
     {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
     {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}}};
 
-double average_char_width(const QFontMetricsF& fm) {
+QString text_of(const TextFont& f, std::string_view bytes) { return detail::text_qstring(f, bytes); }
+
+double average_char_width(const TextFont& f, const QFontMetricsF& fm) {
   double sum = 0.0;
-  for (const auto& [ch, weight] : kAverageWeights) sum += weight * fm.horizontalAdvance(QLatin1Char(ch));
+  for (const auto& [ch, weight] : kAverageWeights) {
+    sum += weight * fm.horizontalAdvance(text_of(f, std::string_view(&ch, 1)));
+  }
   return sum / 1000.0;
 }
-
-QString text_of(const TextFont& f, std::string_view bytes) { return detail::text_qstring(f, bytes); }
 
 QFont base_font(const TextFont& f) {
   const char* menu_class = f.family == 101 ? "QMenu" : (f.family == 102 ? "QStatusBar" : "QMessageBox");
@@ -1321,7 +1325,7 @@ MadeFont& made_font(const TextFont& spec) {
   // asked for has that width as its average, and reports it.
   double cell_width = fm.horizontalAdvance(QString::fromLatin1(kSample.data(), kSample.size())) / 54.0;
   cache.stretch = 1.0;
-  if (const double average = average_char_width(fm); !desktop && spec.width > 0 && average > 0.0) {
+  if (const double average = average_char_width(spec, fm); !desktop && spec.width > 0 && average > 0.0) {
     cache.stretch = std::clamp(std::min(spec.width, kTextPixelsMax) / average, 0.01, 100.0);
     cell_width = average;
   }

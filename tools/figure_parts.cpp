@@ -58,6 +58,11 @@ void text(float x, float y, std::string_view s, int justification, float angle) 
   graphics::TextOutput(x, y, s);
 }
 
+void text_after(float x, float y, std::string_view s) {
+  graphics::WGrTextPlacement(0, 0.0f);
+  graphics::text_after(x, y, s);
+}
+
 void label_font(const FontHeights& f) { arial(0, 0.0136f, f.label); }
 void heading_font(const FontHeights& f) { arial(1, 0.01564f, f.heading); }
 void block_font(const FontHeights& f) { arial(0, 0.01564f, f.block); }
@@ -117,9 +122,9 @@ void standard_lines(const tools_calc::ShortPileInput& in) {
 void unit_weight_line(const FontHeights& f, double gamma, bool printer) {
   text(0.0f, 0.79f, "Effective Unit Weight, ");
   greek(f.greek);
-  text(printer ? 0.26f : 0.23f, 0.795f, "g");
+  text_after(printer ? 0.26f : 0.23f, 0.795f, "g");
   block_font(f);
-  text(printer ? 0.28f : 0.25f, 0.79f, "(kN/m^3) = " + f153(gamma));
+  text_after(printer ? 0.28f : 0.25f, 0.79f, "(kN/m^3) = " + f153(gamma));
 }
 
 std::string f153(double value) { return number_text(value, "(F15.3)"); }

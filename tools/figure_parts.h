@@ -32,6 +32,9 @@ void palette(int entry);
 void arial(int style, float width, float height);
 void greek(float height);
 void text(float x, float y, std::string_view s, int justification = 0, float angle = 0.0f);
+// A piece after the text drawn before it on its line (symbol, subscript, value): at x, or where
+// that text ended when the face draws it past x.
+void text_after(float x, float y, std::string_view s);
 
 // Font heights of a figure (widths are fixed).
 struct FontHeights {

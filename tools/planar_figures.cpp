@@ -211,8 +211,8 @@ void input_list(const PlanarValues& v, bool searched) {
     if (r.greek) greek_font(0.01836f, 0.0333045f);
     text(r.symbol_x, y, r.symbol);
     if (r.greek) small(0);
-    if (!r.subscript.empty()) text(8.125f, y - 0.421875f, r.subscript);
-    text(8.75f, y, " = " + f122(v[r.value]) + std::string(r.unit));
+    if (!r.subscript.empty()) text_after(8.125f, y - 0.421875f, r.subscript);
+    text_after(8.75f, y, " = " + f122(v[r.value]) + std::string(r.unit));
   }
 }
 
@@ -329,9 +329,9 @@ void planar_outputs(const RockSocketInput& in, const RockSocketResult& r, bool s
   if (!searched) return;
   text(0.0f, 0.27f, "The critical dip angle of discontinuity, ");
   greek_font(0.01836f, 0.0333045f);
-  text(0.43f, 0.27f, "q");
+  text_after(0.43f, 0.27f, "q");
   heading_regular();
-  text(0.45f, 0.27f, " = " + f153(r.dip_angle) + " degree");
+  text_after(0.45f, 0.27f, " = " + f153(r.dip_angle) + " degree");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "recording_driver.h"
 #include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
+#include "screen_pieces.h"
 #include "tools/short_pile_figures.h"
 #include "tools_calc/short_pile.h"
 #include "windows/child_windows.h"
@@ -179,6 +180,26 @@ TEST_F(RockSocketTool, OneWindowShowingTheMethodsFigures) {
   EXPECT_GT(tools::rock_socket_window(), 0);
   EXPECT_NE(tools::rock_socket_window(), other);
   windows::WindowCloseChild(other);
+}
+
+// On the screen, in the faces the planar figures draw with, each row of the input list reads
+// symbol, subscript, value one after another (the Greek letters are wider than their places
+// allow), and so does the dip angle's result line.
+TEST_F(RockSocketTool, PiecesOfALineNeverRunTogetherOnTheScreen) {
+  ASSERT_FALSE(texts_of_command(40065).empty());
+  for (const int method : {3, 4}) {
+    SCOPED_TRACE(method);
+    tools::rock_socket_input().method = method;
+    for (const auto draw : {tools::LOADSOCKETLAT, tools::RUNROCKSOCKET}) {
+      const std::vector<screen_pieces::Piece> pieces = screen_pieces::record(draw);
+      for (const auto& row : {std::pair{"q", "u"}, {"d", "s"}, {"g", "s"}, {"f", "s"}, {"g", "r"}, {"f", "r"}}) {
+        EXPECT_EQ(screen_pieces::overlaps(pieces, {row.first, row.second, " = "}), "") << row.first << row.second;
+      }
+      if (method == 4 && draw == tools::RUNROCKSOCKET) {
+        EXPECT_EQ(screen_pieces::overlaps(pieces, {"The critical dip angle of discontinuity, ", "q", " = "}), "");
+      }
+    }
+  }
 }
 
 // Define > Rock Socket Methods: the dialog shows the record's method; method 1 and OK store it

@@ -56,6 +56,9 @@ struct Piece {
 
 std::vector<Piece> record(const std::function<void()>& draw) {
   RecordingDrivers rec;
+  // Every text a pixel wide: each piece of a line stands at its own place.
+  rec.answers(Device::screen).measureCount = 1;
+  rec.answers(Device::screen).measureWidth = 1.0f;
   std::vector<Piece> out;
   rec.on_op = [&](const graphics_test::Recorded& r) {
     if (r.device != Device::screen) return;

@@ -28,6 +28,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "recording_driver.h"
+#include "screen_pieces.h"
 #include "services/errors.h"
 #include "services/hooks.h"
 #include "tools/short_pile_figures.h"
@@ -69,9 +70,14 @@ class ShortPileTool : public MainWindowTest {
   }
   static bool command(int id) { return dispatch_one(windows::kind::command, id); }
 
-  // The texts a drawing sent to the screen driver, with their user-unit reference points.
-  static std::vector<Drawn> texts_of(void (*draw)()) {
+  // The texts a drawing sent to the screen driver, with their user-unit reference points; with a
+  // width, the drivers measure every text that wide in pixels.
+  static std::vector<Drawn> texts_of(void (*draw)(), float measured = 0.0f) {
     RecordingDrivers rec;
+    for (const auto device : {graphics_test::Device::screen, graphics_test::Device::hardcopy}) {
+      rec.answers(device).measureCount = measured > 0.0f ? 1 : 0;
+      rec.answers(device).measureWidth = measured;
+    }
     std::vector<Drawn> out;
     rec.on_op = [&](const graphics_test::Recorded& r) {
       if (r.op != graphics::op::draw_text || r.device != graphics_test::Device::screen) return;
@@ -477,8 +483,9 @@ TEST_F(ShortPileTool, PrinterCopiesMoveOnlyTheirPieces) {
   for (int method : {1, 2, 3}) {
     SCOPED_TRACE(method);
     tools::short_pile_input().method = method;
-    const std::vector<Drawn> screen = texts_of(tools::RUNSHORTPILE);
-    const std::vector<Drawn> printer = texts_of(tools::RUNSHORTPILEHARDCOPY);
+    // Texts a pixel wide: every piece of a line at its own place.
+    const std::vector<Drawn> screen = texts_of(tools::RUNSHORTPILE, 1.0f);
+    const std::vector<Drawn> printer = texts_of(tools::RUNSHORTPILEHARDCOPY, 1.0f);
     ASSERT_EQ(screen.size(), printer.size());
     std::vector<std::string> moved;
     for (std::size_t i = 0; i < screen.size(); ++i) {
@@ -492,6 +499,29 @@ TEST_F(ShortPileTool, PrinterCopiesMoveOnlyTheirPieces) {
         : method == 2 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000"}
                       : std::vector<std::string>{};
     EXPECT_EQ(moved, expected);
+  }
+}
+
+// On the screen, in the faces the figures draw with, the pieces of a line stand one after
+// another: a symbol, subscript or value set at a fixed place after a label follows the label
+// where the face draws it past that place (the K of Kp, the phi of the friction angle). The
+// formula row below the toe keeps its metres, apart on this pile (it closes up on long ones).
+TEST_F(ShortPileTool, PiecesOfALineNeverRunTogetherOnTheScreen) {
+  ASSERT_TRUE(command(40056));
+  void (*const input_figure)() = tools::DRAWSHORTPILE;
+  struct Case { void (*draw)(); int method; };
+  for (const Case c : {Case{input_figure, 1}, Case{tools::RUNSHORTPILE, 1}, Case{tools::RUNSHORTPILE, 2}}) {
+    SCOPED_TRACE(c.method);
+    tools::short_pile_input() = {};
+    tools::short_pile_input().method = c.method;
+    const std::vector<screen_pieces::Piece> pieces = screen_pieces::record(c.draw);
+    EXPECT_EQ(screen_pieces::overlaps(pieces, {"Effective Unit Weight, ", "g", "(kN/m^3) = 18.000"}), "");
+    if (c.method != 1) continue;
+    EXPECT_EQ(screen_pieces::overlaps(pieces, {"Effective Friction Angle, ", "f", "(Deg) = 30.000"}), "");
+    if (c.draw == input_figure) continue;
+    EXPECT_EQ(screen_pieces::overlaps(pieces, {"Rankine passive earth pressure coefficient, K", "p", "=", "3.000"}), "");
+    EXPECT_EQ(screen_pieces::overlaps(pieces, {"Maximum soil resistance per unit length = 3D", "g", "LK", "p"}), "");
+    EXPECT_EQ(screen_pieces::overlaps(pieces, {"3D", "g", "LK", "p", "= "}), "");
   }
 }
 

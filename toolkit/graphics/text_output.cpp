@@ -458,6 +458,11 @@ void TextOutput(std::optional<float> x, std::optional<float> y, std::string_view
   call.run();
 }
 
+void text_after(float x, float y, std::string_view text) {
+  const float end = state().currentX;
+  TextOutput(std::isfinite(end) ? std::max(x, end) : x, y, text);
+}
+
 void TextBackgroundFill(float start_x, float start_y, std::string_view text, int screen,
                         int hardcopy) {
   GraphicsState& g = state();

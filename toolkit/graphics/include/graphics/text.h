@@ -60,6 +60,11 @@ void IGrTextAttribute(std::optional<int> code, std::optional<int> value);
 
 // Absent coordinates take the current point's.
 void TextOutput(std::optional<float> x, std::optional<float> y, std::string_view text);
+// TextOutput at (x, y), or further right where the text drawn last ended beyond x: a Greek
+// letter, subscript or value set at a fixed place after a label keeps its place where the label
+// ends before it and follows the label where the face draws it wider. Left-justified text along
+// the x axis.
+void text_after(float x, float y, std::string_view text);
 // Fills the text's box (one cell high, centred on the reference line) with the clear colour
 // on the devices whose flag is on. start is in plot coordinates.
 void TextBackgroundFill(float start_x, float start_y, std::string_view text, int screen,
