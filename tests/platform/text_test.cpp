@@ -220,6 +220,18 @@ TEST_F(PlatformText, ProseInAStretchedFontKeepsTheWidthAskedForPerCharacter) {
   }
 }
 
+// The Symbol family shows its letters as Greek ones: a stretched font keeps the width asked for
+// on the letters it draws, not on the Latin letters of its face.
+TEST_F(PlatformText, GreekProseInAStretchedSymbolFontKeepsTheWidthAskedFor) {
+  constexpr std::string_view kProse = "the rankine passive earth pressure coefficient";
+  platform::TextFont f;
+  f.family = 4;
+  f.height = 24;
+  f.width = 10;
+  const double cells = platform::text_width(f, kProse) / (f.width * static_cast<double>(kProse.size()));
+  EXPECT_NEAR(cells, 1.03, 0.04);
+}
+
 TEST_F(PlatformText, TheDrawnWidthFollowsTheWidthAskedFor) {
   platform::TextFont f;
   f.family = 2;
