@@ -39,7 +39,8 @@ inline void measure_and_draw(int& operation) {
     graphics::DriverParameters& p = graphics::driver_parameters();
     const graphics::DriverParameters kept = p;
     const std::string_view all = p.text.view();
-    const std::string text(all.substr(0, static_cast<std::size_t>(std::clamp(p.ix[1], 0, static_cast<int>(all.size())))));
+    const int n = std::clamp(p.ix[1], 0, static_cast<int>(all.size()));
+    const std::string text(all.substr(0, static_cast<std::size_t>(n)));
     const std::string shown = text.substr(0, text.find_last_not_of(' ') + 1);
     p.value = static_cast<int>(shown.size());
     p.count = 0;
@@ -67,9 +68,10 @@ inline std::vector<Piece> record(const std::function<void()>& draw) {
   return out;
 }
 
-// Every run of consecutive pieces whose texts begin with those of `line`, in order, where a piece starts before
-// the one ahead of it ends (half a pixel's leeway), as "ahead | piece" lines; "no such line"
-// when the drawing holds no such run, "unmeasured" where the driver measured nothing.
+// Every run of consecutive pieces whose texts begin with those of `line`, in order, where a
+// piece starts before the one ahead of it ends (half a pixel's leeway), as "ahead | piece"
+// lines; "no such line" when the drawing holds no such run, "unmeasured" where the driver
+// measured nothing.
 inline std::string overlaps(const std::vector<Piece>& pieces, std::initializer_list<std::string_view> line) {
   const std::vector<std::string_view> want(line);
   std::string out;
