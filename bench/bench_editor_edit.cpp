@@ -69,7 +69,7 @@ std::string lines_of(std::size_t size) {
 void BM_FindNextOver50MB(benchmark::State& state) {
   const int window = editor_window(lines_of(50u << 20) + "the end marker");
   editor::EditorWindowRecord* r = editor::editor_record(window);
-  r->findText = "end marker";
+  r->findText = u"end marker";
   // Shown at its end first, so that the search's own showing of the last line is all it costs.
   const int length = platform::rich_text_length(r->richEdit);
   platform::rich_text_select(r->richEdit, length, length);
@@ -113,8 +113,8 @@ void BM_ReplaceAllOver50MB(benchmark::State& state) {
     state.PauseTiming();
     editor::WEditPutText(text);
     platform::rich_text_select(r->richEdit, 0, 0);
-    r->findText = "clay";
-    r->replaceText = "silt";
+    r->findText = u"clay";
+    r->replaceText = u"silt";
     // The end is reported in a box.
     platform::testing::answer_message_box(1);
     state.ResumeTiming();
