@@ -672,6 +672,38 @@ TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
   EXPECT_EQ(dot(6), RgbValue(1, 2, 3));
 }
 
+// On a display of 256 colours or fewer the whole-target erase carries a palette slot: the
+// target is painted in the colour the slot shows under the palette size in force.
+TEST_F(ScreenPixels, ErasingOnAPaletteDisplayPaintsTheSlotsColour) {
+  const int colours = gs().numberOfColours;
+  const int size = gs().paletteSize;
+  graphics::IGrColourNumbering(8);
+  gs().DefaultPalette[0] = kWhite;
+  gs().DefaultPalette[40] = RgbValue(10, 20, 30);
+  struct Case {
+    int palette_size, clear, rgb;
+  };
+  const Case cases[] = {
+      {16, 0, gs().StandardColours16[0]},    {16, 40, gs().StandardColours16[static_cast<std::size_t>(graphics::palette_device_index(40, 16))]},
+      {8, 0, gs().StandardColours8[0]},      {256, 40, RgbValue(10, 20, 30)},
+      {32, 40, RgbValue(10, 20, 30)},        {256, 0, kWhite},
+  };
+  for (const Case& c : cases) {
+    gs().numberOfColours = colours;
+    erase(RgbValue(200, 100, 50));
+    gs().numberOfColours = 256;
+    gs().paletteSize = c.palette_size;
+    graphics::IGrColourClear(c.clear);
+    graphics::IGrAreaErase();
+    EXPECT_EQ(at(5, 5), c.rgb) << c.palette_size << " " << c.clear;
+    EXPECT_EQ(at(width() - 1, height() - 1), c.rgb) << c.palette_size << " " << c.clear;
+  }
+  EXPECT_EQ(gs().StandardColours16[0], kWhite);  // so the first case is white, not black
+  gs().numberOfColours = colours;
+  gs().paletteSize = size;
+  graphics::IGrColourClear(0);
+}
+
 TEST_F(ScreenPixels, OperationOneDescribesTheScreen) {
   send(1);
   EXPECT_EQ(params().capability[1][1], 360);

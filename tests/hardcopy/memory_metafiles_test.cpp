@@ -135,6 +135,42 @@ TEST_F(MemoryMetafiles, TheDriversMetafilesPlayIntoABitmapAsTheScreenDrawsThePag
   graphics::WBitmapDestroy(bitmap);
 }
 
+// On a palette display the erase a recording takes carries a slot; it plays back in the
+// colour the slot shows (palette entry 40 is slot 4 of 16, the standard dark red), not in the
+// slot number read as a colour (near black).
+TEST_F(MemoryMetafiles, AnEraseOnAPaletteDisplayIsRecordedInTheSlotsColour) {
+  gs().pixelsPerInch = 96;
+  int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
+  hardcopy::MetafileCreate(0, 60, 45, hres, vres, hsize, vsize, status);
+  ASSERT_EQ(status, 0);
+  graphics::IGrSelect(4, 1);
+  graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  const int colours = gs().numberOfColours;
+  const int size = gs().paletteSize;
+  gs().numberOfColours = 256;
+  gs().paletteSize = 16;
+  graphics::IGrColourNumbering(8);
+  graphics::IGrColourClear(40);
+  graphics::IGrAreaErase();
+  graphics::IGrColourClear(0);
+  gs().numberOfColours = colours;
+  gs().paletteSize = size;
+  int bitmap = 0;
+  graphics::WBitmapCreate(bitmap, 80, 60, 0xFFFFFF);
+  ASSERT_NE(bitmap, 0);
+  graphics::IGrSelect(2, bitmap);
+  hardcopy::MetafilePlay(0, 0, 0, 79, 59);
+  Pixels played(80 * 60, 0);
+  graphics::BitmapGetPixels(bitmap - 1, played, 0, 0, 79, 59, status);
+  ASSERT_EQ(status, 0);
+  const int dark_red = graphics::RgbValue(191, 0, 0);
+  EXPECT_EQ(gs().StandardColours16[4], dark_red);
+  EXPECT_EQ(played[0] & 0xffffff, dark_red);
+  EXPECT_EQ(played[80 * 30 + 40] & 0xffffff, dark_red);
+  graphics::IGrSelect(1);
+  graphics::WBitmapDestroy(bitmap);
+}
+
 TEST_F(MemoryMetafiles, PlayingClosesTheRecordingSoItCanNoLongerBeSelected) {
   int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
   gs().pixelsPerInch = 96;

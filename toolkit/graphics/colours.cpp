@@ -2,6 +2,7 @@
 
 #include "graphics/colours.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/colour_match.h"
@@ -129,6 +130,28 @@ void IGrAreaErase() {
     g.currentColour = kept_colour;
     GrScreenDispatch(op::set_colour);
   }
+}
+
+int PaletteSlotRgb(int slot) {
+  const GraphicsState& g = state();
+  const auto at = [](const auto& table, int i) {
+    return table[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(table.size()) - 1))];
+  };
+  switch (g.paletteSize) {
+    case 1:
+    case 2: return at(g.StandardColours8, slot == 0 ? 0 : 7);  // the background and the ink
+    case 4:
+    case 8: return at(g.StandardColours8, slot);
+    case 16: return at(g.StandardColours16, slot);
+    case 32:
+    case 64:
+    case 128: return at(g.DefaultPalette, slot * (256 / g.paletteSize));  // the first entry of the slot
+    default: return at(g.DefaultPalette, slot);
+  }
+}
+
+int DeviceFormRgb(int value) {
+  return state().numberOfColours > 256 ? value & kRgbMask : PaletteSlotRgb(value) & kRgbMask;
 }
 
 void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {

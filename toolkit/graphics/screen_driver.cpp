@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/colour_match.h"
+#include "graphics/colours.h"
 #include "graphics/driver.h"
 #include "graphics/hatch.h"
 #include "graphics/shapes.h"
@@ -405,7 +406,7 @@ void erase_target() {
   if (c == platform::Canvas::none) return;
   const GraphicsState& g = state();
   platform::canvas_fill_rect(c, platform::Rect{0, 0, g.targetWidth + 2, g.targetHeight + 2},
-                             driver_parameters().value & 0xffffff);
+                             DeviceFormRgb(driver_parameters().value));
 }
 
 void clip_rectangle() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "graphics/clipboard.h"
+#include "graphics/colours.h"
 #include "graphics/drawables.h"
 #include "graphics/driver.h"
 #include "graphics/hatch.h"
@@ -633,7 +634,7 @@ void recorder(int& operation) {
     }
     case graphics::op::erase_target:
       pen_none(*r);
-      brush(*r, p.value & 0xffffff);
+      brush(*r, graphics::DeviceFormRgb(p.value));
       r->writer->rectangle(0, 0, g.targetWidth + 2, g.targetHeight + 2);
       break;
     case graphics::op::start_output:
