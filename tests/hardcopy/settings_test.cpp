@@ -97,6 +97,15 @@ TEST_F(Options, AspectFollowsThePlotAndTheRotation) {
   graphics::PlotRotationSet(90);
   EXPECT_FLOAT_EQ(hs().page_aspect, 0.5f);
   graphics::PlotRotationSet(0);
+  // In a hardcopy pass the device aspect is the page's: the turn alone, with no area set
+  // afterwards, gives the turned page's.
+  const int screen = gs().screenOutput;
+  gs().screenOutput = 0;
+  graphics::PlotRotationSet(90);
+  EXPECT_FLOAT_EQ(gs().deviceAspect, 0.5f);
+  graphics::PlotRotationSet(0);
+  EXPECT_FLOAT_EQ(gs().deviceAspect, 2.0f);
+  gs().screenOutput = screen;
 }
 
 TEST_F(Options, PenWidthWritesOptionNine) {

@@ -375,8 +375,9 @@ void GrLineClip(float& x1, float& y1, float& x2, float& y2, bool& visible) {
 void PlotRotationSet(int angle) {
   if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return;
   state().rotation = angle;
-  GrAspectUpdate();
+  // The page aspect first: the hardcopy pass's device aspect is taken from it.
   if (target_seams().page_aspect_update != nullptr) target_seams().page_aspect_update();
+  GrAspectUpdate();
 }
 
 int ByteCode(std::string_view text) {
