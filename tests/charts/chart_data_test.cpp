@@ -243,6 +243,43 @@ TEST_F(DataSets, SmoothCurvesThroughEachRunOfPresentPoints) {
   EXPECT_NEAR(closed.ys.back(), closed.ys.front(), 0.02f);
 }
 
+// A symbol outside its kind's range (1 to the kind's limit) is drawn as the set number: set
+// 40's markers with such a symbol are those it draws with symbol 40 (the letter "n", marker
+// symbol 40, the symbol font's character 40).
+TEST_F(DataSets, SymbolsOutsideTheKindsRangeAreTheSetNumber) {
+  constexpr int kSet = 40;
+  const auto drawn = [&](int kind, int symbol) {
+    graphics::IPgChartStart(6, kSet, 1);
+    graphics::IPgDataSetStyle(kSet, 0, kind);
+    graphics::IPgDataSetMarker(kSet, symbol);
+    for (int s = 1; s < kSet; ++s) graphics::IPgPlotData(std::vector<float>{1.0f}, std::vector<float>{1.0f});
+    rec().clear();
+    graphics::IPgPlotData(std::vector<float>{100.0f}, std::vector<float>{100.0f});
+    std::vector<std::string> out;
+    for (const auto& r : rec().log()) {
+      if (r.device != Device::screen) continue;
+      std::string line = std::to_string(r.op);
+      if (r.op == graphics::op::draw_text) line += " " + std::string(r.p.text.view().substr(0, 1));
+      if (r.op == graphics::op::line) {
+        for (const float v : {r.p.x[1], r.p.y[1], r.p.x[2], r.p.y[2]}) line += " " + std::to_string(std::lround(v));
+      }
+      for (std::size_t i = 0; i < r.xs.size(); ++i) {
+        line += " " + std::to_string(std::lround(r.xs[i])) + "," + std::to_string(std::lround(r.ys[i]));
+      }
+      out.push_back(line);
+    }
+    return out;
+  };
+  const struct {
+    int kind, symbol;
+  } cases[] = {{2, 53}, {2, 0}, {3, 65}, {3, 0}, {4, 256}, {4, 0}, {1, -3}};
+  for (const auto& c : cases) {
+    const auto expected = drawn(c.kind, kSet);
+    EXPECT_FALSE(expected.empty()) << c.kind;
+    EXPECT_EQ(drawn(c.kind, c.symbol), expected) << "kind " << c.kind << " symbol " << c.symbol;
+  }
+}
+
 // Markers of a set with a size of its own are that many times the base size, a hundredth of
 // the area's width (4/300 for characters), and square on the device; numbers and letters
 // meanwhile in stroke text. Everything comes back afterwards.

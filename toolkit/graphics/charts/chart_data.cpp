@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart_devices.h"
+#include "chart_markers.h"
 #include "chart_text.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -57,9 +58,7 @@ void run_draw(const Run& r, bool segment_colours, bool smooth) {
 }
 
 int marker_symbol(int set, int kind) {
-  const int s = chart_state().styles.markerSymbol[static_cast<std::size_t>(set - 1)];
-  if (s >= 0) return s;
-  return kind == 4 ? set + 202 : set;
+  return marker_symbol_of(set, kind, chart_state().styles.markerSymbol[static_cast<std::size_t>(set - 1)]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "chart_markers.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -72,8 +73,7 @@ void marker_sample(ChartState& c, int set, float cx, float cy, float cw, float c
   int mk = std::abs(c.styles.markerKind[i]);
   int s = c.styles.markerSymbol[i];
   if (mk >= 1 && mk <= 4) {
-    const int lowest = mk == 1 ? 0 : 1;
-    if (s < lowest || s > MarkerKindLimit(mk)) s = mk == 4 ? set + 202 : set;
+    s = marker_symbol_of(set, mk, s);
   } else {
     mk = 0;
   }
