@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "../../toolkit/services/state.h"
@@ -143,6 +144,63 @@ TEST_F(OsServices, ErrorTextIsTheSystemsTextCutToTheBuffer) {
   EXPECT_EQ(services::OsErrorText(ENOENT, buffer, 2), 2);
   EXPECT_EQ(std::string(buffer, 2), "No");
   EXPECT_EQ(services::OsErrorText(ENOENT, buffer, 0), 0);
+}
+
+// The time text and the system's error texts follow the user's locale as the environment
+// names it: the locale's own time format, always on the 24-hour clock, and error texts in its
+// language. LANGUAGE, which would choose the message language over the locale, is cleared.
+TEST_F(OsServices, TimeAndErrorTextsAreTheUsersLocales) {
+  struct Case {
+    const char* locale;
+    const char* afternoon;  // 13:05:09
+    const char* night;      // 00:30:00
+    const char* missing;    // ENOENT
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "13:05:09", "00:30:00", "No such file or directory"},  // 12-hour %r
+      {"so_SO.UTF-8", "13:05:09", "0:30:00", "No such file or directory"},   // %l:%M:%S %p
+      {"ar_AE.UTF-8", "13:05:09", "00:30:00", nullptr},                      // %Z %I:%M:%S %p
+      {"fi_FI.UTF-8", "13.05.09", "00.30.00", "Tiedostoa tai hakemistoa ei ole"},
+      {"de_DE.UTF-8", "13:05:09", "00:30:00", "Datei oder Verzeichnis nicht gefunden"},
+      {"ja_JP.UTF-8", "13\xe6\x99\x82" "05\xe5\x88\x86" "09\xe7\xa7\x92", "00\xe6\x99\x82" "30\xe5\x88\x86" "00\xe7\xa7\x92",
+       "\xe3\x81\x9d\xe3\x81\xae\xe3\x82\x88\xe3\x81\x86\xe3\x81\xaa\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4"
+       "\xe3\x83\xab\xe3\x82\x84\xe3\x83\x87\xe3\x82\xa3\xe3\x83\xac\xe3\x82\xaf\xe3\x83\x88\xe3\x83\xaa"
+       "\xe3\x81\xaf\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x9b\xe3\x82\x93"},
+  };
+  const auto saved = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const auto put_back = [](const char* name, const std::optional<std::string>& v) {
+    if (v) setenv(name, v->c_str(), 1); else unsetenv(name);
+  };
+  const auto all = saved("LC_ALL");
+  const auto language = saved("LANGUAGE");
+  unsetenv("LANGUAGE");
+  services::service_hooks().local_clock = fixed_clock;
+  for (const Case& c : cases) {
+    locale_t probe = newlocale(LC_ALL_MASK, c.locale, static_cast<locale_t>(0));
+    if (probe == static_cast<locale_t>(0)) {
+      ADD_FAILURE() << c.locale << " is not installed (locales-all)";
+      continue;
+    }
+    freelocale(probe);
+    setenv("LC_ALL", c.locale, 1);
+    auto time_text = FixedText<16>::from("x");
+    g_now = {2024, 3, 7, 13, 5, 9, 0};
+    services::OsLocaleTimeText(time_text);
+    EXPECT_EQ(time_text.trimmed(), c.afternoon) << c.locale;
+    g_now = {2024, 3, 7, 0, 30, 0, 0};
+    services::OsLocaleTimeText(time_text);
+    EXPECT_EQ(time_text.trimmed(), c.night) << c.locale;
+    if (c.missing != nullptr) {
+      char buffer[128];
+      const int n = services::OsErrorText(ENOENT, buffer, sizeof buffer);
+      EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), c.missing) << c.locale;
+    }
+  }
+  put_back("LC_ALL", all);
+  put_back("LANGUAGE", language);
 }
 
 TEST_F(OsServices, ExitProcessEndsAtOnceWithTheCode) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "services/errors.h"
 #include "services/hooks.h"
@@ -22,20 +23,72 @@
 namespace services {
 namespace {
 
-// The user's time locale, made once; the "C" locale when the environment names none we have.
-locale_t time_locale() {
-  static const locale_t loc = [] {
-    locale_t l = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) l = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
-    return l;
-  }();
-  return loc;
-}
+// A locale of the user's environment for the categories given, made afresh each time so that
+// it follows the environment; the "C" locale when the environment names none installed.
+class UserLocale {
+ public:
+  explicit UserLocale(int mask) : locale_(newlocale(mask, "", static_cast<locale_t>(0))) {
+    if (locale_ == static_cast<locale_t>(0)) locale_ = newlocale(mask, "C", static_cast<locale_t>(0));
+  }
+  ~UserLocale() {
+    if (locale_ != static_cast<locale_t>(0)) freelocale(locale_);
+  }
+  UserLocale(const UserLocale&) = delete;
+  UserLocale& operator=(const UserLocale&) = delete;
+  locale_t get() const { return locale_; }
 
-// System error texts are always the C locale's: they end up in the error log and messages.
-locale_t c_locale() {
-  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
+ private:
+  locale_t locale_;
+};
+
+// The locale's time format on the 24-hour clock: its 12-hour fields become 24-hour ones, and
+// the morning and afternoon marks and the time zone (the clock gives none) go with the
+// separator before them (after them when they lead). %r, the locale's 12-hour time, is first
+// replaced by its own format.
+std::string twenty_four_hour(std::string_view format, std::string_view twelve_hour) {
+  std::string expanded;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size()) {
+      if (format[i + 1] == 'r') {
+        expanded.append(twelve_hour.empty() ? std::string_view("%I:%M:%S %p") : twelve_hour);
+      } else {
+        expanded.append(format.substr(i, 2));
+      }
+      ++i;
+    } else {
+      expanded.push_back(format[i]);
+    }
+  }
+  std::string out;
+  bool drop_next_separator = false;
+  for (std::size_t i = 0; i < expanded.size(); ++i) {
+    const char c = expanded[i];
+    if (c != '%' || i + 1 >= expanded.size()) {
+      if (drop_next_separator && (c == ' ' || c == '.')) {
+        drop_next_separator = false;
+        continue;
+      }
+      drop_next_separator = false;
+      out.push_back(c);
+      continue;
+    }
+    std::size_t at = i + 1;
+    const bool modified = expanded[at] == 'E' || expanded[at] == 'O';
+    if (modified && at + 1 < expanded.size()) ++at;
+    const char field = expanded[at];
+    if (field == 'p' || field == 'P' || field == 'Z' || field == 'z') {
+      if (!out.empty() && (out.back() == ' ' || out.back() == '.')) {
+        out.pop_back();
+      } else if (out.empty()) {
+        drop_next_separator = true;
+      }
+    } else {
+      out.append(expanded, i, at - i);
+      out.push_back(field == 'I' ? 'H' : field == 'l' ? 'k' : field);
+    }
+    i = at;
+  }
+  return out;
 }
 
 void default_local_clock(LocalDateTime& now) {
@@ -84,17 +137,22 @@ void fill_calendar_days(tm& parts) {
 }
 
 // strftime in the user's time locale; a text that does not fit in the field gives blanks.
-void locale_format(const char* format, const tm& parts, TextRef text, std::size_t limit) {
+// trim: without leading and trailing blanks.
+void locale_format(const char* format, const tm& parts, locale_t locale, TextRef text, std::size_t limit,
+                   bool trim = false) {
   char buffer[128];
   const std::size_t room = limit < sizeof buffer ? limit + 1 : sizeof buffer;
-  const std::size_t n = strftime_l(buffer, room, format, &parts, time_locale());
-  text.assign(std::string_view(buffer, n));
+  std::string_view written(buffer, strftime_l(buffer, room, format, &parts, locale));
+  while (trim && !written.empty() && written.front() == ' ') written.remove_prefix(1);
+  while (trim && !written.empty() && written.back() == ' ') written.remove_suffix(1);
+  text.assign(written);
 }
 
 void locale_item(nl_item item, int& status, int& os_code, TextRef text) {
   status = 0;
   os_code = 0;
-  text.assign(nl_langinfo_l(item, time_locale()));
+  const UserLocale locale(LC_TIME_MASK);
+  text.assign(nl_langinfo_l(item, locale.get()));
 }
 
 }  // namespace
@@ -132,7 +190,8 @@ void OsLocaleDateTextOf(int year, int month, int day, TextRef text) {
   parts.tm_mon = month - 1;
   parts.tm_mday = day;
   fill_calendar_days(parts);
-  locale_format(nl_langinfo_l(D_FMT, time_locale()), parts, text, 40);
+  const UserLocale locale(LC_TIME_MASK);
+  locale_format(nl_langinfo_l(D_FMT, locale.get()), parts, locale.get(), text, 40);
 }
 
 void OsLocaleTimeText(TextRef text) {
@@ -141,7 +200,10 @@ void OsLocaleTimeText(TextRef text) {
   parts.tm_hour = now.hour;
   parts.tm_min = now.minute;
   parts.tm_sec = now.second;
-  locale_format("%H:%M:%S", parts, text, 16);
+  const UserLocale locale(LC_TIME_MASK);
+  const std::string format =
+      twenty_four_hour(nl_langinfo_l(T_FMT, locale.get()), nl_langinfo_l(T_FMT_AMPM, locale.get()));
+  locale_format(format.c_str(), parts, locale.get(), text, 16, true);
 }
 
 void OsLocaleMonthName(int month, int abbreviated, int& status, int& os_code, TextRef text) {
@@ -173,7 +235,9 @@ void OsLocaleDayName(int weekday, int abbreviated, int& status, int& os_code, Te
 
 int OsErrorText(int code, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
-  const char* message = strerror_l(code, c_locale());
+  // In the user's language, in the character set of the user's locale.
+  const UserLocale locale(LC_MESSAGES_MASK | LC_CTYPE_MASK);
+  const char* message = strerror_l(code, locale.get());
   if (message == nullptr) return 0;
   const std::size_t n = std::min(std::strlen(message), static_cast<std::size_t>(size));
   std::memcpy(buffer, message, n);
