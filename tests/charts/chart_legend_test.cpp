@@ -23,6 +23,15 @@ class Legend : public Charts {
     graphics::IPgChartStart(6, 2, 10, 0, 1);
     graphics::IPgDataSetStyle(1, 0, 0, 0, 40);       // a line
     graphics::IPgDataSetStyle(2, 0, 2, 0, 40, 50);   // letter markers
+    font_made(1.0f);
+  }
+  // The text scale the screen driver answers for the fixed-pitch font it made: one whose
+  // characters are share times the requested width (the driver measures its sample text) and
+  // exactly the requested height.
+  static void font_made(float share) {
+    graphics::TextState& t = graphics::text_state();
+    t.textScaleX = gs().rotatedMaxX / (share * t.characterWidth * gs().rotatedViewWidth);
+    t.textScaleY = gs().rotatedMaxY / (t.characterHeight * gs().rotatedViewHeight);
   }
   static float cw() { return graphics::text_state().characterWidth; }  // user units over 0..1
   std::string text_of(const graphics_test::Recorded& r) {
@@ -163,6 +172,7 @@ TEST_F(Legend, ShadedSampleAsAGradientOnDevicesWithoutShading) {
 // under proportion rule 1; a sized symbol fills one character cell.
 TEST_F(Legend, SizedMarkersTakeProportionRuleOneOrOneCell) {
   graphics::IGrTextAttribute(3, 3);
+  font_made(1.0f);  // the font of the new size
   graphics::IPgDataSetMarker(2, 5, 2.0f);
   int rule = -1;
   rec().on_op = [&](const graphics_test::Recorded& r) {
@@ -187,6 +197,51 @@ TEST_F(Legend, SizedMarkersTakeProportionRuleOneOrOneCell) {
   }
   EXPECT_NEAR(hi - lo, cw() * gs().rotatedViewWidth, 1.5f);
   EXPECT_FLOAT_EQ(cs().markerSizeX, 0.0f);
+}
+
+// The legend lays its sample and text out in the cell of the font in use: a fixed-pitch font
+// the driver made narrower than asked gives a shorter line and an earlier text.
+TEST_F(Legend, TheCellIsTheFontsOwn) {
+  font_made(0.8f);
+  rec().clear();
+  graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Shaft");
+  const auto& line = rec().last(Device::screen, graphics::op::line);
+  EXPECT_NEAR(line.p.x[2], device(0.3f + 2.15f * 0.8f * cw(), 0.4f).first, 0.05f);
+  const auto& text = rec().last(Device::screen, graphics::op::draw_text);
+  EXPECT_NEAR(text.p.x[1], device(0.3f + 2.35f * 0.8f * cw(), 0.4f).first, 0.05f);
+}
+
+// Turned to 90 or 270 degrees, the entry runs up or down the target on its cell turned with
+// it: on this 1000 x 500 target the line, the text's place and the box are as long on the
+// device as upright, along the other axis.
+TEST_F(Legend, ATurnedEntryKeepsItsCellOnTheDevice) {
+  const auto [px, py] = device(0.3f, 0.4f);
+  const float cell = cw() * gs().rotatedViewWidth;  // pixels
+  const float height = graphics::text_state().characterHeight * gs().rotatedViewHeight;
+  for (const float angle : {90.0f, 270.0f}) {
+    const float up = angle == 90.0f ? 1.0f : -1.0f;
+    graphics::WGrTextPlacement(std::nullopt, angle);
+    rec().clear();
+    graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Shaft");
+    const auto& line = rec().last(Device::screen, graphics::op::line);
+    EXPECT_NEAR(line.p.x[2], px, 0.05f) << angle;
+    EXPECT_NEAR(line.p.y[2] - py, up * 2.15f * cell, 0.1f) << angle;
+    const auto& text = rec().last(Device::screen, graphics::op::draw_text);
+    EXPECT_NEAR(text.p.y[1] - py, up * 2.35f * cell, 0.1f) << angle;
+    EXPECT_FLOAT_EQ(graphics::text_state().textAngle, angle);
+  }
+  graphics::IPgChartStart(1, 2, 10);
+  graphics::IPgDataSetStyle(1, 4, 0, 0, 40, 50);
+  graphics::WGrTextPlacement(std::nullopt, 90.0f);
+  rec().clear();
+  graphics::IPgLegendEntry(1, 0.3f, 0.4f, "Shaft");
+  const auto& box = *rec().all(Device::screen, graphics::op::polyline).front();
+  const auto [lo_x, hi_x] = std::minmax_element(box.xs.begin(), box.xs.end());
+  const auto [lo_y, hi_y] = std::minmax_element(box.ys.begin(), box.ys.end());
+  EXPECT_NEAR(*hi_x - *lo_x, height, 0.1f);
+  EXPECT_NEAR(*hi_y - *lo_y, cell, 0.1f);
+  EXPECT_NEAR(*lo_y, py, 0.1f);
+  graphics::WGrTextPlacement(std::nullopt, 0.0f);
 }
 
 TEST_F(Legend, SetsOutsideTheChartDrawNothing) {

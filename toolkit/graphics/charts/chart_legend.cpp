@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "chart_devices.h"
 #include "chart_markers.h"
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -130,7 +131,6 @@ void IPgLegendEntry(int set, float x, float y, std::string_view text) {
   ChartState& c = chart_state();
   if (set < 1 || set > c.setCount || set > c.capacity) return;
   const std::size_t i = static_cast<std::size_t>(set - 1);
-  GraphicsState& g = state();
   TextState& t = text_state();
   GrStyleSaveRestore(1);
   const int justification = t.justification;
@@ -141,8 +141,18 @@ void IPgLegendEntry(int set, float x, float y, std::string_view text) {
   if (angle_changed) WGrTextPlacement(std::nullopt, 0.0f);
   const float a = t.textAngle * kDegreesToRadians;
   const float dx = std::cos(a), dy = std::sin(a);
-  const float cw = t.characterWidth * (g.userX2 - g.userX1);
-  const float ch = t.characterHeight * (g.userY2 - g.userY1);
+  // The cell of the font in use: cw along the text, and the cell's extents ex, ey on the two
+  // axes. Turned to 90 or 270 degrees its width runs up the y axis and its height along x,
+  // each the same length on the device as upright.
+  float cw = 0.0f, ch = 0.0f;
+  LegendCellSize(cw, ch);
+  float ex = cw, ey = ch;
+  if (std::isfinite(angle) && std::fmod(std::floor(t.textAngle + 0.1f), 180.0f) == 90.0f) {
+    const float f = y_per_x(current_aspect());
+    ex = ch / f;
+    ey = cw * f;
+    cw = ey;
+  }
   const float cx = x + 0.5f * cw * dx, cy = y + 0.5f * cw * dy;
   const float room = number_room(c);
 
@@ -150,7 +160,7 @@ void IPgLegendEntry(int set, float x, float y, std::string_view text) {
   if (kind == 3) {
     line_sample(c, i, x, y, x + 2.15f * cw * dx, y + 2.15f * cw * dy);
   } else if (kind == 2) {
-    marker_sample(c, set, cx, cy, cw, ch);
+    marker_sample(c, set, cx, cy, ex, ey);
   } else if (kind == 4) {
     // A solid set gets the filled arrow; any other line type shows its pattern on the shaft
     // of an open one.
@@ -158,7 +168,7 @@ void IPgLegendEntry(int set, float x, float y, std::string_view text) {
     LegendArrowTo(x, y, x + 1.75f * cw * dx, y + 1.75f * cw * dy, mode);
     ChartWidthFactor(0);
   } else {
-    box_sample(c, i, kind, cx, cy, cw, ch);
+    box_sample(c, i, kind, cx, cy, ex, ey);
   }
 
   IGrColourN(chart_colour(c.textColour[4]));
