@@ -427,6 +427,73 @@ TEST_F(Text, AHardcopyDeviceThatCannotDrawTheTextGetsTheFamilysStrokeFont) {
   EXPECT_EQ(ts().strokeText, 1);
 }
 
+// Windows text reaches the drivers with two ends: by the device cell (x4, y4; here the
+// screen's font is the nominal cell, so right-justified text ends at its reference point) and
+// by the nominal cell, which proportional text pulls in by 0.14 of its last character's width
+// (x3, y3); the underline of right-justified and centred text ends on the nominal end.
+TEST_F(Text, TheDriversGetTheEndByTheNominalCellPulledInAndByTheDeviceCell) {
+  gs().hardcopyOutput = 1;
+  params().capability[1][2] = 360;
+  params().capability[5][2] = 1;
+  ts().deviceTextFamilies[2] = 8;
+  ts().deviceTextMaxSize[2] = 1.7e38f;
+  params().capabilityText[2].assign("11111111111111111111111111111");
+  const auto [rx, ry] = device(0.5f, 0.5f);
+  for (const int spacing_family : {102, 105}) {  // proportional, then fixed pitch
+    for (const int justification : {2, 1}) {
+      graphics::WGrTextFont(spacing_family, 4);
+      graphics::WGrTextPlacement(justification, 0.0f);
+      const bool proportional = ts().spacingMode != 0;
+      rec().clear();
+      graphics::TextOutput(0.5f, 0.5f, "WW");  // two equal characters: the last is half the text
+      for (const Device d : {Device::screen, Device::hardcopy}) {
+        ASSERT_EQ(rec().count(d, 22), 1) << spacing_family;
+        const auto& r = rec().last(d, 22);
+        const float length = r.p.x[4] - r.p.x[1];
+        EXPECT_GT(length, 1.0f);
+        if (justification == 2) {
+          EXPECT_NEAR(r.p.x[4], rx, 0.02f) << spacing_family;
+        }
+        const float pull = proportional ? 0.14f * length / 2.0f : 0.0f;
+        EXPECT_NEAR(r.p.x[3], r.p.x[4] - pull, 0.02f) << spacing_family << " " << justification;
+        EXPECT_NEAR(r.p.y[3], ry, 0.02f);
+        EXPECT_NEAR(r.p.y[4], ry, 0.02f);
+      }
+      const auto& text = rec().last(Device::screen, 22);
+      const auto& under = rec().last(Device::screen, 2);
+      if (justification == 2) {
+        EXPECT_NEAR(under.p.x[2], text.p.x[3], 0.02f) << spacing_family;
+      } else {
+        EXPECT_NEAR(0.5f * (under.p.x[1] + under.p.x[2]), 0.5f * (text.p.x[1] + text.p.x[3]), 0.02f) << spacing_family;
+      }
+    }
+  }
+  gs().hardcopyOutput = 0;
+}
+
+// With the keep-substitute flag on, a text the screen draws in the stand-in stroke font still
+// reaches the hardcopy device in its Windows font.
+TEST_F(Text, AKeptSubstituteOnTheScreenLeavesTheHardcopyItsText) {
+  gs().hardcopyOutput = 1;
+  params().capability[1][2] = 360;
+  ts().deviceTextFamilies[2] = 8;
+  ts().deviceTextMaxSize[2] = 1.7e38f;
+  params().capabilityText[2].assign("11111111111111111111111111111");
+  params().capability[5][2] = 1;
+  params().capability[1][1] = 0;  // the screen draws no Windows text
+  graphics::WGrTextFont(102);
+  graphics::IGrTextAttribute(4, 1);
+  rec().clear();
+  graphics::TextOutput(0.5f, 0.5f, "AB");
+  EXPECT_EQ(rec().count(Device::screen, 22), 0);
+  EXPECT_GT(rec().count(Device::screen, 15) + rec().count(Device::screen, 2) + rec().count(Device::screen, 32), 0);
+  ASSERT_EQ(rec().count(Device::hardcopy, 22), 1);
+  const auto& r = rec().last(Device::hardcopy, 22);
+  EXPECT_EQ(std::string(r.p.text.view().substr(0, static_cast<std::size_t>(r.p.ix[1]))), "AB");
+  graphics::IGrTextAttribute(4, 0);
+  gs().hardcopyOutput = 0;
+}
+
 TEST_F(Text, UnderlineAndOpaqueBackground) {
   graphics::WGrTextFont(1, 4 + 8);
   graphics::WGrTextPlacement(0);

@@ -97,7 +97,7 @@ class FileDrivers : public Hardcopy {
     p.text.assign(t);
     p.ix[1] = static_cast<int>(t.size());
     p.iy[1] = 3;
-    send(graphics::op::draw_text, {x, 0, 0, x + 50}, {y, 0, 0, y});
+    send(graphics::op::draw_text, {x, 0, x + 50, x + 50}, {y, 0, y, y});
   }
   // The shaded polygon: a square with a colour per corner.
   static void shaded_square(float x, float y, float side) {
@@ -234,6 +234,29 @@ TEST_F(FileDrivers, PostScriptPathsColoursAndCurves) {
   EXPECT_EQ(*(at + 23), "s");
   EXPECT_EQ(*(at + 24), "20.0 200.0 m");
   EXPECT_EQ(count_of(l, "(a\\(b\\)\\\\) csh") + count_of(l, "(a\\(b\\)\\\\) lsh"), 1);
+}
+
+// The text's end by the nominal cell (x3), which proportional text pulls in, places right-
+// justified and centred text; the end by the screen's device cell (x4) is not the page's.
+TEST_F(FileDrivers, PostScriptAlignsTextOnItsNominalEnd) {
+  using namespace graphics::op;
+  start(2, "ends.ps");
+  graphics::WGrTextFont(102);
+  graphics::DriverParameters& p = graphics::driver_parameters();
+  for (const auto& [justification, word] : {std::pair{2, "Right"}, std::pair{1, "Middle"}}) {
+    graphics::WGrTextPlacement(justification, 0.0f);
+    p.text.assign(word);
+    p.ix[1] = static_cast<int>(std::string_view(word).size());
+    p.iy[1] = 3;
+    send(draw_text, {100, 0, 140, 150}, {200, 0, 200, 200});
+  }
+  const std::vector<std::string> l = finish("ends.ps");
+  const auto before = [&](const std::string& shown) {
+    const auto at = std::find(l.begin(), l.end(), shown);
+    return at == l.end() || at == l.begin() ? std::string() : *(at - 1);
+  };
+  EXPECT_EQ(before("(Right) rsh").rfind("140.0 ", 0), 0u) << before("(Right) rsh");
+  EXPECT_EQ(before("(Middle) csh").rfind("120.0 ", 0), 0u) << before("(Middle) csh");
 }
 
 TEST_F(FileDrivers, PostScriptColourChangeAndNumbersTooWide) {

@@ -239,7 +239,8 @@ class TextCall {
       t_.slant = slant;
       StrokeFontSaveRestore(0);
     }
-    if (substitution == 1 && hardcopy > 0 && t_.strokeText == 0) windows_pass(true);
+    // The hardcopy gets its own pass in the Windows font, also when the substitute stays.
+    if (substitution == 1 && hardcopy > 0) windows_pass(true);
   }
 
   void substitute(bool hardcopy_pass) {
@@ -326,8 +327,10 @@ class TextCall {
     if (!hardcopy_pass && hardcopy > 0) windows_pass(true);
   }
 
-  void send_text(DriverParameters& p, bool hardcopy_pass, std::string_view part, Vec start, Vec end,
-                 int flags) {
+  // The text's start, its end by the nominal cell (nominal_end, which the hardcopy drivers
+  // align on) and by the device cell (end, the screen's).
+  void send_text(DriverParameters& p, bool hardcopy_pass, std::string_view part, Vec start, Vec nominal_end,
+                 Vec end, int flags) {
     const std::string_view cut = part.substr(0, std::min(part.size(), kDriverTextLimit));
     p.text.assign(cut);
     p.ix[1] = static_cast<int>(cut.size());
@@ -335,6 +338,8 @@ class TextCall {
     p.y[1] = start.y;
     p.x[2] = cw_;
     p.y[2] = ch_;
+    p.x[3] = nominal_end.x;
+    p.y[3] = nominal_end.y;
     p.x[4] = end.x;
     p.y[4] = end.y;
     p.iy[1] = flags;
@@ -370,18 +375,21 @@ class TextCall {
     t_.characterCellY = ch_;
     Vec start;
     Vec end;
+    Vec nominal_end;
     float drawn_cells = 0.0f;
     if (t_.stacking == 0) {
       start = s_ + edge_at(first) * a_;
       end = s_ + edge_at(last + 1) * a_;
       drawn_cells = edge_at(last + 1) - edge_at(first);
+      nominal_end = start + ((drawn_cells - pull_in(last)) * cwn_) * d_;
     } else {
       start = s_ - static_cast<float>(first) * up_;
       end = s_ - static_cast<float>(last + 1) * up_;
+      nominal_end = end;
     }
     bool success = true;
     if (!by_character) {
-      send_text(p, hardcopy_pass, drawn, start, end, 3);
+      send_text(p, hardcopy_pass, drawn, start, nominal_end, end, 3);
       success = p.value != 0;
     } else {
       // Stacked on the hardcopy device, the steps down the column follow its aspect.
@@ -398,9 +406,11 @@ class TextCall {
         const std::string_view one = text_.substr(static_cast<std::size_t>(i), 1);
         Vec at;
         Vec to;
+        Vec nominal_to;
         if (t_.stacking == 0) {
           at = s_ + advance(edge_at(i) * a_);
           to = at + advance(width_of(i) * a_);
+          nominal_to = at + advance(((width_of(i) - pull_in(i)) * cwn_) * d_);
         } else {
           at = s_ - advance(static_cast<float>(i) * up_);
           to = at - advance(up_);
@@ -412,8 +422,9 @@ class TextCall {
             at = at + spare * a_;
             to = to + spare * a_;
           }
+          nominal_to = to;
         }
-        send_text(p, hardcopy_pass, one, at, to, flag);
+        send_text(p, hardcopy_pass, one, at, nominal_to, to, flag);
         success = success && p.value != 0;
       }
       t_.justification = justification;
@@ -426,9 +437,9 @@ class TextCall {
       if (t_.justification == 0) {
         from = start + down;
       } else if (t_.justification == 1) {
-        from = 0.5f * (start + end) - (lu / 2.0f) * d_ + down;
+        from = 0.5f * (start + nominal_end) - (lu / 2.0f) * d_ + down;
       } else {
-        from = end - lu * d_ + down;
+        from = nominal_end - lu * d_ + down;
       }
       line(from, from + lu * d_);
     }
@@ -436,6 +447,9 @@ class TextCall {
 
   float edge_at(int i) const { return edges_[static_cast<std::size_t>(i)]; }
   float width_of(int i) const { return edge_at(i + 1) - edge_at(i); }
+  // Proportional text's nominal end comes in by 0.14 of its last character's width, in cells:
+  // its ink ends short of the character's advance.
+  float pull_in(int last) const { return t_.spacingMode != 0 ? 0.14f * width_of(last) : 0.0f; }
 
   GraphicsState& g_;
   TextState& t_;

@@ -529,7 +529,7 @@ void text_write(Output& o, int colour, int secondary, float sx, float sy) {
   const double ch = p.y[2];
   const double hx = ch * std::sin(angle) / aspect, hy = ch * std::cos(angle);
   const double x1 = p.x[1] + 0.38 * hx, y1 = p.y[1] - 0.38 * hy;
-  const double x2 = p.x[4] + 0.38 * hx, y2 = p.y[4] - 0.38 * hy;
+  const double x2 = p.x[3] + 0.38 * hx, y2 = p.y[3] - 0.38 * hy;
   double rx = x1, ry = y1;
   if (h == 2) {
     rx = (x1 + x2) / 2.0;
@@ -545,7 +545,7 @@ void text_write(Output& o, int colour, int secondary, float sx, float sy) {
     w.word(1);
     w.string(text);
   } else {
-    const double distance = std::hypot(static_cast<double>(p.x[4]) - p.x[1], static_cast<double>(p.y[4]) - p.y[1]);
+    const double distance = std::hypot(static_cast<double>(p.x[3]) - p.x[1], static_cast<double>(p.y[3]) - p.y[1]);
     w.element(4, 5, n + 11);
     w.word_pair(CgmSaturate(nint(distance * sx)), CgmSaturate(nint(1.25 * std::max(o.memory().char_height, 0))));
     w.word_pair(px, py);

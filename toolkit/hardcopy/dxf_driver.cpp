@@ -442,7 +442,7 @@ void text() {
   if (t.justification == 1 && t.spacingMode != 1) {
     DxfIntegerGroup("72", 1);
     DxfPointGroups("10", "20", x, y);
-    DxfPointGroups("11", "21", (p.x[1] + p.x[4]) / 2.0 + dx, (p.y[1] + p.y[4]) / 2.0 + dy);
+    DxfPointGroups("11", "21", (p.x[1] + p.x[3]) / 2.0 + dx, (p.y[1] + p.y[3]) / 2.0 + dy);
   } else {
     DxfIntegerGroup("72", 0);
     DxfPointGroups("10", "20", x, y);

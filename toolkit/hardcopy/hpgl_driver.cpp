@@ -787,7 +787,7 @@ void hpgl2_text() {
   float lx = sx, ly = sy;
   if (mode != 1) {
     j = std::clamp(t.justification, 0, 2);
-    const float ex = sx + (p.x[4] - p.x[1]), ey = sy + (p.y[4] - p.y[1]);
+    const float ex = sx + (p.x[3] - p.x[1]), ey = sy + (p.y[3] - p.y[1]);
     if (j == 1) {
       lx = (sx + ex) / 2.0f;
       ly = (sy + ey) / 2.0f;

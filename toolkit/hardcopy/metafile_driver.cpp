@@ -462,11 +462,11 @@ void text() {
   const int align = t.spacingMode == 1 ? 0 : std::clamp(t.justification, 0, 2);
   double x = p.x[1], y = p.y[1];
   if (align == 1) {
-    x = (p.x[1] + p.x[4]) / 2.0;
-    y = (p.y[1] + p.y[4]) / 2.0;
+    x = (p.x[1] + p.x[3]) / 2.0;
+    y = (p.y[1] + p.y[3]) / 2.0;
   } else if (align == 2) {
-    x = p.x[4];
-    y = p.y[4];
+    x = p.x[3];
+    y = p.y[3];
   }
   x += 0.25 * hx;
   y -= 0.25 * hy;

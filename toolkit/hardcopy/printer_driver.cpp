@@ -436,7 +436,7 @@ void text() {
   const double dx = shift * std::sin(angle) / d.scale_x;
   const double dy = shift * std::cos(angle) / d.scale_y;
   const double sx = p.x[1] + dx, sy = p.y[1] - dy;
-  const double ex = p.x[4] + dx, ey = p.y[4] - dy;
+  const double ex = p.x[3] + dx, ey = p.y[3] - dy;
   const int align = t.spacingMode == 1 ? 0 : std::clamp(t.justification, 0, 2);
   double x = sx, y = sy;
   if (align == 1) {

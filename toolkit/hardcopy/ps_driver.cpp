@@ -546,7 +546,7 @@ void text() {
   double x = p.x[1] + hx, y = p.y[1] + hy;
   std::string_view show = "lsh";
   if (spacing != 1) {
-    const double ex = p.x[4] + hx, ey = p.y[4] + hy;
+    const double ex = p.x[3] + hx, ey = p.y[3] + hy;
     if (t.justification == 1) {
       x = (x + ex) / 2.0;
       y = (y + ey) / 2.0;

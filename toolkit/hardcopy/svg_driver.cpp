@@ -270,11 +270,11 @@ void text() {
   }
   double x = p.x[1], y = p.y[1];
   if (!stroke_mode && t.justification == 1) {
-    x = (p.x[1] + p.x[4]) / 2.0;
-    y = (p.y[1] + p.y[4]) / 2.0;
+    x = (p.x[1] + p.x[3]) / 2.0;
+    y = (p.y[1] + p.y[3]) / 2.0;
   } else if (!stroke_mode && t.justification == 2) {
-    x = p.x[4];
-    y = p.y[4];
+    x = p.x[3];
+    y = p.y[3];
   }
   const double angle = t.deviceTextAngle * 3.14159265358979323846 / 180.0;
   const double height = static_cast<double>(t.characterHeight) * g.rotatedViewHeight;
