@@ -569,14 +569,16 @@ TEST_F(CgmRecording, TextsKeepTheirWidthsAndLongTextsTheirLength) {
     p.ix[1] = c.length;
     p.x[1] = 100.0f;
     p.y[1] = 200.0f;
-    p.x[4] = 400.0f;
+    p.x[3] = 400.0f;  // the end by the nominal cell
+    p.y[3] = 200.0f;
+    p.x[4] = 450.0f;  // and by the screen's cell
     p.y[4] = 200.0f;
     p.y[2] = 0.0f;
     graphics::GrScreenDispatch(graphics::op::draw_text);
   }
   graphics::GrScreenDispatch(graphics::op::end_document);
   const std::vector<Element> es = elements_of(Bytes(e.buffer.begin(), e.buffer.begin() + e.bufferUsed));
-  // RESTRICTED TEXT: delta width the distance from start to end, unscaled.
+  // RESTRICTED TEXT: delta width the distance from start to the nominal end, unscaled.
   const Element* restricted = first_of(es, 4, 5);
   ASSERT_NE(restricted, nullptr);
   EXPECT_EQ(word_at(restricted->parameters, 0), 300);
