@@ -423,12 +423,15 @@ class RichTextWidget final : public QTextEdit {
       return;
     }
     QString text = source->text();
+    // LF, CR LF and CR alike end a line.
+    const bool lone_returns = text.contains(u'\r');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     const QTextCursor c = textCursor();
     const long long kept =
         std::max(0, document()->characterCount() - 1) - static_cast<long long>(c.selectionEnd() - c.selectionStart());
     const auto room = static_cast<qsizetype>(std::clamp<long long>(limit - kept, 0, text.size()));
-    if (room == text.size()) {
+    if (room == text.size() && !lone_returns) {
       QTextEdit::insertFromMimeData(source);
       return;
     }
@@ -902,11 +905,12 @@ int rich_text_find(Handle control, std::u16string_view text, int from, bool down
   return -1;
 }
 
-bool rich_text_same_text(std::u16string_view a, std::u16string_view b, bool match_case) {
-  return a.size() == b.size() &&
-         QStringView(a.data(), static_cast<qsizetype>(a.size()))
-                 .compare(QStringView(b.data(), static_cast<qsizetype>(b.size())),
-                          match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+bool rich_text_same_text(std::u16string_view found, std::u16string_view searched, bool match_case) {
+  if (found.size() != searched.size()) return false;
+  QString text(reinterpret_cast<const QChar*>(found.data()), static_cast<qsizetype>(found.size()));
+  text.replace(QChar::Nbsp, u' ');
+  return text.compare(QStringView(searched.data(), static_cast<qsizetype>(searched.size())),
+                      match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,

@@ -368,12 +368,7 @@ void toolbar_build(EditorWindowRecord& r) {
   }
 }
 
-// Whether the editor's window counts as one inside another: a pane by its outermost split.
-bool embedded(int window) {
-  int outer = window;
-  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
-  return windows::window_inside_parent(outer);
-}
+bool embedded(int window) { return editor_window_embedded(window); }
 bool has_menu(const EditorWindowRecord& r) { return (r.flags & EditPopupOnly) == 0 && !embedded(r.windowNumber); }
 
 // The split windows around the editor's pane that show its menu and route to it.
@@ -650,6 +645,12 @@ void format_command(EditorWindowRecord& r, int id) {
 
 }  // namespace
 
+bool editor_window_embedded(int window) {
+  int outer = window;
+  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
+  return windows::window_inside_parent(outer);
+}
+
 std::string_view EditorMenuHelpText(int id) {
   for (const HelpRow& row : kMenuHelp)
     if (row.id == id) return row.text;
@@ -736,6 +737,7 @@ void EditorPaste(EditorWindowRecord& r) {
       if (!rtf::read_rtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document)) continue;
       detail::fit_document(document, detail::room_for(r, start, end));
       platform::rich_text_insert_paragraphs(r.richEdit, start, end, detail::shown_paragraphs(document));
+      editor_selection_follow(r);
       return;
     }
   }
@@ -753,17 +755,21 @@ void EditorPaste(EditorWindowRecord& r) {
   }
   // What fits under the limit goes in.
   platform::rich_text_replace(r.richEdit, start, end, detail::fitted(lines, detail::room_for(r, start, end)));
+  editor_selection_follow(r);
+}
+
+void editor_selection_follow(EditorWindowRecord& r) {
+  EditorCaretStatusUpdate(r);
+  EditorToolbarClipboardState(r, 4);
+  EditorToolbarFormatState(r);
 }
 
 void editor_copy(EditorWindowRecord& r, bool cut) {
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
   if (start == end) return;
-  std::u16string text;
-  for (const char16_t ch : platform::rich_text_get(r.richEdit, start, end)) {
-    if (ch == u'\n') text += u"\r\n";
-    else text.push_back(ch);
-  }
+  // The desktop's plain text ends its lines with LF alone; a paste reads every line end.
+  const std::u16string text = platform::rich_text_get(r.richEdit, start, end);
   // A rich editor offers the part with its formats too, as another rich editor pastes it.
   if (rich(r)) {
     const std::string bytes = rtf::write_rtf(detail::shown_document(r.richEdit, start, end));
@@ -772,7 +778,10 @@ void editor_copy(EditorWindowRecord& r, bool cut) {
   } else {
     platform::clipboard_put_text_utf16(text);
   }
-  if (cut && !view_only(r)) platform::rich_text_replace(r.richEdit, start, end, u"");
+  if (cut && !view_only(r)) {
+    platform::rich_text_replace(r.richEdit, start, end, u"");
+    editor_selection_follow(r);
+  }
   EditorToolbarPasteState(r);
 }
 
@@ -866,6 +875,7 @@ void editor_command(EditorWindowRecord& r, int id, int context) {
   // The states follow at once: items chosen without their menu opening see them too.
   if (editor_record(r.windowNumber) == &r) {
     r.contextCharPos = -1;
+    editor_selection_follow(r);
     editor_menu_states(r);
   }
 }

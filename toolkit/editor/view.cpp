@@ -176,10 +176,17 @@ void EditorGotoLine(int window) {
   if (r == nullptr) return;
   const int previousDialog = dialogs::dialog_state().CurrentDialogId;
   detail::CurrentFor current(window);
+  // A dialog the program had loaded stays loaded after the command.
+  const bool loaded_before = dialogs::dialog_window_by_id(kGotoLineDialog) != platform::Handle::none;
   const int before = services::ErrorQuery(1);
   services::ErrorNumberSet(0);
   dialogs::WDialogLoad(kGotoLineDialog);
-  if (services::ErrorQuery(1) != 0 || dialogs::dialog_state().CurrentDialogId != kGotoLineDialog) return;
+  // The query clears what it reads: a failed load's error is put back as the last one.
+  if (const int failed = services::ErrorQuery(1); failed != 0) {
+    services::ErrorNumberSet(failed);
+    return;
+  }
+  if (dialogs::dialog_state().CurrentDialogId != kGotoLineDialog) return;
   services::ErrorNumberSet(before);
   // Text lines: the line numbers the program counts.
   const int lines = platform::rich_text_line_count(r->richEdit);
@@ -199,7 +206,7 @@ void EditorGotoLine(int window) {
     platform::rich_text_select(r->richEdit, start, start);
     platform::rich_text_show_caret(r->richEdit);
   }
-  dialogs::WDialogUnload();
+  if (!loaded_before) dialogs::WDialogUnload();
   if (previousDialog != 0 && previousDialog != kGotoLineDialog) dialogs::WDialogSelect(previousDialog);
 }
 

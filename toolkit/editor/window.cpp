@@ -271,6 +271,9 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   for (int k = 1; k < windows::kWindowCount; ++k) {
     if (k != n && windows::WindowExists(k) != 0 && windows::window_parent(k) == n) return status::kInsideWindowsExist;
   }
+  // A window inside another runs modeless; only one that ran so already is told its menu is
+  // refused.
+  bool mode_refused = false;
   if (windows::window_inside_parent(n) && mode != kEditorModeless) {
     if (mode == kEditorWaiting) {
       int freeze = 0;
@@ -278,6 +281,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
     }
     pending = status::kInvalidEditorMode;
     mode = kEditorModeless;
+    mode_refused = true;
   }
 
   auto record = std::make_unique<EditorWindowRecord>();
@@ -295,10 +299,15 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   // The program's menu: none for a frame inside another, a waiting editor or a missing
   // resource, each told by its status; the editor's menus stand alone then.
   if (menu != 0) {
-    if (windows::window_inside_parent(n) && windows::split_of_pane(n) < 0) pending = status::kEditorMenuInside;
-    else if (mode == kEditorWaiting) pending = status::kUserMenuNotSupported;
-    else if (windows::MenuResourceFind(menu) == nullptr) pending = status::kMenuOrToolbarMissing;
-    else r.programMenu = menu;
+    if (editor_window_embedded(n)) {
+      if (!mode_refused) pending = status::kEditorMenuInside;
+    } else if (mode == kEditorWaiting) {
+      pending = status::kUserMenuNotSupported;
+    } else if (windows::MenuResourceFind(menu) == nullptr) {
+      pending = status::kMenuOrToolbarMissing;
+    } else {
+      r.programMenu = menu;
+    }
   }
   r.bufferFileType[0] = fileType;
   r.statusBar = slot.statusBar;

@@ -292,10 +292,10 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
       {"aaa", "a", "aa", 0, -1, "aaaaaa"},
       {"xx--xx\r\nx", "x", "", 0, 4, "--\r\n"},
       {"a;b;c", ";", "\n", 0, 3, "a\r\nb\r\nc"},
-      // One case folding for the search and the compare: both s carons go; the search's
-      // no-break space as a blank is its own, which the compare does not take.
+      // One folding for the search and the compare: both s carons go, and a no-break space
+      // found as a blank is replaced too.
       {"\x8A \x9A", "\x9A", "s", 0, -1, "s s"},
-      {"a\xA0" "b a b", "a b", "ab", 0, -1, "a\xA0" "b ab"},
+      {"a\xA0" "b a b", "a b", "ab", 0, -1, "ab ab"},
       {"abc", "z", "y", 0, 1, "abc"},
   };
   const int window = editor_with(editor::EditRichText);
@@ -399,6 +399,57 @@ TEST_F(EditorCommands, PasteCutAndCopy) {
   EXPECT_EQ(editor::editor_program_text(), "a1\r\n2c");
   choose(window, c::select_all);
   EXPECT_EQ(selection(window), std::make_pair(0, 5));
+}
+
+// Two lines pasted in with any line end are one line end to the program, and go out to the
+// desktop's plain text with LF alone.
+TEST_F(EditorCommands, PastedLineEndsCopyOutAsLF) {
+  const int window = editor_with(0);
+  for (const char* pasted : {"1\n2", "1\r\n2", "1\r2"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(pasted)));
+    editor::WEditPutText("abc");
+    settle();
+    platform::clipboard_put_text(pasted);
+    select(window, 1, 2);
+    choose(window, c::paste);
+    EXPECT_EQ(editor::editor_program_text(), "a1\r\n2c");
+    EXPECT_EQ(editor::WEditPos(2, 2), 5);
+    choose(window, c::select_all);
+    choose(window, c::copy);
+    std::string clip;
+    ASSERT_TRUE(platform::clipboard_get_text(clip));
+    EXPECT_EQ(clip, "a1\n2c");
+  }
+}
+
+// Every move the editor makes itself shows in the caret pane and the Cut and Copy states: a
+// find on line 20, a paste onto line 3 and its undo.
+TEST_F(EditorCommands, TheEditorsOwnMovesShowInTheCaretPane) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const int window = editor_with(0, text);
+  editor::EditorWindowRecord& r = record(window);
+  const auto pane = [&] { return platform::status_bar_text(r.statusBar, 1); };
+  select(window, 0, 0);
+  int status = -1;
+  editor::EditorFindTextSet(1, status, "line 20");
+  r.findFlags = editor::kFindDown;
+  choose(window, c::find_next);
+  EXPECT_EQ(pane(), "Line:20   Col:8");
+  EXPECT_TRUE(menu_item(window, c::copy)->enabled);
+  EXPECT_TRUE(menu_item(window, c::cut)->enabled);
+  const int third = platform::rich_text_line_start(control(window), 2);
+  select(window, third, third);
+  platform::clipboard_put_text("ab\r\ncd");
+  choose(window, c::paste);
+  EXPECT_EQ(pane(), "Line:4   Col:3");
+  EXPECT_FALSE(menu_item(window, c::copy)->enabled);
+  choose(window, c::undo);
+  EXPECT_EQ(pane(), "Line:3   Col:1");
+  // Ctrl+V takes the same road as the menu.
+  pt::key_click(control(window), {'V', {true, false, false}});
+  settle();
+  EXPECT_EQ(pane(), "Line:4   Col:3");
 }
 
 TEST_F(EditorCommands, KeysAndFormats) {

@@ -52,6 +52,10 @@ inline constexpr int back_colour = 32170;
 inline constexpr int view_menu = 32180;
 }  // namespace command
 
+// Whether window n counts as one inside another (no program menu, no menu bar): a pane by its
+// outermost split window.
+[[nodiscard]] bool editor_window_embedded(int window);
+
 // The help text of a menu id; empty for none.
 [[nodiscard]] std::string_view EditorMenuHelpText(int id);
 
@@ -61,6 +65,10 @@ void EditorToolbarClipboardState(EditorWindowRecord& record, int mode);
 void EditorToolbarFormatState(EditorWindowRecord& record);
 void EditorToolbarUndoState(EditorWindowRecord& record);
 void EditorPaste(EditorWindowRecord& record);
+// The editor moved the selection itself (a find, a paste, an undo): the caret pane, Cut and
+// Copy and the format states follow, as for a move the user makes. A program's own moves
+// (EditorSelectionSet) follow their routines.
+void editor_selection_follow(EditorWindowRecord& record);
 // Edit > Copy, and Cut when cut: the selection as Unicode text, with its Rich Text in a rich
 // editor; nothing for an empty selection.
 void editor_copy(EditorWindowRecord& record, bool cut);
