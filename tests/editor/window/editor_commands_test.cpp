@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "editor/buffers.h"
 #include "editor/commands.h"
@@ -1061,6 +1063,38 @@ TEST_F(EditorGoto, GotoLineShowsTheRangeAndMovesTheCaret) {
   EXPECT_EQ(selection(window), std::make_pair(start, start));
   EXPECT_EQ(record(window).gotoLine, 7);
   tk::reset_toolkit_dialog_responders();
+}
+
+// A dialog the program had loaded stays loaded after the command; a dialog that cannot be
+// loaded (the dialog table full) leaves the load's error as the last one.
+TEST_F(EditorGoto, GotoLineUnloadsOnlyWhatItLoaded) {
+  const int window = editor_with(0, "one\r\ntwo\r\nthree");
+  namespace tk = platform::testing;
+  const auto cancel = [] {
+    tk::respond_to_toolkit_dialog(32120, [](const tk::ToolkitDialogSeen&) {
+      return std::vector<tk::FieldInput>{tk::click(2)};
+    });
+  };
+  windows::WindowSetCurrent(window);
+  dialogs::WDialogLoad(32120);
+  ASSERT_NE(dialogs::dialog_window_by_id(32120), Handle::none);
+  cancel();
+  choose(window, c::goto_line);
+  EXPECT_NE(dialogs::dialog_window_by_id(32120), Handle::none);
+  dialogs::WDialogSelect(32120);
+  dialogs::WDialogUnload();
+  cancel();
+  choose(window, c::goto_line);
+  EXPECT_EQ(dialogs::dialog_window_by_id(32120), Handle::none);
+  tk::reset_toolkit_dialog_responders();
+
+  dialogs::DialogTableState& table = dialogs::dialog_state().table;
+  const int loaded = table.count;
+  table.count = dialogs::kMaxDialogs;
+  (void)services::ErrorQuery(1);
+  choose(window, c::goto_line);
+  table.count = loaded;
+  EXPECT_EQ(services::ErrorQuery(1), 1087);
 }
 
 }  // namespace
