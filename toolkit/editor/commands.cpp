@@ -22,6 +22,7 @@
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
+#include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/procedures.h"
@@ -182,7 +183,8 @@ std::vector<MenuEntry> view_items(const EditorWindowRecord& r) {
   return view;
 }
 
-MenuEntry entry_of(const windows::MenuItem& i) {
+// A program item as shown: its resource's state unless WMenuSetState gave it another.
+MenuEntry entry_of(const EditorWindowRecord& r, const windows::MenuItem& i) {
   MenuEntry e;
   e.text = i.text;
   e.command = i.command;
@@ -190,8 +192,20 @@ MenuEntry entry_of(const windows::MenuItem& i) {
   e.popup = i.popup;
   e.enabled = !i.grey;
   e.checked = i.checked;
-  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(sub));
+  if (const auto set = r.programStates.find(i.command); !i.separator && set != r.programStates.end()) {
+    e.enabled = !set->second[0];
+    e.checked = set->second[1];
+  }
+  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(r, sub));
   return e;
+}
+
+const windows::MenuItem* program_item(const std::vector<windows::MenuItem>& items, int command) {
+  for (const windows::MenuItem& i : items) {
+    if (!i.separator && i.command == command) return &i;
+    if (const windows::MenuItem* inner = program_item(i.items, command)) return inner;
+  }
+  return nullptr;
 }
 
 const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
@@ -201,7 +215,7 @@ const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
 // The program's menus follow the editor's popups.
 void program_menus_append(const EditorWindowRecord& r, std::vector<MenuEntry>& bar) {
   if (const windows::MenuResource* program = program_menu(r))
-    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(i));
+    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(r, i));
 }
 
 std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
@@ -902,6 +916,23 @@ void editor_context_menu(EditorWindowRecord& r, platform::Point screen, int char
   }
   const int chosen = platform::popup_menu(frame_of(r), items, screen);
   if (chosen != 0 && editor_record(r.windowNumber) == &r) editor_command(r, chosen, character);
+}
+
+int editor_program_item_state(EditorWindowRecord& r, int id, int which, int on) {
+  const windows::MenuResource* program = program_menu(r);
+  const windows::MenuItem* item = program != nullptr ? program_item(program->bar, id) : nullptr;
+  if (item == nullptr) return windows::kEditorMenuAsPlain;
+  const auto set = r.programStates.find(id);
+  std::array<bool, 2> now = set != r.programStates.end() ? set->second : std::array<bool, 2>{item->grey, item->checked};
+  if (which == 1) now[0] = on == 0;
+  else now[1] = on == 1;
+  r.programStates[id] = now;
+  if (item->popup) {
+    editor_bars_refresh(r);
+  } else {
+    state(r, id, !now[0], now[1]);
+  }
+  return 0;
 }
 
 void editor_view_items_update(EditorWindowRecord& r) {

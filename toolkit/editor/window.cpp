@@ -406,8 +406,15 @@ int menu_replace(int window, int menu) {
   if ((r->flags & EditPopupOnly) == 0) return status::kInvalidWindow;
   if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return status::kMenuOrToolbarMissing;
   r->programMenu = menu;
+  r->programStates.clear();
   editor_bars_refresh(*r);
   return 0;
+}
+
+int menu_set_state(int window, int command, int which, int state) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return windows::kEditorMenuAsPlain;
+  return editor_program_item_state(*r, command, which, state);
 }
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
@@ -565,6 +572,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
+  hooks.menu_set_state = &menu_set_state;
   hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;

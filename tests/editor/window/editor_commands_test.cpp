@@ -1167,6 +1167,24 @@ TEST_F(EditorCommands, ProgramMenuAndKeysFollowTheEditors) {
   EXPECT_EQ(platform::status_bar_simple_text(record(window).statusBar), "Run the analysis");
   pt::key_click(frame_of(window), {27, {}});
   settle();
+  // The program sets its own items as on any window; they keep their states when the editor
+  // builds its menu again.
+  (void)windows::WMenuSelect(window);
+  EXPECT_EQ(windows::WMenuSetState(kRun, 1, 0), 0);
+  EXPECT_EQ(windows::WMenuSetState(kRun, 2, 1), 0);
+  EXPECT_EQ(windows::WMenuSetState(39900, 1, 0), 0);
+  for (const bool rebuilt : {false, true}) {
+    if (rebuilt) editor::editor_bars_refresh(record(window));
+    ASSERT_NE(menu_item(window, kRun), nullptr);
+    EXPECT_FALSE(menu_item(window, kRun)->enabled) << rebuilt;
+    EXPECT_TRUE(menu_item(window, kRun)->checked) << rebuilt;
+    EXPECT_FALSE(menu_item(window, 39900)->enabled) << rebuilt;
+    EXPECT_TRUE(menu_item(window, c::find)->enabled) << rebuilt;
+  }
+  EXPECT_EQ(windows::WMenuSetState(kRun, 1, 1), 0);
+  EXPECT_TRUE(menu_item(window, kRun)->enabled);
+  EXPECT_TRUE(menu_item(window, kRun)->checked);
+  EXPECT_EQ(windows::WMenuSetState(39999, 1, 0), 1001);
   // A fixed editor menu stays.
   (void)windows::WMenuSelect(window);
   (void)windows::WMenuReplace(kMenu);

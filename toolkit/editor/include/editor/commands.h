@@ -89,6 +89,10 @@ void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int
 void editor_bars_build(EditorWindowRecord& record, int split);
 void editor_bars_remove(EditorWindowRecord& record);
 void editor_view_items_update(EditorWindowRecord& record);
+// WMenuSetState on a program item of the editor's merged menu (which 1 enabled, 2 checked;
+// on 1 or 0): the item keeps the state through every rebuild. kEditorMenuAsPlain when the
+// program's menu holds no such item.
+int editor_program_item_state(EditorWindowRecord& record, int id, int which, int on);
 // The menus and keys shown again (the program's menu changed).
 void editor_bars_refresh(EditorWindowRecord& record);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct EditorWindowRecord {
   // The program's menu resource shown after the editor's popups (its keys after the editor's,
   // its help texts in the status bar); 0 none.
   int programMenu = 0;
+  // The states WMenuSetState gave the program's items (grey, checked), by command: the merged
+  // menu keeps them through every rebuild.
+  std::map<int, std::array<bool, 2>> programStates;
   platform::Handle findDialog = platform::Handle::none;
   int findFlags = 1;  // downward
   int gotoLine = 1;
