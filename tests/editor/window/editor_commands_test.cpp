@@ -755,30 +755,40 @@ TEST_F(EditorCommands, ViewFollowsProgramMovesAndSearches) {
   EXPECT_TRUE(copy);
 }
 
+// A text change as a program sees it: its own insertion marks the text changed, and the
+// text-changed event it posts is replaced by the program's next wait, so the program never
+// takes it; a change the user makes while the program waits arrives as kind 17 for the window;
+// New leaves the text unchanged and posts nothing.
 TEST_F(EditorCommands, TextChangesPostTheirEvent) {
   const int window = editor_with(0);
   windows::EventEnable(windows::kind::editor_text_changed, 1);
-  (void)taken();
-  // A program's insertions change the text as typing does; a load or a clear does not.
+  windows::ToolkitEvent e;
+  const auto peek = [&e] {
+    int kind = 0;
+    windows::EventPeek(kind, e);
+    return kind;
+  };
+  const auto changed = [window] {
+    int value = -1;
+    editor::EditorInfoGet(window, 3, value);
+    return value;
+  };
+  (void)peek();
   for (const auto& insert : {std::function<void()>([] { editor::WEditPutText("program"); }),
                              std::function<void()>([] { editor::WEditPutTextPart("part", 1); })}) {
-    record(window).changed = 0;
+    editor::EditorModifiedSet(1, 0);
     insert();
-    const windows::EventSlot e = taken();
-    EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
-    EXPECT_EQ(e.window, window);
-    EXPECT_EQ(record(window).changed, 1);
+    EXPECT_EQ(changed(), 1);
+    EXPECT_EQ(peek(), windows::kind::none);
   }
   pt::answer_message_box(7);  // not saved
   editor::editor_command(record(window), c::new_file);
-  EXPECT_EQ(record(window).changed, 0);
-  EXPECT_NE(taken().kind, windows::kind::editor_text_changed);
+  EXPECT_EQ(changed(), 0);
+  EXPECT_EQ(peek(), windows::kind::none);
   pt::type_text(control(window), "x");
-  platform::pump(false);
-  const windows::EventSlot e = taken();
-  EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
+  EXPECT_EQ(peek(), windows::kind::editor_text_changed);
   EXPECT_EQ(e.window, window);
-  EXPECT_EQ(record(window).changed, 1);
+  EXPECT_EQ(changed(), 1);
 }
 
 // Characters beyond Windows-1252 go through Copy, Cut and Paste whole, and pasted line ends
@@ -1242,12 +1252,13 @@ TEST_F(EditorCommands, ACaptionlessPaneShowsTheTitleInAFifthPane) {
   }
   const Handle bare = record(panes[0]).statusBar;
   ASSERT_NE(bare, Handle::none);
+  EXPECT_EQ(platform::status_bar_part_count(bare), 5);
+  EXPECT_EQ(platform::status_bar_part_count(record(panes[1]).statusBar), 4);
   EXPECT_EQ(platform::status_bar_text(bare, 5), name);
   windows::WindowSetCurrent(panes[0]);
   pt::type_text(control(panes[0]), "x");
   settle();
   EXPECT_EQ(platform::status_bar_text(bare, 5), name + " *");
-  EXPECT_EQ(platform::status_bar_text(record(panes[1]).statusBar, 5), "");
   EXPECT_NE(platform::title(frame_of(panes[1])).find(name), std::string::npos);
 }
 
