@@ -3,6 +3,7 @@
 #include "platform/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -871,6 +872,19 @@ void rich_text_set_font(Handle control, std::string_view face, int points) {
   QFont font(QString::fromStdString(font_face_name(0, face)));
   font.setPointSize(std::clamp(points, 1, 1638));
   w->font_set(font);
+}
+
+void rich_text_set_desktop_font(Handle control, int which, int points) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  QFont font = QApplication::font(which == 1 ? "QMenu" : "QStatusBar");
+  font.setPointSize(std::clamp(points, 1, 1638));
+  w->font_set(font);
+}
+
+std::string rich_text_font_face(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr ? QFontInfo(w->unzoomed_font()).family().toStdString() : std::string();
 }
 
 void rich_text_focus(Handle control) {

@@ -63,6 +63,16 @@ void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
   r.faceIndex = choice.faceIndex;
   r.fontSize = choice.size;
   r.charset = choice.charset;
+  const int points = r.fontSize == 0 ? 12 : r.fontSize;
+  // Faces 7 and 8: the desktop's menu and status-bar fonts, at the size asked for.
+  if (choice.faceIndex == 7 || choice.faceIndex == 8) {
+    const int which = choice.faceIndex == 7 ? 1 : 2;
+    int desktop_points = 0;
+    platform::desktop_font(which, r.faceName, desktop_points);
+    r.faceName = r.faceName.substr(0, 31);
+    platform::rich_text_set_desktop_font(r.richEdit, which, points);
+    return;
+  }
   if (choice.faceIndex >= 0 && choice.faceIndex < 6) {
     r.faceName = std::string(EditorFaceTable[choice.faceIndex].name);
   } else if (choice.faceIndex == kNamedFace) {
@@ -71,7 +81,7 @@ void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
     r.faceName.clear();
   }
   platform::rich_text_set_font(r.richEdit, r.faceName.empty() ? std::string_view("MS Sans Serif") : r.faceName,
-                               r.fontSize == 0 ? 12 : r.fontSize);
+                               points);
 }
 
 }  // namespace detail

@@ -66,6 +66,11 @@ void rich_text_set_single_format(Handle control, bool single);
 // The control's font: a face as the toolkit names it (mapped as every text face) and a size in
 // points.
 void rich_text_set_font(Handle control, std::string_view face, int points);
+// The control's font: the desktop's menu font (which 1) or status-bar font (2), its face at the
+// size in points.
+void rich_text_set_desktop_font(Handle control, int which, int points);
+// The face the control's font resolves to on the display.
+[[nodiscard]] std::string rich_text_font_face(Handle control);
 void rich_text_focus(Handle control);
 [[nodiscard]] bool rich_text_has_focus(Handle control);
 

@@ -21,7 +21,9 @@
 #include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "platform/testing.h"
+#include "platform/testing_desktop.h"
 #include "platform/testing_dialogs.h"
+#include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -323,6 +325,31 @@ TEST_F(EditorView, TheKeyFilterPastesRichTextWithOrWithoutAStatusBar) {
     windows::WindowCloseChild(child);
     settle();
   }
+}
+
+// Font numbers 11 and 12 (faces 7 and 8) take the desktop's menu and status-bar fonts as the
+// platform reports them, at the size asked for.
+TEST_F(EditorView, FacesSevenAndEightAreTheDesktopsMenuAndStatusFonts) {
+  pt::set_desktop_font(1, "Liberation Serif", 9);
+  pt::set_desktop_font(2, "Liberation Mono", 8);
+  for (const int number : {11, 12}) {
+    editor::WEditFileArgs args;
+    args.fontNumber = number;
+    args.fontSize = 14;
+    const int window = editor_window(args);
+    std::string face;
+    int points = 0;
+    platform::desktop_font(number == 11 ? 1 : 2, face, points);
+    EXPECT_EQ(face, number == 11 ? "Liberation Serif" : "Liberation Mono");
+    EXPECT_EQ(record(window).faceIndex, number == 11 ? 7 : 8);
+    EXPECT_EQ(record(window).faceName, face);
+    EXPECT_EQ(platform::rich_text_font_face(control(window)), face) << number;
+    EXPECT_EQ(platform::rich_text_format_at(control(window), 0).points, 14) << number;
+    windows::WindowCloseChild(window);
+    settle();
+  }
+  pt::set_desktop_font(1, "", 0);
+  pt::set_desktop_font(2, "", 0);
 }
 
 TEST_F(EditorView, LockKeysLeaveTheirPanesEmptyAndReadOnlyEditorsKeepInsert) {
