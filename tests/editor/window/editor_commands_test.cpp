@@ -33,6 +33,7 @@
 #include "services/fixed_text.h"
 #include "services/errors.h"
 #include "scratch_files.h"
+#include "windows/common_dialogs.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
@@ -504,6 +505,37 @@ TEST_F(EditorCommands, KeysAndFormats) {
   choose(rich, c::text_colour);
   EXPECT_EQ(platform::rich_text_format_at(edit, 6).colour, 0x0000FF);
   EXPECT_NE(platform::rich_text_format_at(edit, 2).colour, 0x0000FF);
+}
+
+// The editor's colour dialogs open with the editor's own sixteen custom colours, and keep a
+// change the user makes there for the next opening; the toolkit's table is left alone.
+TEST_F(EditorCommands, TheColourDialogsKeepTheEditorsCustomColours) {
+  const int window = editor_with(editor::EditRichText, "abc");
+  const std::array<int, platform::kCustomColourCount> initial{
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+      0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  std::array<int, platform::kCustomColourCount> toolkit{};
+  std::copy(windows::custom_colours().begin(), windows::custom_colours().end(), toolkit.begin());
+  std::vector<std::array<int, platform::kCustomColourCount>> shown;
+  pt::respond_to_colour_dialog([&](const pt::ColourDialogSeen& seen) {
+    shown.push_back(seen.custom);
+    pt::ColourDialogAnswer answer;
+    answer.colour = 0x123456;
+    answer.add_to_custom = true;
+    return answer;
+  });
+  choose(window, c::text_colour);
+  pt::respond_to_colour_dialog([&](const pt::ColourDialogSeen& seen) {
+    shown.push_back(seen.custom);
+    pt::ColourDialogAnswer answer;
+    answer.cancel = true;
+    return answer;
+  });
+  choose(window, c::back_colour);
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[0], initial);
+  EXPECT_NE(std::find(shown[1].begin(), shown[1].end(), 0x123456), shown[1].end());
+  EXPECT_TRUE(std::equal(toolkit.begin(), toolkit.end(), windows::custom_colours().begin()));
 }
 
 TEST_F(EditorCommands, ToolbarAndTooltips) {
