@@ -22,6 +22,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
+#include "platform/frames.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
 #include "services/errors.h"
@@ -126,6 +127,14 @@ void EditorCaretStatusUpdate(EditorWindowRecord& r) {
   windows::WindowOutStatusBar(1, "Line:" + digits(line + 1) + "   Col:" + digits(column + 1), r.windowNumber);
 }
 
+void EditorLockPanesUpdate(EditorWindowRecord& r, bool caps, bool num) {
+  if ((r.flags & EditNoStatus) != 0 || r.statusBar == Handle::none) return;
+  const platform::LockKeys keys = platform::lock_keys();
+  if (!keys.known) return;
+  if (caps) windows::WindowOutStatusBar(2, keys.caps ? "\tCAPS" : "", r.windowNumber);
+  if (num) windows::WindowOutStatusBar(3, keys.num ? "\tNUM" : "", r.windowNumber);
+}
+
 namespace {
 
 void rich_text_message(const platform::RichTextMessage& m) {
@@ -195,8 +204,13 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
       }
     }
     if (r.statusBar == Handle::none) return false;
-    // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty;
-    // plain Insert is the control's own switch (reported as an overwrite message).
+    // Caps Lock and Num Lock show their state and pass; plain Insert is the control's own
+    // switch (reported as an overwrite message).
+    constexpr int kCapsLock = 20, kNumLock = 144;
+    if (vk == kCapsLock || vk == kNumLock) {
+      EditorLockPanesUpdate(r, vk == kCapsLock && (r.flags & EditViewOnly) == 0, vk == kNumLock);
+      return false;
+    }
     if (paste) {
       EditorPaste(r);
       return true;
@@ -220,6 +234,7 @@ void panes_create(EditorWindowRecord& r) {
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
   windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : "\tINS", r.windowNumber);
+  EditorLockPanesUpdate(r, (r.flags & EditViewOnly) == 0, true);
 }
 
 // The focus goes to the command line when there is one and the user has not gone to the text.

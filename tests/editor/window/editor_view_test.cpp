@@ -22,6 +22,7 @@
 #include "platform/rich_text.h"
 #include "platform/testing.h"
 #include "platform/testing_desktop.h"
+#include "platform/testing_frames.h"
 #include "platform/testing_dialogs.h"
 #include "platform/window_system.h"
 #include "services/errors.h"
@@ -352,29 +353,42 @@ TEST_F(EditorView, FacesSevenAndEightAreTheDesktopsMenuAndStatusFonts) {
   pt::set_desktop_font(2, "", 0);
 }
 
-TEST_F(EditorView, LockKeysLeaveTheirPanesEmptyAndReadOnlyEditorsKeepInsert) {
+// The lock panes show the lock keys' state at creation and when a lock key goes down (Caps
+// Lock not in a read-only editor); where the window system tells no state they stay empty.
+// Insert switches the insert pane; a read-only editor has none.
+TEST_F(EditorView, LockKeysShowTheirStateAndReadOnlyEditorsKeepInsert) {
   struct Case {
     std::uint32_t flags;
+    int caps, num;  // the state the window system tells before the key (-1 none)
     int vk;
-    std::string insert_pane;
+    int caps_after, num_after;
+    std::string caps_pane, num_pane, insert_pane;
   };
   const std::vector<Case> cases{
-      {0, 20, "\tINS"},                      // Caps Lock: no state to show
-      {0, 144, "\tINS"},                     // Num Lock: the same
-      {0, kInsert, "\tOVR"},                 // Insert switches
-      {editor::EditViewOnly, kInsert, ""},   // read-only: no insert pane at all
+      {0, -1, -1, 20, -1, -1, "", "", "\tINS"},                    // no state told: empty
+      {0, -1, -1, 144, -1, -1, "", "", "\tINS"},
+      {0, 0, 1, 20, 1, 1, "\tCAPS", "\tNUM", "\tINS"},             // Caps Lock goes on
+      {0, 1, 1, 144, 1, 0, "\tCAPS", "", "\tINS"},                 // Num Lock goes off
+      {0, 0, 0, 144, 1, 1, "", "\tNUM", "\tINS"},                  // only the key's own pane
+      {0, 0, 0, kInsert, 1, 1, "", "", "\tOVR"},                   // Insert switches
+      {editor::EditViewOnly, 1, 1, 20, 1, 1, "", "\tNUM", ""},     // read-only: no CAPS, no insert
+      {editor::EditNoStatus, 1, 1, 20, 1, 1, "", "", ""},          // the bar left alone
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.vk * 10 + k.caps);
+    pt::pin_lock_keys(k.caps, k.num);
     const int window = editor_with(k.flags, "abc");
     const Handle bar = record(window).statusBar;
+    pt::pin_lock_keys(k.caps_after, k.num_after);
     pt::key_click_now(control(window), {k.vk, {}});
     settle();
-    EXPECT_EQ(platform::status_bar_text(bar, 2), "") << k.vk;
-    EXPECT_EQ(platform::status_bar_text(bar, 3), "") << k.vk;
-    EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane) << k.vk;
+    EXPECT_EQ(platform::status_bar_text(bar, 2), k.caps_pane);
+    EXPECT_EQ(platform::status_bar_text(bar, 3), k.num_pane);
+    EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane);
     windows::WindowCloseChild(window);
     settle();
   }
+  pt::pin_lock_keys(-1, -1);
 }
 
 TEST_F(EditorView, PasteTakesRichTextOnlyInARichEditor) {

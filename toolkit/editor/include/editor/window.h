@@ -119,6 +119,9 @@ void WEditFile(const WEditFileArgs& args = {});
 void EditorTitleUpdate(platform::Handle frame);
 // "Line:l   Col:c" of the selection's end (display lines) in the caret pane.
 void EditorCaretStatusUpdate(EditorWindowRecord& record);
+// The Caps Lock pane (caps) and the Num Lock pane (num) from the lock keys' state; left as they
+// are where the window system tells no such state.
+void EditorLockPanesUpdate(EditorWindowRecord& record, bool caps, bool num);
 void EditorTextClear(EditorWindowRecord& record);
 // 1 to go on (saved, not saved, nothing to ask), 0 to stop.
 [[nodiscard]] int EditorSaveChangesPrompt(platform::Handle frame, EditorWindowRecord& record);
