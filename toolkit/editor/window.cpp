@@ -296,8 +296,8 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   for (int k = 1; k < windows::kWindowCount; ++k) {
     if (k != n && windows::WindowExists(k) != 0 && windows::window_parent(k) == n) return status::kInsideWindowsExist;
   }
-  // A window inside another runs modeless; only one that ran so already is told its menu is
-  // refused.
+  // A window inside another runs modeless; one that asked for another mode is told of the mode
+  // alone, not of its refused menu as well.
   bool mode_refused = false;
   if (windows::window_inside_parent(n) && mode != kEditorModeless) {
     if (mode == kEditorWaiting) {
