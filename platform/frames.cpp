@@ -1,4 +1,4 @@
-// Frame size limits, cursors, the mouse position, composition and frozen views.
+// Frame size limits, cursors, the mouse position, composition, the lock keys and frozen views.
 
 #include "platform/frames.h"
 
@@ -54,6 +54,8 @@ Qt::CursorShape qt_shape(int shape) {
 }
 
 int pinned_composition = -1;
+int pinned_caps = -1;
+int pinned_num = -1;
 
 // The screen number of the X display name ("host:display.screen"), 0 when it names none.
 int x11_screen_number() {
@@ -89,6 +91,61 @@ bool x11_compositing_manager() {
   const bool owned = owner->owner != XCB_NONE;
   std::free(owner);
   return owned;
+}
+
+// The modifier bit Num Lock sets: the modifier whose keys include the Num_Lock key (Mod2 on
+// most keyboards, and when the mapping says nothing).
+std::uint16_t x11_num_lock_mask(xcb_connection_t* connection) {
+  constexpr xcb_keysym_t kNumLock = 0xff7f;
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const auto first = setup->min_keycode;
+  const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+  xcb_get_keyboard_mapping_reply_t* keys =
+      xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
+  std::uint16_t mask = XCB_MOD_MASK_2;
+  if (keys == nullptr) return mask;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keys);
+  const int per = keys->keysyms_per_keycode;
+  const int total = xcb_get_keyboard_mapping_keysyms_length(keys);
+  xcb_keycode_t num_lock = 0;
+  for (int i = 0; i < total && per > 0; ++i) {
+    if (syms[i] != kNumLock) continue;
+    num_lock = static_cast<xcb_keycode_t>(first + i / per);
+    break;
+  }
+  std::free(keys);
+  if (num_lock == 0) return mask;
+  xcb_get_modifier_mapping_reply_t* modifiers =
+      xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+  if (modifiers == nullptr) return mask;
+  const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(modifiers);
+  const int width = modifiers->keycodes_per_modifier;
+  for (int modifier = 0; modifier < 8; ++modifier) {
+    for (int k = 0; k < width; ++k) {
+      if (codes[modifier * width + k] == num_lock) mask = static_cast<std::uint16_t>(1U << modifier);
+    }
+  }
+  std::free(modifiers);
+  return mask;
+}
+
+// The lock keys from the modifier mask the core pointer query reports.
+LockKeys x11_lock_keys() {
+  LockKeys keys;
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return keys;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return keys;
+  xcb_query_pointer_reply_t* pointer =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+  if (pointer == nullptr) return keys;
+  const std::uint16_t mask = pointer->mask;
+  std::free(pointer);
+  keys.known = true;
+  keys.caps = (mask & XCB_MOD_MASK_LOCK) != 0;
+  keys.num = (mask & x11_num_lock_mask(connection)) != 0;
+  return keys;
 }
 
 // The snapshot shown over a frozen view. It follows the view's size (what the snapshot does
@@ -237,6 +294,20 @@ bool desktop_composition_on() {
   return on;
 }
 
+LockKeys lock_keys() {
+  LockKeys keys;
+  if (pinned_caps >= 0 || pinned_num >= 0) {
+    keys.known = true;
+    keys.caps = pinned_caps > 0;
+    keys.num = pinned_num > 0;
+    return keys;
+  }
+  // Only X11 tells the lock keys' state; Wayland and the offscreen platform tell none.
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return keys;
+  guarded([&] { keys = x11_lock_keys(); });
+  return keys;
+}
+
 bool freeze_view(Handle h) {
   QWidget* w = view_widget(h);
   if (w == nullptr) return false;
@@ -266,6 +337,12 @@ bool view_frozen(Handle h) { return frozen_view_of(view_widget(h)) != nullptr; }
 namespace testing {
 
 void pin_desktop_composition(int on) { pinned_composition = on < 0 ? -1 : (on != 0 ? 1 : 0); }
+
+void pin_lock_keys(int caps, int num) {
+  pinned_caps = caps < 0 ? -1 : (caps != 0 ? 1 : 0);
+  pinned_num = num < 0 ? -1 : (num != 0 ? 1 : 0);
+  if (caps < 0 || num < 0) pinned_caps = pinned_num = -1;
+}
 
 }  // namespace testing
 }  // namespace platform

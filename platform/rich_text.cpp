@@ -3,6 +3,7 @@
 #include "platform/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -423,12 +424,15 @@ class RichTextWidget final : public QTextEdit {
       return;
     }
     QString text = source->text();
+    // LF, CR LF and CR alike end a line.
+    const bool lone_returns = text.contains(u'\r');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     const QTextCursor c = textCursor();
     const long long kept =
         std::max(0, document()->characterCount() - 1) - static_cast<long long>(c.selectionEnd() - c.selectionStart());
     const auto room = static_cast<qsizetype>(std::clamp<long long>(limit - kept, 0, text.size()));
-    if (room == text.size()) {
+    if (room == text.size() && !lone_returns) {
       QTextEdit::insertFromMimeData(source);
       return;
     }
@@ -870,6 +874,19 @@ void rich_text_set_font(Handle control, std::string_view face, int points) {
   w->font_set(font);
 }
 
+void rich_text_set_desktop_font(Handle control, int which, int points) {
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  QFont font = QApplication::font(which == 1 ? "QMenu" : "QStatusBar");
+  font.setPointSize(std::clamp(points, 1, 1638));
+  w->font_set(font);
+}
+
+std::string rich_text_font_face(Handle control) {
+  const detail::RichTextWidget* w = rich_widget(control);
+  return w != nullptr ? QFontInfo(w->unzoomed_font()).family().toStdString() : std::string();
+}
+
 void rich_text_focus(Handle control) {
   if (detail::RichTextWidget* w = rich_widget(control)) w->setFocus(Qt::OtherFocusReason);
 }
@@ -902,11 +919,12 @@ int rich_text_find(Handle control, std::u16string_view text, int from, bool down
   return -1;
 }
 
-bool rich_text_same_text(std::u16string_view a, std::u16string_view b, bool match_case) {
-  return a.size() == b.size() &&
-         QStringView(a.data(), static_cast<qsizetype>(a.size()))
-                 .compare(QStringView(b.data(), static_cast<qsizetype>(b.size())),
-                          match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+bool rich_text_same_text(std::u16string_view found, std::u16string_view searched, bool match_case) {
+  if (found.size() != searched.size()) return false;
+  QString text(reinterpret_cast<const QChar*>(found.data()), static_cast<qsizetype>(found.size()));
+  text.replace(QChar::Nbsp, u' ');
+  return text.compare(QStringView(searched.data(), static_cast<qsizetype>(searched.size())),
+                      match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,

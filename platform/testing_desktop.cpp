@@ -2,7 +2,9 @@
 
 #include "platform/testing_desktop.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFont>
 #include <QObject>
 #include <QUrl>
 
@@ -40,6 +42,19 @@ std::vector<std::string> desktop_opens() { return recorder().opens; }
 
 void stop_recording_desktop_opens() {
   for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void set_desktop_font(int which, const std::string& face, int points) {
+  const char* widget_class = which == 1 ? "QMenu" : "QStatusBar";
+  static const QFont menu = QApplication::font("QMenu");
+  static const QFont status = QApplication::font("QStatusBar");
+  if (face.empty()) {
+    QApplication::setFont(which == 1 ? menu : status, widget_class);
+    return;
+  }
+  QFont font(QString::fromStdString(face));
+  font.setPointSize(points);
+  QApplication::setFont(font, widget_class);
 }
 
 }  // namespace platform::testing

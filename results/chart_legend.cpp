@@ -8,8 +8,10 @@
 
 #include "graphics/charts.h"
 #include "graphics/colours.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/text.h"
+#include "graphics/transforms.h"
 
 namespace results {
 
@@ -18,16 +20,27 @@ namespace {
 constexpr float kRow = 1.0f / 34.0f;
 constexpr int kLegendEntries = 100;
 
-// The column's fonts, sized by the page's text-size factor k (tenths).
+// The column's fonts, sized by the page's text-size factor k (tenths). A design code whose
+// factor lines would pass the page area in the desktop's status font draws them in the stretched
+// face of the charts' printed texts, narrowed by `narrow` where that is needed too.
 struct ColumnFonts {
   float k = 10.0f;
-  void text(int style) const { graphics::WGrTextFont(102, style, 0.000744876f * k, 0.00258438f * k); }
-  void greek() const { graphics::WGrTextFont(104, 0, 0.0009621315f * k, 0.0033381574f * k); }
+  bool stretched = false;
+  float narrow = 1.0f;
+  void text(int style) const { face(style, 0.000744876f, 0.00258438f); }
+  void greek() const { graphics::WGrTextFont(104, 0, 0.0009621315f * k * narrow, 0.0033381574f * k); }
   void subscript(bool rd) const {
     if (rd) {
-      graphics::WGrTextFont(102, 0, 0.00055865693f * k, 0.001938285f * k);
+      face(0, 0.00055865693f, 0.001938285f);
     } else {
-      graphics::WGrTextFont(102, 0, 0.000682803f * k, 0.0023690152f * k);
+      face(0, 0.000682803f, 0.0023690152f);
+    }
+  }
+  void face(int style, float width, float height) const {
+    if (stretched) {
+      graphics::WGrTextFont(100, style, width * k * narrow, height * k, "Arial");
+    } else {
+      graphics::WGrTextFont(102, style, width * k, height * k);
     }
   }
 };
@@ -91,21 +104,117 @@ constexpr FactorLine kAs2159[] = {
 
 float row_y(int row) { return 0.5f - static_cast<float>(row) * kRow; }
 
-// Label, Greek letter raised a little, subscript lowered, then " = " and the value. The
-// places grow with the text so that the pieces never overlap.
+// The advance of a text in the font in force, in user units along x, as the text's drawing
+// moves the current point.
+float advance(std::string_view text) {
+  const graphics::TextState& t = graphics::text_state();
+  float left = 0.0f, right = 0.0f, unused = 0.0f;
+  graphics::GrUserToDevice(0.0f, 0.0f, left, unused);
+  graphics::GrUserToDevice(1.0f, 0.0f, right, unused);
+  if (right == left) return 0.0f;
+  const float cells = t.spacingMode == 0 ? static_cast<float>(text.size()) : graphics::GrTextWidth(text, 0);
+  return cells * t.characterWidth * graphics::state().rotatedViewWidth / (right - left);
+}
+
+// The pieces of a factor line: label, Greek letter, subscript, then " = " and the value.
+struct LinePieces {
+  std::string_view label;
+  std::string_view greek;
+  std::string_view subscript;
+  std::string value;
+};
+
+LinePieces pieces_of(const model::DesignFactors& factors, const FactorLine& line) {
+  return {line.label, std::string_view(&line.greek, 1), line.subscript,
+          " = " + number_text(factors.*line.factor, "(F10.2)")};
+}
+
+// Where each piece after the label stands, and where the line ends (user units). In the status
+// font a piece keeps its place, or stands further right where the piece before it ends past that
+// place (the desktop's font is wider than the one the places were laid out for); in the
+// stretched face the pieces follow one another.
+struct LinePlaces {
+  float greek = 0.0f, subscript = 0.0f, value = 0.0f, end = 0.0f;
+};
+
+LinePlaces line_places(const ColumnFonts& fonts, float x0, const FactorLine& line, const LinePieces& p) {
+  const float scale = fonts.stretched ? 0.0f : fonts.k / 10.0f;
+  LinePlaces at;
+  fonts.text(0);
+  const float label_end = x0 + advance(p.label);
+  fonts.greek();
+  at.greek = std::max(x0 + line.places.greek * scale, label_end);
+  const float greek_end = at.greek + advance(p.greek);
+  fonts.subscript(p.subscript == "Rd");
+  at.subscript = std::max(x0 + line.places.subscript * scale, greek_end);
+  const float subscript_end = at.subscript + advance(p.subscript);
+  fonts.text(0);
+  at.value = std::max(x0 + line.places.value * scale, subscript_end);
+  at.end = at.value + advance(p.value);
+  return at;
+}
+
+// The farthest end of the lines in the fonts.
+float lines_end(const model::DesignFactors& factors, const ColumnFonts& fonts, float x0,
+                std::span<const FactorLine> lines) {
+  float end = x0;
+  for (const FactorLine& line : lines) end = std::max(end, line_places(fonts, x0, line, pieces_of(factors, line)).end);
+  return end;
+}
+
+// The fonts for texts from x0 whose farthest end `end` gives in the fonts asked about: the
+// status font where they end within the page area, else the stretched face, narrowed until they
+// end there.
+template <class End>
+ColumnFonts fitted_fonts(const ColumnFonts& column, float x0, const End& end_in) {
+  const graphics::GraphicsState& g = graphics::state();
+  const float right = std::max(g.userX1, g.userX2);
+  ColumnFonts fonts = column;
+  float end = end_in(fonts);
+  if (end <= right) return fonts;
+  fonts.stretched = true;
+  end = end_in(fonts);
+  // A few rounds: the fonts' widths are whole pixels, so the narrowing is not exactly linear.
+  for (int round = 0; round < 8 && end > right && end > x0; ++round) {
+    fonts.narrow = std::max(0.05f, fonts.narrow * (right - x0) / (end - x0) * (round < 2 ? 1.0f : 0.97f));
+    end = end_in(fonts);
+  }
+  return fonts;
+}
+
+// The fonts of a design code's factor lines, the same for all of them.
+ColumnFonts factor_fonts(const model::DesignFactors& factors, const ColumnFonts& column, float x0,
+                         std::span<const FactorLine> lines) {
+  return fitted_fonts(column, x0, [&](const ColumnFonts& fonts) { return lines_end(factors, fonts, x0, lines); });
+}
+
+// A line of the column drawn whole at x0 in the column's font of the style, fitted to the page
+// area as the factor lines are.
+void column_text(const ColumnFonts& column, int style, float x0, float y, std::string_view text) {
+  const ColumnFonts fonts = fitted_fonts(column, x0, [&](const ColumnFonts& f) {
+    f.text(style);
+    return x0 + advance(text);
+  });
+  fonts.text(style);
+  graphics::TextOutput(x0, y, text);
+}
+
+// Label, Greek letter raised a little, subscript lowered, then " = " and the value.
 void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, float x0, const FactorLine& line) {
   const float scale = fonts.k / 10.0f;
   const float y = row_y(line.row);
   const bool rd = line.subscript == "Rd";
   const float drop = rd ? 0.25f : line.greek == 'f' ? 0.1f : 0.15f;
+  const LinePieces pieces = pieces_of(factors, line);
+  const LinePlaces at = line_places(fonts, x0, line, pieces);
   fonts.text(0);
-  graphics::TextOutput(x0, y, line.label);
+  graphics::TextOutput(x0, y, pieces.label);
   fonts.greek();
-  graphics::TextOutput(x0 + line.places.greek * scale, y + 0.15f * kRow * scale, std::string_view(&line.greek, 1));
+  graphics::TextOutput(at.greek, y + 0.15f * kRow * scale, pieces.greek);
   fonts.subscript(rd);
-  graphics::TextOutput(x0 + line.places.subscript * scale, y - drop * kRow * scale, line.subscript);
+  graphics::TextOutput(at.subscript, y - drop * kRow * scale, pieces.subscript);
   fonts.text(0);
-  graphics::TextOutput(x0 + line.places.value * scale, y, " = " + number_text(factors.*line.factor, "(F10.2)"));
+  graphics::TextOutput(at.value, y, pieces.value);
 }
 
 // The design code's name line and its factor lines.
@@ -123,9 +232,8 @@ void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, f
     case 7: name = "Design Code: Eurocode 7 Malaysia Annex", lines = kEurocode; break;
     default: return;
   }
-  fonts.text(0);
   graphics::IGrColourN(0);
-  graphics::TextOutput(x0, 0.5f + kRow, name);
+  column_text(fonts, 0, x0, 0.5f + kRow, name);
   if (f.STANDARD == 1) {
     // Working load design writes each factor line as one text.
     const std::pair<std::string_view, double> safety[] = {{"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
@@ -134,11 +242,12 @@ void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, f
                                                           {"Partial Safety Factor, Fst = ", f.TENSIONFACTOR1}};
     for (int j = 1; j <= 4; ++j) {
       const auto& [label, value] = safety[j - 1];
-      graphics::TextOutput(x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"));
+      column_text(fonts, 0, x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"));
     }
     return;
   }
-  for (const FactorLine& line : lines) factor_line(f, fonts, x0, line);
+  const ColumnFonts factor = factor_fonts(f, fonts, x0, lines);
+  for (const FactorLine& line : lines) factor_line(f, factor, x0, line);
 }
 
 }  // namespace
@@ -150,8 +259,7 @@ void draw_legend_column(const model::ProjectModel& project, const CurveStyles& s
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(0);
 
-  fonts.text(1);
-  graphics::TextOutput(x0, 0.965f, "Pile ID");
+  column_text(fonts, 1, x0, 0.965f, "Pile ID");
   fonts.text(0);
   const int entries = std::min(ncurves, kLegendEntries);
   for (int n = 1; n <= entries; ++n) {
@@ -160,15 +268,12 @@ void draw_legend_column(const model::ProjectModel& project, const CurveStyles& s
     graphics::IPgLegendEntry(n, x0, 0.925f - static_cast<float>(n - 1) / 34.0f, name);
   }
 
-  fonts.text(1);
   graphics::IGrColourN(0);
-  graphics::TextOutput(x0, 0.15f, "Selected Pile ID for Tabulated Results");
-  fonts.text(0);
-  graphics::TextOutput(x0, 0.11f, section_name(project, display.selectedSection));
+  column_text(fonts, 1, x0, 0.15f, "Selected Pile ID for Tabulated Results");
+  column_text(fonts, 0, x0, 0.11f, section_name(project, display.selectedSection));
 
-  fonts.text(1);
   graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
-  graphics::TextOutput(x0, 0.5f + 2.0f * kRow, "Design Code:");
+  column_text(fonts, 1, x0, 0.5f + 2.0f * kRow, "Design Code:");
   design_code(project, fonts, x0);
 }
 

@@ -63,6 +63,11 @@ void text_after(float x, float y, std::string_view s) {
   graphics::text_after(x, y, s);
 }
 
+void text_on(float y, std::string_view s) {
+  graphics::WGrTextPlacement(0, 0.0f);
+  graphics::TextOutput(std::nullopt, y, s);
+}
+
 void label_font(const FontHeights& f) { arial(0, 0.0136f, f.label); }
 void heading_font(const FontHeights& f) { arial(1, 0.01564f, f.heading); }
 void block_font(const FontHeights& f) { arial(0, 0.01564f, f.block); }

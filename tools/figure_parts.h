@@ -35,6 +35,9 @@ void text(float x, float y, std::string_view s, int justification = 0, float ang
 // A piece after the text drawn before it on its line (symbol, subscript, value): at x, or where
 // that text ended when the face draws it past x.
 void text_after(float x, float y, std::string_view s);
+// A piece set on the text drawn before it on its line, where that text ends (a subscript at its
+// letter, the next term of a formula), on the screen and on paper alike.
+void text_on(float y, std::string_view s);
 
 // Font heights of a figure (widths are fixed).
 struct FontHeights {

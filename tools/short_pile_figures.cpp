@@ -178,15 +178,15 @@ void sand_figure(const ShortPileInput& in, double phi, double length,
   };
   fr.results = [&] {
     text(0.0f, 0.45f, "Rankine passive earth pressure coefficient, K");
-    text_after(printer ? 0.525f : 0.475f, 0.445f, "p");
+    text_on(0.445f, "p");
     text_after(printer ? 0.555f : 0.5f, 0.45f, "=");
     text_after(printer ? 0.575f : 0.52f, 0.45f, f153(kp));
     text(0.0f, 0.42f, "Maximum soil resistance per unit length = 3D");
     greek(0.1232681f);
-    text_after(printer ? 0.525f : 0.46f, 0.425f, "g");
+    text_on(0.425f, "g");
     block_font(f);
-    text_after(printer ? 0.54f : 0.475f, 0.42f, "LK");
-    text_after(printer ? 0.57f : 0.505f, 0.415f, "p");
+    text_on(0.42f, "LK");
+    text_on(0.415f, "p");
     text(0.408f, 0.39f, "= " + f122(toe_resistance) + " kN/m");
     text(0.0f, 0.36f, "The point of zero shear (maximum moment) depth, f = " + f153(zero_shear) + " m");
     text(0.0f, 0.33f, "The minimum pile length required for the applied load, L = " + f122(length) + " m");

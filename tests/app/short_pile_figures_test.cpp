@@ -611,9 +611,7 @@ TEST_F(ShortPileFigures, PrinterCopiesDifferOnlyAtTheirPositions) {
   const std::vector<Move> sand_moves = {
       {"g", 0.23f, 0.26f, 0.795f},     {"(kN/m^3) = 18.000", 0.25f, 0.28f, 0.79f},
       {"f", 0.25f, 0.28f, 0.765f},     {"(Deg) = 30.000", 0.27f, 0.30f, 0.76f},
-      {"p", 0.475f, 0.525f, 0.445f},   {"=", 0.5f, 0.555f, 0.45f},
-      {"3.000", 0.52f, 0.575f, 0.45f}, {"g", 0.46f, 0.525f, 0.425f},
-      {"LK", 0.475f, 0.54f, 0.42f},    {"p", 0.505f, 0.57f, 0.415f},
+      {"=", 0.5f, 0.555f, 0.45f},      {"3.000", 0.52f, 0.575f, 0.45f},
   };
   struct Case {
     std::string_view name;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -494,11 +495,40 @@ TEST_F(ShortPileTool, PrinterCopiesMoveOnlyTheirPieces) {
       EXPECT_EQ(screen[i].y, printer[i].y) << screen[i].text;
     }
     const std::vector<std::string> expected =
-        method == 1 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000", "f", "(Deg) = 30.000", "p", "=",
-                                               "3.000", "g", "LK", "p"}
+        method == 1 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000", "f", "(Deg) = 30.000", "=", "3.000"}
         : method == 2 ? std::vector<std::string>{"g", "(kN/m^3) = 18.000"}
                       : std::vector<std::string>{};
     EXPECT_EQ(moved, expected);
+  }
+}
+
+// A subscript stands at its letter, and the terms of the toe-resistance formula one against
+// the other, on paper as on the screen: each piece starts where the text before it ends.
+TEST_F(ShortPileTool, SubscriptsStandAtTheirLettersOnPaper) {
+  ASSERT_TRUE(command(40056));
+  tools::short_pile_input().method = 1;
+  constexpr float kWide = 40.0f;  // every text measured this wide, in pixels
+  for (void (*draw)() : {tools::RUNSHORTPILEHARDCOPY, tools::RUNSHORTPILE}) {
+    const std::vector<Drawn> t = texts_of(draw, kWide);
+    const auto at = [&](std::string_view text) {
+      return std::find_if(t.begin(), t.end(), [&](const Drawn& d) { return d.text.starts_with(text); });
+    };
+    const auto kp = at("Rankine passive earth pressure coefficient, K");
+    const auto formula = at("Maximum soil resistance per unit length = 3D");
+    ASSERT_NE(kp, t.end());
+    ASSERT_NE(formula, t.end());
+    ASSERT_LT(formula + 3, t.end());
+    EXPECT_EQ((kp + 1)->text, "p");
+    EXPECT_NEAR((kp + 1)->x, kp->x + kWide, 1.0f);
+    for (int k = 1; k <= 3; ++k) {
+      const Drawn& before = *(formula + k - 1);
+      const Drawn& piece = *(formula + k);
+      EXPECT_EQ(piece.text, (std::array<std::string_view, 3>{"g", "LK", "p"})[static_cast<std::size_t>(k - 1)]);
+      // The Greek face's advance is its own: LK keeps clear of the letter by less than half of it.
+      const float gap = piece.x - (before.x + kWide);
+      EXPECT_GE(gap, -1.0f) << piece.text;
+      EXPECT_LE(gap, k == 2 ? kWide / 2 : 1.0f) << piece.text;
+    }
   }
 }
 

@@ -115,6 +115,34 @@ TEST_F(LateralListing, PileBlocksAndLoads) {
   check(*p, "pile_and_loads");
 }
 
+// The distributed-load table full: fifty load rows, numbered in one digit and then two, each
+// with its node's depth and loads.
+TEST_F(LateralListing, FiftyLoadRows) {
+  auto p = model::make_project_model();
+  title(*p, "Fifty load rows");
+  p->ANALYSISOPTIONS.NUMPILELENGTHS = 100;
+  p->ANALYSISOPTIONS.UNITFLAG = 1;
+  p->ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 25;
+  p->PILEINFO.CURRENTSECTIONTYPE = 1;
+  p->PILEINFO.CURRENTDIMS[1] = 0.6;
+  p->PILEINFO.CURRENTMODULUS = 30000000;
+  p->SOILLAYERTABLE.NUMLAYERS = 0;
+  p->LATERALLOADINPUT.CYCLICOPTION = 1;
+  p->LATERALLOADINPUT.LATERALNODALLOAD[1] = 250;
+  p->LATERALLOADINPUT.VERTICALNODALLOAD[1] = 1200;
+  p->LATERALLOADINPUT.DISTRIBUTEDOPTION = 0;
+  p->LATERALLOADINPUT.LOADROWCOUNT = model::kLateralLoadRows;
+  for (int k = 1; k <= model::kLateralLoadRows; ++k) {
+    const int node = 2 * k;
+    p->LATERALLOADINPUT.LOADROWNODE[k] = node;
+    p->LATERALLOADINPUT.NODESHEAR[node] = 1.5 * k;
+    p->LATERALLOADINPUT.NODEMOMENT[node] = -0.25 * k;
+  }
+  p->LATERALLOADINPUT.GROUPOPTION = 1;
+  check(*p, "fifty_load_rows");
+}
+
 TEST_F(LateralListing, EveryModelOverFiftyLayers) {
   auto p = model::make_project_model();
   // A description longer than the viewer is wide: the lines after it still come in order.

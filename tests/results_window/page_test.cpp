@@ -26,6 +26,7 @@
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "platform/printer.h"
+#include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/maker_notice.h"
@@ -34,6 +35,7 @@
 #include "printer_choices.h"
 #include "results_window_fixture.h"
 #include "run_test_support.h"
+#include "screen_pieces.h"
 #include "test_printers.h"
 #include "hardcopy/grid_print_options.h"
 #include "hardcopy/settings.h"
@@ -362,6 +364,61 @@ TEST_F(ResultsPage, TheFirstPageHoldsTheChartsInTheirOwnArea) {
   for (const std::string_view header : {std::string_view("Fundara Analysis Results"), model::kNoticeLine,
                                         std::string_view(path_), std::string_view("Quay wall")})
     EXPECT_EQ(all.find(header), std::string::npos) << header << " in\n" << all;
+}
+
+// On the screen the legend's factor lines of every design standard stand piece after piece
+// (label, Greek letter, subscript, " = " and the value), each within the page area: in the
+// desktop's status font, at a larger text size, and in a wider status font.
+TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  struct Line {
+    std::string_view label;
+    std::string_view greek;
+    std::string_view subscript;
+  };
+  const std::vector<std::pair<int, std::vector<Line>>> standards{
+      {1, {}},
+      {2, {{"Resistance Factor, ", "f", "s"}, {"Resistance Factor, ", "f", "b"}, {"Resistance Factor, ", "f", "ug"}}},
+      {3, {{"Partial Factor (DA1 C1), ", "g", "st"}, {"Partial Factor (DA1 C2), ", "g", "st"}, {"Model Factor, ", "g", "Rd"}}},
+      {4, {{"Partial Factor, ", "g", "st"}, {"Model Factor, ", "g", "Rd"}}},
+      {5, {{"Geotechnical Reduction Factor, ", "f", "gc"}, {"Geotechnical Reduction Factor, ", "f", "gt"}}},
+      {6, {{"Partial Factor, ", "g", "s"}}},
+      {7, {{"Partial Factor, ", "g", "t"}}},
+  };
+  struct Font {
+    int textScale;
+    std::string status_face;  // empty: the desktop's own
+    int points;
+  };
+  for (const Font& font : {Font{10, "", 0}, Font{14, "", 0}, Font{12, "DejaVu Sans Mono", 10}}) {
+    const int textScale = font.textScale;
+    platform::testing::set_desktop_font(2, font.status_face, font.points);
+    project().RESULTSDISPLAYSTATE.OUTPUTTEXTSCALE = textScale;
+    for (const auto& [standard, lines] : standards) {
+      SCOPED_TRACE(standard * 100 + textScale);
+      project().DESIGNFACTORS.STANDARD = standard;
+      const std::vector<screen_pieces::Piece> pieces =
+          screen_pieces::record([] { results::UPDATEOUTPUTWINDOW(project(), names()); });
+      for (const Line& line : lines) {
+        EXPECT_EQ(screen_pieces::overlaps(pieces, {line.label, line.greek, line.subscript, " = "}), "") << line.label;
+      }
+      EXPECT_EQ(screen_pieces::past_the_area(pieces, {"Resistance", "Partial", "Model", "Geotechnical", " = ",
+                                                      "Design Code", "Working", "AASHTO", "Eurocode", "Selected",
+                                                      "Pile ID"}),
+                "");
+      // Every value whole: the page area's clip leaves out what passes it.
+      for (const screen_pieces::Piece& piece : pieces) {
+        const std::string& t = piece.text;
+        const bool whole = t.starts_with(" = ") ? t.find('.') == t.size() - 3
+                         : t.starts_with("Design Code: ") ? t.ends_with("Annex") || t.ends_with(")") || t.ends_with("2009")
+                                                          : true;
+        EXPECT_TRUE(whole) << t;
+      }
+    }
+  }
+  platform::testing::set_desktop_font(2, "", 0);
 }
 
 // With the results window closed the report's first page stays empty: the form draws nothing

@@ -16,6 +16,7 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "graphics/transforms.h"
 
 namespace screen_pieces {
 
@@ -23,6 +24,7 @@ struct Piece {
   std::string text;
   float x = 0, y = 0;  // device pixels of the reference point
   float width = 0;     // pixels, trailing blanks not counted
+  float right = 0;     // device pixels of the graphics area's right edge as the piece is drawn
 };
 
 namespace detail {
@@ -49,7 +51,10 @@ inline void measure_and_draw(int& operation) {
     graphics::ScreenDriver(measure);
     const float width = p.count != 0 ? p.x[1] : NAN;
     p = kept;
-    sink()->push_back({text, p.x[1], p.y[1], width});
+    const graphics::GraphicsState& g = graphics::state();
+    float right = 0, unused = 0;
+    graphics::GrUserToDevice(std::max(g.userX1, g.userX2), g.userY1, right, unused);
+    sink()->push_back({text, p.x[1], p.y[1], width, right});
   }
   graphics::ScreenDriver(operation);
 }
@@ -92,6 +97,17 @@ inline std::string overlaps(const std::vector<Piece>& pieces, std::initializer_l
     }
   }
   return found ? out : "no such line";
+}
+
+// The pieces that begin with one of `starts` and end past the graphics area's right edge (half
+// a pixel's leeway), one a line.
+inline std::string past_the_area(const std::vector<Piece>& pieces, std::initializer_list<std::string_view> starts) {
+  std::string out;
+  for (const Piece& piece : pieces) {
+    const bool wanted = std::any_of(starts.begin(), starts.end(), [&](std::string_view s) { return piece.text.starts_with(s); });
+    if (wanted && (!std::isfinite(piece.width) || piece.x + piece.width > piece.right + 0.5f)) out += piece.text + "\n";
+  }
+  return out;
 }
 
 }  // namespace screen_pieces

@@ -25,7 +25,7 @@ namespace {
 namespace status = services::status;
 using platform::Handle;
 
-constexpr int kVkPageUp = 33, kVkPageDown = 34, kVkUp = 38, kVkDown = 40;
+constexpr int kVkPageUp = 33, kVkPageDown = 34, kVkUp = 38, kVkDown = 40, kVkCapsLock = 20, kVkNumLock = 144;
 
 EditorWindowRecord* record_of_edit(Handle edit) {
   for (auto& [n, record] : detail::records()) {
@@ -143,9 +143,13 @@ bool EditorCommandLineProcedure(const platform::CommandLineEvent& event) {
       if (history(r)) history_step(r, event.vk == kVkUp ? -1 : 1);
       else platform::rich_text_scroll(r.richEdit, event.vk == kVkUp ? -1 : 1, 0);
       return true;
+    case kVkCapsLock:
+    case kVkNumLock:
+      // Shown, then the field's own.
+      EditorLockPanesUpdate(r, event.vk == kVkCapsLock, event.vk == kVkNumLock);
+      return false;
     default: break;
   }
-  // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty.
   switch (event.character) {
     case 1:
       platform::command_line_select_all(r.commandEdit);

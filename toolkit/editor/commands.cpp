@@ -22,6 +22,7 @@
 #include "services/fixed_text.h"
 #include "windows/child_windows.h"
 #include "windows/common_dialogs.h"
+#include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/procedures.h"
@@ -182,7 +183,8 @@ std::vector<MenuEntry> view_items(const EditorWindowRecord& r) {
   return view;
 }
 
-MenuEntry entry_of(const windows::MenuItem& i) {
+// A program item as shown: its resource's state unless WMenuSetState gave it another.
+MenuEntry entry_of(const EditorWindowRecord& r, const windows::MenuItem& i) {
   MenuEntry e;
   e.text = i.text;
   e.command = i.command;
@@ -190,8 +192,20 @@ MenuEntry entry_of(const windows::MenuItem& i) {
   e.popup = i.popup;
   e.enabled = !i.grey;
   e.checked = i.checked;
-  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(sub));
+  if (const auto set = r.programStates.find(i.command); !i.separator && set != r.programStates.end()) {
+    e.enabled = !set->second[0];
+    e.checked = set->second[1];
+  }
+  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(r, sub));
   return e;
+}
+
+const windows::MenuItem* program_item(const std::vector<windows::MenuItem>& items, int command) {
+  for (const windows::MenuItem& i : items) {
+    if (!i.separator && i.command == command) return &i;
+    if (const windows::MenuItem* inner = program_item(i.items, command)) return inner;
+  }
+  return nullptr;
 }
 
 const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
@@ -201,7 +215,7 @@ const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
 // The program's menus follow the editor's popups.
 void program_menus_append(const EditorWindowRecord& r, std::vector<MenuEntry>& bar) {
   if (const windows::MenuResource* program = program_menu(r))
-    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(i));
+    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(r, i));
 }
 
 std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
@@ -368,12 +382,7 @@ void toolbar_build(EditorWindowRecord& r) {
   }
 }
 
-// Whether the editor's window counts as one inside another: a pane by its outermost split.
-bool embedded(int window) {
-  int outer = window;
-  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
-  return windows::window_inside_parent(outer);
-}
+bool embedded(int window) { return editor_window_embedded(window); }
 bool has_menu(const EditorWindowRecord& r) { return (r.flags & EditPopupOnly) == 0 && !embedded(r.windowNumber); }
 
 // The split windows around the editor's pane that show its menu and route to it.
@@ -650,6 +659,12 @@ void format_command(EditorWindowRecord& r, int id) {
 
 }  // namespace
 
+bool editor_window_embedded(int window) {
+  int outer = window;
+  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
+  return windows::window_inside_parent(outer);
+}
+
 std::string_view EditorMenuHelpText(int id) {
   for (const HelpRow& row : kMenuHelp)
     if (row.id == id) return row.text;
@@ -736,6 +751,7 @@ void EditorPaste(EditorWindowRecord& r) {
       if (!rtf::read_rtf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document)) continue;
       detail::fit_document(document, detail::room_for(r, start, end));
       platform::rich_text_insert_paragraphs(r.richEdit, start, end, detail::shown_paragraphs(document));
+      editor_selection_follow(r);
       return;
     }
   }
@@ -753,17 +769,21 @@ void EditorPaste(EditorWindowRecord& r) {
   }
   // What fits under the limit goes in.
   platform::rich_text_replace(r.richEdit, start, end, detail::fitted(lines, detail::room_for(r, start, end)));
+  editor_selection_follow(r);
+}
+
+void editor_selection_follow(EditorWindowRecord& r) {
+  EditorCaretStatusUpdate(r);
+  EditorToolbarClipboardState(r, 4);
+  EditorToolbarFormatState(r);
 }
 
 void editor_copy(EditorWindowRecord& r, bool cut) {
   int start = 0, end = 0;
   platform::rich_text_selection(r.richEdit, start, end);
   if (start == end) return;
-  std::u16string text;
-  for (const char16_t ch : platform::rich_text_get(r.richEdit, start, end)) {
-    if (ch == u'\n') text += u"\r\n";
-    else text.push_back(ch);
-  }
+  // The desktop's plain text ends its lines with LF alone; a paste reads every line end.
+  const std::u16string text = platform::rich_text_get(r.richEdit, start, end);
   // A rich editor offers the part with its formats too, as another rich editor pastes it.
   if (rich(r)) {
     const std::string bytes = rtf::write_rtf(detail::shown_document(r.richEdit, start, end));
@@ -772,7 +792,10 @@ void editor_copy(EditorWindowRecord& r, bool cut) {
   } else {
     platform::clipboard_put_text_utf16(text);
   }
-  if (cut && !view_only(r)) platform::rich_text_replace(r.richEdit, start, end, u"");
+  if (cut && !view_only(r)) {
+    platform::rich_text_replace(r.richEdit, start, end, u"");
+    editor_selection_follow(r);
+  }
   EditorToolbarPasteState(r);
 }
 
@@ -866,6 +889,7 @@ void editor_command(EditorWindowRecord& r, int id, int context) {
   // The states follow at once: items chosen without their menu opening see them too.
   if (editor_record(r.windowNumber) == &r) {
     r.contextCharPos = -1;
+    editor_selection_follow(r);
     editor_menu_states(r);
   }
 }
@@ -892,6 +916,23 @@ void editor_context_menu(EditorWindowRecord& r, platform::Point screen, int char
   }
   const int chosen = platform::popup_menu(frame_of(r), items, screen);
   if (chosen != 0 && editor_record(r.windowNumber) == &r) editor_command(r, chosen, character);
+}
+
+int editor_program_item_state(EditorWindowRecord& r, int id, int which, int on) {
+  const windows::MenuResource* program = program_menu(r);
+  const windows::MenuItem* item = program != nullptr ? program_item(program->bar, id) : nullptr;
+  if (item == nullptr) return windows::kEditorMenuAsPlain;
+  const auto set = r.programStates.find(id);
+  std::array<bool, 2> now = set != r.programStates.end() ? set->second : std::array<bool, 2>{item->grey, item->checked};
+  if (which == 1) now[0] = on == 0;
+  else now[1] = on == 1;
+  r.programStates[id] = now;
+  if (item->popup) {
+    editor_bars_refresh(r);
+  } else {
+    state(r, id, !now[0], now[1]);
+  }
+  return 0;
 }
 
 void editor_view_items_update(EditorWindowRecord& r) {

@@ -363,6 +363,7 @@ void EditorBufferActivate(Handle frame, int buffer) {
   EditorBufferPutName(r->windowNumber, old, r->fileName);
   r->fileName = EditorBufferGetName(r->windowNumber, buffer);
   EditorTitleUpdate(frame);
+  editor_view_items_update(*r);
 }
 
 int EditorBufferClose(Handle frame, EditorWindowRecord& r, int force) {

@@ -60,7 +60,7 @@ void not_found(EditorWindowRecord& r, int direction, bool down) {
   if (g_mode == Mode::replace_all) {
     caption = "Replace All";
     platform::rich_text_set_visible(r.richEdit, true);
-    EditorCaretStatusUpdate(r);
+    editor_selection_follow(r);
   } else if (g_mode == Mode::replace) {
     caption = "Replace";
   } else if (direction == 0) {
@@ -140,6 +140,8 @@ int EditorFindNext(EditorWindowRecord& r, int direction) {
     platform::rich_text_scroll(r.richEdit, kFoundMargin, 0);
     platform::rich_text_show_caret(r.richEdit);
   }
+  // Replace All follows once, at its end.
+  if (g_mode != Mode::replace_all) editor_selection_follow(r);
   return 1;
 }
 

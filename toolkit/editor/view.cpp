@@ -31,6 +31,11 @@ constexpr int kGotoLineDialog = 32120;
 // The colours last chosen, shared by every editor window.
 int g_text_colour = 0;
 int g_back_colour = 0xFFFFFF;
+// The custom colours of the editor's colour dialogs, shared by every editor window and kept
+// apart from the toolkit's.
+std::array<int, platform::kCustomColourCount> g_custom_colours{
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 // The selection, or the word at the caret when it is empty.
 void format_range(const EditorWindowRecord& r, int& from, int& to) {
@@ -92,7 +97,7 @@ void EditorColourChoose(EditorWindowRecord& r, int which) {
   int& remembered = which == 0 ? g_text_colour : g_back_colour;
   int colour = remembered;
   detail::CurrentFor current(r.windowNumber);
-  windows::WSelectColour(colour, which == 0 ? "Text colour" : "Back colour");
+  windows::select_colour_with(colour, which == 0 ? "Text colour" : "Back colour", g_custom_colours);
   if (windows::ModalAnswer() != 1) return;
   remembered = colour & 0xFFFFFF;
   int from = 0, to = 0;
@@ -176,10 +181,17 @@ void EditorGotoLine(int window) {
   if (r == nullptr) return;
   const int previousDialog = dialogs::dialog_state().CurrentDialogId;
   detail::CurrentFor current(window);
+  // A dialog the program had loaded stays loaded after the command.
+  const bool loaded_before = dialogs::dialog_window_by_id(kGotoLineDialog) != platform::Handle::none;
   const int before = services::ErrorQuery(1);
   services::ErrorNumberSet(0);
   dialogs::WDialogLoad(kGotoLineDialog);
-  if (services::ErrorQuery(1) != 0 || dialogs::dialog_state().CurrentDialogId != kGotoLineDialog) return;
+  // The query clears what it reads: a failed load's error is put back as the last one.
+  if (const int failed = services::ErrorQuery(1); failed != 0) {
+    services::ErrorNumberSet(failed);
+    return;
+  }
+  if (dialogs::dialog_state().CurrentDialogId != kGotoLineDialog) return;
   services::ErrorNumberSet(before);
   // Text lines: the line numbers the program counts.
   const int lines = platform::rich_text_line_count(r->richEdit);
@@ -199,7 +211,7 @@ void EditorGotoLine(int window) {
     platform::rich_text_select(r->richEdit, start, start);
     platform::rich_text_show_caret(r->richEdit);
   }
-  dialogs::WDialogUnload();
+  if (!loaded_before) dialogs::WDialogUnload();
   if (previousDialog != 0 && previousDialog != kGotoLineDialog) dialogs::WDialogSelect(previousDialog);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
+#include "platform/frames.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
 #include "services/errors.h"
@@ -63,6 +64,16 @@ void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
   r.faceIndex = choice.faceIndex;
   r.fontSize = choice.size;
   r.charset = choice.charset;
+  const int points = r.fontSize == 0 ? 12 : r.fontSize;
+  // Faces 7 and 8: the desktop's menu and status-bar fonts, at the size asked for.
+  if (choice.faceIndex == 7 || choice.faceIndex == 8) {
+    const int which = choice.faceIndex == 7 ? 1 : 2;
+    int desktop_points = 0;
+    platform::desktop_font(which, r.faceName, desktop_points);
+    r.faceName = r.faceName.substr(0, 31);
+    platform::rich_text_set_desktop_font(r.richEdit, which, points);
+    return;
+  }
   if (choice.faceIndex >= 0 && choice.faceIndex < 6) {
     r.faceName = std::string(EditorFaceTable[choice.faceIndex].name);
   } else if (choice.faceIndex == kNamedFace) {
@@ -71,7 +82,7 @@ void font_create(EditorWindowRecord& r, const EditorFontChoice& choice) {
     r.faceName.clear();
   }
   platform::rich_text_set_font(r.richEdit, r.faceName.empty() ? std::string_view("MS Sans Serif") : r.faceName,
-                               r.fontSize == 0 ? 12 : r.fontSize);
+                               points);
 }
 
 }  // namespace detail
@@ -114,6 +125,14 @@ void EditorCaretStatusUpdate(EditorWindowRecord& r) {
     column = end - lo;
   }
   windows::WindowOutStatusBar(1, "Line:" + digits(line + 1) + "   Col:" + digits(column + 1), r.windowNumber);
+}
+
+void EditorLockPanesUpdate(EditorWindowRecord& r, bool caps, bool num) {
+  if ((r.flags & EditNoStatus) != 0 || r.statusBar == Handle::none) return;
+  const platform::LockKeys keys = platform::lock_keys();
+  if (!keys.known) return;
+  if (caps) windows::WindowOutStatusBar(2, keys.caps ? "\tCAPS" : "", r.windowNumber);
+  if (num) windows::WindowOutStatusBar(3, keys.num ? "\tNUM" : "", r.windowNumber);
 }
 
 namespace {
@@ -185,8 +204,13 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
       }
     }
     if (r.statusBar == Handle::none) return false;
-    // Caps Lock and Num Lock: the window system tells no lock state, so their panes stay empty;
-    // plain Insert is the control's own switch (reported as an overwrite message).
+    // Caps Lock and Num Lock show their state and pass; plain Insert is the control's own
+    // switch (reported as an overwrite message).
+    constexpr int kCapsLock = 20, kNumLock = 144;
+    if (vk == kCapsLock || vk == kNumLock) {
+      EditorLockPanesUpdate(r, vk == kCapsLock && (r.flags & EditViewOnly) == 0, vk == kNumLock);
+      return false;
+    }
     if (paste) {
       EditorPaste(r);
       return true;
@@ -210,6 +234,7 @@ void panes_create(EditorWindowRecord& r) {
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
   windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : "\tINS", r.windowNumber);
+  EditorLockPanesUpdate(r, (r.flags & EditViewOnly) == 0, true);
 }
 
 // The focus goes to the command line when there is one and the user has not gone to the text.
@@ -271,6 +296,9 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   for (int k = 1; k < windows::kWindowCount; ++k) {
     if (k != n && windows::WindowExists(k) != 0 && windows::window_parent(k) == n) return status::kInsideWindowsExist;
   }
+  // A window inside another runs modeless; one that asked for another mode is told of the mode
+  // alone, not of its refused menu as well.
+  bool mode_refused = false;
   if (windows::window_inside_parent(n) && mode != kEditorModeless) {
     if (mode == kEditorWaiting) {
       int freeze = 0;
@@ -278,6 +306,7 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
     }
     pending = status::kInvalidEditorMode;
     mode = kEditorModeless;
+    mode_refused = true;
   }
 
   auto record = std::make_unique<EditorWindowRecord>();
@@ -295,10 +324,15 @@ int window_create(int& mode, std::uint32_t flags, const EditorFontChoice& font, 
   // The program's menu: none for a frame inside another, a waiting editor or a missing
   // resource, each told by its status; the editor's menus stand alone then.
   if (menu != 0) {
-    if (windows::window_inside_parent(n) && windows::split_of_pane(n) < 0) pending = status::kEditorMenuInside;
-    else if (mode == kEditorWaiting) pending = status::kUserMenuNotSupported;
-    else if (windows::MenuResourceFind(menu) == nullptr) pending = status::kMenuOrToolbarMissing;
-    else r.programMenu = menu;
+    if (editor_window_embedded(n)) {
+      if (!mode_refused) pending = status::kEditorMenuInside;
+    } else if (mode == kEditorWaiting) {
+      pending = status::kUserMenuNotSupported;
+    } else if (windows::MenuResourceFind(menu) == nullptr) {
+      pending = status::kMenuOrToolbarMissing;
+    } else {
+      r.programMenu = menu;
+    }
   }
   r.bufferFileType[0] = fileType;
   r.statusBar = slot.statusBar;
@@ -397,8 +431,15 @@ int menu_replace(int window, int menu) {
   if ((r->flags & EditPopupOnly) == 0) return status::kInvalidWindow;
   if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return status::kMenuOrToolbarMissing;
   r->programMenu = menu;
+  r->programStates.clear();
   editor_bars_refresh(*r);
   return 0;
+}
+
+int menu_set_state(int window, int command, int which, int state) {
+  EditorWindowRecord* r = editor_record(window);
+  if (r == nullptr) return windows::kEditorMenuAsPlain;
+  return editor_program_item_state(*r, command, which, state);
 }
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
@@ -556,6 +597,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
+  hooks.menu_set_state = &menu_set_state;
   hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;

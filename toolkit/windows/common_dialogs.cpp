@@ -205,16 +205,20 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
   if (customColours) {
     for (std::size_t i = 0; i < custom_table().size(); ++i) custom_table()[i] = (*customColours)[i] & 0xffffff;
   }
+  select_colour_with(colour, title ? *title : std::string_view("Colour"), custom_table());
+}
+
+void select_colour_with(int& colour, std::string_view title, std::array<int, platform::kCustomColourCount>& custom) {
   int status = 0;
   ModalFreeze(1, -1, status);
   if (status != 0) services::ErrorReport(status, "WSelectColour");
-  common_dialog_title_set(title ? *title : std::string_view("Colour"));
+  common_dialog_title_set(title);
 
   platform::ColourDialogOptions o;
   o.frame.owner = DialogOwnerWindow();
   CommonDialogHook(o.frame);
   o.colour = colour & 0xffffff;
-  o.custom = custom_table();
+  o.custom = custom;
 
   const platform::Handle focus = platform::focused_client();
   const platform::ColourDialogResult result = platform::select_colour(o);
@@ -224,7 +228,7 @@ void WSelectColour(int& colour, std::optional<std::string_view> title,
   switch (result.outcome) {
     case platform::DialogOutcome::chosen:
       colour = result.colour & 0xffffff;
-      for (std::size_t i = 0; i < custom_table().size(); ++i) custom_table()[i] = result.custom[i] & 0xffffff;
+      for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = result.custom[i] & 0xffffff;
       ModalAnswer() = 1;
       break;
     case platform::DialogOutcome::cancelled:

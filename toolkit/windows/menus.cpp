@@ -320,6 +320,12 @@ int WMenuSetState(int command, int which, int state) {
     menu = s.floating_shown ? &s.floating_items : nullptr;
   } else {
     window = s.menu_window;
+    // An editor window merges the program's menu into its own and keeps its items' states.
+    if (const auto editor_state = editor_hooks().menu_set_state;
+        editor_state != nullptr && WindowExists(window) != 0 && window_slot(window).kind == window_kind::editor) {
+      if (const int done = editor_state(window, command, which, state); done != kEditorMenuAsPlain)
+        return report(done, "WMenuSetState");
+    }
     if (!WindowHasMenuOrToolbar(window)) window = 0;
     menu = &detail::window_menus(window).bar;
   }

@@ -65,6 +65,19 @@ void set_cursor_position(Point screen);
 // offscreen platform always compose. A test can pin the answer (testing_frames.h).
 bool desktop_composition_on();
 
+// -----------------------------------------------------------------------------------------
+// The lock keys
+
+// Caps Lock and Num Lock as the window system tells them: under X11 the modifier mask of the
+// core pointer query (Num Lock's bit found from the modifier mapping); Wayland and the
+// offscreen platform tell nothing (known false). A test can pin them (testing_frames.h).
+struct LockKeys {
+  bool known = false;
+  bool caps = false;
+  bool num = false;
+};
+LockKeys lock_keys();
+
 // ---------------------------------------------------------------------------------------
 // Frozen views
 

@@ -66,6 +66,11 @@ void rich_text_set_single_format(Handle control, bool single);
 // The control's font: a face as the toolkit names it (mapped as every text face) and a size in
 // points.
 void rich_text_set_font(Handle control, std::string_view face, int points);
+// The control's font: the desktop's menu font (which 1) or status-bar font (2), its face at the
+// size in points.
+void rich_text_set_desktop_font(Handle control, int which, int points);
+// The face the control's font resolves to on the display.
+[[nodiscard]] std::string rich_text_font_face(Handle control);
 void rich_text_focus(Handle control);
 [[nodiscard]] bool rich_text_has_focus(Handle control);
 
@@ -126,9 +131,9 @@ void rich_text_document_free(std::uint64_t document);
 // ending at or before from; -1 for none. Whole words and case as asked.
 [[nodiscard]] int rich_text_find(Handle control, std::u16string_view text, int from, bool downward, bool whole_word,
                                  bool match_case);
-// Whether two texts are equal as the search above compares them (case folded unless
-// match_case).
-[[nodiscard]] bool rich_text_same_text(std::u16string_view a, std::u16string_view b, bool match_case);
+// Whether the text found equals the text searched for as the search above compares them: case
+// folded unless match_case, a no-break space in found read as a blank.
+[[nodiscard]] bool rich_text_same_text(std::u16string_view found, std::u16string_view searched, bool match_case);
 // Replace all, downward from `from`: each match that `take` accepts (given the matched text)
 // is replaced by `replacement`, which takes the format of the match's last character, and the
 // search goes on after the inserted text; a match not taken is passed over by one character.

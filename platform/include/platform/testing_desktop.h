@@ -15,4 +15,8 @@ std::vector<std::string> desktop_opens();
 // The desktop's own handlers back (on the offscreen platform: every open is refused).
 void stop_recording_desktop_opens();
 
+// The desktop's menu font (which 1) or status-bar font (2) as the desktop would set it: a face
+// and a size in points; an empty face gives the desktop's own back.
+void set_desktop_font(int which, const std::string& face, int points);
+
 }  // namespace platform::testing

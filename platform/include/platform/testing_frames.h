@@ -6,5 +6,8 @@ namespace platform::testing {
 
 // 1 composition on, 0 off, a negative value unpins it (the window system answers again).
 void pin_desktop_composition(int on);
+// The lock keys' state as the window system would tell it (1 on, 0 off); a negative value
+// unpins both.
+void pin_lock_keys(int caps, int num);
 
 }  // namespace platform::testing

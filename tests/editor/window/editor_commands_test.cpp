@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "editor/buffers.h"
 #include "editor/commands.h"
@@ -31,6 +33,7 @@
 #include "services/fixed_text.h"
 #include "services/errors.h"
 #include "scratch_files.h"
+#include "windows/common_dialogs.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
@@ -292,10 +295,10 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
       {"aaa", "a", "aa", 0, -1, "aaaaaa"},
       {"xx--xx\r\nx", "x", "", 0, 4, "--\r\n"},
       {"a;b;c", ";", "\n", 0, 3, "a\r\nb\r\nc"},
-      // One case folding for the search and the compare: both s carons go; the search's
-      // no-break space as a blank is its own, which the compare does not take.
+      // One folding for the search and the compare: both s carons go, and a no-break space
+      // found as a blank is replaced too.
       {"\x8A \x9A", "\x9A", "s", 0, -1, "s s"},
-      {"a\xA0" "b a b", "a b", "ab", 0, -1, "a\xA0" "b ab"},
+      {"a\xA0" "b a b", "a b", "ab", 0, -1, "ab ab"},
       {"abc", "z", "y", 0, 1, "abc"},
   };
   const int window = editor_with(editor::EditRichText);
@@ -401,6 +404,57 @@ TEST_F(EditorCommands, PasteCutAndCopy) {
   EXPECT_EQ(selection(window), std::make_pair(0, 5));
 }
 
+// Two lines pasted in with any line end are one line end to the program, and go out to the
+// desktop's plain text with LF alone.
+TEST_F(EditorCommands, PastedLineEndsCopyOutAsLF) {
+  const int window = editor_with(0);
+  for (const char* pasted : {"1\n2", "1\r\n2", "1\r2"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(pasted)));
+    editor::WEditPutText("abc");
+    settle();
+    platform::clipboard_put_text(pasted);
+    select(window, 1, 2);
+    choose(window, c::paste);
+    EXPECT_EQ(editor::editor_program_text(), "a1\r\n2c");
+    EXPECT_EQ(editor::WEditPos(2, 2), 5);
+    choose(window, c::select_all);
+    choose(window, c::copy);
+    std::string clip;
+    ASSERT_TRUE(platform::clipboard_get_text(clip));
+    EXPECT_EQ(clip, "a1\n2c");
+  }
+}
+
+// Every move the editor makes itself shows in the caret pane and the Cut and Copy states: a
+// find on line 20, a paste onto line 3 and its undo.
+TEST_F(EditorCommands, TheEditorsOwnMovesShowInTheCaretPane) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const int window = editor_with(0, text);
+  editor::EditorWindowRecord& r = record(window);
+  const auto pane = [&] { return platform::status_bar_text(r.statusBar, 1); };
+  select(window, 0, 0);
+  int status = -1;
+  editor::EditorFindTextSet(1, status, "line 20");
+  r.findFlags = editor::kFindDown;
+  choose(window, c::find_next);
+  EXPECT_EQ(pane(), "Line:20   Col:8");
+  EXPECT_TRUE(menu_item(window, c::copy)->enabled);
+  EXPECT_TRUE(menu_item(window, c::cut)->enabled);
+  const int third = platform::rich_text_line_start(control(window), 2);
+  select(window, third, third);
+  platform::clipboard_put_text("ab\r\ncd");
+  choose(window, c::paste);
+  EXPECT_EQ(pane(), "Line:4   Col:3");
+  EXPECT_FALSE(menu_item(window, c::copy)->enabled);
+  choose(window, c::undo);
+  EXPECT_EQ(pane(), "Line:3   Col:1");
+  // Ctrl+V takes the same road as the menu.
+  pt::key_click(control(window), {'V', {true, false, false}});
+  settle();
+  EXPECT_EQ(pane(), "Line:4   Col:3");
+}
+
 TEST_F(EditorCommands, KeysAndFormats) {
   // A plain editor takes Ctrl+L, E and R and does nothing with them.
   const int plain = editor_with(0, "abc");
@@ -451,6 +505,37 @@ TEST_F(EditorCommands, KeysAndFormats) {
   choose(rich, c::text_colour);
   EXPECT_EQ(platform::rich_text_format_at(edit, 6).colour, 0x0000FF);
   EXPECT_NE(platform::rich_text_format_at(edit, 2).colour, 0x0000FF);
+}
+
+// The editor's colour dialogs open with the editor's own sixteen custom colours, and keep a
+// change the user makes there for the next opening; the toolkit's table is left alone.
+TEST_F(EditorCommands, TheColourDialogsKeepTheEditorsCustomColours) {
+  const int window = editor_with(editor::EditRichText, "abc");
+  const std::array<int, platform::kCustomColourCount> initial{
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+      0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  std::array<int, platform::kCustomColourCount> toolkit{};
+  std::copy(windows::custom_colours().begin(), windows::custom_colours().end(), toolkit.begin());
+  std::vector<std::array<int, platform::kCustomColourCount>> shown;
+  pt::respond_to_colour_dialog([&](const pt::ColourDialogSeen& seen) {
+    shown.push_back(seen.custom);
+    pt::ColourDialogAnswer answer;
+    answer.colour = 0x123456;
+    answer.add_to_custom = true;
+    return answer;
+  });
+  choose(window, c::text_colour);
+  pt::respond_to_colour_dialog([&](const pt::ColourDialogSeen& seen) {
+    shown.push_back(seen.custom);
+    pt::ColourDialogAnswer answer;
+    answer.cancel = true;
+    return answer;
+  });
+  choose(window, c::back_colour);
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(shown[0], initial);
+  EXPECT_NE(std::find(shown[1].begin(), shown[1].end(), 0x123456), shown[1].end());
+  EXPECT_TRUE(std::equal(toolkit.begin(), toolkit.end(), windows::custom_colours().begin()));
 }
 
 TEST_F(EditorCommands, ToolbarAndTooltips) {
@@ -702,30 +787,40 @@ TEST_F(EditorCommands, ViewFollowsProgramMovesAndSearches) {
   EXPECT_TRUE(copy);
 }
 
+// A text change as a program sees it: its own insertion marks the text changed, and the
+// text-changed event it posts is replaced by the program's next wait, so the program never
+// takes it; a change the user makes while the program waits arrives as kind 17 for the window;
+// New leaves the text unchanged and posts nothing.
 TEST_F(EditorCommands, TextChangesPostTheirEvent) {
   const int window = editor_with(0);
   windows::EventEnable(windows::kind::editor_text_changed, 1);
-  (void)taken();
-  // A program's insertions change the text as typing does; a load or a clear does not.
+  windows::ToolkitEvent e;
+  const auto peek = [&e] {
+    int kind = 0;
+    windows::EventPeek(kind, e);
+    return kind;
+  };
+  const auto changed = [window] {
+    int value = -1;
+    editor::EditorInfoGet(window, 3, value);
+    return value;
+  };
+  (void)peek();
   for (const auto& insert : {std::function<void()>([] { editor::WEditPutText("program"); }),
                              std::function<void()>([] { editor::WEditPutTextPart("part", 1); })}) {
-    record(window).changed = 0;
+    editor::EditorModifiedSet(1, 0);
     insert();
-    const windows::EventSlot e = taken();
-    EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
-    EXPECT_EQ(e.window, window);
-    EXPECT_EQ(record(window).changed, 1);
+    EXPECT_EQ(changed(), 1);
+    EXPECT_EQ(peek(), windows::kind::none);
   }
   pt::answer_message_box(7);  // not saved
   editor::editor_command(record(window), c::new_file);
-  EXPECT_EQ(record(window).changed, 0);
-  EXPECT_NE(taken().kind, windows::kind::editor_text_changed);
+  EXPECT_EQ(changed(), 0);
+  EXPECT_EQ(peek(), windows::kind::none);
   pt::type_text(control(window), "x");
-  platform::pump(false);
-  const windows::EventSlot e = taken();
-  EXPECT_EQ(e.kind, windows::kind::editor_text_changed);
+  EXPECT_EQ(peek(), windows::kind::editor_text_changed);
   EXPECT_EQ(e.window, window);
-  EXPECT_EQ(record(window).changed, 1);
+  EXPECT_EQ(changed(), 1);
 }
 
 // Characters beyond Windows-1252 go through Copy, Cut and Paste whole, and pasted line ends
@@ -1012,6 +1107,38 @@ TEST_F(EditorGoto, GotoLineShowsTheRangeAndMovesTheCaret) {
   tk::reset_toolkit_dialog_responders();
 }
 
+// A dialog the program had loaded stays loaded after the command; a dialog that cannot be
+// loaded (the dialog table full) leaves the load's error as the last one.
+TEST_F(EditorGoto, GotoLineUnloadsOnlyWhatItLoaded) {
+  const int window = editor_with(0, "one\r\ntwo\r\nthree");
+  namespace tk = platform::testing;
+  const auto cancel = [] {
+    tk::respond_to_toolkit_dialog(32120, [](const tk::ToolkitDialogSeen&) {
+      return std::vector<tk::FieldInput>{tk::click(2)};
+    });
+  };
+  windows::WindowSetCurrent(window);
+  dialogs::WDialogLoad(32120);
+  ASSERT_NE(dialogs::dialog_window_by_id(32120), Handle::none);
+  cancel();
+  choose(window, c::goto_line);
+  EXPECT_NE(dialogs::dialog_window_by_id(32120), Handle::none);
+  dialogs::WDialogSelect(32120);
+  dialogs::WDialogUnload();
+  cancel();
+  choose(window, c::goto_line);
+  EXPECT_EQ(dialogs::dialog_window_by_id(32120), Handle::none);
+  tk::reset_toolkit_dialog_responders();
+
+  dialogs::DialogTableState& table = dialogs::dialog_state().table;
+  const int loaded = table.count;
+  table.count = dialogs::kMaxDialogs;
+  (void)services::ErrorQuery(1);
+  choose(window, c::goto_line);
+  table.count = loaded;
+  EXPECT_EQ(services::ErrorQuery(1), 1087);
+}
+
 }  // namespace
 
 namespace {
@@ -1082,6 +1209,24 @@ TEST_F(EditorCommands, ProgramMenuAndKeysFollowTheEditors) {
   EXPECT_EQ(platform::status_bar_simple_text(record(window).statusBar), "Run the analysis");
   pt::key_click(frame_of(window), {27, {}});
   settle();
+  // The program sets its own items as on any window; they keep their states when the editor
+  // builds its menu again.
+  (void)windows::WMenuSelect(window);
+  EXPECT_EQ(windows::WMenuSetState(kRun, 1, 0), 0);
+  EXPECT_EQ(windows::WMenuSetState(kRun, 2, 1), 0);
+  EXPECT_EQ(windows::WMenuSetState(39900, 1, 0), 0);
+  for (const bool rebuilt : {false, true}) {
+    if (rebuilt) editor::editor_bars_refresh(record(window));
+    ASSERT_NE(menu_item(window, kRun), nullptr);
+    EXPECT_FALSE(menu_item(window, kRun)->enabled) << rebuilt;
+    EXPECT_TRUE(menu_item(window, kRun)->checked) << rebuilt;
+    EXPECT_FALSE(menu_item(window, 39900)->enabled) << rebuilt;
+    EXPECT_TRUE(menu_item(window, c::find)->enabled) << rebuilt;
+  }
+  EXPECT_EQ(windows::WMenuSetState(kRun, 1, 1), 0);
+  EXPECT_TRUE(menu_item(window, kRun)->enabled);
+  EXPECT_TRUE(menu_item(window, kRun)->checked);
+  EXPECT_EQ(windows::WMenuSetState(39999, 1, 0), 1001);
   // A fixed editor menu stays.
   (void)windows::WMenuSelect(window);
   (void)windows::WMenuReplace(kMenu);
@@ -1139,12 +1284,13 @@ TEST_F(EditorCommands, ACaptionlessPaneShowsTheTitleInAFifthPane) {
   }
   const Handle bare = record(panes[0]).statusBar;
   ASSERT_NE(bare, Handle::none);
+  EXPECT_EQ(platform::status_bar_part_count(bare), 5);
+  EXPECT_EQ(platform::status_bar_part_count(record(panes[1]).statusBar), 4);
   EXPECT_EQ(platform::status_bar_text(bare, 5), name);
   windows::WindowSetCurrent(panes[0]);
   pt::type_text(control(panes[0]), "x");
   settle();
   EXPECT_EQ(platform::status_bar_text(bare, 5), name + " *");
-  EXPECT_EQ(platform::status_bar_text(record(panes[1]).statusBar, 5), "");
   EXPECT_NE(platform::title(frame_of(panes[1])).find(name), std::string::npos);
 }
 

@@ -21,7 +21,10 @@
 #include "platform/editor_controls.h"
 #include "platform/rich_text.h"
 #include "platform/testing.h"
+#include "platform/testing_desktop.h"
+#include "platform/testing_frames.h"
 #include "platform/testing_dialogs.h"
+#include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -325,29 +328,67 @@ TEST_F(EditorView, TheKeyFilterPastesRichTextWithOrWithoutAStatusBar) {
   }
 }
 
-TEST_F(EditorView, LockKeysLeaveTheirPanesEmptyAndReadOnlyEditorsKeepInsert) {
-  struct Case {
-    std::uint32_t flags;
-    int vk;
-    std::string insert_pane;
-  };
-  const std::vector<Case> cases{
-      {0, 20, "\tINS"},                      // Caps Lock: no state to show
-      {0, 144, "\tINS"},                     // Num Lock: the same
-      {0, kInsert, "\tOVR"},                 // Insert switches
-      {editor::EditViewOnly, kInsert, ""},   // read-only: no insert pane at all
-  };
-  for (const Case& k : cases) {
-    const int window = editor_with(k.flags, "abc");
-    const Handle bar = record(window).statusBar;
-    pt::key_click_now(control(window), {k.vk, {}});
-    settle();
-    EXPECT_EQ(platform::status_bar_text(bar, 2), "") << k.vk;
-    EXPECT_EQ(platform::status_bar_text(bar, 3), "") << k.vk;
-    EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane) << k.vk;
+// Font numbers 11 and 12 (faces 7 and 8) take the desktop's menu and status-bar fonts as the
+// platform reports them, at the size asked for.
+TEST_F(EditorView, FacesSevenAndEightAreTheDesktopsMenuAndStatusFonts) {
+  pt::set_desktop_font(1, "Liberation Serif", 9);
+  pt::set_desktop_font(2, "Liberation Mono", 8);
+  for (const int number : {11, 12}) {
+    editor::WEditFileArgs args;
+    args.fontNumber = number;
+    args.fontSize = 14;
+    const int window = editor_window(args);
+    std::string face;
+    int points = 0;
+    platform::desktop_font(number == 11 ? 1 : 2, face, points);
+    EXPECT_EQ(face, number == 11 ? "Liberation Serif" : "Liberation Mono");
+    EXPECT_EQ(record(window).faceIndex, number == 11 ? 7 : 8);
+    EXPECT_EQ(record(window).faceName, face);
+    EXPECT_EQ(platform::rich_text_font_face(control(window)), face) << number;
+    EXPECT_EQ(platform::rich_text_format_at(control(window), 0).points, 14) << number;
     windows::WindowCloseChild(window);
     settle();
   }
+  pt::set_desktop_font(1, "", 0);
+  pt::set_desktop_font(2, "", 0);
+}
+
+// The lock panes show the lock keys' state at creation and when a lock key goes down (Caps
+// Lock not in a read-only editor); where the window system tells no state they stay empty.
+// Insert switches the insert pane; a read-only editor has none.
+TEST_F(EditorView, LockKeysShowTheirStateAndReadOnlyEditorsKeepInsert) {
+  struct Case {
+    std::uint32_t flags;
+    int caps, num;  // the state the window system tells before the key (-1 none)
+    int vk;
+    int caps_after, num_after;
+    std::string caps_pane, num_pane, insert_pane;
+  };
+  const std::vector<Case> cases{
+      {0, -1, -1, 20, -1, -1, "", "", "\tINS"},                    // no state told: empty
+      {0, -1, -1, 144, -1, -1, "", "", "\tINS"},
+      {0, 0, 1, 20, 1, 1, "\tCAPS", "\tNUM", "\tINS"},             // Caps Lock goes on
+      {0, 1, 1, 144, 1, 0, "\tCAPS", "", "\tINS"},                 // Num Lock goes off
+      {0, 0, 0, 144, 1, 1, "", "\tNUM", "\tINS"},                  // only the key's own pane
+      {0, 0, 0, kInsert, 1, 1, "", "", "\tOVR"},                   // Insert switches
+      {editor::EditViewOnly, 1, 1, 20, 1, 1, "", "\tNUM", ""},     // read-only: no CAPS, no insert
+      {editor::EditNoStatus, 1, 1, 20, 1, 1, "", "", ""},          // the bar left alone
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.vk * 10 + k.caps);
+    pt::pin_lock_keys(k.caps, k.num);
+    const int window = editor_with(k.flags, "abc");
+    const Handle bar = record(window).statusBar;
+    pt::pin_lock_keys(k.caps_after, k.num_after);
+    pt::key_click_now(control(window), {k.vk, {}});
+    settle();
+    EXPECT_EQ(platform::status_bar_text(bar, 2), k.caps_pane);
+    EXPECT_EQ(platform::status_bar_text(bar, 3), k.num_pane);
+    EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane);
+    windows::WindowCloseChild(window);
+    settle();
+  }
+  pt::pin_lock_keys(-1, -1);
 }
 
 TEST_F(EditorView, PasteTakesRichTextOnlyInARichEditor) {

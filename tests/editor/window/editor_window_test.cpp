@@ -22,11 +22,15 @@
 #include "platform/rich_text.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_panes.h"
 #include "scratch_files.h"
 #include "services/atomic_save.h"
 #include "windows/child_windows.h"
+#include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/menus.h"
+#include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
 
@@ -65,6 +69,83 @@ TEST_F(EditorWindow, StatusesOfWEditFile) {
   EXPECT_EQ(last_error(), 1116);
   EXPECT_EQ(windows::window_slot(child).kind, windows::window_kind::editor);
   EXPECT_EQ(record(child).faceIndex, 3);
+}
+
+// A program menu and a mode through WEditFile: a waiting editor takes no menu; a window inside
+// another, a pane of a split inside one too, runs modeless and takes no menu, and is told only
+// of the mode when it asked for both; a pane of a split of its own takes the menu and its keys.
+TEST_F(EditorWindow, MenuAndModeStatusesOfWEditFile) {
+  constexpr int kMenu = 39920, kRun = 39921;
+  windows::MenuResource program;
+  program.bar.push_back(windows::menu_command("&Run", kRun));
+  program.accelerators.push_back({'K', true, false, false, kRun});
+  windows::resource_set().menus[kMenu] = program;
+  enum class Place { own, inside, pane_inside, pane_own };
+  struct Case {
+    Place place;
+    int mode;
+    int status;
+    bool menu;  // the program's menu and keys taken
+  };
+  const Case cases[] = {
+      {Place::own, editor::kEditorWaiting, 1026, false},
+      {Place::own, editor::kEditorModeless, 0, true},
+      {Place::inside, editor::kEditorModeless, 1025, false},
+      {Place::inside, editor::kEditorWaiting, 1024, false},
+      {Place::inside, 3, 1024, false},
+      {Place::pane_inside, editor::kEditorModeless, 1025, false},
+      {Place::pane_inside, editor::kEditorWaiting, 1024, false},
+      {Place::pane_own, editor::kEditorModeless, 0, true},
+  };
+  const auto open_child = [](int parent, int flags) {
+    int child = -1;
+    windows::WindowOpenChildArgs open;
+    open.flags = flags;
+    open.width = 600;
+    open.height = 300;
+    if (parent > 0) open.parent = parent;
+    windows::WindowOpenChild(child, open);
+    return child;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.place) * 10 + k.mode);
+    const int host = open_child(0, windows::window_flag::defaults);
+    int target = host;
+    if (k.place == Place::inside || k.place == Place::pane_inside) {
+      target = open_child(host, windows::window_flag::defaults | windows::window_flag::child);
+    }
+    if (k.place == Place::pane_inside || k.place == Place::pane_own) {
+      windows::WindowSetCurrent(target);
+      std::array<int, 2> panes{-1, -1};
+      windows::WindowSplit(panes, {});
+      target = panes[0];
+    }
+    ASSERT_GT(target, 0);
+    windows::WindowSetCurrent(target);
+    (void)last_error();
+    // A waiting editor returns once the user has closed it.
+    if (k.place == Place::own && k.mode == editor::kEditorWaiting) pt::request_close(windows::window_slot(target).frame);
+    editor::WEditFileArgs args;
+    args.menuId = kMenu;
+    args.mode = k.mode;
+    editor::WEditFile(args);
+    settle();
+    EXPECT_EQ(last_error(), k.status);
+    if (windows::WindowExists(target) != 0) {
+      EXPECT_EQ(record(target).mode, editor::kEditorModeless);
+      EXPECT_EQ(record(target).programMenu, k.menu ? kMenu : 0);
+      windows::event_queue().pending = windows::PendingEvent{};
+      pt::key_click(record(target).richEdit, {'K', {true, false, false}});
+      for (int i = 0; i < 3; ++i) platform::pump(false);
+      const windows::PendingEvent& e = windows::event_queue().pending;
+      EXPECT_EQ(e.posted && e.event.kind == windows::kind::command && e.event.value1 == kRun, k.menu);
+    } else {
+      EXPECT_FALSE(k.menu);
+    }
+    if (windows::WindowExists(host) != 0) windows::WindowCloseChild(host);
+    settle();
+  }
+  windows::resource_set().menus.erase(kMenu);
 }
 
 TEST_F(EditorWindow, PublicRoutinesCountALineEndAsTwo) {
@@ -421,6 +502,11 @@ TEST_F(EditorWindow, BuffersKeepTheirTextsAndNamesCompareExactly) {
   platform::rich_text_set_modified(r.richEdit, true);
   editor::EditorBufferActivate(frame_of(window), 2);
   EXPECT_EQ(shown(window), u"text of A.txt");
+  // The View menu marks the buffer shown, and that one alone, whoever switched.
+  std::vector<int> marked;
+  for (const pt::ShownMenuItem& i : pt::menu_bar_items(frame_of(window)))
+    if (i.checked) marked.push_back(i.command);
+  EXPECT_EQ(marked, std::vector<int>{32182});
   EXPECT_FALSE(platform::rich_text_modified(r.richEdit));
   editor::EditorBufferActivate(frame_of(window), 1);
   EXPECT_EQ(shown(window), u"edited text of a.txt");

@@ -52,6 +52,10 @@ inline constexpr int back_colour = 32170;
 inline constexpr int view_menu = 32180;
 }  // namespace command
 
+// Whether window n counts as one inside another (no program menu, no menu bar): a pane by its
+// outermost split window.
+[[nodiscard]] bool editor_window_embedded(int window);
+
 // The help text of a menu id; empty for none.
 [[nodiscard]] std::string_view EditorMenuHelpText(int id);
 
@@ -61,6 +65,10 @@ void EditorToolbarClipboardState(EditorWindowRecord& record, int mode);
 void EditorToolbarFormatState(EditorWindowRecord& record);
 void EditorToolbarUndoState(EditorWindowRecord& record);
 void EditorPaste(EditorWindowRecord& record);
+// The editor moved the selection itself (a find, a paste, an undo): the caret pane, Cut and
+// Copy and the format states follow, as for a move the user makes. A program's own moves
+// (EditorSelectionSet) follow their routines.
+void editor_selection_follow(EditorWindowRecord& record);
 // Edit > Copy, and Cut when cut: the selection as Unicode text, with its Rich Text in a rich
 // editor; nothing for an empty selection.
 void editor_copy(EditorWindowRecord& record, bool cut);
@@ -81,6 +89,10 @@ void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int
 void editor_bars_build(EditorWindowRecord& record, int split);
 void editor_bars_remove(EditorWindowRecord& record);
 void editor_view_items_update(EditorWindowRecord& record);
+// WMenuSetState on a program item of the editor's merged menu (which 1 enabled, 2 checked;
+// on 1 or 0): the item keeps the state through every rebuild. kEditorMenuAsPlain when the
+// program's menu holds no such item.
+int editor_program_item_state(EditorWindowRecord& record, int id, int which, int on);
 // The menus and keys shown again (the program's menu changed).
 void editor_bars_refresh(EditorWindowRecord& record);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct EditorWindowRecord {
   // The program's menu resource shown after the editor's popups (its keys after the editor's,
   // its help texts in the status bar); 0 none.
   int programMenu = 0;
+  // The states WMenuSetState gave the program's items (grey, checked), by command: the merged
+  // menu keeps them through every rebuild.
+  std::map<int, std::array<bool, 2>> programStates;
   platform::Handle findDialog = platform::Handle::none;
   int findFlags = 1;  // downward
   int gotoLine = 1;
@@ -115,6 +119,9 @@ void WEditFile(const WEditFileArgs& args = {});
 void EditorTitleUpdate(platform::Handle frame);
 // "Line:l   Col:c" of the selection's end (display lines) in the caret pane.
 void EditorCaretStatusUpdate(EditorWindowRecord& record);
+// The Caps Lock pane (caps) and the Num Lock pane (num) from the lock keys' state; left as they
+// are where the window system tells no such state.
+void EditorLockPanesUpdate(EditorWindowRecord& record, bool caps, bool num);
 void EditorTextClear(EditorWindowRecord& record);
 // 1 to go on (saved, not saved, nothing to ask), 0 to stop.
 [[nodiscard]] int EditorSaveChangesPrompt(platform::Handle frame, EditorWindowRecord& record);

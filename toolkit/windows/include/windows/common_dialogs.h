@@ -2,6 +2,7 @@
 // The common dialogs: choosing files and colours, the place they open at, and the directory
 // test of the folder routines.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ void WSelectColour(int& colour, std::optional<std::string_view> title = std::nul
                    std::optional<std::span<const int, platform::kCustomColourCount>> customColours = std::nullopt);
 // The custom colours kept.
 [[nodiscard]] std::span<const int, platform::kCustomColourCount> custom_colours();
+// WSelectColour over a custom-colour table of the caller's own (the dialog shows it and a
+// choice keeps the user's changes in it); the toolkit's table stays as it is.
+void select_colour_with(int& colour, std::string_view title, std::array<int, platform::kCustomColourCount>& custom);
 
 // Where common dialogs open: this offset in pixels inside the client area of their window.
 void CommonDialogOffsetSet(int x, int y);
