@@ -9,6 +9,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "grid/api.h"
+#include "model/material_models.h"
 #include "model/section_properties.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -63,7 +64,6 @@ struct ModelRows {
   std::string_view name;
   std::vector<ParameterRow> rows;
   std::string_view tz_automatic;
-  std::string_view qz_automatic;
 };
 
 constexpr std::string_view kApiClay = "API Clay";
@@ -82,53 +82,48 @@ constexpr int kSptRow = 23;
 // Rows filled from the parameters (row:parameter).
 const std::vector<ModelRows>& model_rows() {
   static const std::vector<ModelRows> rows{
-      {100, "Null Material - Air", {}, kApiClay, kApiClay},
-      {101, "API Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay, kApiClay},
-      {102, "API COMM Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay, kApiClay},
-      {103, "USACE Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kCoyleClay, kVijay},
-      {104, "ICP Soft Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay, kVijay},
-      {105, "NGI Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {18, 3}}, kCoyleClay, kVijay},
-      {106, "UWA Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay, kVijay},
-      {107, "Alpha Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kApiClay, kApiClay},
-      {108, "User-defined Clay - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleClay, kVijay},
-      {121, "API Sand - Driven Pile", {{4, 1}, {6, 2}, {11, 3}, {13, 4}, {21, 5}, {22, 6}}, kApiSand, kApiSand},
+      {100, "Null Material - Air", {}, kApiClay},
+      {101, "API Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay},
+      {102, "API COMM Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay},
+      {103, "USACE Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kCoyleClay},
+      {104, "ICP Soft Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay},
+      {105, "NGI Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {18, 3}}, kCoyleClay},
+      {106, "UWA Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay},
+      {107, "Alpha Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kApiClay},
+      {108, "User-defined Clay - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleClay},
+      {121, "API Sand - Driven Pile", {{4, 1}, {6, 2}, {11, 3}, {13, 4}, {21, 5}, {22, 6}}, kApiSand},
       {122, "API RP2GEO Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}, {21, 5}, {22, 6}},
-       "API RP2GEO 2014 Sand", kApiSand},
-      {123, "USACE Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}}, kApiSand, kVijay},
-      {124, "ICP Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand, kVijay},
-      {125, "Furgo Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand, kVijay},
-      {126, "UWA Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand, kVijay},
-      {127, "NGI Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand, kVijay},
-      {128, "User-defined Sand - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleSand, kVijay},
-      {129, "SPT-N Soil - Driven Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kCoyleClay, kApiClay},
-      {130, "LCPC CPT Method - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone, kNone},
-      {141, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {35, 4}, {36, 5}}, kCoyleSand,
-       kVijay},
-      {201, "FHWA Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}}, kReeseClay, kReeseClay},
-      {202, "Alpha Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kReeseClay, kReeseClay},
-      {203, "User-defined Clay - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseClay, kReeseClay},
-      {221, "FHWA Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand, kReeseSand},
-      {222, "FHWA Gravelly Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand, kReeseSand},
-      {223, "FHWA Gravel - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand, kReeseSand},
-      {224, "FHWA Sand Rational Beta Method - Bored Pile", {{4, 1}, {6, 2}, {11, 3}, {12, 4}}, kReeseSand,
-       kReeseSand},
-      {225, "Beta Method - Bored Pile", {{4, 1}, {6, 2}, {20, 3}}, kReeseSand, kReeseSand},
-      {226, "User-defined Sand - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseSand, kReeseSand},
-      {227, "SPT-N Soil - Bored Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kReeseSand, kNone},
-      {228, "UWA CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {41, 3}}, kReeseClay, kReeseClay},
-      {229, "LCPC CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone, kNone},
-      {241, "Weathered Rock - Rowe and Armitage", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock,
-       kPlasticRock},
+       "API RP2GEO 2014 Sand"},
+      {123, "USACE Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}}, kApiSand},
+      {124, "ICP Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand},
+      {125, "Furgo Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand},
+      {126, "UWA Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand},
+      {127, "NGI Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand},
+      {128, "User-defined Sand - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleSand},
+      {129, "SPT-N Soil - Driven Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kCoyleClay},
+      {130, "LCPC CPT Method - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone},
+      {141, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {35, 4}, {36, 5}}, kCoyleSand},
+      {201, "FHWA Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}}, kReeseClay},
+      {202, "Alpha Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kReeseClay},
+      {203, "User-defined Clay - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseClay},
+      {221, "FHWA Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
+      {222, "FHWA Gravelly Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
+      {223, "FHWA Gravel - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
+      {224, "FHWA Sand Rational Beta Method - Bored Pile", {{4, 1}, {6, 2}, {11, 3}, {12, 4}}, kReeseSand},
+      {225, "Beta Method - Bored Pile", {{4, 1}, {6, 2}, {20, 3}}, kReeseSand},
+      {226, "User-defined Sand - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseSand},
+      {227, "SPT-N Soil - Bored Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kReeseSand},
+      {228, "UWA CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {41, 3}}, kReeseClay},
+      {229, "LCPC CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone},
+      {241, "Weathered Rock - Rowe and Armitage", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock},
       {242, "Weathered Rock - Williams and Pells", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}},
-       kHassanRock, kPlasticRock},
+       kHassanRock},
       {243, "Weathered Rock - Zhang and Einstein", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}},
-       kHassanRock, kPlasticRock},
-      {244, "Weathered Rock - Pells", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {33, 4}}, kHassanRock, kPlasticRock},
-      {245, "Weathered Rock - Kulhawy and Phoon", {{4, 1}, {7, 2}, {10, 8}, {31, 5}, {34, 3}}, kHassanRock,
-       kPlasticRock},
-      {246, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock,
-       kPlasticRock},
-      {247, "User-defined Rock - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kHassanRock, kPlasticRock},
+       kHassanRock},
+      {244, "Weathered Rock - Pells", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {33, 4}}, kHassanRock},
+      {245, "Weathered Rock - Kulhawy and Phoon", {{4, 1}, {7, 2}, {10, 8}, {31, 5}, {34, 3}}, kHassanRock},
+      {246, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock},
+      {247, "User-defined Rock - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kHassanRock},
   };
   return rows;
 }
@@ -363,7 +358,9 @@ SoilSummaryTexts GETPROPERTYVALTXT(const model::ProjectModel& project, int layer
   row(37) = real_text(project.TZQZMODELTABLE.FSMAX[layer], "(F13.3)");
   row(38) = real_text(project.TZQZMODELTABLE.FBMAX[layer], "(F13.3)");
   row(39) = curve_text(project.TZQZMODELTABLE.TZMODEL[layer], kTzTexts, rows ? rows->tz_automatic : kNone);
-  row(40) = curve_text(project.TZQZMODELTABLE.QZMODEL[layer], kQzTexts, rows ? rows->qz_automatic : kNone);
+  // The automatic Q-Z choice by the name the tree, the Advanced Input dialog and the reports give it.
+  const std::int32_t qz_automatic = rows ? model::automatic_qz_name(rows->model) : model::kNoCurve;
+  row(40) = curve_text(project.TZQZMODELTABLE.QZMODEL[layer], kQzTexts, curve_text(qz_automatic, kQzTexts, kNone));
   return out;
 }
 

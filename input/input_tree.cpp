@@ -368,7 +368,8 @@ int automatic_tz(std::optional<std::int32_t> number) {
 
 int automatic_qz(std::optional<std::int32_t> number) {
   if (!number || model_row(*number) == nullptr) return 0;
-  return model::tree_qz_model(*number);
+  const std::int32_t qz = model::automatic_qz_name(*number);
+  return qz >= 1 ? qz : 0;
 }
 
 // The name item and the captions with values under a layer's model caption.

@@ -126,7 +126,14 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
     put_row(row, slots, unit_flag);
     advanced = advanced || std::find(kAdvancedFields.begin(), kAdvancedFields.end(), row.field) != kAdvancedFields.end();
   }
-  for (const int button : layout.dots_buttons) dialogs::WDialogFieldState(button, 1);
+  // A "..." button goes with its field: one beside a field the layout hides stays hidden.
+  for (const int button : layout.dots_buttons) {
+    const bool field_shown = std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LayoutRow& row) {
+      const ValueField* f = value_field(row.field);
+      return f != nullptr && f->more == button && !row_hidden(row, cpt_selected);
+    });
+    if (field_shown) dialogs::WDialogFieldState(button, 1);
+  }
   if (advanced && !layout.group_hidden && !layout.group_title.empty()) {
     dialogs::WDialogFieldState(res::input_materials::advanced_properties_group, 1);
     const std::string_view title =

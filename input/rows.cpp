@@ -21,16 +21,22 @@ namespace {
 
 // The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
 // it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
-// interpreted again, as CPT Options' OK does.
+// interpreted again, as CPT Options' OK does. So is it when Soil Layers' OK gives the CPTs a new
+// ground level: the plots by level draw from the interpreted copy.
 template <typename Save>
-auto carrying_water_table_to_cpts(model::ProjectModel& project, Save save) {
+auto carrying_levels_to_cpts(model::ProjectModel& project, Save save) {
+  model::CptStore& store = project.CPTSTORE;
+  const bool displayed = store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= std::min(store.NUMCPT, model::kMaxCptRecords);
   const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  const double ground_before = displayed ? store.CPTGROUNDLEVEL[store.DISPLAYEDCPT] : 0.0;
   const auto result = save(project);
   const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
-  model::CptStore& store = project.CPTSTORE;
-  if (water == water_before || store.NUMCPT < 1) return result;
-  for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
-  if (store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= store.NUMCPT)
+  if (store.NUMCPT < 1) return result;
+  const bool water_changed = water != water_before;
+  if (water_changed)
+    for (std::int32_t k = 1; k <= std::min(store.NUMCPT, model::kMaxCptRecords); ++k) store.CPTWATERDEPTH[k] = water;
+  const bool ground_changed = displayed && store.CPTGROUNDLEVEL[store.DISPLAYEDCPT] != ground_before;
+  if (displayed && (water_changed || ground_changed))
     dispatch::call_slot(dispatch::program_calls().CALCULATEDISPLAYCPTDATASIDMORA, store.DISPLAYEDCPT,
                         project.ANALYSISOPTIONS.UNITFLAG);
   return result;
@@ -89,14 +95,14 @@ int edited_layer(const model::ProjectModel& project) {
 namespace rows {
 
 void apply_soil_layers(dispatch::ProgramState& state) {
-  (void)carrying_water_table_to_cpts(state.project, [](model::ProjectModel& project) {
+  (void)carrying_levels_to_cpts(state.project, [](model::ProjectModel& project) {
     APPLYPYLAYERS(project);
     return 0;
   });
 }
 
 std::int32_t save_soil_layers(dispatch::ProgramState& state) {
-  return carrying_water_table_to_cpts(state.project, [&state](model::ProjectModel& project) {
+  return carrying_levels_to_cpts(state.project, [&state](model::ProjectModel& project) {
     return SAVEPYLAYERS(project, [&state] { redraw_profile(state); });
   });
 }

@@ -25,6 +25,7 @@ namespace {
 using namespace section_fields;
 
 constexpr int kRunIcon = 2014;
+constexpr int kApplyIcon = 2034;
 
 constexpr double kOneOverPi = 0.31830989161357204;
 // A bore typed at or beyond the outside diameter is taken as this share of it.
@@ -96,6 +97,7 @@ void LOADPILEINFO(model::ProjectModel& project) {
   dialogs::WDialogPutDouble(res::input_sections::axial_force, project.PILEHEADLOAD.SETTLEMENTLOAD);
   dialogs::WDialogPutImage(res::input_sections::run_button, kRunIcon, dialogs::image_kind::icon_resource);
   dialogs::WDialogTooltip(res::input_sections::run_button, "Run the analysis");
+  dialogs::WDialogPutImage(res::input_sections::single_pile_apply_button, kApplyIcon, dialogs::image_kind::icon_resource);
   dialogs::WDialogTooltip(res::input_sections::single_pile_apply_button, "Apply the changes");
 }
 

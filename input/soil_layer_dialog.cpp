@@ -29,18 +29,14 @@ namespace state = dialogs::field_state;
 
 // Dialog 120.
 constexpr int kTitleIcon = 2012;
+constexpr int kApplyIcon = 2034;
 
 // Page 121.
 constexpr std::array<int, 5> kIncrementGroup{res::input_soil120::strength_parameters_advanced_group, res::input_soil120::set_default_value_check, res::input_soil120::strength_increment_layer_depth, res::input_soil120::strength_increment_layer_depth_label, res::input_soil120::strength_increment_layer_depth_unit};
-// The unit fields of the last three SPT rows in the layout this dialog was drawn from; the form
-// has none, so their state calls find no field and report it, as they always have.
-constexpr int kSptConstantUnit = 1434;
-constexpr int kSptConstantBUnit = 1437;
-constexpr int kSptConstantKbUnit = 1440;
 constexpr std::array<int, 16> kSptGroup{
-    res::input_soil120::spt_n_input_parameters_group, res::input_soil120::spt_n_value_label, res::input_soil120::spt_n_value, res::input_soil120::spt_n_constant_label, kSptConstantUnit,
-    res::input_soil120::spt_n_constant, res::input_soil120::spt_n_constant_b_label, kSptConstantBUnit, res::input_soil120::spt_n_constant_b, res::input_soil120::spt_n_constant_kb_label,
-    kSptConstantKbUnit, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
+    res::input_soil120::spt_n_input_parameters_group, res::input_soil120::spt_n_value_label, res::input_soil120::spt_n_value, res::input_soil120::spt_n_constant_label, res::input_soil120::spt_n_constant_symbol,
+    res::input_soil120::spt_n_constant, res::input_soil120::spt_n_constant_b_label, res::input_soil120::spt_n_constant_b_symbol, res::input_soil120::spt_n_constant_b, res::input_soil120::spt_n_constant_kb_label,
+    res::input_soil120::spt_n_constant_kb_symbol, res::input_soil120::spt_n_constant_kb, res::input_soil120::max_fs_label, res::input_soil120::max_fs, res::input_soil120::max_fb_label, res::input_soil120::max_fb};
 
 // Page 122.
 constexpr std::array<int, 4> kStiffnessGroup{
@@ -622,6 +618,7 @@ void UPDATEADVANCEINPUTTAB(model::ProjectModel& project) {
 void INITIALSOILINPUT(model::ProjectModel& project) {
   select(kSoilLayerDialog);
   dialogs::WDialogTitle(std::nullopt, kTitleIcon);
+  dialogs::WDialogPutImage(res::input_soil120::soil_layer_apply_button, kApplyIcon, dialogs::image_kind::icon_resource);
   dialogs::WDialogTooltip(res::input_soil120::soil_layer_apply_button, "Apply the changes");
   const std::int32_t count = std::clamp(project.SOILLAYERTABLE.NUMLAYERS, 0, kMaxSoilLayers);
   const std::int32_t current = CURRENTSOILLAYER();

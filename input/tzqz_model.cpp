@@ -153,8 +153,10 @@ int shown_tz_model(const model::ProjectModel& project, int layer) {
 int shown_qz_model(const model::ProjectModel& project, int layer) {
   if (!valid_layer(layer)) return 1;
   const std::int32_t stored = project.TZQZMODELTABLE.QZMODEL[layer];
+  // The automatic choice by the name the tree and the reports give it, so that OK without an
+  // edit keeps that name (API sand's curve is API clay's).
   return shown(stored, static_cast<int>(std::size(kQzModelItems)),
-               model::material_model(layer_model_number(project, layer)).qz_model);
+               model::automatic_qz_name(layer_model_number(project, layer)));
 }
 
 void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {

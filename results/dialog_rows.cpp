@@ -343,7 +343,7 @@ Rows close_rows(ProgramState& state) {
                            nc::qz_curves_dialog, dp::design_plots_dialog, res::settlement_windows::load_settlement_dialog,
                            res::settlement_windows::settlement_data_table_dialog, res::settlement_charts::distributions_dialog,
                            res::distribution_table::distribution_table_dialog, res::design_tables::design_table_dialog,
-                           res::fleming_window::fleming_curves_dialog})
+                           res::fleming_window::fleming_curves_dialog, res::pile_plots::pile_head_curve_dialog})
     r.emplace_back(dialog, [dialog] { hide(dialog); });
   r.emplace_back(dp::multiple_sections_plot_dialog, [&state] {
     hide(dp::multiple_sections_plot_dialog);

@@ -370,7 +370,7 @@ std::int32_t automatic_tz_model(std::int32_t model_number) {
 }
 
 std::int32_t automatic_qz_model(std::int32_t model_number) {
-  return model::material_model(model_number).qz_title;
+  return model::automatic_qz_name(model_number);
 }
 
 std::vector<MaterialLine> load_transfer_lines(const model::ProjectModel& project, int layer,

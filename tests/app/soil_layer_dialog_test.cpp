@@ -22,6 +22,7 @@
 #include "input/soil_layer_dialog.h"
 #include "input/soil_layer_record.h"
 #include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -196,6 +197,8 @@ TEST_F(SoilLayerDialog, OpensOnTheCurrentLayerCutToTheCount) {
   EXPECT_EQ(selected_of(120, 1005), 3);
   EXPECT_EQ(text_of(120, 1019), "Layer 3");
   EXPECT_EQ(state_of(120, 1101), state::enabled);
+  const platform::Handle apply = dialogs::dialog_field(dialogs::dialog_window_by_id(120), 1337);
+  EXPECT_NE(platform::window_style(apply) & platform::style::button_icon, 0u) << "Apply shows its icon";
   // The rock layer: its class, its strength unit, and the General Rock layout with the rock
   // modulus preset from qu = 4 MPa.
   EXPECT_EQ(selected_of(120, 1006), 4);
@@ -369,6 +372,47 @@ TEST_F(SoilLayerDialog, StrengthInputRadioButtonsSwitchTheFields) {
   EXPECT_EQ(text_of(121, 1258), "(MPa)");
   EXPECT_EQ(text_of(121, 1259), "(MPa/m)");
   EXPECT_EQ(text_of(121, 1260), "Qc increment with layer depth,Qc-inc");
+}
+
+// The SPT-N rows read "SPT-N constant," and then their symbol: alpha and beta in the Symbol
+// face, Kb in the dialog's, each between its label and its field, shown and hidden with the
+// group. A negative constant is refused by OK as a field refuses a number outside its range.
+TEST_F(SoilLayerDialog, SptConstantsCarryTheirSymbolsAndRefuseNegativeValues) {
+  layers(1);
+  open();
+  click_radio(121, 1256);
+  const platform::Handle page = dialogs::dialog_window_by_id(121);
+  struct Row {
+    int label, symbol, field;
+    const char* text;
+    const char* face;
+  };
+  for (const Row& r : {Row{1435, 1434, 1444, "a", "Symbol"}, Row{1436, 1437, 1432, "b", "Symbol"},
+                       Row{1439, 1440, 1438, "Kb", ""}}) {
+    SCOPED_TRACE(r.symbol);
+    EXPECT_EQ(text_of(121, r.label), "SPT-N constant,");
+    EXPECT_EQ(text_of(121, r.symbol), r.text);
+    EXPECT_EQ(state_of(121, r.symbol), state::enabled);
+    EXPECT_EQ(platform::control_font_face(dialogs::dialog_field(page, r.symbol)), r.face);
+    const platform::Rect symbol = platform::control_client_rect(dialogs::dialog_field(page, r.symbol));
+    const platform::Rect field = platform::control_client_rect(dialogs::dialog_field(page, r.field));
+    const platform::Rect label = platform::control_client_rect(dialogs::dialog_field(page, r.label));
+    EXPECT_EQ(symbol.y, label.y) << "on the label's line";
+    EXPECT_LT(symbol.x + symbol.width, field.x) << "clear of the field";
+  }
+  click_radio(121, 1290);
+  for (const int symbol : {1434, 1437, 1440}) EXPECT_EQ(state_of(121, symbol), state::hidden) << symbol;
+
+  click_radio(121, 1256);
+  const double before = project().SOILLAYERPROPS.OLDPARAMS[1][3];
+  pt::inject(121, pt::type_into(1444, std::string(12, '\b') + "-1"));
+  dispatch_pending();
+  const int beeps = pt::beep_count();
+  pt::inject(input::kSoilLayerDialog, pt::click(1097));
+  dispatch_pending();
+  EXPECT_TRUE(shown(120));
+  EXPECT_GT(pt::beep_count(), beeps);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[1][3], before);
 }
 
 TEST_F(SoilLayerDialog, AnotherSoilClassResetsTheLayerToItsDefaults) {

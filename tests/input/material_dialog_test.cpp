@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "material_dialogs_fixture.h"
 #include "model/material_codes.h"
+#include "model_digest.h"
 #include "model/records_soil.h"
 #include "platform/message_boxes.h"
 
@@ -23,6 +26,8 @@ constexpr int kEdit = 1412;
 constexpr int kApply = 1422;
 constexpr int kMaterialOk = 1423;
 constexpr int kModelMenu = 1373;
+constexpr int kKeyA = 65;
+constexpr int kAfterPress = 4142;  // a frame timer's number
 constexpr int kShown = 1;
 constexpr int kHidden = 3;
 
@@ -59,6 +64,13 @@ class MaterialDialog : public MaterialDialogs {
     return out;
   }
   static std::size_t boxes() { return pt::message_boxes_seen().size(); }
+  // A click on a button of the material dialog, then every event up to a timer set after it,
+  // each handed to the dispatch: a refused press sends no push.
+  static void press(int button) {
+    pt::inject(input::kMaterialDialog, pt::click(button));
+    windows::EventTimerSet(100, kAfterPress, 2);
+    views_test::dispatch_until(windows::kind::timer, kAfterPress);
+  }
 };
 
 // What the dialog shows for a model in either unit system, and what OK then stores.
@@ -240,6 +252,53 @@ TEST_F(MaterialDialog, ApplyStoresWithoutChecks) {
   EXPECT_EQ(line, "2     Soil 1 Copy");
 }
 
+// Every value field takes 0 and up: a negative unit weight or strength typed in is refused by
+// OK and Apply as any field refuses a number outside its range (a beep, the focus back with the
+// text selected, no push), and nothing of the project changes. Mended, Apply stores it.
+TEST_F(MaterialDialog, OkAndApplyRefuseANegativeUnitWeightOrStrength) {
+  struct Case {
+    int field, button, slot;
+  };
+  const std::vector<Case> cases{
+      {1369, kApply, 1}, {1370, kApply, 2}, {1369, kMaterialOk, 1}, {1370, kMaterialOk, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " button " << c.button);
+    edit(1, 1, 3, 101, {18, 50, 0, 0, 0, 0, 0, 2});
+    ASSERT_TRUE(shown(input::kMaterialDialog));
+    const platform::Handle field = dialogs::dialog_field(dialogs::dialog_window_by_id(input::kMaterialDialog), c.field);
+    pt::inject(input::kMaterialDialog, pt::press_key(c.field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    views_test::settle();
+    pt::inject(input::kMaterialDialog, pt::type_into(c.field, "-5"));
+    views_test::settle();
+    const auto digest = fundara_test::model_digest(project());
+    const int beeps = pt::beep_count();
+    const std::size_t seen = boxes();
+    press(c.button);
+
+    EXPECT_TRUE(shown(input::kMaterialDialog));
+    EXPECT_GT(pt::beep_count(), beeps);
+    EXPECT_EQ(boxes(), seen) << "the field refuses it, not the material's checks";
+    EXPECT_EQ(fundara_test::model_digest(project()), digest);
+    EXPECT_EQ(platform::focused_window(), field);
+    EXPECT_EQ(platform::text(field), "-5");
+    int from = -1;
+    int to = -1;
+    platform::text_selection(field, from, to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 2);
+
+    pt::inject(input::kMaterialDialog, pt::press_key(c.field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    views_test::settle();
+    pt::inject(input::kMaterialDialog, pt::type_into(c.field, "21.5"));
+    views_test::settle();
+    click(kApply, input::kMaterialDialog);
+    EXPECT_EQ(set().MATERIALPARAMS[2][c.slot], 21.5);
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_FALSE(shown(input::kMaterialDialog));
+    click(kOk);
+  }
+}
+
 // ---- the soil type and model menus ----
 
 // A value typed into the unit weight field, which the material shown again would overwrite with
@@ -398,6 +457,48 @@ TEST_F(MaterialDialog, ACptRecordHidesTheConeResistanceFields) {
   EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
   // The hidden fields hold what the dialog was built with.
   EXPECT_EQ(stored_slots(), (std::array<double, 8>{18, 25, 1.5, 2, 30, 0, 0, 25}));
+}
+
+}  // namespace
+
+namespace {
+
+// A "..." button stands beside its field and goes with it: the LCPC method with a CPT record
+// selected hides its coefficient fields and so their buttons; the other layouts that hide
+// fields for a CPT record keep the buttons of the fields they still show.
+TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
+  struct Case {
+    int pile_type, soil_type, model, cpt;
+    std::vector<int> shown_buttons;
+  };
+  const std::vector<Case> cases{
+      {1, 2, 130, 0, {1516, 1517, 1520}},
+      {1, 3, 130, 1, {}},
+      {2, 2, 229, 0, {1516, 1517, 1520}},
+      {2, 3, 229, 1, {}},
+      {1, 3, 104, 1, {1516, 1517, 1520}},
+      {1, 3, 106, 1, {1520}},
+      {1, 2, 124, 1, {1516}},
+      {1, 2, 126, 1, {1516}},
+  };
+  // Each "..." button with the field it stands beside.
+  const std::array<std::pair<int, int>, 6> beside{
+      {{1522, 1371}, {1523, 1372}, {1521, 1375}, {1516, 1398}, {1517, 1404}, {1520, 1407}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "model " << c.model << " CPT " << c.cpt);
+    project().CPTSTORE.SELECTEDCPT = c.cpt;
+    edit(c.pile_type, 1, c.soil_type, c.model, {18, 5000, 0.5, 0.4, 100, 0, 0, 0});
+    ASSERT_TRUE(shown(input::kMaterialDialog));
+    for (const auto& [button, field] : beside) {
+      const bool expected = std::find(c.shown_buttons.begin(), c.shown_buttons.end(), button) != c.shown_buttons.end();
+      EXPECT_EQ(state207(button), expected ? kShown : kHidden) << "button " << button;
+      if (state207(field) == kHidden) {
+        EXPECT_EQ(state207(button), kHidden) << "button " << button;
+      }
+    }
+    click(kMaterialOk, input::kMaterialDialog);
+    click(kOk);
+  }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ namespace pt = platform::testing;
 constexpr double kPsfInKpa = 0.04788025903135139;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlue = 0 + 256 * 127 + 65536 * 192;
-// What the material dialog's fields hold before a table writes them.
-constexpr double kUntouched = -7.0;
+// What the material dialog's fields hold before a table writes them: within their range (0 and
+// up), a value no table holds.
+constexpr double kUntouched = 1234.5678;
 constexpr std::array<int, 5> kTargets{1372, 1398, 1404, 1407, 1408};
 
 // The state record the input view's rows were registered with, one per test.

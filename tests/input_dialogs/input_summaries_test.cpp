@@ -106,7 +106,7 @@ TEST_F(Summaries, SoilColumnsFollowTheMaterialModels) {
       {4,
        {{1, "Lcpc soil"}, {3, "LCPC CPT Method - Driven Pile"}, {4, param_text(4, 1)}, {9, param_text(4, 2)},
         {10, param_text(4, 8)}, {42, param_text(4, 3)}, {43, param_text(4, 4)}, {44, param_text(4, 5)},
-        {39, "-"}, {40, "-"}}},
+        {39, "-"}, {40, "API Sand"}}},
       {5, {{39, "-"}, {40, "-"}}},
   };
   for (const Case& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(Summaries, BoredProjectsReadTheBoredSet) {
   EXPECT_EQ(soil(2, 3), "SPT-N Soil - Bored Pile");
   EXPECT_EQ(soil(2, 23), "7");
   EXPECT_EQ(soil(2, 39), "Reese and O'Neill (1987) Sand");
-  EXPECT_EQ(soil(2, 40), "-");
+  EXPECT_EQ(soil(2, 40), "API Clay") << "the Q-Z curve the analysis applies, as everywhere else";
   close_box(108);
 }
 

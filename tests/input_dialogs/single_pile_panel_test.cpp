@@ -139,6 +139,17 @@ TEST_F(SinglePilePanel, OpensFilledFromTheCurrentPile) {
   }
 }
 
+// Run and Apply show their icons (Run's 2014, Apply's 2034), each with its tooltip.
+TEST_F(SinglePilePanel, RunAndApplyShowTheirIcons) {
+  open_panel();
+  ASSERT_TRUE(shown());
+  const platform::Handle panel = dialogs::dialog_window_by_id(input::kSinglePileDialog);
+  for (const int button : {1075, 1246}) {
+    const platform::Handle h = dialogs::dialog_field(panel, button);
+    EXPECT_NE(platform::window_style(h) & platform::style::button_icon, 0u) << button;
+  }
+}
+
 // Read back: a pipe's bore typed at or beyond its outside diameter is stored as 0.95 of it.
 TEST_F(SinglePilePanel, APipeBoreNotSmallerThanItsDiameterBecomesNinetyFivePercent) {
   struct Case {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cpt/rows.h"
+#include "cpt_plot/data_table.h"
 #include "cpt_plot/plot_data.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -609,6 +610,37 @@ TEST_F(LayerDialogs, AWaterTableChangeInterpretsTheCptAgain) {
     EXPECT_NEAR(u0_at(6.0), u0_deep / 2.0, 1e-9 * u0_deep) << what << ": 2 m under water instead of 4";
     hide(186);
   }
+}
+
+// Soil Layers' OK gives the CPTs the new ground level, and the plots by level follow at once:
+// the shown CPT's interpreted copy and the table's level column take the new level.
+TEST_F(LayerDialogs, AGroundLevelChangeReachesTheCptPlots) {
+  put_layers(kThree);
+  model::CptStore& s = project().CPTSTORE;
+  s.NUMCPT = 1;
+  s.DISPLAYEDCPT = 1;
+  s.CPTPOINTCOUNT[1] = 4;
+  for (int p = 1; p <= 4; ++p) {
+    s.CPTDEPTH[1][p] = p - 1.0;
+    s.CPTQC[1][p] = 5.0 + p;
+    s.CPTFS[1][p] = 50.0 + 5 * p;
+    s.CPTU2[1][p] = 10.0 * p;
+  }
+  s.CPTGROUNDLEVEL[1] = 0.0;
+  s.CPTWATERDEPTH[1] = layers().WATERTABLEDEPTH;
+  s.CPTUSELEVELS[1] = 1;
+  cpt::CALCULATEDISPLAYCPTDATASIDMORA(project(), 1, project().ANALYSISOPTIONS.UNITFLAG);
+  ASSERT_EQ(cpt::CPTWORKINGDATA().settings.ground_level, 0.0);
+
+  open_layers();
+  type_cell(186, 1425, 3, 1, "2.5");
+  click(186, kOk);
+  EXPECT_DOUBLE_EQ(s.CPTGROUNDLEVEL[1], 2.5);
+  const capacity::CptWork& work = cpt::CPTWORKINGDATA();
+  EXPECT_DOUBLE_EQ(work.settings.ground_level, 2.5);
+  for (int p = 1; p <= 4; ++p)
+    EXPECT_DOUBLE_EQ(cpt::cpt_table_value(s, 1, work, 2, p, project().ANALYSISOPTIONS.UNITFLAG), 2.5 - (p - 1.0)) << "point " << p;
+  hide(186);
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "input/input_summaries.h"
+#include "input/input_tree.h"
 #include "input/rows.h"
 #include "input_dialogs_fixture.h"
 #include "dialogs/lists.h"
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
+#include "reports_text/material_lines.h"
+#include "services/fixed_text.h"
 #include "settlement/curve_models.h"
 
 namespace input_dialogs_test {
@@ -49,17 +54,20 @@ class AdvancedInput : public InputDialogs {
   }
 };
 
-// A layer whose indices are 0 opens on the curves the analysis takes for its material, and OK
-// stores exactly those: for a bored SPT sand (227) the analysis's Q-Z curve, not the sand
-// curve the dialog's own table would offer. A material without a curve (150), or a layer
-// without a material, shows the first entry.
+// A layer whose indices are 0 opens on the automatic choices of the model tables, and OK stores
+// exactly those without changing the curve the analysis applies: the API sand methods (121, 122,
+// 130) show the Q-Z curve under the sand's name, whose curve is the API clay one; a bored SPT
+// sand (227) the analysis's Q-Z curve, not the sand curve the Q-Z table would offer. A material
+// without a curve (150), or a layer without a material, shows the first entry.
 TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   struct Case {
     int pile_type;
     int model_number;
     int material;  // 0: the layer names no material of the set
+    int tz, qz;    // shown, then stored
   };
-  const std::vector<Case> cases{{2, 227, 1}, {2, 241, 1}, {1, 122, 1}, {1, 150, 1}, {2, 221, 0}};
+  const std::vector<Case> cases{{2, 227, 1, 7, 1}, {2, 241, 1, 8, 7}, {1, 121, 1, 2, 2}, {1, 122, 1, 3, 2},
+                                {1, 130, 1, 2, 2}, {1, 150, 1, 1, 1}, {2, 221, 0, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("model " + std::to_string(c.model_number) + ", material " + std::to_string(c.material));
     one_layer(c.pile_type, c.model_number);
@@ -67,21 +75,30 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
     auto& table = project().TZQZMODELTABLE;
     table.TZMODEL[1] = 0;
     table.QZMODEL[1] = 0;
-    const int analysis_tz = c.material == 0 ? settlement::kNoCurve : settlement::tz_model_for_material(c.model_number);
-    const int analysis_qz = c.material == 0 ? settlement::kNoCurve : settlement::qz_model_for_material(c.model_number);
-    const int want_tz = analysis_tz >= 1 ? analysis_tz : 1;
-    const int want_qz = analysis_qz >= 1 ? analysis_qz : 1;
     open(1);
     ASSERT_TRUE(shown(kDialog));
-    EXPECT_EQ(menu(kTzMenu), want_tz);
-    EXPECT_EQ(menu(kQzMenu), want_qz);
+    EXPECT_EQ(menu(kTzMenu), c.tz);
+    EXPECT_EQ(menu(kQzMenu), c.qz);
     click(kDialog, kOk);
     EXPECT_FALSE(shown(kDialog));
-    EXPECT_EQ(table.TZMODEL[1], want_tz);
-    EXPECT_EQ(table.QZMODEL[1], want_qz);
-    // The curve the analysis uses for the layer is the same before and after.
-    if (analysis_qz >= 1) {
-      EXPECT_EQ(table.QZMODEL[1], analysis_qz);
+    EXPECT_EQ(table.TZMODEL[1], c.tz);
+    EXPECT_EQ(table.QZMODEL[1], c.qz);
+    // The curves the analysis uses for the layer are the same before and after.
+    if (c.material != 0 && settlement::qz_model_for_material(c.model_number) >= 1) {
+      settlement::QzModelArgs automatic;
+      automatic.material_model_number = c.model_number;
+      automatic.diameter = 0.8;
+      automatic.qmax = 4000.0;
+      automatic.modulus = table.QZMODULUS[1];
+      automatic.poisson = table.QZPOISSON[1];
+      automatic.eps50 = table.QZEPS50[1];
+      settlement::QzModelArgs stored = automatic;
+      stored.model_index = table.QZMODEL[1];
+      for (const double w : {0.001, 0.008, 0.04, 0.2})
+        EXPECT_EQ(settlement::QZCALCULATION(stored, w), settlement::QZCALCULATION(automatic, w)) << w;
+    }
+    if (c.material != 0 && settlement::tz_model_for_material(c.model_number) >= 1) {
+      EXPECT_EQ(table.TZMODEL[1], settlement::tz_model_for_material(c.model_number));
     }
   }
   one_layer(2, 227);
@@ -91,6 +108,59 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   EXPECT_EQ(std::string(input::kTzModelItems[6]), "TZ Curve - Reese and O'Neill Sand (1989)");
 }
 
+// An automatic Q-Z choice has one name wherever a layer's curve is named: the input tree, the
+// soil summary, this dialog, the text results file and the printed material page; and OK without
+// an edit keeps it in all five.
+TEST_F(AdvancedInput, AnAutomaticQzChoiceHasOneNameEverywhere) {
+  struct Case {
+    int pile_type;
+    int model_number;
+    std::string name;
+    int index;
+  };
+  const std::vector<Case> cases{{1, 100, "API Clay", 1}, {1, 121, "API Sand", 2}, {1, 122, "API Sand", 2},
+                                {1, 130, "API Sand", 2}, {2, 227, "API Clay", 1}, {2, 229, "", 5}};
+  // The five names of layer 1's Q-Z curve, each without the words around it.
+  const auto names = [this] {
+    std::vector<std::string> out;
+    input::LOADFUNDARAINPUTTREEVIEW(project());
+    std::string tree = "(none)";
+    for (const pt::TreeWalkItem& item : pt::walk_tree(input::kInputTree, input::kInputTreeField))
+      if (item.identifier == input::qz_layer_item(1) + 23) tree = item.label;
+    out.push_back(tree);
+    out.push_back(input::GETPROPERTYVALTXT(project(), 1)[39]);
+    open(1);
+    dialogs::WDialogSelect(kDialog);
+    int item = 0;
+    services::FixedText<128> shown_text = services::FixedText<128>::blank();
+    dialogs::WDialogGetMenu(kQzMenu, item, shown_text.ref());
+    const std::string dialog(shown_text.trimmed());
+    out.push_back(dialog.substr(std::min(dialog.size(), std::string("QZ Curve - ").size())));
+    hide(kDialog);
+    for (const auto target : {reports_text::MaterialLinesFor::text_file, reports_text::MaterialLinesFor::printed_page}) {
+      std::string report = "(none)";
+      const std::string prefix = "- QZ Curve Model - ";
+      for (const reports_text::MaterialLine& line : reports_text::layer_material_lines(project(), 1, target).load_transfer)
+        if (line.text.starts_with(prefix)) report = line.text.substr(prefix.size());
+      out.push_back(report);
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("model " + std::to_string(c.model_number));
+    one_layer(c.pile_type, c.model_number);
+    project().TZQZMODELTABLE.QZMODEL[1] = 0;
+    const std::vector<std::string> before = names();
+    if (!c.name.empty()) {
+      EXPECT_EQ(before, std::vector<std::string>(5, c.name));
+    }
+    open(1);
+    click(kDialog, kOk);
+    EXPECT_EQ(project().TZQZMODELTABLE.QZMODEL[1], c.index);
+    EXPECT_EQ(names(), before) << "an OK without an edit renames the curve";
+  }
+}
+
 // A stored index outside the menus (a file may hold any) shows the automatic choice.
 TEST_F(AdvancedInput, UnknownIndicesShowTheAutomaticChoice) {
   one_layer(1, 122);
@@ -98,8 +168,8 @@ TEST_F(AdvancedInput, UnknownIndicesShowTheAutomaticChoice) {
     project().TZQZMODELTABLE.TZMODEL[1] = stored;
     project().TZQZMODELTABLE.QZMODEL[1] = stored == 10 ? 9 : stored;
     open(1);
-    EXPECT_EQ(menu(kTzMenu), settlement::tz_model_for_material(122)) << stored;
-    EXPECT_EQ(menu(kQzMenu), settlement::qz_model_for_material(122)) << stored;
+    EXPECT_EQ(menu(kTzMenu), 3) << stored;  // API RP2GEO Sand
+    EXPECT_EQ(menu(kQzMenu), 2) << stored;  // API Sand
     close_box(kDialog);
   }
 }

@@ -89,45 +89,39 @@ TEST(MaterialModels, TypicalValueButtonsOpenTheirModelsTables) {
   }
 }
 
-// The input tree's automatic T-Z and Q-Z choices are a table of the tree's own: the LCPC and UWA
-// CPT methods and the older codes show nothing, and where the tree's choice and the run's differ
-// (the null material's Q-Z, the API sand methods' Q-Z, the bored SPT method's Q-Z, the CPT
-// methods) the tree keeps its own.
-TEST(MaterialModels, InputTreeChoicesFollowTheTreesOwnTable) {
+// The input tree's automatic T-Z choice is a table of the tree's own: the LCPC and UWA CPT
+// methods and the older codes show nothing. An automatic Q-Z choice has one name wherever it is
+// named: the run's curve, the API sand methods' (121, 122 and the LCPC method 130) under the
+// sand's name, the API clay curve for the null material, which the run gives none, and the API
+// curve for the bored SPT method.
+TEST(MaterialModels, AutomaticChoicesAreNamedByTheirTables) {
   using namespace model;
   struct Range {
-    std::int32_t from, to, tz, qz;
+    std::int32_t from, to, tz;
   };
   const Range ranges[] = {
-      {100, 102, kTzApiClay, kQzApiClay},
-      {103, 106, kTzCoyleReeseClay, kQzVijayvergiya},
-      {107, 107, kTzApiClay, kQzApiClay},
-      {108, 108, kTzCoyleReeseClay, kQzVijayvergiya},
-      {121, 121, kTzApiSand, kQzApiSand},
-      {122, 122, kTzApiRp2GeoSand, kQzApiSand},
-      {123, 127, kTzApiSand, kQzVijayvergiya},
-      {128, 128, kTzMosherSand, kQzVijayvergiya},
-      {129, 129, kTzCoyleReeseClay, kQzApiClay},
-      {141, 141, kTzMosherSand, kQzVijayvergiya},
-      {201, 203, kTzReeseONeillClay, kQzReeseONeillClay},
-      {221, 227, kTzReeseONeillSand, kQzReeseONeillSand},
-      {241, 247, kTzONeillHassanRock, kQzElasticPlastic},
+      {100, 102, kTzApiClay},          {103, 106, kTzCoyleReeseClay},  {107, 107, kTzApiClay},
+      {108, 108, kTzCoyleReeseClay},   {121, 121, kTzApiSand},         {122, 122, kTzApiRp2GeoSand},
+      {123, 127, kTzApiSand},          {128, 128, kTzMosherSand},      {129, 129, kTzCoyleReeseClay},
+      {141, 141, kTzMosherSand},       {201, 203, kTzReeseONeillClay}, {221, 227, kTzReeseONeillSand},
+      {241, 247, kTzONeillHassanRock},
   };
-  std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> expected;
+  std::map<std::int32_t, std::int32_t> expected;
   for (const Range& r : ranges)
-    for (std::int32_t n = r.from; n <= r.to; ++n) expected[n] = {r.tz, r.qz};
+    for (std::int32_t n = r.from; n <= r.to; ++n) expected[n] = r.tz;
   std::set<std::int32_t> numbers{0, 99, 401, -1};
   for (const MaterialModel& row : material_models()) numbers.insert(row.number);
   for (std::int32_t n : numbers) {
     const auto it = expected.find(n);
-    const auto want = it != expected.end() ? it->second : std::pair{kTreeShowsNone, kTreeShowsNone};
-    EXPECT_EQ(tree_tz_model(n), want.first) << n;
-    EXPECT_EQ(tree_qz_model(n), want.second) << n;
+    EXPECT_EQ(tree_tz_model(n), it != expected.end() ? it->second : kTreeShowsNone) << n;
   }
-  // The text results name the API sand methods' Q-Z curve for the sand; every other number keeps
-  // the run's name.
-  for (const MaterialModel& row : material_models())
-    EXPECT_EQ(row.qz_title, row.number == 121 || row.number == 122 ? kQzApiSand : row.qz_model) << row.number;
+  const std::map<std::int32_t, std::int32_t> qz_names{
+      {100, kQzApiClay}, {121, kQzApiSand}, {122, kQzApiSand}, {129, kQzApiClay},
+      {130, kQzApiSand}, {227, kQzApiClay}, {229, kQzReeseONeillClay}};
+  for (const MaterialModel& row : material_models()) {
+    const auto it = qz_names.find(row.number);
+    EXPECT_EQ(automatic_qz_name(row.number), it != qz_names.end() ? it->second : row.qz_model) << row.number;
+  }
 }
 
 }  // namespace

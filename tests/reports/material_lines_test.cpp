@@ -130,7 +130,7 @@ TEST(MaterialLines, AutomaticCurvesNameTheCurvesTheAnalysisApplies) {
     std::int32_t model, tz, qz;
   };
   const Case cases[] = {
-      {100, kTzApiClay, kNoCurve},  // the null material bears no end
+      {100, kTzApiClay, kQzApiClay},  // no end bearing: the first curve the dialog shows
       {101, kTzApiClay, kQzApiClay},
       {102, kTzApiClay, kQzApiClay},
       {103, kTzCoyleReeseClay, kQzVijayvergiya},
@@ -148,7 +148,7 @@ TEST(MaterialLines, AutomaticCurvesNameTheCurvesTheAnalysisApplies) {
       {127, kTzApiSand, kQzVijayvergiya},
       {128, kTzMosherSand, kQzVijayvergiya},
       {129, kTzCoyleReeseClay, kQzApiClay},
-      {130, kTzApiSand, kQzApiClay},
+      {130, kTzApiSand, kQzApiSand},  // the API curve under the sand's name
       {141, kTzMosherSand, kQzVijayvergiya},
       {201, kTzReeseONeillClay, kQzReeseONeillClay},
       {202, kTzReeseONeillClay, kQzReeseONeillClay},
@@ -216,17 +216,19 @@ TEST(MaterialLines, CurveModelsWithTheirParameters) {
                      "- QZ Curve Model - Elastic-Plastic Model", "- Young's Modulus, E (kPa): 3.000E+05",
                      "- Poisson's Ratio: 0.300", "- Maximum ultimate shaft resistance, fs-max (kPa): 3000.000",
                      "- Maximum end bearing resistance, fb-max (kPa): 900000.000"}));
-  // The null material: API clay shaft lines and no base curve, as the analysis applies none.
+  // The null material: API clay lines, as the input tree and the Advanced Input dialog name
+  // them (without end bearing the base curve gives nothing).
   EXPECT_EQ(layer.set(100, 0, 0).lines(),
-            (Strings{"- TZ Curve Model - API Clay", "- API Residual Ratio: 0.500",
+            (Strings{"- TZ Curve Model - API Clay", "- API Residual Ratio: 0.500", "- QZ Curve Model - API Clay",
                      "- Maximum ultimate shaft resistance, fs-max (kPa): 3000.000",
                      "- Maximum end bearing resistance, fb-max (kPa): 900000.000"}));
   const Strings skempton = layer.set(221, 7, 3).lines();
   EXPECT_EQ(skempton[1], "- QZ Curve Model - Skempton (1951)");
   EXPECT_EQ(skempton[2], "- Strain Factor, Eps50: 0.01000");
-  // The LCPC methods name the curves their analysis applies.
+  // The LCPC methods name the curves their analysis applies, the driven one's base curve under
+  // the sand's name.
   EXPECT_EQ(layer.set(130, 0, 0).lines()[0], "- TZ Curve Model - API Sand");
-  EXPECT_EQ(layer.lines()[1], "- QZ Curve Model - API Clay");
+  EXPECT_EQ(layer.lines()[1], "- QZ Curve Model - API Sand");
   EXPECT_EQ(layer.set(229, 0, 0).lines()[0], "- TZ Curve Model - Reese and O'Neill Clay (1989)");
   EXPECT_EQ(layer.lines()[1], "- QZ Curve Model - Reese and O'Neill Clay (1989)");
   // A choice of 6 or 7 writes what the automatic choice writes for 201 or 221.

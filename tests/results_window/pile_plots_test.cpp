@@ -13,13 +13,17 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "dispatch/event_dispatch.h"
 #include "graphics/bitmaps.h"
 #include "graphics/driver.h"
 #include "grid/api.h"
 #include "grid/editor_window.h"
 #include "grid/record.h"
 #include "model/project_model.h"
+#include "model_digest.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "recording_driver.h"
 #include "results/window_state.h"
@@ -32,6 +36,7 @@
 #include "services/fixed_text.h"
 #include "views_window.h"
 #include "windows/child_windows.h"
+#include "windows/events.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -532,6 +537,53 @@ TEST_F(PilePlots, LateralCurvesFromTheLoadSteps) {
   for (const char* want : {"Maximum Bending Moment Vs Top Deflection", "Horizontal Displacement (mm)",
                            "Maximum Bending Moment in Pile (kN.m)", "12.5"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+
+  // Every load step has its row, past the 51 the curve tables' grid once held.
+  for (const int steps : {120, 500}) {
+    d.LATERALCURVERESULTS.count = steps;
+    for (int k = 1; k <= steps; ++k) {
+      d.LATERALCURVERESULTS.LOADFACTOR[k] = static_cast<double>(k) / steps;
+      d.LATERALCURVERESULTS.TOPDEFLECTION[k] = 0.0001 * k;
+    }
+    const int many = rs::SHOWHYCURVERESULTSTABLE(project());
+    ASSERT_GT(many, 0);
+    windows_.push_back(many);
+    EXPECT_EQ(table_grid(many).rowCount, steps + 1) << steps;
+    EXPECT_DOUBLE_EQ(cell(many, 1, steps + 1), 1.0) << steps;
+    EXPECT_DOUBLE_EQ(cell(many, 4, steps + 1), 0.1 * steps) << steps;
+  }
+}
+
+// The single-pile plot's close box hides it, and nothing else: the Analysis Option dialog open
+// beside it, with a length typed and not yet applied, stays open and stores nothing.
+TEST_F(PilePlots, TheCloseBoxOfThePilePlotHidesItAlone) {
+  constexpr int kAnalysisOptionCommand = 40005;
+  constexpr int kAnalysisOption = 195;
+  constexpr int kMaximumLength = 1042;
+  views_test::open_by_command(kAnalysisOptionCommand);
+  views_test::settle();
+  const auto shown = [](int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  };
+  ASSERT_TRUE(shown(kAnalysisOption));
+  platform::testing::inject(kAnalysisOption, platform::testing::type_into(kMaximumLength, "7"));
+  views_test::settle();
+  dialogs::WDialogLoad(rs::kPileHeadPlotDialog);
+  dialogs::WDialogSelect(rs::kPileHeadPlotDialog);
+  dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+  views_test::settle();
+  ASSERT_TRUE(shown(rs::kPileHeadPlotDialog));
+  const auto digest = fundara_test::model_digest(project());
+
+  platform::testing::request_close(dialogs::dialog_window_by_id(rs::kPileHeadPlotDialog));
+  views_test::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
+  views_test::settle();
+  EXPECT_FALSE(shown(rs::kPileHeadPlotDialog));
+  EXPECT_TRUE(shown(kAnalysisOption));
+  EXPECT_EQ(fundara_test::model_digest(project()), digest);
+  dialogs::WDialogSelect(kAnalysisOption);
+  dialogs::WDialogHide();
 }
 
 }  // namespace

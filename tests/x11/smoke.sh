@@ -79,8 +79,7 @@
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
 #     materials (docs/screenshots/material-sets.png); Tab to its Edit button and Space shows
-#     "Driven Pile Material Input  - Material No 1" (207; docs/screenshots/material.png);
-#     Escape closes both. The second material (the example's API sand) by Down and Edit, and a
+#     "Driven Pile Material Input  - Material No 1" (207); Escape closes both. The second material (the example's API sand) by Down and Edit, and a
 #     click on the "..." button beside its bearing capacity factor shows the typical-value table
 #     "Design Parameters (API 2002)" (docs/screenshots/typical-values.png). Define > Soil Layers
 #     the same way shows "Soil Layers" (186) with the example's layers in their materials'
@@ -96,6 +95,9 @@
 #     typed over it and Return (its OK): the dialog stays, the refused text selected in the
 #     field (docs/screenshots/bad-number.png); "7" typed then replaces the selection, and Return
 #     stores it and closes the dialog.
+# 13c. On a fresh copy of the project: Define > Soil Materials, Edit of the first material, Tabs
+#     to its total unit weight, "-5" typed over it and Return (its OK): the dialog stays with the
+#     refused text selected in the field (docs/screenshots/material.png).
 # 14. app/fundara on a fresh copy of the project: a click on
 #     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
 #     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
@@ -565,7 +567,8 @@ dialog_shot "$sets" material-sets.png
 xdotool windowactivate --sync "$sets" 2>/dev/null || true
 xdotool key Tab Tab Tab space
 material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 1$')
-dialog_shot "$material" material.png
+xdotool windowraise "$material" 2>/dev/null || true
+sleep 0.8
 xdotool windowactivate --sync "$material" 2>/dev/null || true
 xdotool key Escape
 # The second material, the example's API sand: Down in the list, Edit, and a click on the "..."
@@ -682,6 +685,34 @@ while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analysis Opti
   sleep 0.2
 done
 echo "bad number: OK of Analysis Option refused -5 with the text selected in the field; 7 then closed it; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 13c. a negative unit weight refused by the material's OK -----------------------------------
+# On a fresh copy of the project: Define > Soil Materials, the third Tab to Edit and Space open
+# the first material; its name has the focus, and the third Tab (past the two menus) reaches the
+# total unit weight. OK (Return) refuses "-5": the dialog stays with the text selected.
+negative=$work/project/negative_weight.fdr
+if [[ -n $example ]]; then cp "$example" "$negative"; else cp "$work/project/seed_v261_input" "$negative"; fi
+"$app" "$negative" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+define_item 5
+sets=$(find_window "$app_pid" "$work/app.err" '^Material Sets - Driven Piles$')
+xdotool windowactivate --sync "$sets" 2>/dev/null || true
+xdotool key Tab Tab Tab space
+material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 1$')
+xdotool windowactivate --sync "$material" 2>/dev/null || true
+sleep 0.5
+xdotool key Tab Tab Tab ctrl+a
+xdotool key minus 5
+xdotool key Return
+sleep 1
+xdotool search --all --onlyvisible --pid "$app_pid" --name '^Driven Pile Material Input  - Material No 1$' >/dev/null 2>&1 ||
+  fail "OK of the material dialog took a total unit weight of -5 and closed the dialog"
+dialog_shot "$material" material.png
+echo "negative unit weight: OK of the material dialog refused -5; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

@@ -112,15 +112,15 @@ struct MaterialModel {
   std::string_view base_title;
   // The table each "..." button opens (by TypicalButton); none: the button does nothing.
   std::array<TypicalTable, 3> typical_tables{};
-  // The input tree's automatic T-Z and Q-Z choices. They differ from the run's (tz_model,
-  // qz_model) on purpose, and neither may be derived from the other: the tree shows a fixed table
-  // of its own, which names no model for the LCPC and UWA CPT methods, the API Q-Z curve for the
-  // null material, the sand's name for the API sand methods' Q-Z curve, and the Reese and
-  // O'Neill sand Q-Z model for the bored SPT method.
+  // The input tree's automatic T-Z choice. It differs from the run's (tz_model) on purpose and
+  // may not be derived from it: the tree shows a fixed table of its own, which names no model for
+  // the LCPC and UWA CPT methods.
   std::int32_t tree_tz = kTreeShowsNone;
-  std::int32_t tree_qz = kTreeShowsNone;
-  // The Q-Z model whose name the text results give for an automatic choice: the run's curve,
-  // except that the API sand methods' curve (the API one) carries the sand's name.
+  // The Q-Z model an automatic choice is named by, wherever it is named (the input tree, the
+  // summaries, the Advanced Input dialog, which shows and stores it, and the reports): the run's
+  // curve, except that the API sand methods' curve (the API one) carries the sand's name, and
+  // the null material, whose run applies none, names the API curve, the first the dialog can
+  // show (without end bearing either curve gives nothing).
   std::int32_t qz_title = kQzApiClay;
 };
 
@@ -139,10 +139,11 @@ bool in_material_set(const MaterialModel& row, std::int32_t pile_type);
 // for a number without a row).
 TypicalTable typical_table(std::int32_t number, TypicalButton button);
 
-// The input tree's automatic T-Z and Q-Z choices for a number (kTreeShowsNone for a number
-// without a row).
+// The input tree's automatic T-Z choice for a number (kTreeShowsNone for a number without a row).
 std::int32_t tree_tz_model(std::int32_t number);
-std::int32_t tree_qz_model(std::int32_t number);
+
+// The Q-Z model an automatic choice is named by and the Advanced Input dialog shows (qz_title).
+std::int32_t automatic_qz_name(std::int32_t number);
 
 // The older layer records (projects of versions 2.0 to 2.3) number their methods with codes of
 // their own, some of which look like material model numbers but mean other methods. Their
