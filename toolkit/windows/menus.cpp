@@ -295,8 +295,8 @@ int MenuItemFind(std::vector<MenuItem>& menu, int command, std::vector<MenuItem>
 }
 
 int MenuOwnerWindow(int window) {
-  // Each window shows its own menu: no window borrows another's menu bar here.
-  return std::clamp(window, 0, kWindowCount - 1);
+  // A window shows its own menu, or a split window the menu of one of its panes.
+  return menu_shown_window(std::clamp(window, 0, kWindowCount - 1));
 }
 
 platform::Handle WindowStatusBar(int window) {

@@ -511,7 +511,7 @@ void split_window_close_panes(int n) {
     int top = n;
     for (int child = n, s = split_of_pane(n); s >= 0; child = s, s = split_of_pane(s)) {
       SplitWindowRecord* outer = split_record(s);
-      if (!own && outer->menuPane == child) outer->menuPane = -1;
+      if ((!own && outer->menuPane == child) || !pane_menus_in(s)) outer->menuPane = -1;
       top = s;
     }
     pane_menu_show(top);
