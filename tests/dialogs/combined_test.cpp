@@ -41,6 +41,12 @@ dialog 420 popup caption sysmenu
   BUTTON     1  10 10 50 14 "OK"   defpushbutton tabstop
 end
 
+dialog 425 popup caption sysmenu
+  title "From a dialog"
+  size 100 40
+  BUTTON     1  10 10 50 14 "OK"   defpushbutton tabstop
+end
+
 dialog 430 child control
   size 100 40
   EDIT     431  10 10 60 12 ""     autohscroll border tabstop group
@@ -299,6 +305,15 @@ TEST_F(Combined, ADialogFromAToolWindowIsTransientForIt) {
   settle();
   EXPECT_EQ(platform::dialog_transient_for(d), tool_frame);
   EXPECT_EQ(platform::dialog_owner(d), windows::window_slot(0).frame);
+  // A dialog opened from that dialog is kept above the same tool window.
+  ASSERT_EQ(dialogs::dialog_state().ActiveDialog, d);
+  dialogs::WDialogLoad(425);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  EXPECT_EQ(platform::dialog_transient_for(dialog_of_id(425)), tool_frame);
+  dialogs::WDialogHide();
+  settle();
+  dialogs::WDialogSelect(420);
   dialogs::WDialogHide();
   settle();
   EXPECT_EQ(platform::active_frame(), tool_frame);

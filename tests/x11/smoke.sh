@@ -387,7 +387,7 @@ popup_item() {
 # as drawn and each transparent one transparent. What names the window in the failure.
 expect_program_icon() {
   local id=$1 what=$2 held expected
-  held=$(xprop -id "$id" -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON //p' || true)
+  held=$(xprop -id "$id" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON //p' || true)
   [[ $held =~ ^[0-9] ]] || fail "$what has no _NET_WM_ICON (xprop: $(xprop -id "$id" _NET_WM_ICON 2>&1 | head -c 200))"
   expected=$(convert "$root/resources/application_icon32.png" -depth 8 rgba:- | od -An -v -tu1 | tr -s ' \n' ' ')
   awk -v held="$held" -v expected="$expected" 'BEGIN {

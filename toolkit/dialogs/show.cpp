@@ -436,8 +436,13 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   } else {
     // Kept above the window it was opened from, not above its owner: on this window system a
     // dialog raises the window it is transient for, and the main window would cover a tool or
-    // editor window the dialog came from.
-    platform::set_dialog_transient_for(dialog, r->returnFocusWindow);
+    // editor window the dialog came from. A dialog opened from another top-level dialog is kept
+    // above the window that one is kept above: the window system's modality follows these
+    // links, and a semi-modeless dialog kept above another left the main window without keys
+    // once both had gone.
+    Handle above = r->returnFocusWindow;
+    if (platform::is_dialog(above) && !platform::dialog_is_child(above)) above = platform::dialog_transient_for(above);
+    platform::set_dialog_transient_for(dialog, above);
     platform::set_shown(dialog, true);
     platform::activate_dialog(dialog);
   }
