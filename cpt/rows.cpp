@@ -46,6 +46,8 @@ namespace import_names = res::cpt_import;
 namespace plots = res::cpt_plots;
 
 constexpr std::string_view kPrintJobTitle = "CPT Plots";
+// The icon the "Copying" notice shows while the plots are copied (the results window's).
+constexpr int kCopyingNoticeIcon = 2040;
 
 std::int32_t units(const model::ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG; }
 
@@ -287,7 +289,7 @@ void register_rows(dispatch::ProgramState& state) {
 
   // The plots window's pop-up menu: Copy takes the picture as the window shows it (nothing is
   // drawn again); Print draws the panels on the page.
-  on_command(kCopyPlotsCommand, [] { dispatch::copy_picture_on_screen(kPlotsDialog, kPlotsPicture); });
+  on_command(kCopyPlotsCommand, [] { dispatch::copy_picture_on_screen(kPlotsDialog, kPlotsPicture, kCopyingNoticeIcon); });
   on_command(kPrintPlotsCommand, [&project] { print_plots(project); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
+#include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "graphics/bitmaps.h"
 #include "graphics/clipboard.h"
@@ -45,9 +46,10 @@ void tell_print_failed(int system_code) {
 
 }  // namespace
 
-void show_copying_notice() {
+void show_copying_notice(std::optional<int> icon) {
   dialogs::WDialogLoad(kCopyingDialog);
   dialogs::WDialogSelect(kCopyingDialog);
+  if (icon) dialogs::WDialogTitle(std::nullopt, *icon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   windows::EventDelay(kNoticeDelay);
   dialogs::WDialogSelect(kCopyingDialog);
@@ -129,8 +131,8 @@ void select_picture_field(int dialog, int field) {
 
 }  // namespace
 
-void copy_picture_on_screen(int dialog, int field) {
-  show_copying_notice();
+void copy_picture_on_screen(int dialog, int field, std::optional<int> notice_icon) {
+  show_copying_notice(notice_icon);
   select_picture_field(dialog, field);
   hardcopy::IGrSaveImageSet(kJpegQuality, 100);
   hardcopy::IGrSaveImage();  // no name: the clipboard

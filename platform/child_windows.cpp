@@ -35,6 +35,11 @@ class CaptionLabel final : public QLabel {
     setLineWidth(1);
     frame->installEventFilter(this);
   }
+  // Active: the highlight colours of the desktop's active captions.
+  void set_active(bool active) {
+    setBackgroundRole(active ? QPalette::Highlight : QPalette::Button);
+    setForegroundRole(active ? QPalette::HighlightedText : QPalette::ButtonText);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -220,6 +225,12 @@ bool frame_has_caption(Handle frame) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return false;
   return f->isWindow() || f->caption_height() > 0;
+}
+
+void set_frame_caption_active(Handle frame, bool active) {
+  FrameWidget* f = frame_widget(frame);
+  if (f == nullptr || f->isWindow()) return;
+  if (auto* label = dynamic_cast<CaptionLabel*>(f->caption)) guarded([&] { label->set_active(active); });
 }
 
 Handle frame_parent(Handle frame) {

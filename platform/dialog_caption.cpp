@@ -256,6 +256,30 @@ int child_dialog_state(Handle dialog) {
   return d != nullptr ? d->child_state : 1;
 }
 
+int dialog_window_state(Handle dialog) {
+  DialogWidget* d = dialog_widget(dialog);
+  if (d == nullptr) return 1;
+  if (!d->isWindow()) return d->child_state;
+  if (d->isMinimized()) return 0;
+  return d->isMaximized() ? 2 : 1;
+}
+
+void set_dialog_window_state(Handle dialog, int state) {
+  DialogWidget* d = dialog_widget(dialog);
+  if (d == nullptr || state < 0 || state > 2) return;
+  if (!d->isWindow()) {
+    set_child_dialog_state(dialog, state);
+    return;
+  }
+  guarded([&] {
+    Qt::WindowStates states = d->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == 0) states |= Qt::WindowMinimized;
+    if (state == 2) states |= Qt::WindowMaximized;
+    // A hidden dialog keeps the state for when it shows.
+    d->setWindowState(states);
+  });
+}
+
 void set_dialog_frame_boxes(Handle dialog, bool minimise, bool maximise) {
   DialogWidget* d = dialog_widget(dialog);
   if (d == nullptr || !d->isWindow()) return;

@@ -5,7 +5,9 @@
 #include "platform/dialog_widgets.h"
 
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QHeaderView>
+#include <QWindow>
 
 #include <cmath>
 
@@ -715,6 +717,34 @@ void set_dialog_modal(Handle dialog, bool modal) {
   if (shown) d->hide();
   d->setWindowModality(want);
   if (shown) d->show();
+}
+
+void set_dialog_transient_for(Handle dialog, Handle window) {
+  DialogWidget* d = dialog_widget(dialog);
+  if (d == nullptr || !d->isWindow()) return;
+  QWidget* target = window != Handle::none ? resolve_any(window) : nullptr;
+  if (target != nullptr) target = target->window();
+  // None, or a window not shown: the owner's window, as the dialog was made.
+  if ((target == nullptr || !target->isVisible()) && d->parentWidget() != nullptr) target = d->parentWidget()->window();
+  if (target == d) return;
+  guarded([&] {
+    // Both need their native windows; the dialog's own is made here so that its first show
+    // does not put the owner back.
+    d->make_window();
+    if (QWindow* w = d->windowHandle(); w != nullptr && (target == nullptr || target->windowHandle() != nullptr))
+      w->setTransientParent(target != nullptr ? target->windowHandle() : nullptr);
+  });
+}
+
+Handle dialog_transient_for(Handle dialog) {
+  DialogWidget* d = dialog_widget(dialog);
+  if (d == nullptr || !d->isWindow() || d->windowHandle() == nullptr) return Handle::none;
+  const QWindow* parent = d->windowHandle()->transientParent();
+  if (parent == nullptr) return Handle::none;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->windowHandle() == parent) return handle_of_widget(w);
+  }
+  return Handle::none;
 }
 
 void set_dialog_caption_active(Handle dialog, bool active) {

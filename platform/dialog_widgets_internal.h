@@ -194,6 +194,10 @@ class DialogWidget final : public QWidget, public WindowBase {
     return m;
   }
 
+  // Its window in the window system, made now (before its first show).
+  void make_window() {
+    if (windowHandle() == nullptr) create();
+  }
   void deliver_size() {
     DialogMessage m = message(DialogMessageKind::size);
     m.width = width();

@@ -3,6 +3,7 @@
 #include "platform/testing_panes.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -73,6 +74,21 @@ std::string frame_caption(Handle frame) {
   if (f == nullptr || f->caption == nullptr) return {};
   const auto* label = qobject_cast<const QLabel*>(f->caption);
   return label != nullptr ? to_latin1(label->text()) : std::string();
+}
+
+int frame_caption_colour(Handle frame, int x, int y) {
+  const FrameWidget* f = frame_widget(frame);
+  if (f == nullptr || f->caption == nullptr) return -1;
+  const QImage image = f->caption->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  return image.rect().contains(at) ? from_qcolor(image.pixelColor(at)) : -1;
+}
+
+Point frame_caption_size(Handle frame) {
+  const FrameWidget* f = frame_widget(frame);
+  if (f == nullptr || f->caption == nullptr) return Point{0, 0};
+  return Point{f->caption->width(), f->caption->height()};
 }
 
 bool frame_on_top(Handle frame) {

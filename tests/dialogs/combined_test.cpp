@@ -41,6 +41,12 @@ dialog 420 popup caption sysmenu
   BUTTON     1  10 10 50 14 "OK"   defpushbutton tabstop
 end
 
+dialog 425 popup caption sysmenu
+  title "From a dialog"
+  size 100 40
+  BUTTON     1  10 10 50 14 "OK"   defpushbutton tabstop
+end
+
 dialog 430 child control
   size 100 40
   EDIT     431  10 10 60 12 ""     autohscroll border tabstop group
@@ -262,6 +268,64 @@ TEST_F(Combined, WindowOpenedUnderASemiModelessDialog) {
   const Taken t = next_of_kind(windows::kind::push_button);
   EXPECT_EQ(t.event.window, 400);
   EXPECT_EQ(t.event.value1, 402);
+}
+
+// A child window opened while a modeless dialog has the focus gives it back to that dialog
+// when it closes, not to the frame that had the focus last.
+TEST_F(Combined, ClosingAChildOpenedFromAModelessDialogFocusesTheDialog) {
+  open_main();
+  dialogs::WDialogLoad(420);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 2);
+  settle();
+  const Handle d = dialog_of_id(420);
+  ASSERT_EQ(dialogs::dialog_state().ActiveDialog, d);
+  const int n = open_child(7);
+  ASSERT_GE(n, 1);
+  EXPECT_EQ(windows::window_slot(n).returnFocus, d);
+  EXPECT_EQ(platform::focused_client(), client_of(n));
+  windows::WindowCloseChild(n);
+  settle();
+  EXPECT_EQ(platform::dialog_of(platform::focused_window()), d);
+  EXPECT_EQ(dialogs::dialog_state().ActiveDialog, d);
+}
+
+// A dialog shown from a tool window (a child window of its own) stays above that window, not
+// above the main window that owns it; hidden, it leaves that window active with the focus.
+TEST_F(Combined, ADialogFromAToolWindowIsTransientForIt) {
+  open_main();
+  const int tool = open_child(7);
+  ASSERT_GE(tool, 1);
+  const Handle tool_frame = windows::window_slot(tool).frame;
+  platform::focus_client(client_of(tool));
+  settle();
+  dialogs::WDialogLoad(420);
+  const Handle d = dialog_of_id(420);
+  EXPECT_EQ(platform::dialog_owner(d), windows::window_slot(0).frame);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  EXPECT_EQ(platform::dialog_transient_for(d), tool_frame);
+  EXPECT_EQ(platform::dialog_owner(d), windows::window_slot(0).frame);
+  // A dialog opened from that dialog is kept above the same tool window.
+  ASSERT_EQ(dialogs::dialog_state().ActiveDialog, d);
+  dialogs::WDialogLoad(425);
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  EXPECT_EQ(platform::dialog_transient_for(dialog_of_id(425)), tool_frame);
+  dialogs::WDialogHide();
+  settle();
+  dialogs::WDialogSelect(420);
+  dialogs::WDialogHide();
+  settle();
+  EXPECT_EQ(platform::active_frame(), tool_frame);
+  EXPECT_EQ(platform::focused_client(), client_of(tool));
+  // Shown again from the main window, it is transient for the main window.
+  platform::activate_frame(windows::window_slot(0).frame);
+  platform::focus_client(windows::window_slot(0).client);
+  settle();
+  dialogs::WDialogShow(dialogs::kCentred, dialogs::kCentred, 0, 3);
+  settle();
+  EXPECT_EQ(platform::dialog_transient_for(d), windows::window_slot(0).frame);
+  dialogs::WDialogHide();
 }
 
 // A window opened hidden with a dialog shows the dialog when it is shown itself.

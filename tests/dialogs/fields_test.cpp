@@ -5,6 +5,8 @@
 #include "dialogs/dialog_events.h"
 #include "dialogs/setup.h"
 #include "dialogs/show.h"
+#include "grid/editor_window.h"
+#include "windows/child_windows.h"
 
 namespace {
 
@@ -246,6 +248,8 @@ TEST_F(Fields, OptionsByKind) {
       {12, 3, 1, 0},    {14, 4, 1, 0},    {12, 4, 1, 1006}, {24, 1, 1, 0},  {13, 1, 1, 1006},
       {22, 5, 1, 0},    {23, 5, 1, 0},    {12, 7, 20, 0},   {19, 8, 1, 1006}, {13, 6, 1, 0},
       {13, 9, 1, 0},    {999, 3, 1, 1006},
+      // Field 0 is a grid editor's grid, and the current window (the main one) is none.
+      {0, 1, 1, 1006},
   };
   for (const Case& c : cases) {
     dialogs::WDialogFieldOptions(c.field, c.code, c.value);
@@ -258,6 +262,35 @@ TEST_F(Fields, OptionsByKind) {
   EXPECT_EQ(record(12).textLimit, 20);
   dialogs::WDialogFieldOptions(12, 3, 0);
   EXPECT_EQ(record(12).reportEveryChange, 0);
+
+  // With a grid-editor window current, field 0 is its grid: the grid's options, not a field
+  // of the dialog.
+  windows::WindowOpenChildArgs child;
+  child.flags = 7;
+  child.width = 300;
+  child.height = 200;
+  int n = -1;
+  windows::WindowOpenChild(n, child);
+  ASSERT_GT(n, 0);
+  grid::WGridEdit(24);
+  ASSERT_EQ(last_error(), 0);
+  dialogs::WDialogSelect(600);
+  const platform::Handle editor_grid = grid::grid_editor_record(n)->gridWindow;
+  ASSERT_NE(editor_grid, platform::Handle::none);
+  const std::uint32_t dialog_grid_style = platform::window_style(field(24));
+  const Case editor_cases[] = {{0, 2, 1, 0}, {0, 3, 1, 0}, {0, 4, 1, 0}, {0, 7, 20, 1006}};
+  for (const Case& c : editor_cases) {
+    dialogs::WDialogFieldOptions(c.field, c.code, c.value);
+    EXPECT_EQ(last_error(), c.status) << "grid editor's grid, code " << c.code;
+  }
+  EXPECT_NE(platform::window_style(editor_grid) & style::grid_keeps_tab, 0u);
+  EXPECT_EQ(platform::window_style(field(24)), dialog_grid_style);
+  const dialogs::FieldRecord* grid_record = dialogs::field_record(editor_grid);
+  ASSERT_NE(grid_record, nullptr);
+  EXPECT_EQ(grid_record->reportEveryChange, 1);
+  EXPECT_EQ(grid_record->allowBlank, 1);
+  dialogs::WDialogFieldOptions(0, 3, 0);
+  EXPECT_EQ(grid_record->reportEveryChange, 0);
 }
 
 TEST_F(Fields, PublicRoutinesWithoutADialog) {

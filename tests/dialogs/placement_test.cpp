@@ -52,9 +52,14 @@ class Placement : public Shown {
     icon.width = icon.height = 16;
     icon.argb.assign(16 * 16, 0xff336699u);
     windows::resource_set().icons["1508"] = icon;
+    // The program's icon, larger: the size tells the two apart.
+    icon.width = icon.height = 32;
+    icon.argb.assign(32 * 32, 0xff996633u);
+    windows::resource_set().icons[std::string(windows::kProgramIcon)] = icon;
   }
   void TearDown() override {
     windows::resource_set().icons.erase("1508");
+    windows::resource_set().icons.erase(std::string(windows::kProgramIcon));
     Shown::TearDown();
   }
 };
@@ -64,20 +69,22 @@ TEST_F(Placement, Titles) {
   dialogs::WDialogSelect(600);
   const Handle d = dialog_of_id(600);
 
+  // A new dialog carries the main window's class icon, the program's.
   dialogs::WDialogTitle();
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(platform::dialog_title(d), "Original");
-  EXPECT_EQ(platform::dialog_icon_size(d).x, 0);
+  EXPECT_EQ(platform::dialog_icon_size(d).x, 32);
 
   dialogs::WDialogTitle("Soil layer   ");
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(platform::dialog_title(d), "Soil layer");
 
-  // A missing icon is reported after the caption was set; an existing one is shown.
+  // A missing icon is reported after the caption was set and leaves the icon; an existing
+  // one is shown.
   dialogs::WDialogTitle("With icon", 4321);
   EXPECT_EQ(last_error(), 1015);
   EXPECT_EQ(platform::dialog_title(d), "With icon");
-  EXPECT_EQ(platform::dialog_icon_size(d).x, 0);
+  EXPECT_EQ(platform::dialog_icon_size(d).x, 32);
   dialogs::WDialogTitle(std::nullopt, 1508);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(platform::dialog_title(d), "With icon");
@@ -92,7 +99,7 @@ TEST_F(Placement, Titles) {
   EXPECT_EQ(platform::tab_label(tab, 0), "Basic");
   EXPECT_EQ(platform::tab_label(tab, 1), "Other");
   EXPECT_EQ(platform::dialog_title(dialog_of_id(610)), page_title);
-  EXPECT_EQ(platform::dialog_icon_size(dialog_of_id(610)).x, 0);
+  EXPECT_EQ(platform::dialog_icon_size(dialog_of_id(610)).x, 32);
 
   dialogs::dialogs_destroy_all();
   dialogs::dialog_state_reset();

@@ -5,6 +5,9 @@
 
 #include "dialogs/procedure.h"
 #include "shown_fixture.h"
+#include "platform/child_windows.h"
+#include "platform/dialog_caption.h"
+#include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_units.h"
 
@@ -41,6 +44,18 @@ dialog 320 child control
   size 100 40
   EDIT     321  10 10 60 12 ""        autohscroll border tabstop group
   BUTTON   322  10 24 50 14 "Press"   pushbutton tabstop
+end
+
+dialog 335 popup caption sysmenu minbox
+  title "Table"
+  size 120 60
+  BUTTON     1  60 40 50 14 "OK"      defpushbutton tabstop group
+end
+
+dialog 336 child caption sysmenu minbox
+  title "Inside"
+  size 120 60
+  BUTTON     1  60 40 50 14 "OK"      defpushbutton tabstop group
 end
 
 dialog 330 popup caption sysmenu
@@ -235,11 +250,11 @@ TEST_F(Showing, DefaultPositionsCentre) {
     int expect_x = 0;
     int expect_y = 0;
     if (c.dialog == 300) {
-      const int monitor = windows::MonitorOfActiveWindow() + 1;
-      windows::MonitorRectItem(1, monitor, left);
-      windows::MonitorRectItem(2, monitor, top);
-      windows::MonitorRectItem(3, monitor, width);
-      windows::MonitorRectItem(4, monitor, height);
+      // The one monitor there is.
+      windows::MonitorRectItem(1, 1, left);
+      windows::MonitorRectItem(2, 1, top);
+      windows::MonitorRectItem(3, 1, width);
+      windows::MonitorRectItem(4, 1, height);
       expect_x = c.x != kCentred ? c.x : (width - size.x) / 2 + left;
       expect_y = c.y != kCentred ? c.y : (height - size.y) / 2 + top;
     } else {
@@ -249,6 +264,67 @@ TEST_F(Showing, DefaultPositionsCentre) {
     }
     EXPECT_EQ(r.x, expect_x);
     EXPECT_EQ(r.y, expect_y);
+    dialogs::WDialogUnload();
+  }
+}
+
+// With two monitors, a dialog centred by default and a child window opened centred land on
+// the monitor of the current dialog, not on the main window's: here the second monitor, right
+// of the first, while the main window stays on the first.
+TEST_F(Showing, DefaultCentresFollowTheCurrentDialogsMonitor) {
+  use_screens({toolkit_test::screen(0, 0, 1920, 1080), toolkit_test::screen(1920, 0, 1280, 1024)});
+  windows::WindowSetCurrent(0);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, 100, 100);
+  settle();
+  dialogs::WDialogLoad(300);
+  dialogs::WDialogShow(2100, 200, 0, 2);
+  settle();
+  ASSERT_EQ(platform::window_rect(dialog()).x, 2100);
+  dialogs::WDialogHide();
+  settle();
+  dialogs::WDialogShow(kCentred, kCentred, 0, 2);
+  settle();
+  const platform::Point size = platform::dialog_window_size(dialog());
+  EXPECT_EQ(platform::window_rect(dialog()).x, 1920 + (1280 - size.x) / 2);
+  EXPECT_EQ(platform::window_rect(dialog()).y, (1024 - size.y) / 2);
+
+  windows::WindowOpenChildArgs args;
+  args.flags = 7;
+  args.width = 400;
+  args.height = 300;
+  int n = -1;
+  windows::WindowOpenChild(n, args);
+  ASSERT_GT(n, 0);
+  const platform::Rect box = platform::frame_geometry(windows::window_slot(n).frame);
+  EXPECT_EQ(box.x, 1920 + (1280 - box.width) / 2);
+  EXPECT_EQ(box.y, (1024 - box.height) / 2);
+}
+
+// Showing a minimised dialog restores it: a visible one that is shown again, and one that
+// was minimised and then hidden when it shows again. Top-level and child dialogs alike.
+TEST_F(Showing, ShowingAMinimisedDialogRestoresIt) {
+  for (const int id : {335, 336}) {
+    SCOPED_TRACE(id);
+    dialogs::WDialogLoad(id);
+    dialogs::WDialogShow(100, 120, 0, 2);
+    settle();
+    const Handle d = dialog();
+    platform::set_dialog_window_state(d, 0);
+    settle();
+    ASSERT_EQ(platform::dialog_window_state(d), 0);
+    dialogs::WDialogShow();
+    settle();
+    EXPECT_EQ(last_error(), 0);
+    EXPECT_EQ(platform::dialog_window_state(d), 1);
+
+    platform::set_dialog_window_state(d, 0);
+    settle();
+    dialogs::WDialogHide();
+    settle();
+    dialogs::WDialogShow(100, 120, 0, 2);
+    settle();
+    EXPECT_EQ(platform::dialog_window_state(d), 1);
+    EXPECT_TRUE(platform::is_really_visible(d));
     dialogs::WDialogUnload();
   }
 }

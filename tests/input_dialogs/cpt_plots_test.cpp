@@ -21,11 +21,13 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/picture_sequences.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "graphics/text.h"
 #include "graphics/charts.h"
 #include "graphics/transforms.h"
+#include "platform/dialog_tabs_trees.h"
 #include "platform/dialog_widgets.h"
 #include "platform/clipboard.h"
 #include "platform/testing.h"
@@ -36,6 +38,7 @@
 #include "test_printers.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
+#include "windows/resources.h"
 
 namespace {
 
@@ -427,14 +430,23 @@ TEST_F(CptPlots, PrintDrawsThePanelsOnThePageThenTheScreen) {
 }
 
 // Copy puts the picture as the window shows it on the clipboard, its border left out: the
-// curves drawn on the screen are in it.
+// curves drawn on the screen are in it. The "Copying" notice shows icon 2040 (here a smaller
+// stand-in, to tell it from the program's icon the notice has of its own).
 TEST_F(CptPlots, CopyTakesThePictureAsShown) {
   recorder_.reset();
   store_cpt(kSite);
   open_plots();
   dialog_driving::dispatch_pending();
   platform::clipboard_clear();
-  ASSERT_TRUE(views_test::dispatch_one(windows::kind::command, cpt::kCopyPlotsCommand));
+  const windows::ResourceImage kept = windows::resource_set().icons.at("2040");
+  windows::ResourceImage stand_in;
+  stand_in.width = stand_in.height = 16;
+  stand_in.argb.assign(16 * 16, 0xff336699u);
+  windows::resource_set().icons["2040"] = stand_in;
+  const bool copied = views_test::dispatch_one(windows::kind::command, cpt::kCopyPlotsCommand);
+  windows::resource_set().icons["2040"] = kept;
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(platform::dialog_icon_size(dialogs::dialog_window_by_id(dispatch::kCopyingDialog)).x, 16);
   int width = 0, height = 0;
   std::vector<int> colours;
   ASSERT_TRUE(platform::clipboard_get_image(width, height, colours));

@@ -120,6 +120,7 @@ TEST(CommandLine, SplittingRules) {
 }
 
 int g_asked = 0;
+int g_measurement = 0;
 void fixed_information(int item, int& result) {
   ++g_asked;
   result = 1000 + item;
@@ -136,8 +137,16 @@ TEST(Information, LinuxFactsAndTheSystemLookup) {
   // The window layer answers the items of the system lookup and the version.
   EXPECT_EQ(services::IOsInformation(26), 0);
   services::service_hooks().os_information = fixed_information;
-  for (const int item : {1, 3, 16, 19, 20, 21, 24, 25, 26, 27, 28, 29, 30})
+  for (const int item : {1, 3, 16, 19, 20, 21, 25, 26, 27, 28, 29, 30})
     EXPECT_EQ(services::IOsInformation(item), 1000 + item) << item;
+  // The measurement system: the lookup's 3 (metric) reads 2, anything else 1 (U.S.).
+  services::service_hooks().os_information = [](int, int& result) { result = g_measurement; };
+  const Case measurements[] = {{3, 2}, {1, 1}, {2, 1}, {0, 1}};
+  for (const Case& c : measurements) {
+    g_measurement = c.item;
+    EXPECT_EQ(services::IOsInformation(24), c.value) << "lookup " << c.item;
+  }
+  services::service_hooks().os_information = fixed_information;
   g_asked = 0;
   EXPECT_EQ(services::IOsInformation(7), 1);
   EXPECT_EQ(services::IOsInformation(6), '/');

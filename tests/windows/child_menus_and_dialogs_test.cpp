@@ -165,6 +165,82 @@ TEST_F(Bars, ChangingTheMenuWhileItIsOpenEndsTheMenuLoop) {
   }
 }
 
+// A split with a menu for each pane: the split window's frame shows pane 1's menu from the
+// split on, then the menu of the pane the focus goes to, and its commands go to that pane. A
+// pane whose menu is missing (1002) opens without one, and the split window's own menu shows
+// while it has the focus. Closing a pane brings the split window's own menu back.
+TEST_F(Bars, ASplitWindowsFrameShowsTheMenuOfThePaneWithTheFocus) {
+  constexpr int kPaneMenu = 30002;
+  constexpr int kPaneOther = 40201;
+  windows::MenuResource pane_menu;
+  pane_menu.bar = {windows::menu_popup("&Pane", 40200, {windows::menu_command("&Other", kPaneOther)})};
+  windows::resource_set().menus[kPaneMenu] = pane_menu;
+  const auto first_item = [](int window) {
+    const std::vector<shown::ShownMenuItem> items = shown::menu_bar_items(frame_of(window));
+    return items.empty() ? std::string() : items.front().text;
+  };
+  struct Case {
+    std::array<int, 2> menus;
+    int status;
+    std::array<std::string, 2> shown;  // the first item of the menu shown while the pane has the focus
+  };
+  const Case cases[] = {
+      {{kMenu, kPaneMenu}, 0, {"&File", "&Pane"}},
+      {{kPaneMenu, 30999}, 1002, {"&Pane", "&Window"}},
+  };
+  windows::MenuResource own;
+  own.bar = {windows::menu_popup("&Window", 40300, {windows::menu_command("&Tile", 40301)})};
+  windows::resource_set().menus[30003] = own;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menus[1]);
+    windows::WindowOpenArgs open;
+    open.flags = 39;
+    open.width = 1000;
+    open.height = 500;
+    open.menu = 30003;
+    windows::WindowOpen(open);
+    settle();
+    ASSERT_EQ(first_item(0), "&Window");
+    services::ErrorNumberSet(0);
+    windows::WindowSplitArgs args;
+    args.menus = c.menus;
+    std::array<int, 2> panes{};
+    windows::WindowSplit(panes, args);
+    ASSERT_EQ(panes, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(last_error(), c.status);
+    settle();
+    EXPECT_EQ(first_item(0), c.shown[0]);
+    // The panes, inside the split window, have no menu bar of their own.
+    EXPECT_FALSE(platform::has_menu_bar(frame_of(1)));
+    EXPECT_FALSE(platform::has_menu_bar(frame_of(2)));
+    platform::focus_client(client_of(2));
+    settle();
+    EXPECT_EQ(first_item(0), c.shown[1]);
+    platform::focus_client(client_of(1));
+    settle();
+    EXPECT_EQ(first_item(0), c.shown[0]);
+    windows::WindowCloseChild(1);
+    settle();
+    EXPECT_EQ(first_item(0), "&Window");
+    toolkit::WindowShutdown();
+  }
+  // A command of the menu shown goes to the pane whose menu it is.
+  open_main(1000, 500);
+  windows::WindowSplitArgs args;
+  args.menus = std::array<int, 2>{kMenu, kPaneMenu};
+  std::array<int, 2> panes{};
+  windows::WindowSplit(panes, args);
+  platform::focus_client(client_of(2));
+  settle();
+  drain();
+  shown::click_menu_item(frame_of(0), kPaneOther);
+  Taken t;
+  for (int i = 0; i < 50 && t.kind != windows::kind::command; ++i) t = peek();
+  EXPECT_EQ(t.kind, windows::kind::command);
+  EXPECT_EQ(t.event.value1, kPaneOther);
+  EXPECT_EQ(t.event.window, 2);
+}
+
 // A pane without a status bar shows its menu texts in the split window's; one with its own
 // uses that, and a window with none anywhere up has none.
 TEST_F(Bars, APaneWithoutAStatusBarUsesTheSplitWindows) {

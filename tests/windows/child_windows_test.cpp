@@ -7,6 +7,7 @@
 #include <string>
 
 #include "panes_fixture.h"
+#include "platform/testing_panes.h"
 #include "toolkit/startup.h"
 
 namespace {
@@ -169,6 +170,35 @@ TEST_F(ChildWindows, OwnedPopupsHaveTheirOwnerAsParentAndUnownedOnesNone) {
   EXPECT_EQ(platform::frame_position(frame_of(unowned)).x, (1920 - 1536) / 2);
   EXPECT_EQ(platform::frame_position(frame_of(unowned)).y, (1080 - 864) / 2);
   EXPECT_EQ(windows::current_window().number, unowned);
+}
+
+// Windows inside a parent have caption lines drawn here, active for the window the focus goes
+// to (and the windows holding it) and inactive for the others.
+TEST_F(ChildWindows, CaptionsInsideAParentAreDrawnActiveForTheWindowWithTheFocus) {
+  open_main(800, 600);
+  const int a = open_child(kInside, 0, 0, 0, 4000, 4000);
+  const int b = open_child(kInside, 0, 5000, 5000, 4000, 4000);
+  ASSERT_EQ(a, 1);
+  ASSERT_EQ(b, 2);
+  settle();
+  const int highlight = platform::system_colour(platform::SystemColour::highlight);
+  const auto drawn_active = [&](int n) {
+    const platform::Point line = platform::testing::frame_caption_size(frame_of(n));
+    return platform::testing::frame_caption_colour(frame_of(n), line.x - 4, line.y / 2) == highlight;
+  };
+  ASSERT_GT(platform::testing::frame_caption_size(frame_of(a)).x, 8);
+  windows::WindowToFront(a);
+  settle();
+  EXPECT_TRUE(drawn_active(a));
+  EXPECT_FALSE(drawn_active(b));
+  windows::WindowFocusActivate(client_of(b));
+  settle();
+  EXPECT_FALSE(drawn_active(a));
+  EXPECT_TRUE(drawn_active(b));
+  windows::WindowFocusActivate(platform::Handle::none);
+  settle();
+  EXPECT_FALSE(drawn_active(a));
+  EXPECT_FALSE(drawn_active(b));
 }
 
 TEST_F(ChildWindows, ClosingNumberZeroAFreeSlotOrOneOutOfRangeGives1003AndChangesNothing) {

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "toolkit_fixture.h"
+#include "platform/frames.h"
 #include "toolkit/startup.h"
+#include "windows/child_windows.h"
 #include "windows/procedures.h"
+#include "windows/resources.h"
 
 namespace {
 
@@ -235,16 +238,53 @@ TEST_F(MainWindow, ErrorModeThreeWritesTheFirstPane) {
   EXPECT_EQ(text.rfind("Internal routine:YYWindowSelect Error=1003:", 0), 0u) << text;
 }
 
+// The frame and child windows carry the program's icon from their opening; the title routine
+// changes it to another icon resource, or back to the program's, and keeps it when the icon
+// asked for does not exist. The two icons differ in size, so the size tells which one shows.
 TEST_F(MainWindow, TitleAndIcon) {
+  windows::ResourceImage program;
+  program.width = program.height = 32;
+  program.argb.assign(32 * 32, 0xff2050a0u);
+  windows::ResourceImage other;
+  other.width = other.height = 16;
+  other.argb.assign(16 * 16, 0xffa05020u);
+  windows::resource_set().icons[std::string(windows::kProgramIcon)] = program;
+  windows::resource_set().icons["2040"] = other;
+  const auto icon_width = [](platform::Handle frame) { return platform::frame_icon_size(frame).x; };
+
   open_main();
+  EXPECT_EQ(icon_width(frame()), 32);
+  windows::WindowOpenChildArgs child;
+  child.flags = 7;
+  int number = -1;
+  windows::WindowOpenChild(number, child);
+  ASSERT_GT(number, 0);
+  EXPECT_EQ(icon_width(windows::window_slot(number).frame), 32);
+  windows::WindowSetCurrent(0);
+
   windows::WindowTitle("Project A   ");
   EXPECT_EQ(platform::title(frame()), "Project A");
   services::ErrorNumberSet(0);
   windows::WindowTitle(std::nullopt, 3);
   EXPECT_EQ(platform::title(frame()), "Project A");
   EXPECT_EQ(services::ErrorQuery(1), 1015);
+  EXPECT_EQ(icon_width(frame()), 32);
+  windows::WindowTitle(std::nullopt, 2040);
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+  EXPECT_EQ(platform::title(frame()), "Project A");
+  EXPECT_EQ(icon_width(frame()), 16);
   windows::WindowTitle("B", -1);
   EXPECT_EQ(services::ErrorQuery(1), 0);
+  EXPECT_EQ(icon_width(frame()), 16);
+  windows::WindowTitle(std::nullopt, 0);
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+  EXPECT_EQ(icon_width(frame()), 32);
+  // Without the program's icon, icon 0 cannot be loaded either.
+  windows::resource_set().icons.erase(std::string(windows::kProgramIcon));
+  windows::WindowTitle(std::nullopt, 0);
+  EXPECT_EQ(services::ErrorQuery(1), 1015);
+  EXPECT_EQ(icon_width(frame()), 32);
+  windows::resource_set().icons.erase("2040");
 }
 
 TEST_F(MainWindow, PlacementAndInformation) {

@@ -16,7 +16,9 @@
 #     OK of the Analyze dialog then opens the window titled "Fundara Output  -  [<the file>]"
 #     (continued below, in the application's part): docs/screenshots/results-window.png with its
 #     charts, docs/screenshots/results-table.png after a click on its "Table" tab, and
-#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens.
+#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens. The main
+#     window, the start-up dialog and the results window (a child window) carry the program's
+#     icon: xprop reads it from each one's _NET_WM_ICON.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
 #     click in its client area prints a record of event kind 4 with button 1.
 #  3. In the demo, a right click opens the floating menu, whose Blue item (key b) prints a
@@ -163,7 +165,7 @@ build=${1:-$root/build/release}
 fail() { echo "x11 smoke test FAILED: $*" >&2; exit 1; }
 
 if [[ ${FUNDARA_SMOKE_INSIDE:-} != 1 ]]; then
-  for tool in xvfb-run xdotool xwininfo import convert; do
+  for tool in xvfb-run xdotool xwininfo xprop import convert od; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install adds it)"
   done
   # -a: a free display number, so that parallel runs do not meet.
@@ -382,6 +384,34 @@ popup_item() {
   fail "the pop-up's $keys showed no window titled \"$pattern\""
 }
 
+# Checks that a window carries the program's icon in its _NET_WM_ICON (read with xprop): the
+# 32 x 32 image among those it holds equals resources/application_icon32.png, each opaque pixel
+# as drawn and each transparent one transparent. What names the window in the failure.
+expect_program_icon() {
+  local id=$1 what=$2 held expected
+  held=$(xprop -id "$id" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON //p' || true)
+  [[ $held =~ ^[0-9] ]] || fail "$what has no _NET_WM_ICON (xprop: $(xprop -id "$id" _NET_WM_ICON 2>&1 | head -c 200))"
+  expected=$(convert "$root/resources/application_icon32.png" -depth 8 rgba:- | od -An -v -tu1 | tr -s ' \n' ' ')
+  awk -v held="$held" -v expected="$expected" 'BEGIN {
+    n = split(held, v, /, */)
+    m = split(expected, p, / +/)
+    k = 0
+    for (i = 1; i <= m; ++i) if (p[i] != "") c[k++] = p[i]
+    for (at = 1; at + 1 <= n; at += 2 + v[at] * v[at + 1]) {
+      if (v[at] != 32 || v[at + 1] != 32) continue
+      for (j = 0; j < 32 * 32; ++j) {
+        r = c[4 * j]; g = c[4 * j + 1]; b = c[4 * j + 2]; a = c[4 * j + 3]
+        pixel = v[at + 2 + j]
+        if (a == 0) { if (int(pixel / 16777216) != 0) exit 2; continue }
+        if (pixel != a * 16777216 + r * 65536 + g * 256 + b) exit 2
+      }
+      exit 0
+    }
+    exit 1
+  }' || fail "$what does not carry the program's icon in its _NET_WM_ICON"
+  echo "icon: $what carries the program's icon (_NET_WM_ICON)"
+}
+
 # Waits until no visible window of the program has a title matching the pattern.
 wait_gone() {
   local pattern=$1 what=$2 deadline=$((SECONDS + 10))
@@ -416,6 +446,9 @@ done
 [[ $colour == "#FFFFFF" ]] || fail "pixel of the ground profile ($px, $py) is $colour, expected #FFFFFF"
 crop_window "$work/root.png" "$win" start-up.png
 echo "start-up: window ${WIDTH} x ${HEIGHT} at ($X, $Y), start-up dialog shown, ground profile white"
+# The frame and its dialogs carry the program's icon (no window manager shows it here).
+expect_program_icon "$win" "the main window"
+expect_program_icon "$startup" "the start-up dialog \"New Model Initialization\""
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
@@ -491,6 +524,7 @@ xdotool key --window "$analyze" Return
 output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
 sleep 1.5
 screenshot "$output" results-window.png
+expect_program_icon "$output" "the results window (a child window)"
 # The "Table" tab, right of "Plots" at the top of the results page (the right pane, beyond the
 # list's pane and the page's upright toolbar).
 xdotool windowactivate --sync "$output" 2>/dev/null || true

@@ -426,6 +426,7 @@ void DialogsInstall() {
   hooks.dialog_captions = dialog_captions;
   hooks.dialog_rect = dialog_rect;
   hooks.active_dialog_clear = active_dialog_clear;
+  hooks.dialog_focus = dialog_focus_give;
 
   windows::ModalHooks& modal = windows::modal_hooks();
   modal.dialog_owner = dialog_owner_hook;

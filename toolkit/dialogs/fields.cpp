@@ -3,6 +3,10 @@
 
 #include "dialogs/fields.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_table.h"
@@ -15,6 +19,7 @@
 #include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/event_queue.h"
+#include "windows/grid_editor.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -60,6 +65,27 @@ bool focus_inside(Handle dialog) {
                                  }
                                  return false;
                                }());
+}
+
+// The grid of the current window when it is a grid-editor window; none otherwise.
+Handle editor_grid() {
+  const windows::WindowSlot& slot = windows::window_slot(windows::current_window().number);
+  if (slot.kind != windows::window_kind::grid_editor || slot.record == nullptr) return Handle::none;
+  return static_cast<const windows::GridEditorRecord*>(slot.record)->gridWindow;
+}
+
+// The field record of a grid-editor window's grid: the editor makes the grid without a dialog
+// of the dialog table, so its record is made here at the first option set on it, and kept
+// until the grid goes (records of grids gone are freed the next time one is made).
+FieldRecord* editor_grid_record(Handle grid) {
+  if (FieldRecord* r = field_record(grid)) return r;
+  static std::vector<std::pair<Handle, std::unique_ptr<FieldRecord>>> kept;
+  std::erase_if(kept, [](const auto& entry) { return !platform::is_live(entry.first); });
+  auto record = std::make_unique<FieldRecord>();
+  record->window = grid;
+  platform::set_user_data(grid, record.get());
+  kept.emplace_back(grid, std::move(record));
+  return kept.back().second.get();
 }
 
 }  // namespace
@@ -411,12 +437,10 @@ void WDialogFieldOptions(int field, int code, int value) {
 }
 
 void DialogFieldOptionsSet(int field, int code, int value, int& status) {
-  // Field 0 is the grid of a grid-editor window; no grid control exists to be addressed yet.
-  Handle f = Handle::none;
-  if (!(field == 0 && windows::window_slot(windows::current_window().number).kind ==
-                          windows::window_kind::grid_editor))
-    f = field_window(field);
-  FieldRecord* r = field_record(f);
+  // Field 0 is the grid of the current window when it is a grid-editor window.
+  const Handle editor = field == 0 ? editor_grid() : Handle::none;
+  const Handle f = editor != Handle::none ? editor : field_window(field);
+  FieldRecord* r = editor != Handle::none ? editor_grid_record(editor) : field_record(f);
   if (f == Handle::none || r == nullptr) {
     status = status::kInvalidField;
     return;

@@ -152,6 +152,9 @@ int DialogFieldsInit(Handle dialog, DialogRecord* record) {
   }
 
   platform::set_user_data(dialog, record);
+  // The main window's class icon, the program's: the desktop shows it for the dialog.
+  if (const windows::ResourceImage* icon = windows::IconResourceFind(windows::kProgramIcon))
+    platform::set_dialog_icon(dialog, image_picture(*icon));
   const platform::Point size = platform::dialog_window_size(dialog);
   if (record != nullptr) {
     record->minWidth = size.x;

@@ -19,7 +19,9 @@
 #include "dialogs/fields.h"
 #include "dialogs/procedure.h"
 #include "dialogs/setup.h"
+#include "platform/dialog_caption.h"
 #include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
 #include "services/errors.h"
 #include "state.h"
 #include "windows/events.h"
@@ -120,9 +122,16 @@ Handle tab_stop_within(Handle dialog, int depth) {
   return Handle::none;
 }
 
+void restore_when_minimised(Handle dialog) {
+  if (platform::dialog_window_state(dialog) == 0) platform::set_dialog_window_state(dialog, 1);
+}
+
 void give_focus_to(Handle h) {
   if (h == Handle::none) return;
   if (is_frame(h)) {
+    // The window takes its place above the others again (a dialog over it may have let
+    // another window up), and the focus.
+    platform::raise_frame(platform::top_level_frame(h));
     platform::activate_frame(h);
     platform::focus_client(h);
   } else if (platform::is_dialog(h)) {
@@ -352,7 +361,9 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   platform::set_dialog_identity(dialog, r->dialogId);
 
   if (r->visible != 0) {
-    // Only brought forward: position, mode and focus field stay as they are.
+    // Only brought forward, restored when minimised: position, mode and focus field stay as
+    // they are.
+    restore_when_minimised(dialog);
     platform::raise_window(dialog);
     if (!child) platform::activate_dialog(dialog);
     platform::repaint(dialog);
@@ -415,12 +426,23 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   at.y = s.ShowRequest.y;
   platform::set_window_rect(dialog, at);
 
+  // Shown in its restored state, also when it was minimised before it was hidden.
+  restore_when_minimised(dialog);
   if (child) {
     platform::raise_window(dialog);
     platform::set_shown(dialog, true);
     windows::WindowFocusActivate(dialog);
     s.ActiveDialog = dialog;
   } else {
+    // Kept above the window it was opened from, not above its owner: on this window system a
+    // dialog raises the window it is transient for, and the main window would cover a tool or
+    // editor window the dialog came from. A dialog opened from another top-level dialog is kept
+    // above the window that one is kept above: the window system's modality follows these
+    // links, and a semi-modeless dialog kept above another left the main window without keys
+    // once both had gone.
+    Handle above = r->returnFocusWindow;
+    if (platform::is_dialog(above) && !platform::dialog_is_child(above)) above = platform::dialog_transient_for(above);
+    platform::set_dialog_transient_for(dialog, above);
     platform::set_shown(dialog, true);
     platform::activate_dialog(dialog);
   }
@@ -513,6 +535,8 @@ void hide_dialog(Handle dialog, DialogRecord& record) {
 }
 
 }  // namespace
+
+void dialog_focus_give(Handle h) { give_focus_to(h); }
 
 void DialogUnloadSlot(int keepPages, int slot) {
   const Handle dialog = slot == -1 ? current_dialog_window() : dialog_window(slot);

@@ -237,7 +237,6 @@ int IOsInformation(int item) {
     case 19:
     case 20:
     case 21:
-    case 24:
     case 25:
     case 26:
     case 27:
@@ -246,6 +245,10 @@ int IOsInformation(int item) {
     case 30:
       if (const auto hook = service_hooks().os_information) hook(item, result);
       return result;
+    case 24:
+      // The lookup answers 3 for a metric locale; programs read 2 for metric, 1 otherwise.
+      if (const auto hook = service_hooks().os_information) hook(item, result);
+      return result == 3 ? 2 : 1;
     default:
       // Drives and volumes (65-90, 165-190) do not exist here; 22 and 23 are 0 by rule.
       return 0;

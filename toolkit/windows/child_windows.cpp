@@ -22,6 +22,7 @@
 #include "windows/grid_editor.h"
 #include "windows/graphics_calls.h"
 #include "windows/menus.h"
+#include "windows/message_boxes.h"
 #include "windows/split_windows.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -61,6 +62,13 @@ bool holds_focus(int n, platform::Handle active, platform::Handle focused) {
 void give_focus_back(platform::Handle to) {
   if (!platform::is_live(to)) to = window_slot(0).frame;
   if (!platform::is_live(to)) return;
+  if (platform::handle_kind(to) == platform::HandleKind::dialog) {
+    if (const auto hook = window_layer_hooks().dialog_focus) {
+      hook(to);
+      return;
+    }
+    to = window_slot(0).frame;
+  }
   platform::activate_frame(to);
   platform::focus_client(to);
   WindowFocusActivate(to);
@@ -233,9 +241,14 @@ platform::Handle child_frame_create(const ChildFrameSpec& spec) {
   slot = WindowSlot{};
   slot.frame = frame;
   slot.client = client;
+  detail::class_icon_apply(frame);
   window_cursor_apply(spec.window);
-  // The window to activate when this one closes: the frame whose client had the focus last.
+  // The window to activate when this one closes: the dialog that had the focus last while it
+  // is shown (the frame of the window it is combined with), else the frame whose client had it.
   slot.returnFocus = window_table().lastFocused;
+  if (modal_hooks().dialog_owner != nullptr) {
+    if (const platform::Handle dialog = modal_hooks().dialog_owner(); platform::is_live(dialog)) slot.returnFocus = dialog;
+  }
   slot.backgroundColour = spec.background;
   // The status bar's grip room follows the flags from the first layout on.
   slot.flags = spec.flags;

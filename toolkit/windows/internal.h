@@ -36,6 +36,9 @@ void status_bar_layout(int window);
 // until it is placed (the position is the caller's).
 platform::FrameOptions frame_options_of(int flags, std::string_view title, int client_width,
                                         int client_height, int background);
+// A new frame of the frame and child window classes gets their icon, the program's "icon1"
+// (none when the program has no such icon).
+void class_icon_apply(platform::Handle frame);
 // A new frame's status bar, when it has one, into its slot: one pane filling the bar.
 void status_bar_attach(WindowSlot& slot);
 // A dialog combined with a new window: its client size and whether it may be resized

@@ -138,13 +138,34 @@ std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items
   return out;
 }
 
+namespace {
+
+// The frame that shows window's menu: its own, or for a pane of splits showing their panes'
+// menus the outermost split's while it shows that pane's (none while it shows another, or an
+// editor pane's menu stands there).
+platform::Handle menu_frame_of(int window) {
+  const int top = menu_frame_window(window);
+  const SplitWindowRecord* r = split_record(top);
+  if (top == window && (r == nullptr || (!r->ownPaneMenus && r->menuPane < 0))) return window_slot(window).frame;
+  if (r != nullptr && r->menuOwner > 0) return platform::Handle::none;
+  return menu_shown_window(top) == window || top == window ? window_slot(top).frame : platform::Handle::none;
+}
+
+}  // namespace
+
 void menu_bar_refresh(int window) {
   if (WindowExists(window) == 0) return;
-  platform::set_menu_bar(window_slot(window).frame, menu_entries(window_menus(window).bar));
+  const platform::Handle frame = menu_frame_of(window);
+  if (frame == platform::Handle::none) return;
+  const int shown = menu_shown_window(WindowNumberOfHandle(frame));
+  platform::set_menu_bar(frame, menu_entries(window_menus(shown).bar));
 }
 
 void menu_keys_refresh(int window) {
   if (WindowExists(window) == 0) return;
+  const platform::Handle frame = menu_frame_of(window);
+  if (frame == platform::Handle::none) return;
+  window = menu_shown_window(WindowNumberOfHandle(frame));
   std::vector<platform::Shortcut> keys;
   for (const Accelerator& a : window_menus(window).accelerators) {
     platform::Shortcut k;
@@ -155,7 +176,7 @@ void menu_keys_refresh(int window) {
     k.command = a.command;
     keys.push_back(k);
   }
-  platform::set_shortcuts(window_slot(window).frame, keys);
+  platform::set_shortcuts(frame, keys);
 }
 
 int menu_load(int window, int menu) {
@@ -274,8 +295,8 @@ int MenuItemFind(std::vector<MenuItem>& menu, int command, std::vector<MenuItem>
 }
 
 int MenuOwnerWindow(int window) {
-  // Each window shows its own menu: no window borrows another's menu bar here.
-  return std::clamp(window, 0, kWindowCount - 1);
+  // A window shows its own menu, or a split window the menu of one of its panes.
+  return menu_shown_window(std::clamp(window, 0, kWindowCount - 1));
 }
 
 platform::Handle WindowStatusBar(int window) {

@@ -218,6 +218,13 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
             editor_hooks().procedure(r->menuOwner, m))
           return;
       }
+      // A frame showing a pane's menu: its commands, keys and menu texts are the pane's.
+      if (m.kind != MessageKind::toolbar_context_menu) {
+        if (const int shown = menu_shown_window(n); shown != n && WindowExists(shown) != 0) {
+          detail::frame_menu_message(shown, m);
+          return;
+        }
+      }
       detail::frame_menu_message(n, m);
       return;
     default:

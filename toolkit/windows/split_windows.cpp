@@ -5,10 +5,12 @@
 // all three span the client area. A pane's frame is its client plus what its frame adds along
 // the axis (caption, status bar, toolbars): measured, not assumed.
 //
-// Pane menus: a pane's menu would be shown on the nearest top-level frame; this window system
-// gives a frame only its own menu bar, so the menus argument is accepted and not shown. The
-// application's splits have none. A grid editor pane's menu is the exception: the splits it names
-// show the menu of whichever editor pane is active in them (the grid layer does that).
+// Pane menus: each pane's menu is loaded with its keys and help texts into the pane's slot and
+// shown on the frame of the outermost split around it (a window inside another shows no menu
+// bar): pane 1's from the split on, then the menu of the pane that gets the focus, or the
+// nearest menu above it. That frame's commands and keys go to the pane whose menu it shows.
+// Editor and grid editor panes show their own menus (their layers do that, for the splits they
+// name).
 
 #include "windows/split_windows.h"
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "internal.h"
 #include "menus_internal.h"
@@ -132,6 +135,47 @@ void bar_message(const platform::SplitterMessage& m) {
 
 void install() { platform::set_splitter_sink(bar_message); }
 
+// Whether window n is a split that shows its panes' menus or lies in one.
+bool pane_menus_in(int n) {
+  if (const SplitWindowRecord* r = split_record(n); r != nullptr && r->ownPaneMenus) return true;
+  for (int s = split_of_pane(n); s >= 0; s = split_of_pane(s)) {
+    if (split_record(s)->ownPaneMenus) return true;
+  }
+  return false;
+}
+
+// The frame of split window top shows the menu and keys of the window it shows.
+void pane_menu_show(int top) {
+  const int shown = menu_shown_window(top);
+  detail::WindowMenus& wm = detail::window_menus(shown);
+  platform::set_menu_bar(window_slot(top).frame, detail::menu_entries(wm.bar));
+  detail::menu_keys_refresh(shown);
+}
+
+// Window n (a pane) got the focus: the splits around it show its menu, or the nearest menu on
+// the way up (a split window's own). Editor and grid editor panes show theirs themselves.
+void pane_menus_follow(int n) {
+  if (split_of_pane(n) < 0 || !pane_menus_in(n)) return;
+  const int kind = window_slot(n).kind;
+  if (kind == window_kind::editor || kind == window_kind::grid_editor) return;
+  std::vector<int> path{n};
+  for (int s = split_of_pane(n); s >= 0; s = split_of_pane(s)) path.push_back(s);
+  const int top = path.back();
+  const int before = menu_shown_window(top);
+  bool editor_shown = false;
+  std::size_t found = path.size();
+  for (std::size_t j = 0; j < path.size() && found == path.size(); ++j) {
+    if (detail::window_menus(path[j]).number != 0) found = j;
+  }
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    SplitWindowRecord* r = split_record(path[i]);
+    editor_shown = editor_shown || r->menuOwner > 0;
+    r->menuPane = found < i ? path[i - 1] : -1;
+    r->menuOwner = -1;
+  }
+  if (editor_shown || menu_shown_window(top) != before) pane_menu_show(top);
+}
+
 struct PaneDialog {
   int id = 0;  // 0: none (or its probe failed)
   int width = 0;
@@ -243,6 +287,21 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   slot.kind = window_kind::split;
   slot.record = record.get();
   split_records()[static_cast<std::size_t>(n)] = std::move(record);
+
+  // The panes' menus, with their keys and help texts; pane 1's shows on the frame above.
+  const std::array<int, 2> menus = a.menus.value_or(std::array<int, 2>{0, 0});
+  r.ownPaneMenus = menus[0] != 0 || menus[1] != 0;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (menus[i] == 0) continue;
+    const int pane = i == 0 ? first : second;
+    if (hooks.menu_load != nullptr && hooks.menu_load(pane, menus[i]) == 0) {
+      WindowSlot& p = window_slot(pane);
+      p.menu = p.accelerators = p.menuHelp = menus[i];
+    } else {
+      status = status::kMenuOrToolbarMissing;
+    }
+  }
+  if (r.ownPaneMenus) pane_menus_follow(first);
 
   // The sized pane first, the other one beyond the bar; an even split shares the room.
   const int t = platform::splitter_thickness();
@@ -405,6 +464,23 @@ void split_focus_follow(int n) {
   for (int s = split_of_pane(child); s >= 0; child = s, s = split_of_pane(s)) {
     split_record(s)->focusFrame = window_slot(child).frame;
   }
+  pane_menus_follow(n);
+}
+
+int menu_frame_window(int n) {
+  if (!pane_menus_in(n)) return n;
+  int top = n;
+  for (int s = split_of_pane(n); s >= 0; s = split_of_pane(s)) top = s;
+  return top;
+}
+
+int menu_shown_window(int n) {
+  int w = n;
+  for (const SplitWindowRecord* r = split_record(w); r != nullptr && r->menuPane >= 0 && WindowExists(r->menuPane) != 0;
+       r = split_record(w)) {
+    w = r->menuPane;
+  }
+  return w;
 }
 
 void split_own_menu_show(int n) {
@@ -427,6 +503,18 @@ void split_window_close_panes(int n) {
   if (record->paneMenus) {
     detail::menu_bar_refresh(n);
     detail::menu_keys_refresh(n);
+  }
+  // So do the panes' menus; splits around the window that showed one of them through it show
+  // the window's own, or their own when it has none.
+  if (record->ownPaneMenus) {
+    const bool own = detail::window_menus(n).number != 0;
+    int top = n;
+    for (int child = n, s = split_of_pane(n); s >= 0; child = s, s = split_of_pane(s)) {
+      SplitWindowRecord* outer = split_record(s);
+      if ((!own && outer->menuPane == child) || !pane_menus_in(s)) outer->menuPane = -1;
+      top = s;
+    }
+    pane_menu_show(top);
   }
   HighestSlotUpdate();
   refresh_bars();

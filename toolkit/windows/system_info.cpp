@@ -16,6 +16,8 @@
 
 #include "graphics/state.h"
 #include "internal.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "services/os_services.h"
 #include "state.h"
@@ -260,7 +262,8 @@ void MonitorOfPoint(int x, int y, int& result) { result = MonitorIndexOfPoint(x,
 
 int MonitorOfWindow(platform::Handle window) {
   if (MonitorTable().count < 2 || !platform::is_live(window)) return 0;
-  const platform::Rect r = platform::client_screen_rect(window);
+  const platform::Rect r = platform::handle_kind(window) == platform::HandleKind::dialog ? platform::window_rect(window)
+                                                                                        : platform::client_screen_rect(window);
   // The monitor sharing the largest area with the window; the nearest when none does.
   std::int64_t best_area = 0;
   int best = -1;
@@ -278,8 +281,19 @@ int MonitorOfWindow(platform::Handle window) {
 
 int MonitorOfActiveWindow() {
   if (MonitorTable().count == 1) return 0;
-  // Dialog windows arrive with the dialog layer; until then the main window decides.
-  return MonitorOfWindow(window_slot(0).client);
+  // The current dialog's window, else the main window; a window inside another counts as the
+  // top-level window holding it, and a frame by its client area.
+  platform::Handle window = window_slot(0).frame;
+  if (const auto hook = window_layer_hooks().current_dialog_window) {
+    if (const platform::Handle dialog = hook(); platform::is_live(dialog)) window = dialog;
+  }
+  const auto is_dialog = [](platform::Handle h) { return platform::handle_kind(h) == platform::HandleKind::dialog; };
+  while (is_dialog(window) && platform::dialog_is_child(window)) window = platform::parent_of(window);
+  if (!is_dialog(window)) {
+    const int n = WindowNumberOfHandle(platform::top_level_frame(window));
+    if (n >= 0) window = window_slot(n).client;
+  }
+  return MonitorOfWindow(window);
 }
 
 int paper_code_of_locale(int locale_paper) {

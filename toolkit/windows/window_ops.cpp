@@ -10,11 +10,14 @@
 #include "graphics/state.h"
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/child_windows.h"
+#include "platform/dialog_widgets.h"
 #include "platform/frames.h"
 #include "services/errors.h"
 #include "services/statuses.h"
 #include "windows/child_windows.h"
 #include "windows/graphics_calls.h"
+#include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
@@ -166,17 +169,53 @@ void WindowToFront(int n) {
 void WindowFocusActivate(platform::Handle handle) {
   const int n = WindowNumberOfHandle(handle);
   if (n >= 0) platform::focus_client(window_slot(n).client);
-  // Child windows draw their own captions on this window system; the dialogs are told.
+  // The window the handle lies in: a dialog inside a window's client area counts as that
+  // window's.
+  platform::Handle h = handle;
+  while (platform::handle_kind(h) == platform::HandleKind::dialog && platform::dialog_is_child(h))
+    h = platform::parent_of(h);
+  const int inside = WindowNumberOfHandle(h);
+  // The window manager draws the captions of top-level windows; those of windows inside a
+  // parent are drawn here: active for the window the handle lies in and those holding it.
+  for (int k = 1; k <= window_table().highest; ++k) {
+    if (window_slot(k).frame == platform::Handle::none || !window_inside_parent(k)) continue;
+    bool active = false;
+    for (int w = inside; w >= 0 && !active; w = window_parent(w)) active = w == k;
+    platform::set_frame_caption_active(window_slot(k).frame, active);
+  }
   if (const auto hook = window_layer_hooks().dialog_captions) hook(handle);
 }
 
 void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon) {
   const int n = current_window().number;
   if (WindowExists(n) == 0) return;
-  if (title) platform::set_title(window_slot(n).frame, services::trimmed(*title));
-  // No icon resources exist yet: every icon asked for fails to load and the old one stays.
-  if (icon && *icon != -1) services::ErrorReport(status::kInvalidResourceImage, "WindowTitle");
+  const platform::Handle frame = window_slot(n).frame;
+  if (title) platform::set_title(frame, services::trimmed(*title));
+  if (!icon || *icon == -1) return;
+  // The new icon replaces the old one; one that cannot be loaded leaves it.
+  const ResourceImage* image = *icon == 0 ? IconResourceFind(kProgramIcon) : IconResourceFind(*icon);
+  if (image == nullptr || image->width <= 0 || image->height <= 0) {
+    services::ErrorReport(status::kInvalidResourceImage, "WindowTitle");
+    return;
+  }
+  platform::set_frame_icon(frame, icon_picture(*image));
 }
+
+platform::Picture icon_picture(const ResourceImage& image) {
+  platform::Picture p;
+  p.width = image.width;
+  p.height = image.height;
+  p.argb = image.argb;
+  return p;
+}
+
+namespace detail {
+
+void class_icon_apply(platform::Handle frame) {
+  if (const ResourceImage* image = IconResourceFind(kProgramIcon)) platform::set_frame_icon(frame, icon_picture(*image));
+}
+
+}  // namespace detail
 
 void status_bar_pane_edges(std::span<const int> widths, int end, std::span<int> edges) {
   const std::size_t count = std::min(widths.size(), edges.size());

@@ -88,6 +88,7 @@ int MainWindowCreate(CreateArgs& a) {
   WindowSlot& slot = window_table().slots[0];
   slot.frame = frame;
   slot.client = client;
+  detail::class_icon_apply(frame);
   window_cursor_apply(0);
   // The menu goes onto the frame as it loads (the frame grows to keep the client's size); a
   // missing one leaves the window without a menu.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "resources/names/application.h"
@@ -51,12 +52,14 @@ CopyResult run_copy_sequence(const CopyRow& row);
 // to end is told in a box. Returns true when a page was sent.
 bool run_print_sequence(const PrintRow& row);
 
-// The "Copying" notice, up long enough to be painted, then hidden again.
-void show_copying_notice();
+// The "Copying" notice, up long enough to be painted, then hidden again; with an icon
+// resource, the notice shows that icon (its title stays).
+void show_copying_notice(std::optional<int> icon = std::nullopt);
 
-// The picture as it stands on the screen: the notice, then the inner 98 % of the dialog's
-// picture field put on the clipboard at the best JPEG quality the image options hold.
-void copy_picture_on_screen(int dialog, int field);
+// The picture as it stands on the screen: the notice (with the icon given), then the inner
+// 98 % of the dialog's picture field put on the clipboard at the best JPEG quality the image
+// options hold.
+void copy_picture_on_screen(int dialog, int field, std::optional<int> notice_icon = std::nullopt);
 // The same area printed under the title after the image print options; Cancel prints nothing.
 // Returns true when it was sent.
 bool print_picture_on_screen(int dialog, int field, std::string_view title);

@@ -42,6 +42,10 @@ FrameKind frame_kind(Handle frame);
 // Whether the frame shows its title: a top-level frame in its window-manager caption, an
 // inside frame on a caption line.
 [[nodiscard]] bool frame_has_caption(Handle frame);
+// An inside frame's caption line drawn active (the desktop's highlight colours) or inactive
+// (the button colours, as it starts). Nothing for a top-level frame, whose caption the window
+// manager draws, or a frame without a caption line.
+void set_frame_caption_active(Handle frame, bool active);
 // The frame of the owner (owned) or of the window whose client holds it (inside); none for
 // an unowned frame or a stale handle.
 Handle frame_parent(Handle frame);

@@ -24,6 +24,12 @@ namespace platform {
 void set_child_dialog_state(Handle dialog, int state);
 [[nodiscard]] int child_dialog_state(Handle dialog);
 
+// Window state of any dialog: a child dialog's as above (1 without a caption line); a top-level
+// dialog's as the window manager keeps it (0 minimised, 1 normal, 2 maximised). A hidden dialog
+// keeps a state set for when it shows again.
+[[nodiscard]] int dialog_window_state(Handle dialog);
+void set_dialog_window_state(Handle dialog, int state);
+
 // Moves (or, sizing, resizes) a normal child dialog with a caption line as the user asks
 // next: the pointer or the arrow keys (8 pixels a press) move it, a click or Enter ends,
 // Escape puts it back where it was. Returns at once; the tracking goes on in the pump.

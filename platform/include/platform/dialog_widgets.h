@@ -191,6 +191,14 @@ Point dialog_window_size(Handle dialog);
 void activate_dialog(Handle dialog);
 // Application-modal while shown: other top-level windows take no input. Off by default.
 void set_dialog_modal(Handle dialog, bool modal);
+// The window a top-level dialog stays above while shown (under X11 its WM_TRANSIENT_FOR; a
+// window manager raises that window with the dialog): the top-level window of `window` (any
+// handle of a frame or a dialog); none: its owner's, as it was made. The owner itself does not
+// change. Nothing for a child dialog.
+void set_dialog_transient_for(Handle dialog, Handle window);
+// The frame or dialog whose window a top-level dialog is transient for; none when it has none
+// (or before its first show, when it has its owner's).
+Handle dialog_transient_for(Handle dialog);
 // A caption line of a child dialog drawn active or inactive.
 void set_dialog_caption_active(Handle dialog, bool active);
 // The dialog whose window the handle lies in (the dialog itself for a dialog handle).

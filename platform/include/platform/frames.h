@@ -1,5 +1,5 @@
 #pragma once
-// What a frame holds the user to and what it shows: size limits of top-level frames, mouse
+// What a frame holds the user to and what it shows: size limits of top-level frames, icons, mouse
 // cursors of client areas, dialogs and controls, the mouse position, whether the window system
 // composes its windows, and frozen views (a window showing a snapshot of itself while the
 // application is busy with a modal window).
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/dialog_widgets.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -25,6 +26,17 @@ struct SizeLimits {
 };
 void set_frame_size_limits(Handle frame, const SizeLimits& limits);
 SizeLimits frame_size_limits(Handle frame);
+
+// ---------------------------------------------------------------------------------------
+// Icons
+
+// The icon of a frame's window (an empty picture: none, the desktop's own shows). On a
+// desktop with a window manager a top-level frame's icon shows in its caption and task
+// switcher; under X11 it is the window's _NET_WM_ICON. A frame inside a client area keeps it
+// without showing it.
+void set_frame_icon(Handle frame, const Picture& picture);
+// The size of the icon a frame was given (0 x 0 for none).
+[[nodiscard]] Point frame_icon_size(Handle frame);
 
 // ---------------------------------------------------------------------------------------
 // Mouse cursors

@@ -24,6 +24,11 @@ bool splitter_shows_sizing_cursor(Splitter bar);
 // An inside frame's caption line: whether it has one, and its text.
 bool frame_has_caption(Handle frame);
 std::string frame_caption(Handle frame);
+// The colour of a pixel of an inside frame's caption line as drawn (x, y from its top left);
+// -1 outside it or without one.
+int frame_caption_colour(Handle frame, int x, int y);
+// The caption line's size (0 x 0 without one).
+Point frame_caption_size(Handle frame);
 // Whether an inside frame lies above every other frame inside the same window.
 bool frame_on_top(Handle frame);
 

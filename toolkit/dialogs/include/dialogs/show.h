@@ -35,6 +35,9 @@ void DialogHideSlot(int slot, int& status);
 // combined with that window, and moved into the main window's client area so that it does not
 // go with the window.
 void dialog_keep_out_of_closing_window(platform::Handle dialog, platform::Handle frame);
+// The focus goes to a frame's client or into a dialog, which becomes the active dialog; the
+// captions are drawn to match.
+void dialog_focus_give(platform::Handle h);
 void DialogUnloadSlot(int keepPages, int slot);
 void DialogDetachSubDialogs(platform::Handle dialog);
 void DialogDestroy(platform::Handle dialog, int keepPages, int slot);

@@ -44,6 +44,12 @@ struct SplitWindowRecord {
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // a grid editor pane whose menu bar this window shows; -1 none
+  // The pane menus WindowSplit loaded: the outermost split around them shows the menu of the
+  // pane that had the focus last (or the nearest menu above it). menuPane: the pane through
+  // which the menu this window shows comes (the pane itself, or a split pane showing it);
+  // -1: its own.
+  bool ownPaneMenus = false;
+  int menuPane = -1;
   // The frame shows the menu of the grid-editor pane last active in it (its own where that
   // pane has none): a grid editor in one of its panes named this split, or one around it.
   bool paneMenus = false;
@@ -59,7 +65,7 @@ struct WindowSplitArgs {
   std::optional<int> flags;                        // SplitFlags, default 0
   std::optional<std::array<int, 2>> paneFlags;     // PaneFlags, default 0, 0
   std::optional<int> size;                         // window units; absent or negative: even split
-  std::optional<std::array<int, 2>> menus;         // not shown on this window system (see .cpp)
+  std::optional<std::array<int, 2>> menus;         // menu resources of the panes, 0 none
   std::optional<std::array<std::array<int, 4>, 2>> toolbars;
   std::optional<std::array<int, 2>> dialogs;
   std::optional<std::array<std::string_view, 2>> titles;
@@ -100,8 +106,16 @@ void split_pane_extent(int n, int extent);
 // nested splits); a split window hands the focus on to its focus frame.
 void split_focus_follow(int n);
 
-// Split window n's frame shows its own menu and keys again (menuOwner -1).
+// Split window n's frame shows its own menu and keys again (menuOwner -1), or the pane menu
+// it shows of its own panes.
 void split_own_menu_show(int n);
+
+// Pane menus. The window whose frame shows window n's menu: for a pane of splits that show
+// their panes' menus, the outermost split around it; n itself otherwise.
+[[nodiscard]] int menu_frame_window(int n);
+// The window whose menu split window n's frame shows (through its menu panes): n itself when
+// it shows its own.
+[[nodiscard]] int menu_shown_window(int n);
 
 // Closes the panes of split window n, destroys its bar and frees its record: the window is a
 // plain window again.

@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/dialog_widgets.h"
 #include "platform/window_system.h"
+#include "windows/resources.h"
 
 namespace windows {
 
@@ -33,8 +35,10 @@ void WindowToFront(int n);
 void WindowFocusActivate(platform::Handle handle);
 
 // icon: absent or -1 keeps it; 0 the program's icon; another number that icon resource
-// (status 1015 when it cannot be loaded).
+// (status 1015 when it cannot be loaded: the old icon stays).
 void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon = std::nullopt);
+// An icon resource as the platform shows it.
+[[nodiscard]] platform::Picture icon_picture(const ResourceImage& image);
 
 // Status-bar panes: widths in window units of the current window's width (or pixels with
 // flags bit 1), -1 the pane that takes the rest; styles 0 no border, 1 sunken, 2 raised.

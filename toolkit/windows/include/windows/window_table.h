@@ -170,6 +170,10 @@ struct WindowLayerHooks {
   // The client area got the focus: no dialog is the active one any more.
   // Why: as dialog_captions'.
   void (*active_dialog_clear)() = nullptr;
+  // The focus goes back into a dialog (a closed child window's return-focus window), which
+  // becomes the active one.
+  // Why: as dialog_captions'.
+  void (*dialog_focus)(platform::Handle dialog) = nullptr;
   // Cursors: the current dialog's window (none without one); every control of every loaded
   // dialog loses the cursor of its own.
   // Why: the dialogs are the dialog layer's.

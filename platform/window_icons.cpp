@@ -1,4 +1,5 @@
-// The icon a dialog's window shows in its caption.
+// The icon a frame's or a dialog's window shows in its caption (and, on a desktop with a window
+// manager, in its task switcher).
 
 #include <QIcon>
 #include <QImage>
@@ -10,11 +11,13 @@
 
 #include "internal.h"
 #include "platform/dialog_tabs_trees.h"
+#include "platform/frames.h"
 
 namespace platform {
 
-void set_dialog_icon(Handle dialog, const Picture& picture) {
-  QWidget* w = detail::resolve(dialog, HandleKind::dialog);
+namespace {
+
+void set_icon_of(QWidget* w, const Picture& picture) {
   if (w == nullptr) return;
   detail::guarded([&] {
     if (picture.width <= 0 || picture.height <= 0 ||
@@ -32,9 +35,8 @@ void set_dialog_icon(Handle dialog, const Picture& picture) {
   });
 }
 
-Point dialog_icon_size(Handle dialog) {
-  QWidget* w = detail::resolve(dialog, HandleKind::dialog);
-  // A widget without an icon of its own answers with its window's.
+Point icon_size_of(const QWidget* w) {
+  // A widget without an icon of its own answers with its window's, or the application's.
   if (w == nullptr || !w->testAttribute(Qt::WA_SetWindowIcon) || w->windowIcon().isNull()) return Point{0, 0};
   const QList<QSize> sizes = w->windowIcon().availableSizes();
   if (sizes.isEmpty()) return Point{0, 0};
@@ -43,5 +45,19 @@ Point dialog_icon_size(Handle dialog) {
   });
   return Point{largest.width(), largest.height()};
 }
+
+}  // namespace
+
+void set_dialog_icon(Handle dialog, const Picture& picture) {
+  set_icon_of(detail::resolve(dialog, HandleKind::dialog), picture);
+}
+
+Point dialog_icon_size(Handle dialog) { return icon_size_of(detail::resolve(dialog, HandleKind::dialog)); }
+
+void set_frame_icon(Handle frame, const Picture& picture) {
+  set_icon_of(detail::resolve(frame, HandleKind::frame), picture);
+}
+
+Point frame_icon_size(Handle frame) { return icon_size_of(detail::resolve(frame, HandleKind::frame)); }
 
 }  // namespace platform
