@@ -442,6 +442,9 @@ void set_toolbar(Handle frame, const ToolbarOptions& o) {
       QAction* a = h->action_for(b.command);
       a->setIcon(icon_of(b));
       apply_state(a, b.enabled, b.checked);
+      // The command's menu item takes the button's state with it.
+      if (const auto item = h->items.find(b.command); item != h->items.end() && !item->second.isNull())
+        apply_state(item->second, b.enabled, b.checked);
       tb->addAction(a);
       if (QWidget* button = tb->widgetForAction(a)) {
         button->setFixedSize(std::max(1, o.button_width), std::max(1, o.button_height));
