@@ -151,10 +151,34 @@ class MenuHost final : public QObject {
   std::map<int, QPointer<QAction>> actions;
   std::array<QPointer<QToolBar>, 5> toolbars{};
   std::vector<QPointer<QAction>> with_shortcuts;
+  // The menu bar's item of each command: it takes every state the shared action takes, and
+  // set_menu_item_state sets it apart from the command's buttons.
+  std::map<int, QPointer<QAction>> items;
 
   QAction* action_for(int command) {
     QPointer<QAction>& slot = actions[command];
     if (!slot.isNull()) return slot;
+    slot = command_action(command);
+    return slot;
+  }
+
+  QAction* item_for(int command) {
+    QPointer<QAction>& slot = items[command];
+    if (slot.isNull()) slot = command_action(command);
+    return slot;
+  }
+
+  // What a key of the command follows: its menu item, else the shared action.
+  QAction* key_action(int command) const {
+    for (const auto* table : {&items, &actions}) {
+      const auto it = table->find(command);
+      if (it != table->end() && !it->second.isNull()) return it->second;
+    }
+    return nullptr;
+  }
+
+  // An action that gives the command when chosen.
+  QAction* command_action(int command) {
     auto* a = new QAction(this);
     a->setData(command);
     a->setIconVisibleInMenu(false);
@@ -169,7 +193,6 @@ class MenuHost final : public QObject {
         deliver_to(frame, m);
       });
     });
-    slot = a;
     return a;
   }
 
@@ -298,7 +321,11 @@ void set_menu_bar(Handle frame, const std::vector<MenuEntry>& entries) {
       bar->setNativeMenuBar(false);
       MenuHost* host = h;
       const auto make_action = [host](const MenuEntry& e, QWidget* parent) -> QAction* {
-        if (e.command != 0) return host->action_for(e.command);
+        if (e.command != 0) {
+          // The buttons of the command take the entry's state with its item.
+          apply_state(host->action_for(e.command), e.enabled, e.checked);
+          return host->item_for(e.command);
+        }
         // An item without a command id gives nothing when chosen.
         auto* a = new QAction(parent);
         a->setData(0);
@@ -343,8 +370,9 @@ void set_shortcuts(Handle frame, const std::vector<Shortcut>& keys) {
       const int id = command;
       QObject::connect(a, &QAction::triggered, h, [host, id] {
         guarded([&] {
-          const auto it = host->actions.find(id);
-          if (it != host->actions.end() && !it->second.isNull() && !it->second->isEnabled()) return;
+          // The key of a greyed item gives nothing.
+          const QAction* item = host->key_action(id);
+          if (item != nullptr && !item->isEnabled()) return;
           Message m;
           m.kind = MessageKind::command;
           m.command = id;
@@ -363,7 +391,20 @@ void set_command_state(Handle frame, int command, bool enabled, bool checked) {
   if (h == nullptr) return;
   const auto it = h->actions.find(command);
   if (it == h->actions.end() || it->second.isNull()) return;
-  guarded([&] { apply_state(it->second, enabled, checked); });
+  guarded([&] {
+    apply_state(it->second, enabled, checked);
+    const auto item = h->items.find(command);
+    if (item != h->items.end() && !item->second.isNull()) apply_state(item->second, enabled, checked);
+  });
+}
+
+void set_menu_item_state(Handle frame, int command, bool enabled) {
+  auto* f = static_cast<FrameWidget*>(resolve(frame, HandleKind::frame));
+  MenuHost* h = MenuHost::of(f, false);
+  if (h == nullptr) return;
+  const auto it = h->items.find(command);
+  if (it == h->items.end() || it->second.isNull()) return;
+  guarded([&] { apply_state(it->second, enabled, it->second->property(kWantedCheck).toBool()); });
 }
 
 void set_toolbar(Handle frame, const ToolbarOptions& o) {
@@ -401,6 +442,9 @@ void set_toolbar(Handle frame, const ToolbarOptions& o) {
       QAction* a = h->action_for(b.command);
       a->setIcon(icon_of(b));
       apply_state(a, b.enabled, b.checked);
+      // The command's menu item takes the button's state with it.
+      if (const auto item = h->items.find(b.command); item != h->items.end() && !item->second.isNull())
+        apply_state(item->second, b.enabled, b.checked);
       tb->addAction(a);
       if (QWidget* button = tb->widgetForAction(a)) {
         button->setFixedSize(std::max(1, o.button_width), std::max(1, o.button_height));

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <span>
@@ -58,7 +59,9 @@
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "grid/api.h"
+#include "grid/editor_commands.h"
 #include "grid/editor_window.h"
+#include "grid/files.h"
 #include "chart_sheet.h"
 #include "graphics/bitmap_viewer.h"
 #include "graphics/bitmaps.h"
@@ -79,6 +82,7 @@
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
+#include "windows/grid_editor.h"
 #include "windows/split_windows.h"
 #include "windows/startup.h"
 #include "windows/system_info.h"
@@ -555,22 +559,42 @@ void fill_grid_dialog() {
   grid::WGridSetCell(kGridField, 1, 1);
 }
 
-// A grid editor window with a copy of the grid dialog's grid, its menus, toolbar and panes.
+// A window split into two grid editors of the grid dialog's grid, each with its toolbar and
+// status bar: above, a pane without a caption and without menus, loaded from a file the grid was
+// saved to, whose status bar names the file in a fifth pane; below, a pane with a caption and
+// the editor's menus, editing a copy of the grid, all of it selected.
 void open_grid_editor(DemoState& s) {
   dialogs::WDialogLoad(kGrid);
   const bool loaded_here = dialogs::dialog_state().DialogLoadedBefore == 0;
   if (loaded_here) fill_grid_dialog();
+  const std::string file = (std::filesystem::temp_directory_path() / "fundara-demo-grid.csv").string();
+  grid::WGridSave(kGridField, file);
   windows::WindowOpenChildArgs c;
-  c.flags = 7 | 32 | 256;
+  c.flags = 7 | 256;
   c.width = 640;
-  c.height = 360;
+  c.height = 600;
   c.title = "Grid Editor";
   int n = -1;
   windows::WindowOpenChild(n, c);
   if (n >= 0) {
     forget_window(s, n);
-    dialogs::WDialogSelect(kGrid);
-    grid::WGridEdit(kGridField);
+    windows::WindowSplitArgs split;
+    split.flags = windows::split_flag::horizontal;
+    split.paneFlags = {windows::pane_flag::no_caption | windows::pane_flag::status_bar, windows::pane_flag::status_bar};
+    split.titles = std::array<std::string_view, 2>{"", "Copy of the grid"};
+    std::array<int, 2> panes{-1, -1};
+    windows::WindowSplit(panes, split);
+    if (panes[1] >= 0) {
+      for (const int pane : panes) forget_window(s, pane);
+      windows::WindowSetCurrent(panes[0]);
+      dialogs::WDialogSelect(kGrid);
+      grid::WGridEdit(kGridField, {.fileName = file, .flags = windows::grid_editor_flag::no_menu});
+      windows::WindowSetCurrent(panes[1]);
+      dialogs::WDialogSelect(kGrid);
+      grid::WGridEdit(kGridField);
+      // The whole grid selected, a locked cell with it: the block can be copied, not cut.
+      (void)grid::GridEditorCommand(panes[1], grid::kCommandSelectAll);
+    }
   }
   dialogs::WDialogSelect(kGrid);
   if (loaded_here) dialogs::WDialogUnload();

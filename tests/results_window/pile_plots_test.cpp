@@ -22,6 +22,7 @@
 #include "model/project_model.h"
 #include "model_digest.h"
 #include "platform/dialog_widgets.h"
+#include "platform/frames.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
@@ -466,7 +467,11 @@ TEST_F(PilePlots, QwTableInBothUnitSystems) {
   placement(window, x, y, w, h);
   EXPECT_EQ(x, left + width);
   EXPECT_EQ(y, top);
-  EXPECT_EQ(w, 640);
+  // The grid editor's window is held to its whole grid: two columns need less than the 640
+  // pixels asked; 51 rows more than the 600.
+  const platform::Handle frame = windows::window_slot(window).frame;
+  EXPECT_LT(w, 640);
+  EXPECT_EQ(platform::frame_inner_size(frame).x, platform::frame_size_limits(frame).maximum.x);
   EXPECT_EQ(h, 600);
 
   p.ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
@@ -531,7 +536,10 @@ TEST_F(PilePlots, LateralCurvesFromTheLoadSteps) {
   placement(window, x, y, w, h);
   EXPECT_EQ(x, left + width);
   EXPECT_EQ(y, top);
-  EXPECT_EQ(h, 800);
+  // Held to its whole grid: three rows need less than the 800 pixels asked.
+  const platform::Handle frame = windows::window_slot(window).frame;
+  EXPECT_LT(h, 800);
+  EXPECT_EQ(platform::frame_inner_size(frame).y, platform::frame_size_limits(frame).maximum.y);
 
   const std::vector<std::string> texts = drawn_texts([&] { rs::LOADHYCURVEDIALOG(project()); });
   for (const char* want : {"Maximum Bending Moment Vs Top Deflection", "Horizontal Displacement (mm)",

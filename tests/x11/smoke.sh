@@ -39,9 +39,12 @@
 #     type with a header, row labels, colours and a locked cell, filled by the grid routines;
 #     the dialog's rectangle is written to docs/screenshots/grid-dialog.png. Escape in it
 #     prints a push of button 2 of dialog 150.
-#  7. Control+E gives 40090 and opens the window titled "Grid Editor", an editor of a copy of
-#     that grid with its menus, toolbar and Row and Column panes; the window is written to
-#     docs/screenshots/grid-editor.png.
+#  7. Control+E gives 40090 and opens the window titled "Grid Editor", split into two editors
+#     of that grid with their toolbars: above, a caption-less pane without menus, loaded from a
+#     file the grid was saved to, whose status bar has Row, Column and file name panes; below,
+#     a captioned pane with the editor's menus, its whole grid selected (a locked cell in it),
+#     whose Edit menu Alt+E opens: Copy on, Cut and Delete greyed, the toolbar's buttons on. The window is written to
+#     docs/screenshots/grid-editor.png; Escape closes the menu.
 #  8. Alt+M, b (More > Bitmap viewer) gives 40101 and opens the window titled "Bitmap viewer", a
 #     memory bitmap larger than the window shown with both scroll bars; Control+End in it
 #     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
@@ -1147,10 +1150,14 @@ echo "demo grid dialog: shown filled; Escape cancelled it; screenshot written"
 menu_shortcut ctrl+e 40090 "Control+E"
 editor_win=$(demo_window "Grid Editor" "opening the grid editor")
 xdotool windowraise "$editor_win" 2>/dev/null || true
+xdotool windowactivate --sync "$editor_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5
+sleep 0.5
+xdotool key alt+e
 sleep 0.8
 screenshot "$editor_win" grid-editor.png
-echo "demo grid editor: opened with its bars; screenshot written"
+xdotool key Escape
+echo "demo grid editor: opened with its bars, its Edit menu open; screenshot written"
 
 # An item of the demo's More menu by its key, with the focus in the main window's client area;
 # waits for the command it gives.

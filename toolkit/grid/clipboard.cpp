@@ -169,6 +169,8 @@ void GridDeleteSelection(GridRecord& g, bool checkEditable) {
   const GridRecord::SelectionBox b = g.selection_box();
   for (int c = b.left; c <= b.right; ++c) {
     GridColumnRecord& col = g.columns[static_cast<std::size_t>(c)];
+    // A column kept off the clipboard is not cleared with the block either.
+    if ((col.columnFlags & column_flag::clipboard) == 0) continue;
     for (int r = b.top; r <= b.bottom; ++r) {
       const auto i = static_cast<std::size_t>(r);
       if (col.columnType == column_type::string) col.texts[i].clear();

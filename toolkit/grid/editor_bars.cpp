@@ -330,16 +330,20 @@ void GridEditorMenuStates(int window) {
   const GridRecord* g = grid_editor_grid(window);
   if (e == nullptr || g == nullptr || !e->hasMenu) return;
   const std::vector<platform::Handle> frames = GridEditorMenuFrames(window);
+  // The menu's items alone: the toolbar buttons are never greyed.
   const auto state = [&](int command, bool enabled) {
-    for (const platform::Handle frame : frames) platform::set_command_state(frame, command, enabled, false);
+    for (const platform::Handle frame : frames) platform::set_menu_item_state(frame, command, enabled);
   };
   const bool block = g->has_selection();
   const bool ro = g->read_only();
   const bool locks = (e->flags & ef::ignore_locks) == 0;
   state(kCommandSaveSelection, block);
   state(kCommandPrintSelection, block);
-  state(kCommandCut, block || g->editor.open);
-  state(kCommandDelete, block || g->editor.open);
+  const GridEditStates edit = GridEditorEditStates(*g);
+  state(kCommandCut, edit.cut);
+  state(kCommandCopy, edit.copy);
+  state(kCommandPaste, edit.paste);
+  state(kCommandDelete, edit.del);
   state(kCommandSort, !ro && !(locks && locked_from(*g, 0)));
   state(kCommandSelectToBookmark, e->bookmarkColumn >= 0);
   const bool rows_locked = locks && locked_from(*g, g->currentRow);

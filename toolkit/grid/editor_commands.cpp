@@ -12,9 +12,11 @@
 #include "grid/editor_window.h"
 #include "grid/file_import.h"
 #include "grid/files.h"
+#include "grid/install.h"
 #include "editor_save_outcome.h"
 #include "grid/store.h"
 #include "grid/window.h"
+#include "platform/grid_field.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
@@ -98,7 +100,6 @@ void row_insert(int window, windows::GridEditorRecord& e, GridRecord& g, bool af
   if (current != window) windows::WindowSetCurrent(window);
   if (!(r == n && after)) {
     WGridInsertRows(0, r + (after ? 1 : 0), 1, grow ? 1 : 0, labels ? 1 : 0);
-    GridEditorRowsInserted(g, r - 1 + (after ? 1 : 0), 1);
   } else if (grow && n < g.rowCapacity) {
     WGridRows(0, n + 1);
     for (int c = 0; c < g.columnCount; ++c) GridCellClear(g, c, n, g.columns[static_cast<std::size_t>(c)].columnType == column_type::menu ? 2 : 0);
@@ -120,8 +121,39 @@ void row_delete(int window, windows::GridEditorRecord& e, GridRecord& g) {
   const int current = windows::current_window().number;
   if (current != window) windows::WindowSetCurrent(window);
   WGridDeleteRows(0, r, 1, grow ? 1 : 0, labels ? 1 : 0);
-  GridEditorRowsDeleted(g, r - 1, 1);
   if (current != window && windows::WindowExists(current) != 0) windows::WindowSetCurrent(current);
+}
+
+// Cut, Copy, Paste and Delete on the selected block, else on the in-cell editor's text; the
+// toolbar's buttons are never greyed, so each tests here what its menu item tests.
+void edit_command(GridRecord& g, int command) {
+  const GridEditStates can = GridEditorEditStates(g);
+  const platform::Handle w = grid_window(g);
+  const bool block = g.has_selection();
+  switch (command) {
+    case kCommandCut:
+      if (!can.cut) return;
+      if (block) GridCutSelection(g);
+      else platform::grid_editor_command(w, platform::GridEditCommand::cut);
+      return;
+    case kCommandCopy:
+      if (!can.copy) return;
+      if (block) (void)GridCopySelection(g);
+      else platform::grid_editor_command(w, platform::GridEditCommand::copy);
+      return;
+    case kCommandDelete:
+      if (!can.del) return;
+      if (block) GridDeleteSelection(g, true);
+      else platform::grid_editor_command(w, platform::GridEditCommand::clear);
+      return;
+    case kCommandPaste:
+      if (!can.paste) return;
+      // Only a table goes into the cells; a single text is the editor's to paste.
+      if (ClipboardTextKind() == 2) GridPasteClipboard(g);
+      else platform::grid_editor_command(w, platform::GridEditCommand::paste);
+      return;
+    default: return;
+  }
 }
 
 void select_block(GridRecord& g, int c1, int r1, int c2, int r2) {
@@ -129,6 +161,24 @@ void select_block(GridRecord& g, int c1, int r1, int c2, int r2) {
 }
 
 }  // namespace
+
+GridEditStates GridEditorEditStates(const GridRecord& g) {
+  const platform::GridEditorText t = platform::grid_editor_text_state(grid_window(g));
+  const bool text = g.editor.open && t.text;
+  const bool writable = text && !t.readOnly && !g.read_only();
+  const bool selected = text && t.selectionLength > 0;
+  GridEditStates s;
+  if (g.has_selection()) {
+    s.cut = s.del = GridSelectionEditable(g) == 1;
+    s.copy = true;
+  } else {
+    s.cut = s.del = writable && selected;
+    s.copy = selected;
+  }
+  const int kind = ClipboardTextKind();
+  s.paste = kind == 2 ? GridPasteAllowed(g) == 1 : kind == 1 && writable;
+  return s;
+}
 
 int GridEditorLoadFile(int window, std::string_view fileName) {
   windows::GridEditorRecord* e = grid_editor_record(window);
@@ -202,16 +252,10 @@ bool GridEditorCommand(int window, int command) {
     }
       return true;
     case kCommandCut:
-      if (g->has_selection()) GridCutSelection(*g);
-      return true;
     case kCommandCopy:
-      if (g->has_selection()) (void)GridCopySelection(*g);
-      return true;
     case kCommandPaste:
-      if (GridPasteAllowed(*g) != 0) GridPasteClipboard(*g);
-      return true;
     case kCommandDelete:
-      if (g->has_selection()) GridDeleteSelection(*g, true);
+      edit_command(*g, command);
       return true;
     case kCommandSelectAll:
       select_block(*g, 0, 0, g->columnCount - 1, g->rowCount - 1);

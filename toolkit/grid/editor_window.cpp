@@ -20,6 +20,7 @@
 #include "grid/install.h"
 #include "grid/store.h"
 #include "grid/window.h"
+#include "platform/child_windows.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
 #include "platform/window_system.h"
@@ -45,6 +46,8 @@ using platform::Handle;
 
 constexpr int kEditorGridId = 1002;
 constexpr int kMaxContent = 10000;
+// The pane of a caption-less frame that shows the file name, as WindowOutStatusBar counts.
+constexpr int kPaneFileName = 5;
 
 using Editor = detail::GridEditor;
 
@@ -107,21 +110,45 @@ void grid_copy(GridRecord& to, const GridRecord& from) {
   to.editor = CellEditor{};
 }
 
-// The sizes the content asks for: the grid's cells, labels and header with one scroll bar's
-// breadth each way, plus the frame's bars.
+// Bars and borders around the cells: what the frame has beyond its client, the grid's frame
+// of two pixels and one scroll bar's breadth each way.
+platform::Point frame_extra(Handle frame, Handle client) {
+  const platform::Point inner = platform::frame_inner_size(frame);
+  const platform::Point client_area = platform::client_size(client);
+  const int grid_extra = 2 + platform::grid_scroll_bar_breadth();
+  return {inner.x - client_area.x + grid_extra, inner.y - client_area.y + grid_extra};
+}
+
+// The sizes the content asks for: the grid's cells, labels and header with the bars and
+// borders around them.
 platform::Point content_size(const GridRecord& g, Handle frame, Handle client) {
   int width = 1;
   for (int c = 0; c < g.columnCount; ++c) width += g.columns[static_cast<std::size_t>(c)].width - 1;
   width = std::min(width, kMaxContent);
   const int height = std::min((g.rowHeight - 1) * g.rowCount + 1, kMaxContent);
-  const platform::Point inner = platform::frame_inner_size(frame);
-  const platform::Point client_area = platform::client_size(client);
-  // Bars and borders: what the frame has beyond its client, the grid's frame of two pixels
-  // and one scroll bar's breadth.
-  const int grid_extra = 2 + platform::grid_scroll_bar_breadth();
-  const int extra_w = inner.x - client_area.x + grid_extra;
-  const int extra_h = inner.y - client_area.y + grid_extra;
-  return {width + g.rowLabelWidth + extra_w, height + g.headerHeight + extra_h};
+  const platform::Point extra = frame_extra(frame, client);
+  return {width + g.rowLabelWidth + extra.x, height + g.headerHeight + extra.y};
+}
+
+// How far the user may size the window: at most the whole grid, and no more than the
+// desktop's free area; at least its widest column beside the row labels, one row under the
+// header.
+bool size_limits(int n, platform::Point& minimum, platform::Point& maximum) {
+  const windows::GridEditorRecord* e = grid_editor_record(n);
+  const GridRecord* g = e != nullptr ? grid_record(e->gridWindow) : nullptr;
+  if (g == nullptr) return false;
+  const windows::WindowSlot& slot = windows::window_slot(n);
+  maximum = content_size(*g, slot.frame, slot.client);
+  if (const std::vector<platform::ScreenInfo> screens = platform::screens(); !screens.empty()) {
+    maximum.x = std::min(maximum.x, screens.front().available.width);
+    maximum.y = std::min(maximum.y, screens.front().available.height);
+  }
+  int widest = 0;
+  for (const GridColumnRecord& c : g->columns) widest = std::max(widest, c.width);
+  const platform::Point extra = frame_extra(slot.frame, slot.client);
+  minimum = {std::min(widest + g->rowLabelWidth + extra.x, maximum.x),
+             std::min(g->rowHeight + g->headerHeight + extra.y, maximum.y)};
+  return true;
 }
 
 void holder_layout(const windows::GridEditorRecord& e) {
@@ -205,6 +232,8 @@ void window_destroyed(int n) {
   windows::window_slot(n).kind = windows::window_kind::plain;
   windows::window_slot(n).record = nullptr;
   editors().erase(it);
+  // A window left plain sizes freely again.
+  windows::frame_limits_apply(n);
 }
 
 // Saves the whole grid as Save does; the file commands fill this in.
@@ -284,9 +313,10 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   if (const int split = windows::split_of_pane(n); split >= 0) windows::split_panes_layout(split);
 
   if ((flags & ef::no_panes) == 0 && slot.statusBar != Handle::none) {
-    const std::array<int, 4> widths{30, 60, 50, 60};
-    const std::array<int, 4> styles{0, 1, 0, 1};
-    windows::WindowStatusBarPanes(4, widths, styles, 1);
+    // A frame without a caption shows the file name in a fifth pane to the end of the bar.
+    const std::array<int, 5> widths{30, 60, 50, 60, -1};
+    const std::array<int, 5> styles{0, 1, 0, 1, 1};
+    windows::WindowStatusBarPanes(platform::frame_has_caption(slot.frame) ? 4 : 5, widths, styles, 1);
     windows::WindowOutStatusBar(1, "Row", n);
     windows::WindowOutStatusBar(2, "\t\t1", n);
     windows::WindowOutStatusBar(3, "\tColumn", n);
@@ -398,9 +428,14 @@ bool GridEditorCountsInside(int window) {
 void GridEditorTitleUpdate(int window) {
   const windows::GridEditorRecord* e = grid_editor_record(window);
   if (e == nullptr) return;
-  std::string title = e->windowTitle;
-  if (!e->fileName.empty()) title += " - [" + e->fileName + "]";
-  platform::set_title(windows::window_slot(window).frame, title);
+  const Handle frame = windows::window_slot(window).frame;
+  if (platform::frame_has_caption(frame)) {
+    std::string title = e->windowTitle;
+    if (!e->fileName.empty()) title += " - [" + e->fileName + "]";
+    platform::set_title(frame, title);
+  } else if ((e->flags & ef::no_panes) == 0 && e->statusBar != Handle::none) {
+    windows::WindowOutStatusBar(kPaneFileName, e->fileName, window);
+  }
 }
 
 void GridEditorFitToContent(int window) {
@@ -450,15 +485,17 @@ int GridEditorFindFlagsSet(int flags) {
   return 0;
 }
 
-void GridEditorRowsInserted(GridRecord& g, int row, int count) {
+void GridEditorRowsInserted(const GridRecord& g, int row, int count) {
   for (auto& [n, editor] : editors()) {
     windows::GridEditorRecord& e = editor->record;
-    if (grid_record(e.gridWindow) != &g || e.bookmarkColumn < 0) continue;
-    if (e.bookmarkRow >= row) e.bookmarkRow = std::min(e.bookmarkRow + count, g.rowCount - 1);
+    if (grid_record(e.gridWindow) != &g || e.bookmarkColumn < 0 || e.bookmarkRow < row) continue;
+    e.bookmarkRow += count;
+    // Pushed past the last row, its row is gone.
+    if (e.bookmarkRow >= g.rowCount) e.bookmarkColumn = e.bookmarkRow = -1;
   }
 }
 
-void GridEditorRowsDeleted(GridRecord& g, int row, int count) {
+void GridEditorRowsDeleted(const GridRecord& g, int row, int count) {
   for (auto& [n, editor] : editors()) {
     windows::GridEditorRecord& e = editor->record;
     if (grid_record(e.gridWindow) != &g || e.bookmarkColumn < 0) continue;
@@ -467,6 +504,19 @@ void GridEditorRowsDeleted(GridRecord& g, int row, int count) {
     } else if (e.bookmarkRow >= row) {
       e.bookmarkColumn = e.bookmarkRow = -1;
     }
+  }
+}
+
+void GridEditorLimitsFollow(const GridRecord& g) {
+  // Applying the limits may size the frame, which lays the grid out again.
+  static bool applying = false;
+  if (applying) return;
+  for (auto& [n, editor] : editors()) {
+    if (grid_record(editor->record.gridWindow) != &g) continue;
+    applying = true;
+    windows::frame_limits_apply(n);
+    applying = false;
+    return;
   }
 }
 
@@ -510,6 +560,18 @@ void GridEditorInstall() {
       if (grid_record(editor->record.gridWindow) == &g) return editor->record.findFlags;
     return 0;
   };
+  grid_resolver().bookmark_follow = [](const GridRecord& g, int row, int count) {
+    if (count > 0) {
+      GridEditorRowsInserted(g, row, count);
+    } else if (count < 0) {
+      GridEditorRowsDeleted(g, row, -count);
+    } else {
+      // New columns: no cell is the one bookmarked.
+      for (auto& [n, editor] : editors())
+        if (grid_record(editor->record.gridWindow) == &g) editor->record.bookmarkColumn = editor->record.bookmarkRow = -1;
+    }
+  };
+  windows::grid_editor_size_limits() = &size_limits;
   windows::grid_editor_procedure() = &procedure;
   windows::grid_save_question() = &save_for_question;
   windows::grid_editor_destroyed() = &window_destroyed;

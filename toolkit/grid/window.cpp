@@ -9,6 +9,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/numeric.h"
 #include "dialogs/procedure.h"
+#include "grid/api.h"
 #include "grid/editor_window.h"
 #include "grid/clipboard.h"
 #include "grid/install.h"
@@ -528,6 +529,7 @@ void GridLayout(GridRecord& g) {
   }
   scroll_bars(g);
   editor_show(g);
+  GridEditorLimitsFollow(g);
 }
 
 void GridWindowSelectionSet(GridRecord& g, int left, int top, int right, int bottom) {
@@ -614,6 +616,9 @@ void GridWindowRowsSet(GridRecord& g, int rows) {
   if (g.currentRow >= rows || g.firstVisibleRow + g.visibleRows > rows) {
     CellEditorClose(g, true);
     g.currentRow = std::min(g.currentRow, rows - 1);
+    // The next cell event reports its move from here.
+    if (const auto record = grid_resolver().last_cell_set; record != nullptr)
+      record(g, cell_position(g.currentColumn, g.currentRow));
     g.firstVisibleRow = std::max(0, std::min(g.firstVisibleRow, rows - g.visibleRows));
     CellEditorOpen(g);
   }

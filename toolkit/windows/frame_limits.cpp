@@ -3,6 +3,7 @@
 #include "internal.h"
 #include "platform/child_windows.h"
 #include "platform/frames.h"
+#include "windows/grid_editor.h"
 #include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
@@ -27,6 +28,13 @@ void frame_limits_apply(int window) {
     const SplitFrameFixed fixed = split_frame_fixed(*r);
     if (fixed.width) limits.minimum.x = limits.maximum.x = r->parentWidth;
     if (fixed.height) limits.minimum.y = limits.maximum.y = r->parentHeight;
+  } else if (slot.kind == window_kind::grid_editor) {
+    platform::Point minimum;
+    platform::Point maximum;
+    if (const auto hook = grid_editor_size_limits(); hook != nullptr && hook(window, minimum, maximum)) {
+      limits.minimum = minimum;
+      limits.maximum = maximum;
+    }
   } else if (slot.kind == window_kind::combined) {
     int width = 0;
     int height = 0;

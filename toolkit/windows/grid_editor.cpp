@@ -18,6 +18,7 @@ GridEditorDestroyed& grid_editor_destroyed() { return detail::layer_state().link
 GridEditorMenuReplace& grid_editor_menu_replace() {
   return detail::layer_state().links_above.grid_editor_menu_replace;
 }
+GridEditorSizeLimits& grid_editor_size_limits() { return detail::layer_state().links_above.grid_editor_size_limits; }
 
 void GridEditorSaveChangesPrompt(int window, int unsavedChanges, int& answer, GridEditorRecord& record) {
   answer = 1;

@@ -55,6 +55,8 @@ struct LayerLinks {
   GridEditorDestroyed grid_editor_destroyed = nullptr;
   // Why: the grid editor's menu bar is built by the grid layer, above.
   GridEditorMenuReplace grid_editor_menu_replace = nullptr;
+  // Why: the grid editor's grid, whose size sets the limits, is the grid layer's, above.
+  GridEditorSizeLimits grid_editor_size_limits = nullptr;
   EditorHooks editor;
   // Why: the bitmap viewer is the graphics layer's, above.
   BitmapViewerRemove bitmap_viewer_remove = nullptr;

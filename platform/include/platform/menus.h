@@ -1,13 +1,14 @@
 #pragma once
 // Menu bars, floating menus, shortcuts and toolbars of frames.
 //
-// One action stands for each command id of a frame: the menu bar's item and the toolbar
+// One state stands for each command id of a frame: the menu bar's item and the toolbar
 // buttons with that id share it, so enabling or checking the command changes all of them at
-// once. Greyed and disabled are one state. Choosing an item or a button, or pressing a
-// shortcut, delivers a command message to the frame; the menus deliver menu_select while the
-// highlight moves and menu_loop_enter / menu_loop_exit around their being open; a right click
-// (or the menu key) on a toolbar delivers toolbar_context_menu. Toolbars stay where they are
-// put and offer no menu of their own.
+// once; set_menu_item_state alone sets the item apart. Greyed and disabled are one state.
+// Choosing an item or a button, or pressing a shortcut, delivers a command message to the
+// frame; the menus deliver menu_select while the highlight moves and menu_loop_enter /
+// menu_loop_exit around their being open; a right click (or the menu key) on a toolbar
+// delivers toolbar_context_menu. Toolbars stay where they are put and offer no menu of their
+// own.
 //
 // Adding, changing or removing a bar keeps the client's size: the frame grows or shrinks
 // around it (a maximised or minimised frame keeps its size and the client gives way).
@@ -45,6 +46,10 @@ void set_shortcuts(Handle frame, const std::vector<Shortcut>& keys);
 
 // The state of a command's action: its menu item and every toolbar button with the id.
 void set_command_state(Handle frame, int command, bool enabled, bool checked);
+// The menu bar's item of a command greyed or enabled on its own: its toolbar buttons keep
+// their state, and its key follows the item. set_command_state and a new menu bar set both
+// again. Nothing when the frame's menu bar never had the command.
+void set_menu_item_state(Handle frame, int command, bool enabled);
 
 struct ToolbarButton {
   int command = 0;  // 0: a separator

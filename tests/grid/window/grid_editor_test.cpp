@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,26 @@
 #include "grid/api.h"
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
+#include "grid/files.h"
 #include "grid/find.h"
 #include "grid/store.h"
 #include "grid/window.h"
 #include "grid_window_fixture.h"
 #include "stepped_input.h"
+#include "platform/clipboard.h"
+#include "platform/frames.h"
+#include "platform/grid_field.h"
 #include "platform/menus.h"
+#include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
+#include "windows/toolbars.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
 
@@ -1041,6 +1049,293 @@ TEST_F(GridEditorCommands, SaveAsHtmlProposesTheDataFilesNameAndAsksForOneWithou
   EXPECT_EQ(grid::GridEditorSaveHtml(n, -1, -1, -1, -1), 0) << "No, then Cancel";
   EXPECT_EQ(proposed, folder + "/data.htm");
   EXPECT_EQ(pt::message_boxes_seen().back().text, "File already exists:\n" + folder + "/data.htm\nDo you want to replace it?");
+}
+
+}  // namespace
+
+namespace {
+
+// The Edit commands of the editor's menu and toolbar, with and without a selected block, with
+// the in-cell editor on the current cell ("Clay") closed, open with its caret after "Cl", or
+// open with its whole text selected, and with a single value or a table on the clipboard: what
+// each item of the Edit menu shows when it opens (the toolbar's buttons never greyed), then
+// what one command does through its button (Delete through its item).
+TEST_F(GridEditor, EditCommandsWorkTheBlockElseTheCellsEditorAndTheMenuGreysWhatCannotRun) {
+  source();
+  enum class Editor { closed, caret, selected };
+  struct Case {
+    const char* what;
+    bool block;  // rows 3 and 4 of both columns selected
+    Editor editor;
+    const char* clipboard;
+    std::array<bool, 4> enabled;  // Cut, Copy, Paste, Delete
+    int command;
+    const char* cell;  // column 2, row 1 afterwards
+    const char* rock;  // column 2, row 3 afterwards
+    const char* clipboard_after;
+  };
+  constexpr const char* kBlock = "3.50\tRock\r\n4.50\tSilt\r\n";
+  constexpr std::array<bool, 4> all{true, true, true, true};
+  constexpr std::array<bool, 4> paste_only{false, false, true, false};
+  const Case cases[] = {
+      {"no block, a caret, a value: pasted at the caret", false, Editor::caret, "xx", paste_only, grid::kCommandPaste,
+       "Clxxay", "Rock", "xx"},
+      {"no block, text selected, a table: pasted into the cells", false, Editor::selected, "Peat\r\n", all,
+       grid::kCommandPaste, "Peat", "Rock", "Peat\r\n"},
+      {"no block, no editor, a value: nothing to paste into", false, Editor::closed, "xx", {false, false, false, false},
+       grid::kCommandPaste, "Clay", "Rock", "xx"},
+      {"no block, no editor, a table", false, Editor::closed, "Peat\r\n", paste_only, grid::kCommandPaste, "Peat",
+       "Rock", "Peat\r\n"},
+      {"no block, text selected: Cut takes it", false, Editor::selected, "xx", all, grid::kCommandCut, "", "Rock", "Clay"},
+      {"no block, text selected: Copy copies it", false, Editor::selected, "xx", all, grid::kCommandCopy, "Clay", "Rock",
+       "Clay"},
+      {"no block, text selected: Delete clears it", false, Editor::selected, "xx", all, grid::kCommandDelete, "", "Rock",
+       "xx"},
+      {"no block, a caret only: Cut does nothing", false, Editor::caret, "xx", paste_only, grid::kCommandCut, "Clay",
+       "Rock", "xx"},
+      {"a block, a caret, a value: the editor pastes it", true, Editor::caret, "xx", all, grid::kCommandPaste, "Clxxay",
+       "Rock", "xx"},
+      {"a block, text selected, a table: Cut cuts the block", true, Editor::selected, "Peat\r\n", all,
+       grid::kCommandCut, "Clay", "", kBlock},
+      {"a block, no editor, a value: Paste greyed, Delete clears the block", true, Editor::closed, "xx",
+       {true, true, false, true}, grid::kCommandDelete, "Clay", "", "xx"},
+      {"a block, no editor, a table: Copy copies the block", true, Editor::closed, "Peat\r\n", all, grid::kCommandCopy,
+       "Clay", "Rock", kBlock},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = edit({});
+    grid::GridRecord& g = editor_grid(n);
+    const platform::Handle cells = grid::grid_window(g);
+    ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, 0, true, false));
+    if (c.block) {
+      ASSERT_EQ(grid::GridSelectionSet(g, 0, 2, 1, 3), 0);
+    }
+    if (c.editor == Editor::closed) {
+      grid::CellEditorClose(g, true);
+    } else if (c.editor == Editor::caret) {
+      platform::grid_editor_caret(cells, 2);
+    } else {
+      platform::grid_editor_command(cells, platform::GridEditCommand::select_all);
+    }
+    platform::clipboard_put_text(c.clipboard);
+
+    ASSERT_TRUE(pt::hover_menu_item(frame(n), grid::kCommandCut));
+    std::map<int, bool> item;
+    for (const auto& i : pt::menu_bar_items(frame(n))) item[i.command] = i.enabled;
+    pt::close_menus(frame(n));
+    settle();
+    const std::array<int, 4> edit_commands{grid::kCommandCut, grid::kCommandCopy, grid::kCommandPaste, grid::kCommandDelete};
+    for (std::size_t k = 0; k < edit_commands.size(); ++k) EXPECT_EQ(item[edit_commands[k]], c.enabled[k]) << edit_commands[k];
+    for (const auto& b : pt::toolbar_buttons(frame(n), 0)) EXPECT_TRUE(b.separator || b.enabled) << b.command;
+
+    if (c.command == grid::kCommandDelete) pt::click_menu_item(frame(n), c.command);
+    else pt::toolbar_click(frame(n), 0, c.command);
+    settle();
+    windows::WindowSetCurrent(n);
+    EXPECT_EQ(text_of(2, 1), c.cell);
+    EXPECT_EQ(text_of(2, 3), c.rock);
+    EXPECT_EQ(pt::clipboard_text(), c.clipboard_after);
+    windows::WindowCloseChild(n);
+  }
+}
+
+// The Edit menu greys its items when it opens, its toolbar buttons never; WMenuSetState on the
+// same command still greys or enables the item and every button of it together.
+TEST_F(GridEditor, TheMenusStatesLeaveTheButtonsAndWMenuSetStateSetsBoth) {
+  source();
+  constexpr int kToolbar = 30190;
+  windows::ToolbarResource bar;
+  bar.image_width = 16;
+  bar.image_height = 16;
+  bar.ids = {grid::kCommandCut, grid::kCommandPaste};
+  bar.strip.width = 32;
+  bar.strip.height = 16;
+  bar.strip.argb.assign(32 * 16, 0xff336699u);
+  windows::resource_set().toolbars[kToolbar] = bar;
+  const int n = edit({});
+  ASSERT_EQ(windows::WMenuToolbar(kToolbar, n, windows::kToolbarBottom), 0);
+  grid::GridRecord& g = editor_grid(n);
+  grid::CellEditorClose(g, true);
+  platform::clipboard_put_text("xx");
+  // Cut's and Paste's item, its button on the editor's toolbar and on the window's.
+  const auto states = [&](int command) {
+    std::array<bool, 3> s{};
+    for (const auto& i : pt::menu_bar_items(frame(n)))
+      if (i.command == command) s[0] = i.enabled;
+    for (const int position : {0, 3})
+      for (const auto& b : pt::toolbar_buttons(frame(n), position))
+        if (b.command == command) s[position == 0 ? 1 : 2] = b.enabled;
+    return s;
+  };
+  const auto open_edit_menu = [&] {
+    ASSERT_TRUE(pt::hover_menu_item(frame(n), grid::kCommandCut));
+    pt::close_menus(frame(n));
+    settle();
+  };
+  open_edit_menu();
+  EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{false, true, true})) << "nothing to cut";
+  EXPECT_EQ(states(grid::kCommandPaste), (std::array<bool, 3>{false, true, true})) << "no editor to paste into";
+
+  ASSERT_EQ(windows::WMenuSelect(n), 0);
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandPaste, 1, 0), 0);
+  EXPECT_EQ(states(grid::kCommandPaste), (std::array<bool, 3>{false, false, false}));
+  // A block to cut: the menu's item comes on, the buttons WMenuSetState greyed stay so.
+  ASSERT_EQ(grid::GridSelectionSet(g, 0, 0, 1, 1), 0);
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandCut, 1, 0), 0);
+  open_edit_menu();
+  EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{true, false, false}));
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandCut, 1, 1), 0);
+  EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{true, true, true}));
+  windows::resource_set().toolbars.erase(kToolbar);
+}
+
+}  // namespace
+
+namespace {
+
+// The user sizes a top-level editor window between its grid's whole size (the desktop's free
+// area at most) and one row of its widest column; the limits follow the grid's rows and go
+// with the editor.
+TEST_F(GridEditor, TheWindowIsSizedBetweenOneRowOfTheWidestColumnAndTheWholeGrid) {
+  source();
+  windows::WindowSetCurrent(0);
+  dialogs::WDialogSelect(110);
+  grid::WGridRows(1117, 5);
+  const int n = edit({});
+  const grid::GridRecord& g = editor_grid(n);
+  const int pitch = g.rowHeight - 1;
+  platform::SizeLimits limits = platform::frame_size_limits(frame(n));
+  const int narrower = std::min(g.columns[0].width, g.columns[1].width);
+  EXPECT_EQ(limits.maximum.x - limits.minimum.x, narrower - 1) << "both columns against the widest";
+  EXPECT_EQ(limits.maximum.y - limits.minimum.y, pitch * 4) << "five rows against one";
+  EXPECT_EQ(platform::frame_inner_size(frame(n)).y, limits.maximum.y) << "the fitted window shows the whole grid";
+  platform::set_client_size(frame(n), 2000, 2000);
+  settle();
+  EXPECT_EQ(platform::frame_inner_size(frame(n)).x, limits.maximum.x);
+
+  // Three rows: the largest size follows; the desktop's free area caps it.
+  windows::WindowSetCurrent(n);
+  grid::WGridRows(0, 3);
+  const int three = platform::frame_size_limits(frame(n)).maximum.y;
+  EXPECT_EQ(three, limits.maximum.y - 2 * pitch);
+  std::vector<platform::ScreenInfo> small = platform::screens();
+  ASSERT_FALSE(small.empty());
+  small.front().available.height = three - 10;
+  pt::override_screens(small);
+  grid::WGridRows(0, 3);
+  EXPECT_EQ(platform::frame_size_limits(frame(n)).maximum.y, three - 10);
+  pt::clear_screen_override();
+
+  windows::WindowSetCurrent(n);
+  ASSERT_EQ(windows::WindowContentRemove(0), 0);
+  limits = platform::frame_size_limits(frame(n));
+  EXPECT_EQ(limits.minimum.x, 0) << "a plain window again";
+  EXPECT_EQ(limits.maximum.y, platform::kNoSizeLimit);
+}
+
+// A window with a caption shows the editor's file in its title; a pane without one shows it
+// in a fifth status pane to the end of the bar.
+TEST_F(GridEditor, ACaptionlessPaneShowsTheFileInAFifthPane) {
+  source();
+  const std::string folder = ::testing::TempDir() + "grid_editor_fifth_pane";
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "/soils.csv";
+  grid::WGridSave(1117, file);
+  const int split = child(7);
+  std::array<int, 2> panes{-1, -1};
+  windows::WindowSplitArgs halves;
+  halves.paneFlags = std::array<int, 2>{windows::pane_flag::status_bar | windows::pane_flag::no_caption,
+                                        windows::pane_flag::status_bar};
+  windows::WindowSplit(panes, halves);
+  ASSERT_GT(panes[1], 0);
+  for (const int p : panes) {
+    windows::WindowSetCurrent(p);
+    dialogs::WDialogSelect(110);
+    grid::WGridEdit(1117, {.fileName = file});
+    settle();
+    ASSERT_EQ(last_error(), 0);
+  }
+  EXPECT_EQ(windows::window_slot(panes[0]).paneCount, 5);
+  EXPECT_EQ(pane(panes[0], 5), file);
+  EXPECT_EQ(pane(panes[0], 1), "Row");
+  EXPECT_EQ(windows::window_slot(panes[1]).paneCount, 4);
+  EXPECT_NE(platform::title(frame(panes[1])).find(" - [" + file + "]"), std::string::npos);
+  // New forgets the file: the pane empties.
+  windows::WindowSetCurrent(panes[0]);
+  EXPECT_TRUE(grid::GridEditorCommand(panes[0], grid::kCommandNew));
+  EXPECT_EQ(pane(panes[0], 5), "");
+  windows::WindowCloseChild(split);
+  std::filesystem::remove_all(folder);
+}
+
+// The bookmark follows the rows of every insertion and deletion of the editor's grid, the
+// program's on grid 0 too: it moves with its row, goes with its row or past the last row, and
+// goes when the columns are rebuilt.
+TEST_F(GridEditor, TheBookmarkFollowsTheProgramsRowsAndGoesWithNewColumns) {
+  source();
+  enum class Op { insert, remove, columns };
+  struct Case {
+    const char* what;
+    int bookmark;  // 0-based row
+    Op op;
+    int row;  // 1-based
+    int count;
+    int expected;  // 0-based row, -1 none
+  };
+  const Case cases[] = {
+      {"rows inserted above", 3, Op::insert, 2, 2, 5},
+      {"rows inserted below", 3, Op::insert, 6, 2, 3},
+      {"pushed past the last row", 48, Op::insert, 1, 3, -1},
+      {"rows deleted above", 4, Op::remove, 2, 2, 2},
+      {"its row deleted", 2, Op::remove, 2, 2, -1},
+      {"rows deleted below", 2, Op::remove, 5, 2, 2},
+      {"the columns rebuilt", 3, Op::columns, 0, 0, -1},
+  };
+  const int n = edit({});
+  grid::GridRecord& g = editor_grid(n);
+  windows::GridEditorRecord* e = grid::grid_editor_record(n);
+  ASSERT_NE(e, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(grid::GridWindowMoveTo(g, 1, c.bookmark, true, false));
+    EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandSetBookmark));
+    windows::WindowSetCurrent(n);
+    if (c.op == Op::insert) grid::WGridInsertRows(0, c.row, c.count);
+    if (c.op == Op::remove) grid::WGridDeleteRows(0, c.row, c.count);
+    if (c.op == Op::columns) grid::WGridColumns(0, 2, std::array<int, 2>{2, 1});
+    EXPECT_EQ(last_error(), 0);
+    EXPECT_EQ(e->bookmarkRow, c.expected);
+    EXPECT_EQ(e->bookmarkColumn, c.expected < 0 ? -1 : 1);
+  }
+}
+
+// Rows cut from under the current cell move it to the last row; the next cell event reports
+// its move from there, in a dialog's grid and in an editor's.
+TEST_F(GridEditor, CuttingRowsUnderTheCurrentCellMakesTheLastRowTheLastReported) {
+  source();
+  for (const bool in_editor : {false, true}) {
+    SCOPED_TRACE(in_editor ? "an editor's grid" : "a dialog's grid");
+    const int n = in_editor ? edit({}) : 0;
+    const int id = in_editor ? 0 : 1117;
+    grid::GridRecord& g = in_editor ? editor_grid(n) : record(1117);
+    windows::WindowSetCurrent(n);
+    if (!in_editor) dialogs::WDialogSelect(110);
+    grid::WGridRows(id, 20);
+    const platform::Handle cells = grid::grid_window(g);
+    ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 8, -1), 0);
+    platform::grid_editor_focus(cells, false);
+    pt::key_click(cells, pt::KeyStroke{40, {}, false});  // down, to row 10, reported
+    settle();
+    drain();
+    grid::WGridRows(id, 5);
+    ASSERT_EQ(g.currentRow, 4);
+    pt::key_click(cells, pt::KeyStroke{38, {}, false});  // up
+    const Taken moved = next_of_kind(windows::kind::field_changed);
+    EXPECT_EQ(moved.event.x, (1 << 18) + 5);
+    EXPECT_EQ(moved.event.y, (1 << 18) + 4);
+    if (in_editor) windows::WindowCloseChild(n);
+  }
 }
 
 }  // namespace

@@ -395,3 +395,28 @@ TEST_F(GridWindow, FocusFromOutsideIsReportedEvenInAQuietMoveAndReopensTheCurren
 }
 
 }  // namespace
+
+namespace {
+
+// The Delete key clears the selected block's cells in the columns that go to the clipboard
+// only: a column kept off it keeps its cells, as copy and paste leave it alone.
+TEST_F(GridWindow, DeletingABlockClearsOnlyTheColumnsOfTheClipboard) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  for (int r = 1; r <= 2; ++r) {
+    grid::WGridPutCellDouble(1117, 1, r, r + 0.5);
+    grid::WGridPutCellString(1117, 2, r, "clay");
+  }
+  ASSERT_EQ(grid::GridColumnFlagsSet(g, 0, grid::column_flag::all & ~grid::column_flag::clipboard), 0);
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 5, -1), 0);
+  ASSERT_EQ(grid::GridSelectionSet(g, 0, 0, 1, 1), 0);
+  pt::key_click(field(1117), pt::KeyStroke{46, {}, false});  // Delete
+  settle();
+  EXPECT_FALSE(g.has_selection()) << "the block was deleted";
+  EXPECT_EQ(value(1117, 1, 1), 1.5);
+  EXPECT_EQ(value(1117, 1, 2), 2.5);
+  EXPECT_EQ(cell_text(1117, 2, 1), "");
+  EXPECT_EQ(cell_text(1117, 2, 2), "");
+}
+
+}  // namespace

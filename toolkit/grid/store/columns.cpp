@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dialogs/extension_parse.h"
+#include "grid/api.h"
 #include "grid/store.h"
 #include "text_forms.h"
 
@@ -22,6 +23,11 @@ bool numeric_class(ControlClass c) {
 
 bool spin_class(ControlClass c) {
   return c == ControlClass::IntegerSpin || c == ControlClass::RealSpin || c == ControlClass::DoubleSpin;
+}
+
+// The grid editor window's bookmark kept in step with the rows (count 0: dropped).
+void bookmark_follow(const GridRecord& g, int row, int count) {
+  if (const auto follow = grid_resolver().bookmark_follow; follow != nullptr) follow(g, row, count);
 }
 
 // One column's storage for the grid's capacity; throws std::bad_alloc when it cannot be had.
@@ -200,6 +206,7 @@ int GridColumnsRebuild(GridRecord& g, int count, const std::vector<ColumnTemplat
   g.columnCount = count;
   const bool built = GridColumnsBuild(g, definitions, &ordinals, widths, pixelsPer4Units);
   if (!built) g.columnCount = 0;
+  if (built) bookmark_follow(g, 0, 0);
   CellEditorOpen(g);
   grid_view().invalidate_all(g);
   return built ? 0 : 1018;
@@ -238,6 +245,7 @@ void GridRowsInsert(GridRecord& g, int row, int count, bool grow, bool labels) {
     for (int t = row; t < row + count; ++t) g.rowLabels[static_cast<std::size_t>(t)].clear();
   }
   g.unsavedChanges = g.changed = 1;
+  bookmark_follow(g, row, count);
   if (g.editor.open) CellEditorLoad(g);
   GridUpdateEnd(g);
 }
@@ -255,6 +263,7 @@ void GridRowsDelete(GridRecord& g, int row, int count, bool labels) {
       g.rowLabels[static_cast<std::size_t>(t)] = g.rowLabels[static_cast<std::size_t>(t + count)];
   }
   g.unsavedChanges = g.changed = 1;
+  bookmark_follow(g, row, -count);
   if (g.editor.open) CellEditorLoad(g);
   GridUpdateEnd(g);
 }

@@ -9,6 +9,8 @@
 
 namespace grid {
 
+struct GridRecord;
+
 inline constexpr int kCommandNew = 32101;
 inline constexpr int kCommandOpen = 32102;
 inline constexpr int kCommandSave = 32103;
@@ -57,6 +59,18 @@ void GridEditorSplitMenusRelease(int window);
 
 // The states of the editor's menu items as the grid stands when a menu opens.
 void GridEditorMenuStates(int window);
+// What Cut, Copy, Paste and Delete of the editor's Edit menu can do now: with a selected
+// block they work on the block (Cut and Delete when it may change); without one on the text
+// selected in the in-cell editor (Cut and Delete when the editor and the grid are writable).
+// Paste takes a table on the clipboard into the grid at the current cell when it fits there,
+// and a single text into a writable in-cell editor at its caret.
+struct GridEditStates {
+  bool cut = false;
+  bool copy = false;
+  bool paste = false;
+  bool del = false;
+};
+[[nodiscard]] GridEditStates GridEditorEditStates(const GridRecord& g);
 // The status-bar help text of a command or pop-up of the editor's menus; empty for none.
 [[nodiscard]] std::string_view GridCommandHelpText(int command);
 

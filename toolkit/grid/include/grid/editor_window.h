@@ -50,9 +50,14 @@ int GridEditorText(int identifier, int code, services::TextRef text);
 // current window is no grid editor.
 [[nodiscard]] int GridEditorTextSet(int slot, std::string_view text);
 [[nodiscard]] int GridEditorFindFlagsSet(int flags);
-// The bookmark follows rows inserted or deleted in the editor's grid (0-based rows).
-void GridEditorRowsInserted(GridRecord& g, int row, int count);
-void GridEditorRowsDeleted(GridRecord& g, int row, int count);
+// The bookmark follows rows inserted or deleted in the editor's grid (0-based rows); the
+// store's row operations call them through the resolver.
+void GridEditorRowsInserted(const GridRecord& g, int row, int count);
+void GridEditorRowsDeleted(const GridRecord& g, int row, int count);
+
+// The grid of an editor window was laid out again (its rows, columns or widths changed): the
+// window's size limits follow it.
+void GridEditorLimitsFollow(const GridRecord& g);
 
 // A cell message of a grid: the current cell moved (value 0) or a value changed (1), position
 // packed. True when the grid is an editor's (the editor took it).

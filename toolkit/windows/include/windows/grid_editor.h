@@ -88,6 +88,11 @@ GridEditorDestroyed& grid_editor_destroyed();
 // by the grid layer, above this one.
 using GridEditorMenuReplace = int (*)(int window, int menu);
 GridEditorMenuReplace& grid_editor_menu_replace();
+// The smallest and largest inner sizes of a grid editor window's frame, as its grid asks;
+// false for no limits of its own. Why a hook: the editor's grid is the grid layer's, above
+// this one.
+using GridEditorSizeLimits = bool (*)(int window, platform::Point& minimum, platform::Point& maximum);
+GridEditorSizeLimits& grid_editor_size_limits();
 
 // When the grid has unsaved changes and may ask, asks "Do you want to save changes?" (with the
 // file name when there is one) under the window's title: Yes saves through the hook and answers

@@ -41,6 +41,11 @@ struct GridResolver {
   // others).
   // Why: the editor windows are the grid's window side, above the store.
   int (*find_flags)(const GridRecord& g) = nullptr;
+  // The bookmark of the grid editor window whose grid it is follows its rows: count rows
+  // inserted before row (count > 0) or deleted from row on (count < 0); count 0: the columns
+  // were rebuilt, and the bookmark goes.
+  // Why: the bookmark is the grid editor window's, above the store.
+  void (*bookmark_follow)(const GridRecord& g, int row, int count) = nullptr;
 };
 GridResolver& grid_resolver();
 
