@@ -36,7 +36,8 @@ sub line_at { my ($t, $at) = @_; return 1 + (() = substr($t, 0, $at) =~ /\n/g) }
 my $cxx = qr/\.(?:cpp|h|hpp|inc)$/;
 my $header = qr/\.(?:h|hpp)$/;
 
-# A line of a file's text that matches, as grep -n gives it.
+# The lines of a file that match, as grep -n gives them (a pattern anchored at ^ carries /m:
+# the whole text is tried first).
 sub grep_lines {
   my ($f, $re, $quick) = @_;
   my $t = text_of($f) // return ();
@@ -53,21 +54,21 @@ my $libs = join "|", @libs;
 {
   my @mine = grep { m{^(?:$libs|tests|bench|fuzz)/} && /\.(?:h|hpp|cpp)$/ } @files;
   my @outside = grep { !m{^tests/platform/} } @mine;
-  print "1q\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*\/)/, "include") } @outside;
-  print "1b\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]platform\/qt_bridge\.h/, "qt_bridge") } @outside;
-  print "1s\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]canberra/, "canberra") } @mine;
+  print "1q\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*\/)/m, "include") } @outside;
+  print "1b\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]platform\/qt_bridge\.h/m, "qt_bridge") } @outside;
+  print "1s\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]canberra/m, "canberra") } @mine;
 }
 
 # ---- 2. no locale-dependent number conversion in the libraries ----
 {
   my $calls = qr/\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\(/;
-  my $streams = qr/^\s*#\s*include\s*<(iostream|sstream|iomanip|fstream|locale)>/;
+  my $streams = qr/^\s*#\s*include\s*<(iostream|sstream|iomanip|fstream|locale)>/m;
   for my $f (grep { m{^(?:$libs|platform)/} && /\.(?:h|cpp)$/ } @files) {
     my $t = text_of($f) // next;
     # The words first, which is quicker than the pattern over every file.
     next unless grep({ index($t, $_) >= 0 } qw(printf scanf strto std::sto to_string))
                 || $t =~ /ato[fil]\s*\(/ || $t =~ /#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale)>/;
-    print "2\t$_\n" for grep_lines($f, qr/$calls|$streams/);
+    print "2\t$_\n" for grep_lines($f, qr/$calls|$streams/m);
   }
 }
 
