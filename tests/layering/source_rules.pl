@@ -336,8 +336,8 @@ for my $f (@files) {
     $arg =~ s/(?:==|!=|<=|>=|<|>)\s*\d+|\d+\s*(?:==|!=|<=|>=|<|>)//g;
     return $arg;
   };
-  # Where the same place (an argument of one routine, a column of one table, the labels of one
-  # switch) takes a named id somewhere, a bare number there is an id without its name.
+  # Where the same place (a column of one table, the labels of one switch) takes a named id
+  # somewhere, a bare number there is an id without its name.
   my (%place, @hits);
   my $note = sub {
     my ($key, $arg, $f, $at, $what) = @_;
