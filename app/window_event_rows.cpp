@@ -13,6 +13,7 @@
 #include "graphics/targets.h"
 #include "dispatch/picture_menus.h"
 #include "dispatch/program_calls.h"
+#include "dispatch/short_pile_dialog.h"
 #include "dispatch_steps.h"
 #include "input/rows.h"
 #include "input/user_curves.h"
@@ -98,9 +99,8 @@ void picture_event(const windows::ToolkitEvent& event, bool resized) {
         if (const int layer = input::edited_layer(project); layer != 0) input::DRAWUSERDEFINEDTZCURVE(project, layer);
       }
       return;
-    // The picture of the older tool dialog no command opens; no resource file holds that dialog,
-    // so its number has no name.
-    case 1357:
+    // The picture of the older tool dialog no command opens.
+    case dispatch::short_pile_dialog::kPicture:
       if (!resized) dispatch::call_slot(dispatch::program_calls().later.DRAWSHORTPILE);
       return;
     default:

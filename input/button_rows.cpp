@@ -16,6 +16,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/locked_input.h"
 #include "dispatch/program_calls.h"
+#include "dispatch/short_pile_dialog.h"
 #include "dispatch/steps.h"
 #include "grid/api.h"
 #include "input/analysis_options.h"
@@ -514,7 +515,7 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       hide(res::input_options::project_properties_dialog);
       SAVETITLEINFO(state.project);
       break;
-    case 47: hide(148); break;
+    case 47: hide(dispatch::short_pile_dialog::kDialog); break;
     case 57: hide(res::input_summaries::soil_summary_dialog); break;
     case 58: hide(res::input_summaries::pile_summary_dialog); break;
     case 61: hide(res::application::about_dialog); break;

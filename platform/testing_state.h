@@ -20,7 +20,8 @@ struct TestingState {
   int beeps = 0;
   std::map<int, int> beeps_by_kind;
   bool silent_beeps = false;
-  testing::SoundPlayer sound_player;  // answers for the desktop's sound player when set
+  // Why: a test answers for the desktop's sound player (when set).
+  testing::SoundPlayer sound_player;
   int plain_bells = 0;                // beeps that fell back to the window system's bell
   int pinned_paper = -1;
 

@@ -20,6 +20,7 @@
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/picture_sequences.h"
+#include "dispatch/short_pile_dialog.h"
 #include "dispatch/steps.h"
 #include "grid/api.h"
 #include "grid/files.h"
@@ -207,9 +208,9 @@ constexpr std::array<ScreenPicture, 5> kScreenPictures{{
     {res::settlement_charts::base_deflection_plot_copy_graph_button,
      res::settlement_charts::base_deflection_plot_print_graph_button, res::settlement_charts::base_deflection_plot_page,
      res::settlement_charts::base_deflection_plot_picture, "Q-W Curve Plot"},
-    // The short-pile tool prints through its own drawing; its dialog is in no resource file, so
-    // its numbers have no names.
-    {1346, 0, 148, 1357, ""},
+    // The short-pile tool prints through its own drawing.
+    {dispatch::short_pile_dialog::kCopyGraphButton, 0, dispatch::short_pile_dialog::kDialog,
+     dispatch::short_pile_dialog::kPicture, ""},
 }};
 
 // The later tools' routines (empty until their parts fill them).
@@ -251,7 +252,7 @@ constexpr std::array<Table, 8> kTables{{
     {res::input_summaries::soil_summary_dialog, res::input_summaries::soil_summary_grid,
      res::input_summaries::soil_summary_export_csv_file_button, res::input_summaries::soil_summary_print_button,
      "Tabulated results for soil inputs"},
-    {res::cpt_manager::cpt_data_dialog, 1038, res::cpt_manager::save_csv_file_button,
+    {res::cpt_manager::cpt_data_dialog, res::cpt_manager::cpt_data_grid, res::cpt_manager::save_csv_file_button,
      res::cpt_manager::print_cpt_data_button, "Imported CPT Data"},
 }};
 
@@ -328,8 +329,8 @@ Rows button_rows(ProgramState& state) {
       {res::pile_plots::results_table_button, toggle_settlement_table},
       {res::results_views::results_close_button, [] { hide(res::results_views::results_dialog); }},
       {res::settlement_charts::load_transfer_close_button, [] { hide(res::settlement_charts::load_transfer_dialog); }},
-      {1351, [] { dispatch::call_slot(later().RUNSHORTPILE); }},
-      {1688, print_short_pile},
+      {dispatch::short_pile_dialog::kRunButton, [] { dispatch::call_slot(later().RUNSHORTPILE); }},
+      {dispatch::short_pile_dialog::kPrintButton, print_short_pile},
       {res::cpt_manager::cpt_tool_close_button, [] { hide(res::cpt_manager::cpt_tool_dialog); }},
   };
   for (auto& row : more) r.push_back(std::move(row));

@@ -60,14 +60,28 @@ plant "a model number under an unlisted name in a file with another numbering" \
   "^input/soil_layer_dialog\.cpp:[0-9]+: kind against 244, a number of the material table" \
   "echo 'bool planted(int kind) { return kind == 244; }' >> input/soil_layer_dialog.cpp"
 
+# A routine that only calls what it is given at once takes a parameter, no slot; a setter's and
+# an accessor's reason may stand above the alias of the slot's type.
 plant "nothing: a slot with its why and declarations that are no slots" "." \
-  "mkdir -p toolkit/planted && printf '#include <functional>\nstruct Fine {\n  // Why: the window layer calls the dialogs up.\n  void (*up)() = nullptr;\n};\nvoid set_up(void (*up)(int window));\nvoid set_both(int window,\n              void (*up)(int window));\nstd::function<void()> made_up();\n' > toolkit/planted/fine.h"
+  "mkdir -p toolkit/planted && printf '#include <functional>\nstruct Fine {\n  // Why: the window layer calls the dialogs up.\n  void (*up)() = nullptr;\n};\nvoid call_up(void (*up)(int window));\nvoid call_both(int window,\n               void (*up)(int window));\nstd::function<void()> made_up();\nint each(const std::function<int(int)>& f);\n// Why: the layer above takes the messages.\nusing FineSink = void (*)(int message);\nvoid set_fine_sink(FineSink sink);\nFineSink& fine_sink();\n' > toolkit/planted/fine.h"
 plant "a slot without its why" \
   "^toolkit/planted/hooks\.h:3: rule 8 \(slots\): a slot without" \
   "mkdir -p toolkit/planted && printf 'struct Hooks {\n  // Called when a window goes.\n  void (*gone)(int window) = nullptr;\n};\n' > toolkit/planted/hooks.h"
 plant "a slot typed by a function-pointer name, without its why" \
   "^platform/planted\.h:2: rule 8 \(slots\): a slot without" \
   "printf 'struct Calls {\n  GridSaveQuestion ask = nullptr;\n};\n' > platform/planted.h"
+plant "a slot typed by a std::function alias, without its why" \
+  "^toolkit/planted/observer\.h:4: rule 8 \(slots\): a slot without .* \(member\)" \
+  "printf '#include <functional>\nusing PlantedObserver = std::function<void(int)>;\nstruct Observed {\n  PlantedObserver observer;\n};\n' > toolkit/planted/observer.h"
+plant "a std::function member over two lines, without its why" \
+  "^toolkit/planted/two_lines\.h:3: rule 8 \(slots\): a slot without .* \(member\)" \
+  "printf '#include <functional>\nstruct Asked {\n  std::function<bool(int window,\n                     int command)> ask;\n};\n' > toolkit/planted/two_lines.h"
+plant "a slot behind a setter, without its why" \
+  "^platform/planted_setter\.h:3: rule 8 \(slots\): a slot without .* \(setter\)" \
+  "printf '// The one receiver of the messages.\nusing PlantedSink = void (*)(int message);\nvoid set_planted_sink(PlantedSink sink);\n' > platform/planted_setter.h"
+plant "a slot behind a reference accessor, without its why" \
+  "^toolkit/planted/accessor\.h:3: rule 8 \(slots\): a slot without .* \(accessor\)" \
+  "printf '// The grid layer answers it.\nusing PlantedQuestion = int (*)(int window);\nPlantedQuestion& planted_question();\n' > toolkit/planted/accessor.h"
 plant "a bare command id given to WMenuSetState" \
   "^app/planted_ids\.cpp:3: rule 9 \(resource ids\): WMenuSetState given a bare number" \
   "printf 'void f(int unit) {\n  (void)windows::WMenuSetState(unit == 1 ? names::si_units : names::english_units, 2, 1);\n  (void)windows::WMenuSetState(40040, 1, 1);\n}\n' > app/planted_ids.cpp"
@@ -80,6 +94,17 @@ plant "a bare dialog, field and lock-table id" \
 plant "a bare field id given to WDialogPutDouble, and a bare grid id" \
   "^reports/planted_puts\.cpp:2: rule 9 \(resource ids\): WDialogPutDouble given a bare number" \
   "mkdir -p reports && printf 'void p(double x, int b) {\n  dialogs::WDialogPutDouble(1048, x);\n  grid::WGridPutCellString(0, 1, 1, \"Pile Type\");\n  grid::WGridColourCell(b == 1 ? names::pile_grid_1 : 1376, 1, 1);\n}\n' > reports/planted_puts.cpp"
+plant "a bare command id given to WMenuSetString" \
+  "^app/planted_menus\.cpp:2: rule 9 \(resource ids\): WMenuSetString given a bare number" \
+  "printf 'void q() {\n  (void)windows::WMenuSetString(40040, \"&Recent\");\n  (void)windows::WMenuToolbar(30101, 2);\n  dispatch::steps::show(186);\n  dialogs::WDialogTitle(std::nullopt, 2044);\n}\n' > app/planted_menus.cpp"
+# The table: the short-pile row's 0 (no button) and the bare count column are no ids.
+plant "a bare id in a table row where the other rows name it" \
+  "^results/planted_table\.cpp:5: rule 9 \(resource ids\): a table row given a bare number" \
+  "printf 'constexpr Table kTables[] = {\n    {res::design_tables::design_table_dialog, res::design_tables::design_table_grid, 3, \"Design\"},\n    {res::cpt_manager::cpt_data_dialog, 0, 5, \"CPT\"},\n    {res::input_summaries::soil_summary_dialog,\n     1038, 2, \"Soil\"},\n};\n' > results/planted_table.cpp"
+# A switch whose labels are all bare (input steps) is no switch on ids.
+plant "a bare case label in a switch on named ids" \
+  "^input/planted_cases\.cpp:4: rule 9 \(resource ids\): a case label given a bare number" \
+  "printf 'void r(int id, int step) {\n  switch (id) {\n    case res::input_layers::water_table_depth: break;\n    case 1433: break;\n  }\n  switch (step) {\n    case 47: break;\n    case 57: break;\n  }\n}\n' > input/planted_cases.cpp"
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
@@ -88,12 +113,16 @@ for i in "${!names[@]}"; do
 done
 for expected in "^results/planted_fields\.cpp:3: rule 9 \(resource ids\): WDialogFieldState given a bare number" \
                 "^results/planted_fields\.cpp:5: rule 9 \(resource ids\): a lock-table row given a bare number" \
-                "^reports/planted_puts\.cpp:4: rule 9 \(resource ids\): WGridColourCell given a bare number"; do
+                "^reports/planted_puts\.cpp:4: rule 9 \(resource ids\): WGridColourCell given a bare number" \
+                "^app/planted_menus\.cpp:3: rule 9 \(resource ids\): WMenuToolbar given a bare number" \
+                "^app/planted_menus\.cpp:4: rule 9 \(resource ids\): show given a bare number"; do
   grep -qE "$expected" <<< "$found" || { echo "expected a line matching: $expected"; status=1; }
 done
 # A name, a number compared with, an index, a comment, a text and grid 0 are no bare ids.
-if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:|planted_puts\.cpp:3:" <<< "$found"; then
-  echo "a named id, a comparison, an index, a comment, a text or grid 0 refused as a bare id"; status=1
+# Nor are an icon (the resource files name none), a table's 0 and its column of counts, and the
+# labels of a switch on no named id.
+if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:|planted_puts\.cpp:3:|planted_menus\.cpp:5:|planted_table\.cpp:[1-46-9]:|planted_cases\.cpp:[1-35-9]:" <<< "$found"; then
+  echo "a named id, a comparison, an index, a comment, a text, grid 0, an icon, a table's 0 or count or a switch's bare labels refused as a bare id"; status=1
 fi
 # A slot with its why, pointer parameters and a std::function a routine returns are let be.
 if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi

@@ -448,6 +448,12 @@ TEST(ResourceParse, RejectsBadInputNamingTheLine) {
        4, "\"open\" follows no command id"},
       {"two names of one button", "toolbar 5\n size 16 16\n image \"bar.png\"\n buttons 7 open_button open\nend\n",
        4, "\"open\" follows no command id"},
+      // A row whose commands have no name in a file that names toolbar buttons; a row of commands
+      // a menu names (40002 here) needs none of its own.
+      {"buttons row without names",
+       "menu 5\n item \"a\" 40002 file_open\nend\ntoolbar 6\n size 16 16\n image \"bar.png\"\n"
+       " buttons 40001 new_button 0 40002\n buttons 40002\n buttons 40003 40004 0\nend\n",
+       9, "a buttons row without names, where the file names its other toolbar buttons"},
       {"name of a string misspelt", "strings\n 7 Red \"Red\"\nend\n", 2, "\"Red\" is no name"},
       {"string with two names", "strings\n 7 red red_text \"Red\"\nend\n", 2, "ID [NAME] \"TEXT\""},
       // Images
@@ -550,7 +556,7 @@ toolbar 30101 main_toolbar
   size 16 16
   image "bar.png"
   buttons 40002 40003 save_button 0 40004 print_button
-  buttons 40005
+  buttons 40002
 end
 strings
   40061 red_text "Red"
@@ -584,7 +590,7 @@ toolbar 30101
   size 16 16
   image "bar.png"
   buttons 40002 40003 0 40004
-  buttons 40005
+  buttons 40002
 end
 strings
   40061 "Red"

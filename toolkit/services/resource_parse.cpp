@@ -256,6 +256,7 @@ ParsedResources Parser::run() {
     top_level(tokens);
   }
   check_images();
+  check_toolbar_names();
   return std::move(out_);
 }
 

@@ -1,5 +1,7 @@
 // Resource files: menus with their help texts and accelerators, and toolbars.
 
+#include <algorithm>
+
 #include "resource_parser.h"
 
 namespace services::resource_parser {
@@ -236,6 +238,7 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
     } else if (keyword == "buttons") {
       // A word after a button's command names that command; a separator has nothing to name.
       bool nameable = false;
+      ButtonsRow row{line_number_, {}, 0};
       for (std::size_t i = 1; i < tokens.size(); ++i) {
         int id = 0;
         if (name_word(tokens[i])) {
@@ -245,16 +248,20 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
             ok = false;
           } else if (!take_name(tokens[i], ResourceName::Kind::Command, toolbar.ids.back())) {
             ok = false;
+          } else {
+            ++row.named;
           }
           nameable = false;
         } else if (integer_in(tokens[i], 0, 65535, "command id", id)) {
           toolbar.ids.push_back(id);
+          if (id != 0) row.commands.push_back(id);
           nameable = id != 0;
         } else {
           ok = false;
           nameable = false;
         }
       }
+      if (!row.commands.empty()) buttons_rows_.push_back(std::move(row));
     } else if (keyword == "dialog" || keyword == "form" || keyword == "extension" || keyword == "menu" ||
                keyword == "toolbar" || keyword == "strings") {
       error(toolbar.line, "toolbar not closed by \"end\"");
@@ -279,6 +286,23 @@ void Parser::toolbar_block(const std::vector<Token>& header) {
   if (!ok) return;
   note_number(toolbar_numbers_, decimal(toolbar.number), "toolbar", toolbar.line);
   out_.toolbars.push_back(std::move(toolbar));
+}
+
+// Where a file names toolbar buttons, a buttons row that names none of its commands (here or
+// by a menu item) leaves code to use bare numbers for them.
+void Parser::check_toolbar_names() {
+  const auto names_any = [](const ButtonsRow& r) { return r.named > 0; };
+  if (std::none_of(buttons_rows_.begin(), buttons_rows_.end(), names_any)) return;
+  for (const ButtonsRow& row : buttons_rows_) {
+    const bool named = std::any_of(row.commands.begin(), row.commands.end(), [this](int id) {
+      return std::any_of(out_.names.begin(), out_.names.end(), [id](const ResourceName& n) {
+        return n.kind == ResourceName::Kind::Command && n.number == id;
+      });
+    });
+    if (!named) {
+      error(row.line, "a buttons row without names, where the file names its other toolbar buttons");
+    }
+  }
 }
 
 }  // namespace services::resource_parser

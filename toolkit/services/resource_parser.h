@@ -148,6 +148,7 @@ class Parser {
   [[nodiscard]] bool name_word(const Token& token);
   // Checks the name and records it; false (with its error) when it is malformed or used again.
   bool take_name(const Token& token, ResourceName::Kind kind, int number, int dialog = 0);
+  void check_toolbar_names();
 
   std::string_view text_;
   std::string_view file_;
@@ -168,6 +169,14 @@ class Parser {
   std::map<std::string, int> cursor_numbers_;
   std::map<std::string, int> bitmap_numbers_;
   std::map<std::string, int> names_;
+  // The toolbars' buttons rows with a command: where each stands, its commands and the names
+  // it gives them.
+  struct ButtonsRow {
+    int line = 0;
+    std::vector<int> commands;
+    int named = 0;
+  };
+  std::vector<ButtonsRow> buttons_rows_;
 };
 
 }  // namespace services::resource_parser

@@ -84,6 +84,7 @@ struct ViewerMessage {
   std::int64_t time_ms = 0;
   int depth = 0;
 };
+// Why: the viewers' procedure is the graphics layer's, above the platform.
 using ViewerSink = void (*)(const ViewerMessage& message);
 void set_viewer_sink(ViewerSink sink);
 

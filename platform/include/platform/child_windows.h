@@ -98,6 +98,7 @@ struct SplitterMessage {
   std::int64_t time_ms = 0;
   int depth = 0;
 };
+// Why: the split windows' bars are moved by the window layer, above the platform.
 using SplitterSink = void (*)(const SplitterMessage& message);
 void set_splitter_sink(SplitterSink sink);
 

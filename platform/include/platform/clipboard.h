@@ -62,6 +62,7 @@ void clipboard_put_text_utf16(std::u16string_view text, std::string_view mime_ty
 [[nodiscard]] bool clipboard_get_text_utf16(std::u16string& text);
 // Called after anything (this program or another) changed the clipboard; one listener, none
 // to stop. Set once the platform has started.
+// Why: the editor above the platform sets its Paste button by what the clipboard holds.
 using ClipboardListener = void (*)();
 void set_clipboard_listener(ClipboardListener listener);
 

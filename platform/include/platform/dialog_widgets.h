@@ -463,6 +463,7 @@ struct DialogMessage {
   bool ended = false;
 };
 
+// Why: the dialog procedure is the dialog layer's, above the platform.
 using DialogSink = void (*)(const DialogMessage& message);
 void set_dialog_sink(DialogSink sink);
 

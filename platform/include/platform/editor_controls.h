@@ -14,6 +14,7 @@ namespace platform {
 
 // Asked for every key going down in a rich-text control before the control handles it; true
 // swallows the key. One filter for every control.
+// Why: the editor's keys are the editor layer's, above the platform.
 using RichTextKeyFilter = bool (*)(Handle control, int vk, Modifiers modifiers);
 void set_rich_text_key_filter(RichTextKeyFilter filter);
 
@@ -26,6 +27,7 @@ struct RichTextColourRange {
 };
 // Gives the ranges of one shown line (at most `limit`, ascending, not overlapping): the line's
 // text and the selected part of it (1-based, inclusive; -1, -1 when the selection misses it).
+// Why: the colours of a line come from the editor layer's buffer, above the platform.
 using RichTextColourRanges = void (*)(Handle control, int selected_from, int selected_to, int limit,
                                       std::u16string_view line, std::vector<RichTextColourRange>& ranges);
 void set_rich_text_colour_ranges(RichTextColourRanges ranges);
@@ -95,6 +97,7 @@ struct CommandLineEvent {
   int character = 0;
   Modifiers modifiers;
 };
+// Why: the command line's procedure is the editor layer's, above the platform.
 using CommandLineSink = bool (*)(const CommandLineEvent& event);
 void set_command_line_sink(CommandLineSink sink);
 

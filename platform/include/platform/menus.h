@@ -79,6 +79,7 @@ bool has_toolbar(Handle frame, int position);
 // Asked for the tooltip of a toolbar button when one is about to show: fills the text and
 // how long it stays (milliseconds; 0 or less: the usual time) and returns true, or returns
 // false for none.
+// Why: the tooltip texts are the window layer's resources, above the platform.
 using TooltipProvider = bool (*)(Handle frame, int position, int command, std::string& text,
                                  int& display_ms);
 void set_tooltip_provider(TooltipProvider provider);

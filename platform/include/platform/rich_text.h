@@ -172,6 +172,7 @@ struct RichTextMessage {
   int x = 0, y = 0;
   int position = -1;
 };
+// Why: the rich-text controls' messages go to the editor layer, above the platform.
 using RichTextSink = void (*)(const RichTextMessage& message);
 void set_rich_text_sink(RichTextSink sink);
 

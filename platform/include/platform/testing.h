@@ -67,6 +67,7 @@ int beep_count(int kind);
 // Answers in place of the desktop's sound player: called with the sound theme's name of each
 // beep's sound, it returns whether the sound played; when it did not, the beep rings the window
 // system's bell (counted, not sounded, while a test runs). An empty player: nothing is asked.
+// Why: tests replace the desktop's sound player, which they cannot hear.
 using SoundPlayer = std::function<bool(std::string_view sound)>;
 void set_sound_player(SoundPlayer player);
 // The beeps that fell back to the bell since the start or the last reset_beep_count.

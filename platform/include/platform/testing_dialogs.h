@@ -40,6 +40,7 @@ inline constexpr int kPressEscape = -2;
 
 // The responder runs while the box is open (it may pump, resize windows, ...) and returns
 // the answer. An answer the box has no button for fails like a missing responder.
+// Why: a test answers the modal dialog in place of a user.
 using MessageBoxResponder = std::function<int(const MessageBoxSeen&)>;
 void respond_to_message_box(MessageBoxResponder responder);
 void answer_message_box(int answer);
@@ -72,6 +73,7 @@ struct FileDialogAnswer {
 
 // A dialog that stays open after an answer (a refused name, a confirmation answered No)
 // takes the next responder.
+// Why: a test answers the modal dialog in place of a user.
 using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogSeen&)>;
 void respond_to_file_dialog(FileDialogResponder responder);
 void answer_file_dialog(std::string typed);
@@ -94,6 +96,7 @@ struct ColourDialogAnswer {
   bool add_to_custom = false;   // press the button that adds the colour to the custom colours
 };
 
+// Why: a test answers the modal dialog in place of a user.
 using ColourDialogResponder = std::function<ColourDialogAnswer(const ColourDialogSeen&)>;
 void respond_to_colour_dialog(ColourDialogResponder responder);
 void answer_colour_dialog(int colour);
@@ -119,6 +122,7 @@ struct FolderDialogAnswer {
 
 // A browser that stays open after OK (a folder refused) takes the next responder; the
 // message boxes it asks with take message-box responders.
+// Why: a test answers the modal dialog in place of a user.
 using FolderDialogResponder = std::function<FolderDialogAnswer(const FolderDialogSeen&)>;
 void respond_to_folder_dialog(FolderDialogResponder responder);
 void answer_folder_dialog(std::string typed);
@@ -139,6 +143,7 @@ struct FontDialogAnswer {
   FontChoice font;      // set as the current font before OK
 };
 
+// Why: a test answers the modal dialog in place of a user.
 using FontDialogResponder = std::function<FontDialogAnswer(const FontDialogSeen&)>;
 void respond_to_font_dialog(FontDialogResponder responder);
 void cancel_font_dialog();

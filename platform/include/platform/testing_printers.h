@@ -36,11 +36,13 @@ struct PrintSetupAnswer {
   int landscape = -1;   // -1 keep
   int copies = 0;       // 0 keep
 };
+// Why: a test answers the print set-up dialog in place of a user.
 void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> responder);
 struct PageSetupAnswer {
   bool cancel = false;
   PageSetup values;  // taken whole on OK
 };
+// Why: a test answers the page set-up dialog in place of a user.
 void respond_to_page_setup(std::function<PageSetupAnswer(const PageSetup&)> responder);
 
 }  // namespace platform::testing

@@ -82,6 +82,7 @@ struct ToolkitDialogSeen {
 
 // The responder runs when the dialog is shown (it may look at the dialog through the toolkit)
 // and returns the input to give it, in order.
+// Why: a test answers the toolkit's modal dialog in place of a user.
 using ToolkitDialogResponder = std::function<std::vector<FieldInput>(const ToolkitDialogSeen&)>;
 void respond_to_toolkit_dialog(int dialog_id, ToolkitDialogResponder responder);
 void answer_toolkit_dialog(int dialog_id, std::vector<FieldInput> inputs);

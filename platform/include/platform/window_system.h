@@ -190,6 +190,7 @@ struct Message {
 // The one receiver of messages (null: messages are dropped). The sink is called
 // synchronously from the window system's callbacks, normally inside pump(); it may call any
 // function here, including destroying the target.
+// Why: the window procedures are the window layer's, above the platform.
 using MessageSink = void (*)(const Message& message);
 void set_message_sink(MessageSink sink);
 

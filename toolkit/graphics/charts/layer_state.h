@@ -51,6 +51,7 @@ struct ChartLayerState {
   // The scale text buffer: one number at a time.
   std::array<char, 200> scale_text{};
   // What a test records of the front-end calls: installed by the test, a reset keeps it.
+  // Why: tests record the front-end calls a chart makes.
   ChartFrontObserver front_observer;
 };
 

@@ -65,6 +65,7 @@ bool NumericPressValidate(int id, platform::Handle focused, platform::Handle dia
                           platform::Handle button = platform::Handle::none);
 // Which presses of other buttons than 1 are refused so: the layer above sets it (the event
 // loop's dispatch, for the buttons whose rows read the dialog back). Empty: none.
+// Why: which buttons read the dialog back is known to the event loop above this layer.
 using NumericPressRule = std::function<bool(platform::Handle dialog, platform::Handle button, int id)>;
 void NumericPressRuleSet(NumericPressRule rule);
 // A tab change is asked for: false when a refused numeric field blocks it (the refusal has

@@ -133,8 +133,9 @@ void ImagePrintDefaults(int device);
 // Display names of device models: 1 raster printer, 2 plotter, 3 HP-GL/2 device, 4 the
 // Windows printer, 6 blank; other codes blank.
 void HardcopyDeviceName(int code, services::TextRef text);
-// Codes 7 and 8 of HardcopyDeviceName are the editor's print set-ups' printers; the editor,
-// which lies above this layer, fills the hook (blank while it is empty).
+// Codes 7 and 8 of HardcopyDeviceName are the editor's print set-ups' printers (blank while
+// the hook is empty).
+// Why: the editor, which fills the hook, lies above this layer.
 using EditorDeviceNameHook = void (*)(int code, services::TextRef text);
 EditorDeviceNameHook& editor_device_name_hook();
 

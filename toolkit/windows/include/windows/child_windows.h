@@ -80,8 +80,9 @@ void child_window_move_size(int n, std::optional<int> width, std::optional<int> 
 void child_windows_reset();
 
 // The bitmap viewer of window n taken off it: its viewer window and record go, and a viewer
-// opened in mode 3 lifts its modal hold. Why a hook: the viewer is the graphics layer's, above
-// this one; it fills the hook when it installs itself.
+// opened in mode 3 lifts its modal hold.
+// Why: the viewer is the graphics layer's, above this one; it fills the hook when it installs
+// itself.
 using BitmapViewerRemove = void (*)(int window);
 BitmapViewerRemove& bitmap_viewer_remove();
 

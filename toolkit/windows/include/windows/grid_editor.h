@@ -71,21 +71,23 @@ struct GridEditorRecord {
 };
 
 // Saves the editor's whole grid without asking for a name (a file dialog only when it has
-// none): 1 when written. Why a hook: the grid's files are the grid layer's, above this one; it
-// fills the hook when it installs itself (tests put their own).
+// none): 1 when written.
+// Why: the grid's files are the grid layer's, above this one; it fills the hook when it
+// installs itself (tests put their own).
 using GridSaveQuestion = int (*)(int window);
 GridSaveQuestion& grid_save_question();
 
 // The frame messages of a grid editor window: true when the grid layer took the message.
-// Why a hook: the editor's window procedure is the grid layer's, above this one.
+// Why: the editor's window procedure is the grid layer's, above this one.
 using GridEditorProcedure = bool (*)(int window, const platform::Message& message);
 GridEditorProcedure& grid_editor_procedure();
 // The window of a grid editor is being destroyed: the grid layer releases its record.
+// Why: the record is the grid layer's, above this one.
 using GridEditorDestroyed = void (*)(int window);
 GridEditorDestroyed& grid_editor_destroyed();
 // The menu of a grid editor window replaced by menu N (0 none): the editor shows its own items
-// with N's and takes N's help texts; 0 or a status. Why a hook: the editor's menu bar is built
-// by the grid layer, above this one.
+// with N's and takes N's help texts; 0 or a status.
+// Why: the editor's menu bar is built by the grid layer, above this one.
 using GridEditorMenuReplace = int (*)(int window, int menu);
 GridEditorMenuReplace& grid_editor_menu_replace();
 // The smallest and largest inner sizes of a grid editor window's frame, as its grid asks;

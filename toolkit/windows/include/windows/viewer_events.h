@@ -11,8 +11,9 @@ struct ViewerExtent {
   int x = 0, y = 0;
   int width = 0, height = 0;
 };
-// False when window n shows no viewer. Why a seam: the viewers are the graphics layer's,
-// above this one; it fills the seam when it opens its first viewer.
+// False when window n shows no viewer.
+// Why: the viewers are the graphics layer's, above this one; it fills the seam when it opens
+// its first viewer.
 using ViewerExtentQuery = bool (*)(int window, ViewerExtent& extent);
 ViewerExtentQuery& viewer_extent_query();
 

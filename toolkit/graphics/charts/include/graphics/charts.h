@@ -301,6 +301,7 @@ struct ChartFrontCall {
   std::string text{};  // its text
   std::string options{};  // a title's placement letters
 };
+// Why: tests record the front-end calls a chart makes.
 using ChartFrontObserver = std::function<void(const ChartFrontCall&)>;
 ChartFrontObserver& chart_front_observer();
 // Reports a call to the observer, when there is one.

@@ -242,8 +242,9 @@ void DrawableWindowSelect(int window, platform::Canvas canvas);
 // Window n is closing: nothing draws on its image any more. Steps until the next IGrSelect
 // find no canvas and are dropped.
 void DrawableWindowClosing(int window);
-// Told of every window that closes, after the target let go of it. Why a seam: the bitmap
-// viewers of the graphics layer above go with their frames, which the window layer closes.
+// Told of every window that closes, after the target let go of it.
+// Why: the bitmap viewers of the graphics layer above go with their frames, which the window
+// layer closes.
 using WindowClosingSeam = void (*)(int window);
 WindowClosingSeam& window_closing_seam();
 

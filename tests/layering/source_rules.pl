@@ -1,0 +1,437 @@
+# The house rules that read the source files (4, 5, 6, 8 and 9 of check_includes.sh, which
+# describes them): every file is read once, its comments and literals blanked once, and each rule
+# looks at what it needs. Run from the source root with the file list on standard input; the
+# settings come as NAME=VALUE arguments (lists one entry a line). Each line printed starts with the
+# rule's number and a tab, so that the script sorts the lines to its rules.
+use strict;
+use warnings;
+
+my %arg = map { /^(\w+)=(.*)$/s ? ($1 => $2) : () } @ARGV;
+my @files = grep { $_ ne "" } map { s/^\.\///r } split /\n/, do { local $/; <STDIN> // "" };
+my (%text, %blanked);
+
+sub text_of {
+  my ($f) = @_;
+  return $text{$f} if exists $text{$f};
+  open(my $in, "<", $f) or return $text{$f} = undef;
+  local $/;
+  $text{$f} = <$in>;
+  close $in;
+  return $text{$f};
+}
+
+# Comments blanked to a space and literals to an empty one, their line ends kept, so that offsets
+# and lines still agree with the file's.
+sub blanked_of {
+  my ($f) = @_;
+  return $blanked{$f} if exists $blanked{$f};
+  my $t = text_of($f) // return undef;
+  $t =~ s{(?=[/"\x27])(?:(/\*.*?\*/)|//[^\n]*|"(?:[^"\\\n]|\\.)*+"|\x27(?:[^\x27\\\n]|\\.)*+\x27)}{
+    defined $1 ? " " . ("\n" x ($1 =~ tr/\n//)) : substr($&, 0, 1) eq "/" ? " " : substr($&, 0, 1) x 2 }gse;
+  return $blanked{$f} = $t;
+}
+
+sub line_at { my ($t, $at) = @_; return 1 + (() = substr($t, 0, $at) =~ /\n/g) }
+
+my $cxx = qr/\.(?:cpp|h|hpp|inc)$/;
+my $header = qr/\.(?:h|hpp)$/;
+
+# The lines of a file that match, as grep -n gives them (a pattern anchored at ^ carries /m:
+# the whole text is tried first).
+sub grep_lines {
+  my ($f, $re, $quick) = @_;
+  my $t = text_of($f) // return ();
+  return () if defined $quick && index($t, $quick) < 0;
+  return () unless $t =~ /$re/m;
+  my ($n, @out) = (0);
+  for my $line (split /\n/, $t) { $n++; push @out, "$f:$n:$line" if $line =~ $re }
+  return @out;
+}
+my @libs = qw(toolkit model capacity settlement app profile input cpt results reports tools);
+my $libs = join "|", @libs;
+
+# ---- 1. Qt, its bridge and the sound player only in platform/ ----
+{
+  my @mine = grep { m{^(?:$libs|tests|bench|fuzz)/} && /\.(?:h|hpp|cpp)$/ } @files;
+  my @outside = grep { !m{^tests/platform/} } @mine;
+  print "1q\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*\/)/m, "include") } @outside;
+  print "1b\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]platform\/qt_bridge\.h/m, "qt_bridge") } @outside;
+  print "1s\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]canberra/m, "canberra") } @mine;
+}
+
+# ---- 2. no locale-dependent number conversion in the libraries ----
+{
+  my $calls = qr/\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\(/;
+  my $streams = qr/^\s*#\s*include\s*<(iostream|sstream|iomanip|fstream|locale)>/m;
+  for my $f (grep { m{^(?:$libs|platform)/} && /\.(?:h|cpp)$/ } @files) {
+    my $t = text_of($f) // next;
+    # The words first, which is quicker than the pattern over every file.
+    next unless grep({ index($t, $_) >= 0 } qw(printf scanf strto std::sto to_string))
+                || $t =~ /ato[fil]\s*\(/ || $t =~ /#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale)>/;
+    print "2\t$_\n" for grep_lines($f, qr/$calls|$streams/m);
+  }
+}
+
+# ---- 3. statuses by name ----
+{
+  my $statuses = $arg{statuses};
+  my $t = text_of($statuses);
+  if (!defined $t) { print "3\t$statuses not found\n" }
+  else {
+    my %named;
+    $named{$1 + 0} = 1 while $t =~ /\bStatus\s+k\w+\s*\{\s*(\d+)\s*,/g;
+    my $numbers = join("|", sort { $a <=> $b } keys %named) || "(?!)";
+    for my $f (grep { m{^(?:$libs|platform|resources|bench|fuzz)/} && /\.(?:h|hpp|cpp|inc)$/ } @files) {
+      print "3\t$_\n" for grep_lines($f, qr/\bErrorReport\s*\(\s*($numbers)\s*[,)]/, "ErrorReport");
+    }
+  }
+}
+
+# ---- 4. material model numbers by the table ----
+{
+  my ($table, $others) = ($arg{table}, $arg{other_numberings} // "");
+  my @dirs = qw(model capacity settlement profile input cpt results reports tools app);
+  my $in_dirs = join "|", @dirs;
+  my @mine = grep { m{^(?:$in_dirs)/} && /$cxx/ && $_ ne $table && $_ ne "capacity/method_cases.cpp" } @files;
+  my (%num, %other, %other_used);
+  for (split /\n/, $others) { my ($f, $names) = /^([^:]+):([^|]+)/ or next; $other{$f}{$_} = 0 for split /,/, $names }
+  my $t = text_of($table);
+  if (!defined $t) { print "4\t$table not found\n" }
+  else {
+    $num{$1} = 1 while $t =~ /\bRow\{\s*(\d+)\s*,/g;
+    print "4\tno material model numbers found in $table\n" unless %num;
+  }
+  my $model_name = sub {
+    my ($name, $lit) = @_;
+    return 0 if $lit == 0;
+    return 1 if $name =~ /model/i;
+    return 1 if $name =~ /number$/i && $num{$lit};
+    return 0;
+  };
+  for my $f (%num ? @mine : ()) {
+    my $b = blanked_of($f) // next;
+    my @switch;
+    my $n = 0;
+    for my $code (split /\n/, $b) {
+      $n++;
+      my @why;
+      my $digits = $code =~ /\d/;
+      if ($digits && $code =~ /(?:[=!]=|[<>])\s*\d|\d\s*[=!]=/) {
+        while ($code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=|<=|>=|<|>)\s*(\d+)(?![\w.])/g) {
+          push @why, "$1 against $2" if $model_name->($1, $2);
+        }
+        my @single;
+        push @single, [$1, $2] while $code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=)\s*(\d+)(?![\w.])/g;
+        while ($code =~ /(?<![\w.])(\d+)\s*(?:==|!=)\s*(?:[A-Za-z_]\w*\s*(?:\.|->)\s*)*([A-Za-z_]\w*)/g) {
+          push @why, "$2 against $1" if $model_name->($2, $1);
+          push @single, [$2, $1];
+        }
+        for my $c (@single) {
+          my ($name, $lit) = @$c;
+          next unless $num{$lit} && !$model_name->($name, $lit);
+          if (exists $other{$f}{$name}) { $other_used{$f}{$name} = 1; next }
+          push @why, "$name against $lit, a number of the material table";
+        }
+      }
+      if ($digits && $code =~ /[=!]=\s*\d|,\s*\d+\s*\)/) {
+        my %chain;
+        while ($code =~ /([A-Za-z_]\w*)\s*(?:==|!=)\s*(\d+)(?![\w.])/g) { push @{$chain{$1}}, $2 }
+        while ($code =~ /\b\w+\(\s*([A-Za-z_]\w*)\s*,\s*(\d+)\s*,\s*(\d+)\s*\)/g) { push @{$chain{$1}}, $2, $3 }
+        for my $name (sort keys %chain) {
+          my @l = @{$chain{$name}};
+          push @why, "$name against " . join(", ", @l) if @l >= 2 && !grep { !$num{$_} } @l;
+        }
+      }
+      if ($code =~ /\bswitch\s*\((.*)\)/) {
+        push @switch, { names => [$1 =~ /([A-Za-z_]\w*)/g], depth => 0, open => 0 };
+      }
+      if (@switch) {
+        if ($digits) {
+          for my $s (@switch) {
+            while ($code =~ /\bcase\s+(\d+)\s*:/g) {
+              my $lit = $1;
+              push @why, "case $lit of a switch on a model number" if grep { $model_name->($_, $lit) } @{$s->{names}};
+            }
+          }
+          my @names = @{$switch[-1]{names}};
+          while ($code =~ /\bcase\s+(\d+)\s*:/g) {
+            my $lit = $1;
+            next unless $num{$lit} && !grep { $model_name->($_, $lit) } @names;
+            my @listed = grep { exists $other{$f}{$_} } @names;
+            if (@listed) { $other_used{$f}{$_} = 1 for @listed; next }
+            push @why, "case $lit, a number of the material table, of a switch on " . join(" ", @names);
+          }
+        }
+        my $s = $switch[-1];
+        my $opens = () = $code =~ /\{/g;
+        my $closes = () = $code =~ /\}/g;
+        $s->{depth} += $opens - $closes;
+        $s->{open} ||= $opens > 0;
+        pop @switch if $s->{open} && $s->{depth} <= 0;
+      }
+      if (@why) { my %seen; print "4\t$f:$n: ", join("; ", grep { !$seen{$_}++ } @why), "\n" }
+    }
+  }
+  for my $f (sort keys %other) {
+    for my $name (sort keys %{$other{$f}}) {
+      next if $other_used{$f}{$name};
+      print "4\t$f: $name is listed as another numbering but compares with no number of the material table: remove it\n";
+    }
+  }
+}
+
+# ---- 5. long files: every file of more than 1,500 lines outside tests/ ----
+for my $f (@files) {
+  next if $f =~ m{^tests/};
+  next unless $f =~ /\.(?:cpp|h|hpp|inc|c|py|sh|cmake|fres)$/ || $f =~ m{(?:^|/)CMakeLists\.txt$} || $f =~ m{^scripts/};
+  my $t = text_of($f) // next;
+  my $n = ($t =~ tr/\n//);
+  $n++ if length($t) && substr($t, -1) ne "\n";
+  print "5\t$f\n" if $n > 1500;
+}
+
+# ---- 6. app/ headers stay in the main program ----
+{
+  my %app;
+  for (grep { m{^(?:app|tests/app)/} && /$header/ } @files) { (my $h = $_) =~ s{.*/}{}; $app{$h} = 1 }
+  for my $f (grep { !m{^(?:app|tests/app)/} && /$cxx/ } @files) {
+    my $t = text_of($f) // next;
+    next unless $t =~ /#\s*include/;
+    (my $dir = $f) =~ s{/[^/]*$}{};
+    $dir = "." if $dir eq $f;
+    while ($t =~ /^\s*#\s*include\s*"([^"]+)"/mg) {
+      my $inc = $1;
+      if ($inc =~ m{^app/} || ($inc !~ m{/} && $app{$inc} && !-e "$dir/$inc")) { print "6\t$f\n"; last }
+    }
+  }
+}
+
+# ---- 8. slots with their reason ----
+{
+  my @mine = grep { m{^(?:toolkit|platform)/} && /$header/ } @files;
+  my %alias;
+  for my $f (@mine) {
+    my $b = blanked_of($f) // next;
+    next unless $b =~ /\b(?:using|typedef)\b/;
+    $alias{$1} = 1 while $b =~ /\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)/g;
+    $alias{$1} = 1 while $b =~ /\btypedef\b[^;]*\(\s*\*\s*(\w+)\s*\)/g;
+    $alias{$1} = 1 while $b =~ /\busing\s+(\w+)\s*=\s*(?:std::)?function\s*</g;
+    $alias{$1} = 1 while $b =~ /\btypedef\s+(?:std::)?function\s*<[^;]*>\s*(\w+)\s*;/g;
+  }
+  my $aliases = join("|", sort keys %alias) || "(?!)";
+  my $angles = qr/<(?:[^<>;]|<(?:[^<>;]|<[^<>;]*>)*>)*>/;
+  my $slot_type = qr/(?:(?:std::)?function\s*$angles|(?:\w+::)*(?:$aliases)\b)/;
+  my $maybe = qr/\b(?:using|typedef|function|$aliases)\b|\(\s*\*/;
+  my $lead = qr/(?:(?:static|inline|extern|constinit|mutable|thread_local|const)\s+)*/;
+  my $attr = qr/(?:\[\[\w+\]\]\s*)?/;
+  my ($count, $bad) = (0, 0);
+  for my $f (@mine) {
+    my $b = blanked_of($f) // next;
+    next unless $b =~ /function|\(\s*\*|\b(?:$aliases)\b/;
+    my @lines = split /\n/, text_of($f), -1;
+    # The declarations: the text between two of ; { } outside brackets, with where each starts.
+    my ($depth, $start, @decls) = (0, 0);
+    while ($b =~ /([(){};])/g) {
+      my ($c, $at) = ($1, $-[0]);
+      if ($c eq "(") { $depth++; next }
+      if ($c eq ")") { $depth-- if $depth > 0; next }
+      next if $depth > 0;
+      my $code = substr($b, $start, $at - $start);
+      my $lead_space = $code =~ /^(\s*)/ ? length $1 : 0;
+      push @decls, [$start + $lead_space, $code, $at];
+      $start = $at + 1;
+    }
+    my ($alias_first, $alias_last) = (0, -1);
+    for my $d (@decls) {
+      my ($at, $code, $end) = @$d;
+      next unless $code =~ $maybe;
+      $code =~ s/^\s*#[^\n]*\n//mg;
+      $code =~ s/^\s+|\s+$//g;
+      my $first = line_at($b, $at);
+      my $last = line_at($b, $end);
+      if ($code =~ /^(?:using|typedef)\b/) { ($alias_first, $alias_last) = ($first, $last); next }
+      my $kind;
+      if ($code eq "" || $code =~ /^(?:return|friend|template)\b/) { }
+      # A slot reached through an accessor that returns it by reference.
+      elsif ($code =~ /^$attr$lead$slot_type\s*&\s*\w+\s*\(\s*\)\s*(?:const\s*)?(?:noexcept\s*)?$/) { $kind = "accessor" }
+      # A member or variable of a slot type, over one line or several.
+      elsif ($code =~ /^$lead$slot_type\s+(?:const\s+)?\w+\s*(?:=.*)?$/s) { $kind = "member" }
+      # A function pointer member or variable.
+      elsif ($code =~ /^[^(]*\(\s*\*\s*\w+\s*\)\s*\(/) { $kind = "pointer" }
+      # A setter, which keeps what it is given for later calls.
+      elsif ($code =~ /^$attr(?:\w+\s+)*?\w+\s+((?:set_|respond_to_)\w+|\w+Set)\s*\((.*)\)\s*(?:noexcept\s*)?$/s
+             && $2 =~ /$slot_type|\(\s*\*/) { $kind = "setter" }
+      next unless $kind;
+      $count++;
+      # The comment lines directly above it, or above the alias of its type declared just before
+      # (a setter and an accessor may follow it together).
+      my $top = $first;
+      if ($alias_last == $first - 1) { $top = $alias_first; $alias_last = $last }
+      my ($j, $why) = ($top - 2, 0);
+      while ($j >= 0 && $lines[$j] =~ /^\s*\/\//) { $why = 1 if $lines[$j] =~ /^\s*\/\/\s*Why:/; $j-- }
+      next if $why;
+      print "8\t$f:$first: rule 8 (slots): a slot without a \"// Why:\" line above it ($kind)\n";
+      $bad = 1;
+    }
+  }
+  print "8\tslots of toolkit/ and platform/: $count\n" unless $bad;
+}
+
+# ---- 9. resource ids by name ----
+{
+  my @dirs = qw(model capacity settlement profile input cpt results reports tools dispatch app);
+  my $in_dirs = join "|", @dirs;
+  my @mine = grep { m{^(?:$in_dirs)/} && /$cxx/ } @files;
+  my $bare = qr/(?<![\w.])\d+(?![\w.])/;
+  # A number other than 0 (none, or the current one) and not negative: an id where a name stands.
+  my $bare_id = qr/(?<![\w.\-])[1-9]\d*(?![\w.])/;
+  # The toolkit's and the dispatch's routines and the argument positions that take an id.
+  # (A dialog's icon is a resource too, but the resource files name no icons.)
+  my %dialog_other = map { $_ => 1 } qw(WDialogShow WDialogSizePos WDialogUnload WDialogHide WDialogInfo
+                                         WDialogBeep WDialogSetEmptyValues WDialogTitle);
+  my $id_positions = sub {
+    my ($call) = @_;
+    return [0, 2] if $call eq "WMenuItemInsert";
+    return [0] if $call =~ /^WMenu(?:SetState|SetString|ItemDelete|ItemHelpSet|Replace|FloatingLoad|Floating|Toolbar)$/;
+    return [0, 1] if $call eq "WDialogLoad";
+    return [0] if $call =~ /^WDialog\w+$/ && !$dialog_other{$call};
+    return [0] if $call =~ /^(?:WGrid\w+|WInfoGrid)$/;
+    return [0] if $call =~ /^(?:show_dialog|show|hide|select|menu_item|dialog_window_by_id|DialogFieldQuery)$/;
+    return [0] if $call =~ /^register_(?:command|button|close|close_row|dialog_buttons_first|field_row|locked_input_dialog)$/;
+    return [0, 1] if $call =~ /^(?:run_input_row|copy_picture_on_screen|print_picture_on_screen)$/;
+    return [];
+  };
+  # The names of resource ids: res::<file>::<name>, through a namespace alias of res::<file>,
+  # and the constants made from one.
+  my (%alias, %constant);
+  for my $f (@mine) {
+    my $b = blanked_of($f) // next;
+    $alias{$1} = 1 while $b =~ /\bnamespace\s+(\w+)\s*=\s*res::\w+\s*;/g;
+  }
+  my $qualified = join "|", "res::\\w+", sort keys %alias;
+  for my $f (@mine) {
+    my $b = blanked_of($f);
+    $constant{$1} = 1 while $b =~ /\b(k\w+)\s*=\s*(?:$qualified)::\w+\s*[;,]/g;
+  }
+  my $constants = join("|", sort keys %constant) || "(?!)";
+  my $named = qr/\b(?:(?:$qualified)::\w+|(?:\w+::)*(?:$constants))\b/;
+  my $brackets = qr/(?<brackets>\((?:[^()]++|(?&brackets))*+\))/;
+  # Splits the text of an argument list (or a row) at its top-level commas.
+  my $split = sub {
+    my ($list) = @_;
+    my ($depth, $part, @parts) = (0, "");
+    for my $c (split //, $list) {
+      if ($depth == 0 && $c eq ",") { push @parts, $part; $part = ""; next }
+      $depth++ if $c =~ /[(\[{]/;
+      $depth-- if $c =~ /[)\]}]/;
+      $part .= $c;
+    }
+    push @parts, $part;
+    return @parts;
+  };
+  # An index, and a number compared with, are no ids.
+  my $plain = sub {
+    my ($arg) = @_;
+    $arg =~ s/\[[^\]]*\]//g;
+    $arg =~ s/(?:==|!=|<=|>=|<|>)\s*\d+|\d+\s*(?:==|!=|<=|>=|<|>)//g;
+    return $arg;
+  };
+  # Where the same place (a column of one table, the labels of one switch) takes a named id
+  # somewhere, a bare number there is an id without its name.
+  my (%place, @hits);
+  my $note = sub {
+    my ($key, $arg, $f, $at, $what) = @_;
+    $arg = $plain->($arg);
+    if ($arg =~ $named) { $place{$key}{named} = 1 }
+    elsif ($arg =~ $bare_id) { push @{$place{$key}{bare}}, [$f, $at, $what] }
+  };
+  for my $f (@mine) {
+    my $b = blanked_of($f) // next;
+    next unless $b =~ /\d/;
+    # The calls of the routines that take ids.
+    while ($b =~ /(?<![\w.>])(W[A-Z]\w+|show_dialog|show|hide|select|menu_item|dialog_window_by_id|DialogFieldQuery|register_\w+|run_input_row|copy_picture_on_screen|print_picture_on_screen)\s*(?=\()/g) {
+      my ($call, $at, $from) = ($1, $-[0], $+[0]);
+      my @positions = @{$id_positions->($call)};
+      next unless @positions;
+      pos($b) = $from;
+      my $list = $b =~ /\G$brackets/g ? substr($+{brackets}, 1, -1) : "";
+      pos($b) = $from + 1;
+      next unless $list =~ /\d/;
+      my @args = $split->($list);
+      for my $i (@positions) {
+        next if $i > $#args;
+        my $arg = $plain->($args[$i]);
+        # Grid 0 is the grid of the current grid editor window, not a resource.
+        next if $call =~ /^W(?:Grid|InfoGrid)/ && $i == 0 && $arg =~ /^\s*0\s*$/;
+        push @hits, [$f, $at, "$call given a bare number as its id"] if $arg =~ $bare;
+      }
+    }
+    # The rows of a table: lists in braces (no statement directly inside) side by side in a list,
+    # a column a place; rows of as many cells, so that other lists beside them stay apart.
+    my (@open, %rows);
+    while ($b =~ /([{};])/g) {
+      my ($c, $at) = ($1, $-[0]);
+      if ($c eq "{") { push @open, [$at, 0]; next }
+      if ($c eq ";") { $open[-1][1] = 1 if @open; next }
+      my $o = pop @open // next;
+      if ($o->[1]) { delete $rows{$o->[0]}; next }
+      push @{$rows{$open[-1][0]}}, [$o->[0], $at] if @open;
+    }
+    for my $parent (keys %rows) {
+      my %by_count;
+      for my $r (@{$rows{$parent}}) {
+        my @cells = $split->(substr($b, $r->[0] + 1, $r->[1] - $r->[0] - 1));
+        pop @cells if @cells > 1 && $cells[-1] !~ /\S/;
+        push @{$by_count{scalar @cells}}, [$r->[0], @cells];
+      }
+      for my $count (keys %by_count) {
+        my @rows = @{$by_count{$count}};
+        next if @rows < 2;
+        for my $r (@rows) {
+          # Each cell's place, so that a row over several lines names the line of the number.
+          my $at = $r->[0] + 1;
+          for my $i (0 .. $count - 1) {
+            my $cell = $r->[$i + 1];
+            my $lead = $cell =~ /^(\s*)/ ? length $1 : 0;
+            $note->("table $f $parent $i", $cell, $f, $at + $lead, "a table row given a bare number where its other rows name the id")
+              unless $cell =~ /[{}]/;
+            $at += length($cell) + 1;
+          }
+        }
+      }
+    }
+    # The labels of a switch: the labels of one switch block are one place.
+    while ($b =~ /\bswitch\s*$brackets\s*\{/g) {
+      my ($from, $depth, $i) = ($+[0], 1, $+[0]);
+      while ($depth > 0 && $i < length $b) {
+        my $c = substr($b, $i++, 1);
+        $depth++ if $c eq "{";
+        $depth-- if $c eq "}";
+      }
+      my $body = substr($b, $from, $i - $from);
+      # Labels of switches inside belong to those.
+      my $own = $body;
+      1 while $own =~ s/\bswitch\s*$brackets\s*(?<braces>\{(?:[^{}]++|(?&braces))*+\})/" " x length($&)/e;
+      while ($own =~ /\bcase\s+((?:[^:;]|::)+?)\s*:(?!:)/g) {
+        $note->("switch $f $from", $1, $f, $from + $-[0], "a case label given a bare number in a switch on named ids");
+      }
+    }
+    while ($b =~ /\bon\s*\(\s*\{([^}]*)\}/g) {
+      my ($at, $ids) = ($-[1], $1);
+      push @hits, [$f, $at + $-[0], "on({...}) given a bare number as an id"] if $ids =~ $bare;
+    }
+    while ($b =~ /\{\s*\d+\s*,\s*Where::/g) {
+      push @hits, [$f, $-[0], "a lock-table row given a bare number as its id"];
+    }
+  }
+  for my $p (values %place) {
+    next unless $p->{named};
+    push @hits, @{$p->{bare} || []};
+  }
+  my %seen;
+  for my $h (sort { $a->[0] cmp $b->[0] || $a->[1] <=> $b->[1] } @hits) {
+    my $line = line_at(blanked_of($h->[0]), $h->[1]);
+    my $text = "$h->[0]:$line: rule 9 (resource ids): $h->[2]; use its res:: name";
+    print "9\t$text\n" unless $seen{$text}++;
+  }
+}
