@@ -91,8 +91,8 @@ GridEditorDestroyed& grid_editor_destroyed();
 using GridEditorMenuReplace = int (*)(int window, int menu);
 GridEditorMenuReplace& grid_editor_menu_replace();
 // The smallest and largest inner sizes of a grid editor window's frame, as its grid asks;
-// false for no limits of its own. Why a hook: the editor's grid is the grid layer's, above
-// this one.
+// false for no limits of its own.
+// Why: the editor's grid is the grid layer's, above this one.
 using GridEditorSizeLimits = bool (*)(int window, platform::Point& minimum, platform::Point& maximum);
 GridEditorSizeLimits& grid_editor_size_limits();
 
