@@ -18,6 +18,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/design_presets.h"
@@ -29,6 +30,7 @@
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
 #include "main_window_driver.h"
 #include "model_digest.h"
 #include "open_window.h"
@@ -256,6 +258,96 @@ TEST_F(LockedInput, ButtonsThatWriteAtOnceAskFirst) {
   EXPECT_EQ(seen.text, kUnlockQuestion);
   EXPECT_EQ(materials(), before);
   EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// A press refused for a field outside its range leaves the dialog's pending change and its
+// question as they were: the change typed before it is still asked about, and stored, at the
+// next press once the field is put right; by the close box and by Apply, on the pile head
+// loads (whose close hides the dialog before it reads it back) and on Analysis Option.
+TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
+  namespace options = res::input_options;
+  struct Case {
+    const char* what;
+    int command, dialog, apply;
+    int changed;
+    const char* typed;
+    int ranged;
+    const char* outside;
+    const char* inside;
+    std::function<bool()> stored;
+  };
+  const std::vector<Case> cases{
+      {"pile head loads", res::application::pile_axial_load, options::pile_head_loads_dialog,
+       options::pile_head_loads_apply_button, options::axial_load, "321.5", options::load_increment_number, "25", "5",
+       [] { return project().PILEHEADLOAD.SETTLEMENTLOAD == 321.5 && project().PILEHEADLOAD.LOADINCREMENTS == 5; }},
+      {"analysis option", res::application::analysis_option, options::analysis_option_dialog,
+       options::analysis_option_apply_button, options::maximum_pile_length_lmax, "42.5", options::length_increment_number,
+       "900", "100", [] { return project().ANALYSISOPTIONS.MAXPILELENGTH == 42.5; }},
+  };
+  enum class Press { close_box, apply };
+  for (const Case& c : cases) {
+    for (const Press how : {Press::close_box, Press::apply}) {
+      SCOPED_TRACE(testing::Message() << c.what << (how == Press::apply ? ", Apply" : ", close box"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
+      main_window_test::click_menu(c.command);
+      ASSERT_TRUE(shown(c.dialog));
+      const std::uint64_t before = fundara_test::model_digest(project());
+      // The press; one that goes through is followed until its row has run.
+      const auto leave = [&](bool refused) {
+        if (how == Press::apply) {
+          pt::inject(c.dialog, pt::click(c.apply));
+        } else {
+          pt::request_close(dialogs::dialog_window_by_id(c.dialog));
+        }
+        if (refused) {
+          main_window_test::settle();
+        } else {
+          main_window_test::dispatch_until_event(windows::kind::push_button,
+                                                 how == Press::apply ? c.apply : dispatch::kCloseButton);
+        }
+      };
+      const auto typed_shown = [&] {
+        dialogs::WDialogSelect(c.dialog);
+        double value = 0;
+        dialogs::WDialogGetDouble(c.changed, value);
+        return value == std::stod(c.typed);
+      };
+      retype(c.dialog, c.changed, c.typed);
+      retype(c.dialog, c.ranged, c.outside);
+
+      // Refused: no question, nothing stored, the dialog up with the change still in it.
+      const std::size_t boxes = pt::message_boxes_seen().size();
+      leave(true);
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_TRUE(typed_shown());
+
+      // Put right: the question; Cancel keeps the input and the dialog with the change.
+      retype(c.dialog, c.ranged, c.inside);
+      Seen refused;
+      answer(refused, c.dialog, cancel);
+      leave(false);
+      EXPECT_EQ(refused.text, kUnlockQuestion);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_TRUE(typed_shown());
+
+      // OK: unlocked and stored.
+      Seen taken;
+      answer(taken, c.dialog, ok);
+      leave(false);
+      EXPECT_EQ(taken.text, kUnlockQuestion);
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_TRUE(c.stored());
+      EXPECT_EQ(shown(c.dialog), how == Press::apply);
+      if (shown(c.dialog)) {
+        dialogs::WDialogSelect(c.dialog);
+        dialogs::WDialogHide();
+      }
+    }
+  }
 }
 
 // Every other press the lock guards, each a change the press writes at once: the question, a
