@@ -136,29 +136,71 @@ double on_the_coarse_walk(double root, double d, const Equation& equation) {
   return same_root && relative_residual(hi, equation(hi)) < kResidualTolerance ? hi : root;
 }
 
+// A depth between lo and hi on another side than `side`, which both ends are on, searched where
+// the best trial angle changes between two depths: at such a change R turns a corner, and F
+// may dip to the other side and back between two steps of the walk. NaN when none is found
+// within the budget of evaluations.
+template <class Equation>
+double other_side_at_an_angle_change(double lo, double lo_dip, double hi, double hi_dip, Side side,
+                                     const Equation& equation, int& budget) {
+  if (budget <= 0) return kNoLength;
+  const double mid = 0.5 * (lo + hi);
+  if (!(mid > lo && mid < hi)) return kNoLength;
+  --budget;
+  const SocketEquation m = equation(mid);
+  if (side_of(mid, m) != side) return mid;
+  if (lo_dip != m.dip) {
+    const double found = other_side_at_an_angle_change(lo, lo_dip, mid, m.dip, side, equation, budget);
+    if (!std::isnan(found)) return found;
+  }
+  if (m.dip != hi_dip) return other_side_at_an_angle_change(mid, m.dip, hi, hi_dip, side, equation, budget);
+  return kNoLength;
+}
+
+// The first root between lo and hi: each change of side followed to the last bit, and the
+// depths after it up to hi searched again. NaN when there is none.
+template <class Equation>
+double first_root_between(double lo, double hi, double d, const Equation& equation) {
+  const Side to = side_of(hi, equation(hi));
+  for (int change = 0; change < 16 && side_of(lo, equation(lo)) != to; ++change) {
+    const auto [last, first] = first_change(lo, hi, equation);
+    const Side a = side_of(last, equation(last));
+    const Side b = side_of(first, equation(first));
+    if (a == Side::above && b == Side::below && relative_residual(first, equation(first)) < kResidualTolerance)
+      return on_the_coarse_walk(first, d, equation);
+    if (!(first > lo)) break;
+    lo = first;
+  }
+  return kNoLength;
+}
+
 // The smallest depth where F turns from positive to negative between two admissible depths with
 // its residual within the tolerance (a turn across a jump of R is no root), taken on its
-// negative side; NaN when there is none. Each change of side on the walk is followed to the
-// last bit, and the depths after it up to the next walk depth are searched again.
+// negative side; NaN when there is none.
 template <class Equation>
 double smallest_root(double d, double h, double dip, const WedgeInputs& w, std::int32_t flag,
                      const Equation& equation) {
   const std::vector<double> depths = walk_depths(d, h, dip, w, flag);
   if (depths.empty()) return kNoLength;
-  Side previous = side_of(depths[0], equation(depths[0]));
+  SocketEquation previous = equation(depths[0]);
   for (std::size_t k = 1; k < depths.size(); ++k) {
-    const Side next = side_of(depths[k], equation(depths[k]));
-    double lo = depths[k - 1];
-    for (int change = 0; change < 16 && previous != next; ++change) {
-      const auto [last, first] = first_change(lo, depths[k], equation);
-      const Side a = side_of(last, equation(last));
-      const Side b = side_of(first, equation(first));
-      if (a == Side::above && b == Side::below && relative_residual(first, equation(first)) < kResidualTolerance)
-        return on_the_coarse_walk(first, d, equation);
-      if (!(first > lo)) break;
-      lo = first;
-      previous = b;
+    const double lo = depths[k - 1];
+    const double hi = depths[k];
+    const SocketEquation next = equation(hi);
+    const Side from = side_of(lo, previous);
+    const Side to = side_of(hi, next);
+    double root = kNoLength;
+    if (from != to) {
+      root = first_root_between(lo, hi, d, equation);
+    } else if (from != Side::none && previous.dip != next.dip) {
+      int budget = 8;
+      const double other = other_side_at_an_angle_change(lo, previous.dip, hi, next.dip, from, equation, budget);
+      if (!std::isnan(other)) {
+        root = first_root_between(lo, other, d, equation);
+        if (std::isnan(root)) root = first_root_between(other, hi, d, equation);
+      }
     }
+    if (!std::isnan(root)) return root;
     previous = next;
   }
   return kNoLength;
