@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "dialogs/dialog_table.h"
@@ -181,12 +182,21 @@ void show_save_failure(const std::optional<model::SaveOutcome>& save) {
 
 settlement_run::FundaraRunReport run_fundara_command(model::ProjectModel& project,
                                                      std::string_view project_file_name) {
+  // Whether the closing message has a dialog to go into (the road loads none).
+  const bool dialog_loaded = dialogs::dialog_window_by_id(kAnalyzeDialog) != platform::Handle::none;
   FundaraRunWindow window;
   settlement_run::FundaraRunReport report = settlement_run::RUNFUNDARA(project, project_file_name, &window);
   if (report.refused()) {
     // The road stops before its dialog shows anything: the reason gets a box of its own.
     windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, *report.refusal, "Run");
     return report;
+  }
+  if (report.capacity_refused && !dialog_loaded) {
+    // The capacity step's reason would go into a dialog that is not there: without a box of its
+    // own a refused run would show nothing at all.
+    std::string text(report.message.text.trimmed());
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, "Run");
   }
   show_save_failure(report.save);
   windows::WindowSetCurrent(3);

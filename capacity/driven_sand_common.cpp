@@ -5,9 +5,8 @@
 
 namespace capacity::sand {
 
-void cpt_sand_base(const BasePointArgs& in, double fbc, const double* shown_area_ratio, std::string_view title,
-                   BasePointResult& out, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+void cpt_sand_base(const BasePointArgs& in, double qc, double fbc, const double* shown_area_ratio,
+                   std::string_view title, BasePointResult& out, CalcText* text) {
   const bool pipe = in.SECTIONTYPE == model::kSectionPipe;
   const double fb = limit(fbc, in.FBMAX);
   out.UNITBASERES = fb;

@@ -2,6 +2,7 @@
 // What the sand methods share: labels and words of their texts (SI with the English twins) and
 // the base of the two CPT methods whose base goes by section type alone.
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -31,6 +32,11 @@ inline constexpr Label kPhiv{"Friction Angle at Failure, Phiv (deg) = "};
 // paths ask this one question.
 inline bool uwa_dilatant_defined(double qc, double sigma_v) { return sigma_v > 0.00001 && qc > 0.00000001; }
 
+// The cone resistance the UWA method takes: a reading below zero (cone records often start with
+// small negative ones near the surface) or one that is not a finite number bears nothing, as a
+// reading of 0 does, on both capacity paths.
+inline double uwa_cone_resistance(double qc) { return std::isfinite(qc) && qc > 0.0 ? qc : 0.0; }
+
 inline std::string_view loading_word(std::int32_t compression_flag) {
   return compression_flag == 1 ? "Compression Load" : "Tension Load";
 }
@@ -47,11 +53,11 @@ inline double pipe_area_ratio(const BasePointArgs& in) {
 }
 
 // Base of the Fugro and UWA methods from the plugged value fbc of the section (computed by the
-// method): fb = min(fbc, fb-max) on the gross area; pipes of either end condition also carry the
-// annulus value min(qc, fb-max) on the net area, an H section carries fb on its net area, other
-// sections have no annulus value. shown_area_ratio, when given, is reported in the open-ended
+// method from the cone resistance qc it takes): fb = min(fbc, fb-max) on the gross area; pipes of
+// either end condition also carry the annulus value min(qc, fb-max) on the net area, an H section
+// carries fb on its net area, other sections have no annulus value. shown_area_ratio, when given, is reported in the open-ended
 // pipe's text.
-void cpt_sand_base(const BasePointArgs& in, double fbc, const double* shown_area_ratio, std::string_view title,
-                   BasePointResult& out, CalcText* text);
+void cpt_sand_base(const BasePointArgs& in, double qc, double fbc, const double* shown_area_ratio,
+                   std::string_view title, BasePointResult& out, CalcText* text);
 
 }  // namespace capacity::sand

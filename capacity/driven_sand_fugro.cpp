@@ -76,7 +76,7 @@ void fugro_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
     default:
       return;  // no such section: the text stays "TBC"
   }
-  cpt_sand_base(in, fbc, nullptr, "Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)", out, text);
+  cpt_sand_base(in, qc, fbc, nullptr, "Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)", out, text);
 }
 
 }  // namespace capacity

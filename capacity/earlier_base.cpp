@@ -10,6 +10,7 @@
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/earlier_path.h"
 #include "capacity/limit.h"
+#include "driven_sand_common.h"
 #include "earlier_cases.h"
 #include "model/records_pile.h"
 
@@ -168,7 +169,7 @@ BaseForces fugro_sand_base(const BasePoint& p) {
 }
 
 BaseForces uwa_sand_base(const BasePoint& p) {
-  const double qc = p.strength;
+  const double qc = sand::uwa_cone_resistance(p.strength);
   switch (p.section_type) {
     case model::kSectionCircular:
     case model::kSectionOctagonal: return gross_only(p, lim(p, 0.6 * qc));

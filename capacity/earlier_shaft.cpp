@@ -213,7 +213,7 @@ double fugro_sand(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double uwa_sand(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = p.strength, sv = stress(p), delta = params(p)[3], d = p.section->d1;
+  const double qc = sand::uwa_cone_resistance(p.strength), sv = stress(p), delta = params(p)[3], d = p.section->d1;
   const double ratio = std::max(2.0, p.h / d);
   const double radial = 0.03 * qc * std::pow(p.area_ratio, 0.3) * std::pow(ratio, -0.5);
   double dilatant = 0.0;

@@ -31,6 +31,23 @@ const model::ProjectModel& the_reference() {
   return *project;
 }
 
+// The records the check reads and the ones it writes. It reaches the rest of the model through
+// nothing (its comparisons take the model as const), and comparing all 115 MB of it on every
+// input cost the target nine tenths of its speed.
+bool touched_records_equal(const model::ProjectModel& a, const model::ProjectModel& b) {
+  const auto same = [&](const auto model::ProjectModel::*record) {
+    return std::memcmp(&(a.*record), &(b.*record), sizeof(a.*record)) == 0;
+  };
+  return same(&model::ProjectModel::PROJECTTITLE) &&
+         same(&model::ProjectModel::ANALYSISOPTIONS) &&
+         same(&model::ProjectModel::PILEINFO) &&
+         same(&model::ProjectModel::OLDERVALUES) &&
+         same(&model::ProjectModel::SOILLAYERPROPS) &&
+         same(&model::ProjectModel::SOILLAYERTABLE) &&
+         same(&model::ProjectModel::PILEHEADLOAD) &&
+         same(&model::ProjectModel::TZCURVESELECTION);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (taken.count < 0 || taken.count > model::kMaxNodes) __builtin_trap();
     m.TZCURVESELECTION = reference.TZCURVESELECTION;  // back to the reference for the next input
   }
-  if (std::memcmp(&m, &reference, sizeof m) != 0) __builtin_trap();
+  if (!touched_records_equal(m, reference)) __builtin_trap();
   return 0;
 }

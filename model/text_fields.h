@@ -61,7 +61,7 @@ inline std::optional<std::int32_t> parse_int(std::string_view text) {
 
 // A real field: [sign] digits [. digits] [E|D [sign] digits]. Without a point or an exponent
 // the digits carry 14 implied decimals. The number formatter's "NaN", "Infinity" and
-// "-Infinity" read back as what it wrote.
+// "-Infinity" read back as what it wrote, and so does its form of ± the largest double.
 inline std::optional<double> parse_real(std::string_view text) {
   text = trim_blanks(text);
   if (text.empty()) return std::nullopt;
@@ -100,6 +100,12 @@ inline std::optional<double> parse_real(std::string_view text) {
   if (*first == '+') ++first;
   double value = 0.0;
   const auto [end, error] = std::from_chars(first, last, value);
+  // The writer's 15 digits round the largest double up past it; that form reads back as it.
+  if (error == std::errc::result_out_of_range && end == last) {
+    const std::string_view magnitude(plain.data() + (plain.front() == '-' || plain.front() == '+'), last);
+    if (magnitude == "1.79769313486232e+308" || magnitude == "1.79769313486232e308")
+      return plain.front() == '-' ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+  }
   if (error != std::errc() || end != last) return std::nullopt;
   return (point || exponent) ? value : value / kImpliedScale;
 }

@@ -226,6 +226,7 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
     }
   }
 
+  report.capacity_refused = refusal.has_value();
   report.message = refusal ? *refusal : settlement::DISPLAYSUMMARYINFOFDR(report.check_code, report.run_status);
   if (observer) {
     observer->closing_message(report.message);

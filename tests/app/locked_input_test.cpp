@@ -1,7 +1,8 @@
 // The Define menu's dialogs over a project with results, as a user works them: a change stored
 // by OK, Apply, the close box or Escape, or by a button that writes the project at once, first
-// asks the Unlock question; Cancel keeps the dialog and the input, OK unlocks and stores. An
-// unchanged dialog closes without a word, and the open results window refuses the change.
+// asks the Unlock question (every such button in one table); Cancel keeps the dialog and the
+// input, OK unlocks and stores. An unchanged dialog closes without a word, and the open results
+// window refuses the change.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,27 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app_state.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
 #include "input/design_presets.h"
+#include "input/rows.h"
+#include "resources/names/application.h"
+#include "resources/names/cpt_import.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
 #include "main_window_driver.h"
 #include "model_digest.h"
 #include "open_window.h"
@@ -49,6 +64,8 @@ constexpr int kAashtoRadio = 1503;
 constexpr int kAnalysisOptionsOk = 1029;
 constexpr int kKeyA = 65;
 constexpr int kEscapeKey = 27;
+constexpr int kDownArrow = 40;
+constexpr int kUpArrow = 38;
 constexpr int kGridRows = 3;
 
 constexpr std::string_view kUnlockQuestion =
@@ -241,6 +258,214 @@ TEST_F(LockedInput, ButtonsThatWriteAtOnceAskFirst) {
   EXPECT_EQ(seen.text, kUnlockQuestion);
   EXPECT_EQ(materials(), before);
   EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// A press refused for a field outside its range leaves the dialog's pending change and its
+// question as they were: the change typed before it is still asked about, and stored, at the
+// next press once the field is put right; by the close box and by Apply, on the pile head
+// loads (whose close hides the dialog before it reads it back) and on Analysis Option.
+TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
+  namespace options = res::input_options;
+  struct Case {
+    const char* what;
+    int command, dialog, apply;
+    int changed;
+    const char* typed;
+    int ranged;
+    const char* outside;
+    const char* inside;
+    std::function<bool()> stored;
+  };
+  const std::vector<Case> cases{
+      {"pile head loads", res::application::pile_axial_load, options::pile_head_loads_dialog,
+       options::pile_head_loads_apply_button, options::axial_load, "321.5", options::load_increment_number, "25", "5",
+       [] { return project().PILEHEADLOAD.SETTLEMENTLOAD == 321.5 && project().PILEHEADLOAD.LOADINCREMENTS == 5; }},
+      {"analysis option", res::application::analysis_option, options::analysis_option_dialog,
+       options::analysis_option_apply_button, options::maximum_pile_length_lmax, "42.5", options::length_increment_number,
+       "900", "100", [] { return project().ANALYSISOPTIONS.MAXPILELENGTH == 42.5; }},
+  };
+  enum class Press { close_box, apply };
+  for (const Case& c : cases) {
+    for (const Press how : {Press::close_box, Press::apply}) {
+      SCOPED_TRACE(testing::Message() << c.what << (how == Press::apply ? ", Apply" : ", close box"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
+      main_window_test::click_menu(c.command);
+      ASSERT_TRUE(shown(c.dialog));
+      const std::uint64_t before = fundara_test::model_digest(project());
+      // The press; one that goes through is followed until its row has run.
+      const auto leave = [&](bool refused) {
+        if (how == Press::apply) {
+          pt::inject(c.dialog, pt::click(c.apply));
+        } else {
+          pt::request_close(dialogs::dialog_window_by_id(c.dialog));
+        }
+        if (refused) {
+          main_window_test::settle();
+        } else {
+          main_window_test::dispatch_until_event(windows::kind::push_button,
+                                                 how == Press::apply ? c.apply : dispatch::kCloseButton);
+        }
+      };
+      const auto typed_shown = [&] {
+        dialogs::WDialogSelect(c.dialog);
+        double value = 0;
+        dialogs::WDialogGetDouble(c.changed, value);
+        return value == std::stod(c.typed);
+      };
+      retype(c.dialog, c.changed, c.typed);
+      retype(c.dialog, c.ranged, c.outside);
+
+      // Refused: no question, nothing stored, the dialog up with the change still in it.
+      const std::size_t boxes = pt::message_boxes_seen().size();
+      leave(true);
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_TRUE(typed_shown());
+
+      // Put right: the question; Cancel keeps the input and the dialog with the change.
+      retype(c.dialog, c.ranged, c.inside);
+      Seen refused;
+      answer(refused, c.dialog, cancel);
+      leave(false);
+      EXPECT_EQ(refused.text, kUnlockQuestion);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_TRUE(typed_shown());
+
+      // OK: unlocked and stored.
+      Seen taken;
+      answer(taken, c.dialog, ok);
+      leave(false);
+      EXPECT_EQ(taken.text, kUnlockQuestion);
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_TRUE(c.stored());
+      EXPECT_EQ(shown(c.dialog), how == Press::apply);
+      if (shown(c.dialog)) {
+        dialogs::WDialogSelect(c.dialog);
+        dialogs::WDialogHide();
+      }
+    }
+  }
+}
+
+// Every other press the lock guards, each a change the press writes at once: the question, a
+// Cancel that keeps the input as it was, an OK that unlocks and stores.
+TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
+  namespace layers = res::input_layers;
+  namespace materials = res::input_materials;
+  namespace approach = res::input_approach;
+  namespace manager = res::cpt_manager;
+  const auto tz_points = [] { return project().USERCURVETABLE.TZPOINTS[1]; };
+  const auto material_count = [] {
+    return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS;
+  };
+  // The first layer's user t-z curve: three points, the last two out of order for Plot to sort.
+  const auto open_user_tz = [] {
+    model::UserCurveTable& curves = project().USERCURVETABLE;
+    curves.TZPOINTS[1] = 3;
+    const double disp[] = {0.0, 0.02, 0.01}, ratio[] = {0.0, 1.0, 0.5};
+    for (int i = 1; i <= 3; ++i) {
+      curves.TZDISP[1][i] = disp[i - 1];
+      curves.TZRATIO[1][i] = ratio[i - 1];
+    }
+    project().TZQZMODELTABLE.TZMODEL[1] = 9;
+    input::load_advanced_input(project(), 1);
+    main_window_test::settle();
+    press(approach::advanced_input_dialog, approach::edit_user_defined_tz_button);
+  };
+  const auto open_manager_with_a_cpt = [] {
+    model::CptStore& store = project().CPTSTORE;
+    store.NUMCPT = 1;
+    store.CPTNAME[1] = "CPT-1";
+    store.CPTPOINTCOUNT[1] = 2;
+    for (int i = 1; i <= 2; ++i) {
+      store.CPTDEPTH[1][i] = i;
+      store.CPTQC[1][i] = 5.0 * i;
+    }
+    main_window_test::click_menu(res::application::cpt_manager);
+  };
+  // Add, the text file type and its file: the import's preview, Import still to press.
+  const auto open_import = [] {
+    main_window_test::click_menu(res::application::cpt_manager);
+    press(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
+    pt::inject(res::cpt_import::cpt_file_type_dialog, pt::click(res::cpt_import::text_file_radio));
+    main_window_test::settle();
+    const std::string file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
+    pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
+    press(res::cpt_import::cpt_file_type_dialog, res::cpt_import::cpt_file_type_next_button);
+    // The pore pressure's column and the cone resistance's unit, as the user picks them with
+    // the arrow keys, and the file's first line of data.
+    namespace import = res::cpt_import;
+    for (const auto& [menu, position] : {std::pair{import::u2_menu, 4}, std::pair{import::qc_unit_menu, 1}}) {
+      dialogs::WDialogSelect(import::cpt_file_preview_dialog);
+      int from = 0;
+      dialogs::WDialogGetMenu(menu, from);
+      for (int at = from; at != position; at += position > from ? 1 : -1) {
+        pt::inject(import::cpt_file_preview_dialog, pt::press_key(menu, position > from ? kDownArrow : kUpArrow));
+        main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
+      }
+    }
+    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
+    main_window_test::settle();
+  };
+  struct Press {
+    const char* what;
+    std::function<void()> open;
+    int dialog, button;
+    std::function<bool()> stored;
+  };
+  const std::int32_t layer_count = 3, material_total = 3;
+  const std::vector<Press> presses{
+      {"Soil Layers' Insert", [] { main_window_test::click_menu(res::application::soil_layers); }, layers::soil_layers_dialog,
+       layers::soil_layers_insert_button, [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count + 1; }},
+      {"Soil Layers' Delete", [] { main_window_test::click_menu(res::application::soil_layers); }, layers::soil_layers_dialog,
+       layers::soil_layers_delete_button, [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count - 1; }},
+      {"Material Sets' Delete", [] { main_window_test::click_menu(res::application::soil_materials); },
+       materials::material_sets_dialog, materials::material_sets_delete_button,
+       [&] { return material_count() == material_total - 1; }},
+      {"the user curve's Add", open_user_tz, approach::user_tz_curves_dialog, approach::user_tz_curves_add_button,
+       [&] { return tz_points() == 4; }},
+      {"the user curve's Delete", open_user_tz, approach::user_tz_curves_dialog, approach::user_tz_curves_delete_button,
+       [&] { return tz_points() == 2; }},
+      {"the user curve's Plot", open_user_tz, approach::user_tz_curves_dialog, approach::user_tz_curves_plot_button,
+       [] { return project().USERCURVETABLE.TZDISP[1][2] == 0.01 && project().USERCURVETABLE.TZDISP[1][3] == 0.02; }},
+      {"the CPT Manager's Delete", open_manager_with_a_cpt, manager::cpt_manager_dialog, manager::cpt_manager_delete_button,
+       [] { return project().CPTSTORE.NUMCPT == 0; }},
+      {"the CPT import", open_import, res::cpt_import::cpt_file_preview_dialog,
+       res::cpt_import::cpt_file_preview_import_button, [] { return project().CPTSTORE.NUMCPT == 1; }},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
+    ASSERT_EQ(project().SOILLAYERTABLE.NUMLAYERS, layer_count);
+    ASSERT_EQ(material_count(), material_total);
+    p.open();
+    ASSERT_TRUE(shown(p.dialog));
+    const std::uint64_t before = fundara_test::model_digest(project());
+
+    Seen refused;
+    answer(refused, p.dialog, cancel);
+    press(p.dialog, p.button);
+    EXPECT_EQ(refused.text, kUnlockQuestion);
+    EXPECT_EQ(fundara_test::model_digest(project()), before);
+    EXPECT_EQ(project().RESULTSFLAG, 1);
+    EXPECT_TRUE(shown(p.dialog));
+
+    Seen taken;
+    answer(taken, p.dialog, ok);
+    press(p.dialog, p.button);
+    EXPECT_EQ(taken.text, kUnlockQuestion);
+    EXPECT_EQ(project().RESULTSFLAG, 0);
+    EXPECT_TRUE(p.stored());
+    for (const int dialog : {p.dialog, static_cast<int>(approach::advanced_input_dialog),
+                             static_cast<int>(manager::cpt_manager_dialog), static_cast<int>(res::cpt_plots::cpt_plots_dialog)}) {
+      if (!shown(dialog)) continue;
+      dialogs::WDialogSelect(dialog);
+      dialogs::WDialogHide();
+    }
+  }
 }
 
 // While the results window is open the change is refused with its message, as Unlock is.

@@ -2,7 +2,8 @@
 // its toolbar and menu states, the untitled project's Save As box; dialog 191's OK and Apply
 // clicked on the shown dialog, its label after a unit switch; the input listing's window.
 // The road's own cases (no layers, a head load of 0, downdrag beyond the layers, the curve view
-// off) clicked the same way, each with what it stores, saves and says.
+// off) clicked the same way, each with what it stores, saves and says; the capacity step's
+// refusal shown in the analysis dialog or, without it, in a box.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,51 @@ TEST_F(SinglePileRoad, TheRoadsCasesClickedOnTheRunButton) {
     EXPECT_FALSE(main_window_test::pane_toolbar_button(40105).enabled);
     EXPECT_FALSE(main_window_test::pane_toolbar_button(40109).enabled);
     EXPECT_TRUE(main_window_test::menu_item(40050).enabled);
+    dialogs::WDialogSelect(kSinglePileDialog);
+    dialogs::WDialogUnload();
+  }
+}
+
+// A pile the capacity step refuses although the check passed (no diameter): its reason goes into
+// the analysis dialog when an earlier run left it loaded, and into a box of its own when not, so
+// that a refused run never shows nothing. The project is saved either way.
+TEST_F(SinglePileRoad, TheCapacityStepsRefusalShowsWithOrWithoutTheAnalysisDialog) {
+  const settlement::SummaryMessage reason = settlement::warning_message(
+      "The pile: the section dimension 1 of 0 cannot make a section.", "Review the dimensions of the pile section.");
+  std::string said(reason.text.trimmed());
+  said.replace(said.find("\r\n"), 2, "\n");
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "dialog 105 loaded" : "dialog 105 not loaded");
+    const std::string path = single_pile_project("refused.fdr");
+    model::ProjectModel& p = app::app_state().project;
+    p.PILEINFO.CURRENTDIMS[1] = 0.0;
+    p.ANALYSISOPTIONS.ANALYSISMAXLENGTH = p.ANALYSISOPTIONS.MAXPILELENGTH + 1.0;
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(p, path).saved());
+    if (loaded) dialogs::WDialogLoad(app::kAnalyzeDialog);
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    if (!loaded) pt::answer_message_box(1);
+
+    open_single_pile_dialog();
+    click(kSinglePileDialog, kRun);
+
+    if (loaded) {
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      dialogs::WDialogSelect(app::kAnalyzeDialog);
+      services::FixedText<settlement::kSummaryTextLength> shown =
+          services::FixedText<settlement::kSummaryTextLength>::blank();
+      dialogs::WDialogGetString(app::kAnalyzeText, shown.ref());
+      EXPECT_EQ(shown.trimmed(), said);
+      dialogs::WDialogUnload();
+    } else {
+      ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
+      EXPECT_EQ(pt::message_boxes_seen().back().text, said);
+      EXPECT_EQ(pt::message_boxes_seen().back().title, "Run");
+      EXPECT_EQ(dialogs::dialog_window_by_id(app::kAnalyzeDialog), platform::Handle::none);
+    }
+    EXPECT_EQ(p.PILEINFO.PROFILEWITHRESULTS, 0);
+    auto reopened = model::make_project_model();
+    ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, path).opened());
+    EXPECT_EQ(reopened->ANALYSISOPTIONS.ANALYSISMAXLENGTH, p.ANALYSISOPTIONS.MAXPILELENGTH);
     dialogs::WDialogSelect(kSinglePileDialog);
     dialogs::WDialogUnload();
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "method_case_support.h"
@@ -20,6 +21,8 @@ using method_test::SectionBaseCase;
 using method_test::padded;
 using method_test::params;
 using method_test::shaft;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/D = 6), qc 12 MPa, delta 29 deg,
 // sigma'v 60 kPa, dilation displacement 1e-5 m.
@@ -48,6 +51,11 @@ TEST(UwaSand, ShaftValues) {
       {"at the surface no dilation", [](ShaftPointArgs& a) { a.EFFSTRESS = 0.0; }, 81.46646015192584},
       {"no displacement no dilation", [](ShaftPointArgs& a) { a.ROUGHNESSRCLA = 0.0; }, 81.46646015192584},
       {"no cone resistance", [](ShaftPointArgs& a) { a.MATERIALPARAMS[2] = 0.0; }, 0.0},
+      // A reading below 0 or one that is no finite number bears what 0 bears.
+      {"qc below 0", [](ShaftPointArgs& a) { a.MATERIALPARAMS[2] = -40.0; }, 0.0},
+      {"qc below 0 in tension", [](ShaftPointArgs& a) { a.MATERIALPARAMS[2] = -40.0; a.COMPRESSIONFLAG = 0; }, 0.0},
+      {"qc not a number", [](ShaftPointArgs& a) { a.MATERIALPARAMS[2] = kNaN; }, 0.0},
+      {"qc infinite", [](ShaftPointArgs& a) { a.MATERIALPARAMS[2] = kInf; }, 0.0},
       {"limited by fs-max", [](ShaftPointArgs& a) { a.FSMAX = 70.0; }, 70.0},
       {"tension limited after the 0.75", [](ShaftPointArgs& a) { a.FSMAX = 70.0; a.COMPRESSIONFLAG = 0; },
        63.273274659056675},
@@ -82,6 +90,20 @@ TEST(UwaSand, BaseValuesBySection) {
       {"open pipe limited", 5, 0.9, 0.85, 2, 2000, 2000, 2000, g * 2000, n * 2000},
   };
   expect_section_bases(cases, base_args);
+  // A cone resistance below 0 or not finite bears what 0 bears.
+  for (const double qc : {-40.0, kNaN, kInf}) {
+    const SectionBaseCase none[] = {
+        {"circular", 1, 0.5, 0, 1, 900000, 0, 0, 0, 0},
+        {"H", 4, 0.3, 0.3, 1, 900000, 0, 0, 0, 0},
+        {"open pipe", 5, 0.9, 0.85, 2, 900000, 0, 0, 0, 0},
+    };
+    SCOPED_TRACE(qc);
+    for (const SectionBaseCase& c : none) {
+      BasePointArgs in = cpt_base_args(126, 8.0, qc, c.type, c.d1, c.d2, c.end);
+      in.FBMAX = c.fb_max;
+      method_test::expect_base(base(in), c.fb, c.annulus, c.plugged_force, c.annulus_force, c.what);
+    }
+  }
 }
 
 TEST(UwaSand, TextsSi) {

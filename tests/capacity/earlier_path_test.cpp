@@ -56,6 +56,8 @@ struct ShaftValue {
 };
 
 const double kPa = 101.3;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The values the methods give at the head node (z = 3 m, h = 10 m).
 const ShaftValue kShaftValues[] = {
@@ -90,6 +92,9 @@ const ShaftValue kShaftValues[] = {
     {"105 Ip below 10 takes 10: alpha 0.2", 105, params({18, 10, 5}), 100, 1e6, 2},
     {"104 sensitivity 0: no resistance", 104, params({18, 1000, 2, 0, 25}), 100, 1e6, 0},
     {"126 qc 0 under stress: no dilatant term, never the limit", 126, params({19, 0, 29}), 100, 3000, 0},
+    {"126 qc below 0 bears what 0 bears", 126, params({19, -40, 29}), 100, 3000, 0},
+    {"126 qc not a number bears what 0 bears", 126, params({19, kNaN, 29}), 100, 3000, 0},
+    {"126 qc infinite bears what 0 bears", 126, params({19, kInf, 29}), 100, 3000, 0},
 };
 
 TEST(EarlierShaft, ValuesByFamily) {
@@ -438,6 +443,19 @@ TEST(EarlierBase, PointValuesByMethod) {
   // The water table takes 10 kN/m3 off below it.
   deep.water = 0.0;
   EXPECT_NEAR(capacity::POINTENDBEARINGULS(2.0, s, deep.view()).gross, ag * 40 * (40 - 20), 1e-9);
+
+  // UWA sand (126) at a cone resistance below 0 or not finite: what 0 gives, on both areas.
+  for (const double qc : {-40.0, kNaN, kInf, 0.0}) {
+    SCOPED_TRACE(qc);
+    Ground uwa;
+    uwa.layer(20, 3, 126, params({20, qc, 29}));
+    const auto pipe = capacity::EarlierBaseSection{0.9, 0.85, model::kSectionPipe, 0.636, 0.069, 0, 0};
+    for (const auto& section : {s, pipe}) {
+      const auto point = capacity::POINTENDBEARINGULS(8.0, section, uwa.view());
+      EXPECT_EQ(point.gross, 0.0);
+      EXPECT_EQ(point.net, 0.0);
+    }
+  }
 }
 
 // Where a coefficient has no value the guards give nothing rather than a negative, infinite or

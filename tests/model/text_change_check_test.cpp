@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <functional>
 #include <string>
@@ -240,6 +241,10 @@ TEST_F(TextChangeCheck, RealFieldsWithoutPointOrExponentCarry14ImpliedDecimals) 
       {"                  1.5.0 ", 2},
       {"                        ", 2},
       {"                   -     ", 2},
+      // The number formatter's form of the largest double is that double; past it, damage.
+      {"    1.79769313486232+308", 23},
+      {"  -1.79769313486232E+308", 23},
+      {"    1.79769313486233+308", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -249,6 +254,12 @@ TEST_F(TextChangeCheck, RealFieldsWithoutPointOrExponentCarry14ImpliedDecimals) 
     EXPECT_EQ(check_text_file_change(m(), fixture::join_lines(lines)), c.code);
     EXPECT_EQ(model_digest(m()), before);
   }
+  // A model holding the largest double matches the file its writer's form is in.
+  d.option_reals[0] = std::numeric_limits<double>::max();
+  match(d);
+  auto lines = fixture::text_project_lines(d);
+  lines[11] = "    1.79769313486232+308";
+  EXPECT_EQ(check_text_file_change(m(), fixture::join_lines(lines)), 0);
 }
 
 TEST_F(TextChangeCheck, CountsOutsideTheirArraysAndLinesOffFormatAreDamage) {

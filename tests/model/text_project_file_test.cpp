@@ -205,6 +205,67 @@ TEST(TextProjectFile, RoundTripsEveryFieldWithCountsAtZeroAndAtTheirLimits) {
   }
 }
 
+// The writer's 15 digits round the largest double up past it (1.79769313486232E+308); that
+// form reads back as the largest double, either sign, in every kind of field, and every other
+// value beyond the range stays refused.
+TEST(TextProjectFile, TheLargestDoublesReadBackAndWriteTheSameBytes) {
+  const double most = std::numeric_limits<double>::max();
+  const double least = std::numeric_limits<double>::lowest();
+  const auto a = filled(2, 1, model::kSectionH);
+  a->DESIGNFACTORS.SHAFTFACTOR1 = most;
+  a->DESIGNFACTORS.COMPRESSIONLOAD2 = least;
+  a->PILEINFO.CURRENTDIMS[2] = most;
+  a->PILEINFO.CURRENTMODULUS = least;
+  a->SOILLAYERTABLE.LAYERTHICKNESS[2] = most;
+  a->SOILLAYERPROPS.OLDPARAMS[1][3] = least;
+  a->TZQZMODELTABLE.FBMAX[2] = most;
+  a->PILEHEADLOAD.SETTLEMENTLOAD = least;
+  std::string first;
+  ASSERT_TRUE(model::text_project_bytes(*a, first).ok);
+  ASSERT_NE(first.find("1.79769313486232+308"), std::string::npos);
+  ASSERT_NE(first.find("-1.79769313486232+308"), std::string::npos);
+  auto b = model::make_project_model();
+  const auto outcome = model::read_text_project(*b, first);
+  ASSERT_TRUE(outcome.ok) << outcome.reason;
+  EXPECT_EQ(b->DESIGNFACTORS.SHAFTFACTOR1, most);
+  EXPECT_EQ(b->DESIGNFACTORS.COMPRESSIONLOAD2, least);
+  EXPECT_EQ(b->PILEINFO.CURRENTDIMS[2], most);
+  EXPECT_EQ(b->PILEINFO.CURRENTMODULUS, least);
+  EXPECT_EQ(b->SOILLAYERTABLE.LAYERTHICKNESS[2], most);
+  EXPECT_EQ(b->SOILLAYERPROPS.OLDPARAMS[1][3], least);
+  EXPECT_EQ(b->TZQZMODELTABLE.FBMAX[2], most);
+  EXPECT_EQ(b->PILEHEADLOAD.SETTLEMENTLOAD, least);
+  expect_round_trip(*a, *b);
+  std::string second;
+  ASSERT_TRUE(model::text_project_bytes(*b, second).ok);
+  EXPECT_EQ(first, second);
+
+  // The maximum pile length's line in the form with the E, then past the largest double.
+  const std::size_t at = first.find("    3.12500000000000E+01");
+  ASSERT_NE(at, std::string::npos);
+  const struct {
+    const char* field;
+    bool read;
+    double value;
+  } fields[] = {{"   1.79769313486232E+308", true, most},  {"  -1.79769313486232E+308", true, least},
+                {"   1.79769313486232E308", true, most},  {"   1.79769313486233E+308", false, 0},
+                {"   1.79769313486232E+309", false, 0},   {"  -1.8E+308", false, 0},
+                {"  17.9769313486232E+307", false, 0}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.field);
+    std::string bytes = first;
+    bytes.replace(at, 24, f.field);
+    auto m = model::make_project_model();
+    const auto read = model::read_text_project(*m, bytes);
+    ASSERT_EQ(read.ok, f.read) << read.reason;
+    if (f.read) {
+      EXPECT_EQ(m->ANALYSISOPTIONS.MAXPILELENGTH, f.value);
+    } else {
+      EXPECT_EQ(read.field, "maximum pile length");
+    }
+  }
+}
+
 TEST(TextProjectFile, LayoutOfTheLines) {
   // No layers: "Soil", a count of 0, "Load", the two load lines, "GUI" and the node list.
   const auto m = filled(0, 2, model::kSectionCircular);

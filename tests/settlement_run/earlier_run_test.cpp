@@ -282,6 +282,7 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
     const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"), &seen);
     EXPECT_EQ(report.check_code, 0);
     EXPECT_FALSE(report.capacity_ran);
+    EXPECT_TRUE(report.capacity_refused);
     const settlement::SummaryMessage reason = settlement::warning_message(c.warning, c.solution);
     EXPECT_EQ(report.message.text, reason.text);
     ASSERT_EQ(seen.messages.size(), 1u);

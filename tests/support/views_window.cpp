@@ -21,6 +21,7 @@
 #include "graphics/targets.h"
 #include "grid_column_dialog.h"
 #include "hardcopy/install.h"
+#include "hardcopy/settings.h"
 #include "input/analysis_options.h"
 #include "input/design_approach.h"
 #include "input/end_bearing.h"
@@ -289,6 +290,10 @@ void ViewsWindowTest::SetUp() {
   input::reset_view_state();
   results::reset_rows_state();
   open_frame();
+  // The hardcopy drivers linked into the drawing layer as the toolkit's start-up links them in
+  // a process's first test (it runs once a process): a recording driver that a test installed
+  // before it records the screen alone, and what an earlier test's recorder restored is gone.
+  hardcopy::HardcopyInstall();
   dispatch::clear_dispatch_tables();
   dispatch::reset_program_calls();
   g_input_locked = false;
@@ -318,6 +323,9 @@ void ViewsWindowTest::TearDown() {
   // A test's printer list goes, and with it the printer and page set-up chosen on it.
   pt::restore_printers();
   hardcopy::hardcopy_layer_reset();
+  // The printer device's defaults as the start-up sets them, not the reset's zeros: the next
+  // test finds the desktop's printer available, as a process's first test does.
+  hardcopy::ImagePrintDefaults(0);
   grid_support::restore_replaced_resources();
   ScratchEnvironment::TearDown();
 }

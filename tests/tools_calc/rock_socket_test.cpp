@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "non_finite.h"
 #include "tools_calc/rock_socket.h"
@@ -225,6 +226,112 @@ TEST(RockSocket, PlanarLengthIsTheSmallestAdmissibleRootOrNone) {
       EXPECT_EQ(p.result.dip_angle, c.dip);
     }
   }
+}
+
+// The inputs of a planar case in the tool's units and the wedge methods' arguments.
+struct PlanarCase {
+  double d, h, bm, qu, soil_weight, soil_friction, soil_thickness, rock_weight, rock_friction, surface, factor;
+  double dip = 20;
+  std::int32_t flag = 2;
+
+  WedgeInputs wedge() const {
+    WedgeInputs w;
+    w.soil_unit_weight = soil_weight;
+    w.soil_friction_angle = soil_friction;
+    w.soil_thickness = soil_thickness;
+    w.rock_unit_weight = rock_weight;
+    w.rock_friction_angle = rock_friction;
+    w.rock_surface_angle = surface;
+    w.multiplier = resistance_multiplier(factor);
+    return w;
+  }
+  SocketEquation at(double d1) const {
+    return CALCULATEROCKSOCKETEQUATION(d1, d, h, bm, dip, wedge(), flag, qu);
+  }
+  PlanarSocket solve() const { return CALCULATESHORTPILEHONGKONGROCK3(d, h, bm, dip, wedge(), flag, qu); }
+  bool admissible(double d1) const {
+    const SocketEquation e = at(d1);
+    return d1 >= 0 && std::isfinite(e.reaction) && e.reaction != 1e10 && e.toe_reaction > 0 && !std::isnan(e.residual);
+  }
+  // |F| against the larger of its two terms.
+  double relative_residual(double d1) const {
+    const SocketEquation e = at(d1);
+    const double second = e.toe_length / 2 + d1;
+    return std::fabs(e.residual) / std::fmax(std::fabs(e.residual + second), std::fabs(second));
+  }
+  bool root(double d1) const { return admissible(d1) && relative_residual(d1) < 1e-3; }
+  // The first depth up to `end` where F turns from positive to negative between two admissible
+  // depths a step apart (a centimetre, then half a percent) with a residual within the
+  // tolerance once halved; NaN when there is none.
+  double first_root_on_a_fine_walk(double end) const {
+    double x = 0;
+    for (double next = 0.01; x < end; x = next, next = x + std::fmax(0.01, 0.005 * x)) {
+      if (!admissible(x) || !admissible(next) || !(at(x).residual >= 0) || !(at(next).residual < 0)) continue;
+      double lo = x, hi = next;
+      for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (admissible(mid) && at(mid).residual < 0) {
+          hi = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      if (root(hi)) return hi;
+    }
+    return kNaN;
+  }
+};
+
+// Method 4's reaction jumps where the best angle changes or a reaction crosses 0: a bracket
+// across a jump is no root, and a root in a window of a metre or two at 100 m is found.
+TEST(RockSocket, AngleSearchLengthsAreRootsAcrossTheReactionsJumps) {
+  const PlanarCase across_a_jump{2.81, 121.44, 8.80, 432.92, 24.39, 32.68, 55.80, 26.66, 55.57, 63.57, 0.86};
+  PlanarCase in_a_window = across_a_jump;
+  in_a_window.factor = 0.855227;
+  for (const PlanarCase& c : {across_a_jump, in_a_window}) {
+    SCOPED_TRACE(c.factor);
+    const PlanarSocket p = c.solve();
+    ASSERT_TRUE(p.solved);
+    EXPECT_TRUE(c.admissible(p.result.turn_depth));
+    EXPECT_LT(c.relative_residual(p.result.turn_depth), 1e-3);
+    EXPECT_DOUBLE_EQ(p.result.length, p.result.turn_depth + p.result.toe_length);
+    // The smallest: the fine walk's first root is this one.
+    EXPECT_NEAR(c.first_root_on_a_fine_walk(p.result.turn_depth * 1.01), p.result.turn_depth, 1e-9 * p.result.turn_depth);
+  }
+  // The window lies near 117 m, the jump's root near 107 m (not the 36,680 m of a bracket
+  // halved onto a jump at 238 m).
+  EXPECT_NEAR(across_a_jump.solve().result.turn_depth, 106.75, 0.01);
+  EXPECT_NEAR(in_a_window.solve().result.turn_depth, 117.49, 0.01);
+}
+
+// A seeded sweep over the dialog's ranges, the angles up to its 100 degrees: every length shown
+// is a root of F where the wedge carries the force, and where none is shown a fine walk to
+// 1000 m finds none either. (Run by hand at a larger count: see the closing note of the work.)
+TEST(RockSocketSweep, ShownLengthsAreRootsAndNoneMeansNone) {
+  std::mt19937_64 random(20261216);
+  const auto uniform = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  int shown = 0, none = 0;
+  for (int i = 0; i < 250; ++i) {
+    PlanarCase c{uniform(0.1, 5), uniform(0, 1000), uniform(0, 1000), uniform(1, 1000), uniform(0.1, 100),
+                 uniform(0.1, 100), uniform(0, 100), uniform(0.1, 100), uniform(0.1, 100), uniform(0, 60),
+                 uniform(0.01, 3)};
+    c.dip = uniform(0.1, 100);
+    // The angle search costs 120 wedges a depth: every other case.
+    c.flag = i % 2 == 0 ? 2 : kSpecifiedDip;
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    const PlanarSocket p = c.solve();
+    if (p.solved) {
+      ++shown;
+      EXPECT_TRUE(c.root(p.result.turn_depth)) << p.result.turn_depth;
+    } else {
+      ++none;
+      EXPECT_TRUE(std::isnan(c.first_root_on_a_fine_walk(1000))) << c.first_root_on_a_fine_walk(1000);
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(none, 0);
 }
 
 TEST(RockSocketSweep, AnyInputGivesAResultOrNaN) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "tools_calc/degree_trig.h"
 
@@ -26,30 +28,182 @@ double relative_residual(double d1, const SocketEquation& e) {
   return std::fabs(e.residual) / std::max(std::fabs(first), std::fabs(second));
 }
 
-struct Bracket {
-  double below = 0;  // F > 0, or the wedge not yet carrying the force
-  double above = 0;  // F < 0 on an admissible depth
-  bool found = false;
-};
+// Where a trial depth stands: no admissible wedge (or F not a number), F above 0, F below 0.
+enum class Side : std::uint8_t { none, above, below };
 
-// Where F first turns from positive to negative: d1 from 0, then from a thousandth of D up by a
-// tenth a step. While R ≤ H the first term of F has no value and counts as positive (it grows
-// without bound as R − H falls to zero); a depth where F is already negative before any
-// positive one crosses no root. The walk ends when the depth is no longer a finite number.
+Side side_of(double d1, const SocketEquation& e) {
+  if (!admissible(d1, e) || std::isnan(e.residual)) return Side::none;
+  return e.residual < 0 ? Side::below : Side::above;
+}
+
+// The wedge reaction of one trial angle is a quadratic in d1 (z is linear in it, the wedge's
+// weight quadratic). Method 4's R, the least positive of them, jumps where one crosses 0, and
+// R − H changes sign where one crosses H; between those depths F is continuous with one side
+// of admissibility. The depths come from each angle's quadratic, fitted on three depths.
+void add_breaks(double a, double b, double c, std::vector<double>& out) {
+  // a + b·x + c·x² = 0, the form that loses no digits to cancellation.
+  if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c))) return;
+  if (c == 0.0) {
+    if (b != 0.0) out.push_back(-a / b);
+    return;
+  }
+  const double disc = b * b - 4.0 * c * a;
+  if (!(disc >= 0.0)) return;
+  const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+  out.push_back(q / c);
+  if (q != 0.0) out.push_back(a / q);
+}
+
+std::vector<double> reaction_breaks(double d, double h, double dip, const WedgeInputs& w, std::int32_t flag) {
+  std::vector<double> breaks;
+  const double scale = std::max({d, std::fabs(w.soil_thickness), 1.0});
+  if (!std::isfinite(scale)) return breaks;
+  const auto one_angle = [&](double angle) {
+    const double r0 = CALCULATEROCKSOCKETF1(0.0, angle, w);
+    const double r1 = CALCULATEROCKSOCKETF1(scale, angle, w);
+    const double r2 = CALCULATEROCKSOCKETF1(2.0 * scale, angle, w);
+    const double c = (r2 - 2.0 * r1 + r0) / (2.0 * scale * scale);
+    const double b = (r1 - r0) / scale - c * scale;
+    add_breaks(r0, b, c, breaks);
+    add_breaks(r0 - h, b, c, breaks);
+  };
+  if (flag == kSpecifiedDip) {
+    one_angle(dip);
+  } else {
+    for (int i = 1; i <= 120; ++i) one_angle(0.5 * i);
+  }
+  return breaks;
+}
+
+// The trial depths of the walk: 0, then from a thousandth of D up by a tenth a step while the
+// depth is a finite number below 10¹⁵⁰·D, and a depth just before and just after each break
+// of the reaction within that range, so that no window between two breaks is stepped over.
+std::vector<double> walk_depths(double d, double h, double dip, const WedgeInputs& w, std::int32_t flag) {
+  std::vector<double> depths;
+  const double end = 1.0e150 * d;
+  for (double d1 = 0.0; std::isfinite(d1) && d1 < end; d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) depths.push_back(d1);
+  for (const double b : reaction_breaks(d, h, dip, w, flag)) {
+    if (!(b > 0.0 && b < end)) continue;
+    depths.push_back(b * (1.0 - 1.0e-9));
+    depths.push_back(b * (1.0 + 1.0e-9));
+  }
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  return depths;
+}
+
+// The first change of side between lo and hi (whose sides differ), halved down to the last
+// bit: the last depth on lo's side and the first beyond it.
 template <class Equation>
-Bracket first_sign_change(double d, const Equation& equation) {
-  bool positive_seen = false;
-  double previous = 0.0;
-  for (double d1 = 0.0; std::isfinite(d1) && d1 < 1.0e150 * d; d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) {
-    const SocketEquation e = equation(d1);
-    const bool negative = admissible(d1, e) && e.residual < 0;
-    if (negative && positive_seen) return {previous, d1, true};
-    if (!negative) {
-      positive_seen = true;
-      previous = d1;
+std::pair<double, double> first_change(double lo, double hi, const Equation& equation) {
+  const Side from = side_of(lo, equation(lo));
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (!(mid > lo && mid < hi)) break;
+    if (side_of(mid, equation(mid)) == from) {
+      lo = mid;
+    } else {
+      hi = mid;
     }
   }
-  return {};
+  return {lo, hi};
+}
+
+// A root found between two of the walk's steps of a tenth, halved again from those two steps:
+// the same root to the last bit whichever break depths the walk took on the way to it.
+template <class Equation>
+double on_the_coarse_walk(double root, double d, const Equation& equation) {
+  double lo = 0.0;
+  double hi = 0.0;
+  for (double d1 = 0.0; std::isfinite(d1); d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) {
+    if (d1 >= root) {
+      hi = d1;
+      break;
+    }
+    lo = d1;
+  }
+  if (!(hi > lo) || side_of(hi, equation(hi)) != Side::below || side_of(lo, equation(lo)) == Side::below) return root;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if (!(mid > lo && mid < hi)) break;
+    if (side_of(mid, equation(mid)) == Side::below) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  const bool same_root = std::fabs(hi - root) <= 1.0e-9 * root;
+  return same_root && relative_residual(hi, equation(hi)) < kResidualTolerance ? hi : root;
+}
+
+// A depth between lo and hi on another side than `side`, which both ends are on, searched where
+// the best trial angle changes between two depths: at such a change R turns a corner, and F
+// may dip to the other side and back between two steps of the walk. NaN when none is found
+// within the budget of evaluations.
+template <class Equation>
+double other_side_at_an_angle_change(double lo, double lo_dip, double hi, double hi_dip, Side side,
+                                     const Equation& equation, int& budget) {
+  if (budget <= 0) return kNoLength;
+  const double mid = 0.5 * (lo + hi);
+  if (!(mid > lo && mid < hi)) return kNoLength;
+  --budget;
+  const SocketEquation m = equation(mid);
+  if (side_of(mid, m) != side) return mid;
+  if (lo_dip != m.dip) {
+    const double found = other_side_at_an_angle_change(lo, lo_dip, mid, m.dip, side, equation, budget);
+    if (!std::isnan(found)) return found;
+  }
+  if (m.dip != hi_dip) return other_side_at_an_angle_change(mid, m.dip, hi, hi_dip, side, equation, budget);
+  return kNoLength;
+}
+
+// The first root between lo and hi: each change of side followed to the last bit, and the
+// depths after it up to hi searched again. NaN when there is none.
+template <class Equation>
+double first_root_between(double lo, double hi, double d, const Equation& equation) {
+  const Side to = side_of(hi, equation(hi));
+  for (int change = 0; change < 16 && side_of(lo, equation(lo)) != to; ++change) {
+    const auto [last, first] = first_change(lo, hi, equation);
+    const Side a = side_of(last, equation(last));
+    const Side b = side_of(first, equation(first));
+    if (a == Side::above && b == Side::below && relative_residual(first, equation(first)) < kResidualTolerance)
+      return on_the_coarse_walk(first, d, equation);
+    if (!(first > lo)) break;
+    lo = first;
+  }
+  return kNoLength;
+}
+
+// The smallest depth where F turns from positive to negative between two admissible depths with
+// its residual within the tolerance (a turn across a jump of R is no root), taken on its
+// negative side; NaN when there is none.
+template <class Equation>
+double smallest_root(double d, double h, double dip, const WedgeInputs& w, std::int32_t flag,
+                     const Equation& equation) {
+  const std::vector<double> depths = walk_depths(d, h, dip, w, flag);
+  if (depths.empty()) return kNoLength;
+  SocketEquation previous = equation(depths[0]);
+  for (std::size_t k = 1; k < depths.size(); ++k) {
+    const double lo = depths[k - 1];
+    const double hi = depths[k];
+    const SocketEquation next = equation(hi);
+    const Side from = side_of(lo, previous);
+    const Side to = side_of(hi, next);
+    double root = kNoLength;
+    if (from != to) {
+      root = first_root_between(lo, hi, d, equation);
+    } else if (from != Side::none && previous.dip != next.dip) {
+      int budget = 8;
+      const double other = other_side_at_an_angle_change(lo, previous.dip, hi, next.dip, from, equation, budget);
+      if (!std::isnan(other)) {
+        root = first_root_between(lo, other, d, equation);
+        if (std::isnan(root)) root = first_root_between(other, hi, d, equation);
+      }
+    }
+    if (!std::isnan(root)) return root;
+    previous = next;
+  }
+  return kNoLength;
 }
 
 }  // namespace
@@ -143,10 +297,10 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
   const auto equation = [&](double x) { return CALCULATEROCKSOCKETEQUATION(x, d, h, bm, dip, w, flag, qu); };
   SocketEquation e = equation(d1);
   // Newton from 10·D may end on a negative depth, on a failed wedge or short of a root; the
-  // smallest root is then bracketed and halved down to the last bit.
+  // smallest root is then searched on a walk over the depths.
   if (!admissible(d1, e) || !(relative_residual(d1, e) < kResidualTolerance)) {
-    const Bracket b = first_sign_change(d, equation);
-    if (!b.found) {
+    d1 = smallest_root(d, h, dip, w, flag, equation);
+    if (std::isnan(d1)) {
       out.result = RockSocketResult{};
       out.result.length = kNoLength;
       out.result.toe_length = kNoLength;
@@ -157,19 +311,6 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
       out.solved = false;
       return out;
     }
-    double lo = b.below;
-    double hi = b.above;
-    for (int i = 0; i < 200; ++i) {
-      const double mid = 0.5 * (lo + hi);
-      if (!(mid > lo && mid < hi)) break;
-      const SocketEquation m = equation(mid);
-      if (admissible(mid, m) && m.residual < 0) {
-        hi = mid;
-      } else {
-        lo = mid;
-      }
-    }
-    d1 = hi;
     e = equation(d1);
   }
   out.result.dip_angle = e.dip;

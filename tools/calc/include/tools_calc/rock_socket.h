@@ -76,8 +76,10 @@ struct PlanarSocket {
 
 // Methods 3 and 4: Newton on d1 from 10·D, at most 24 steps, whose iterate is taken when it is
 // admissible (d1 ≥ 0, a wedge reaction R that is a number and not the failed search's stand-in,
-// R − H > 0) with F below a thousandth of its terms. Otherwise the smallest root of F where R
-// exceeds H, bracketed and halved; none: not solved.
+// R − H > 0) with F below a thousandth of its terms. Otherwise the smallest depth where F turns
+// from positive to negative with the same residual test, found on a walk that steps onto both
+// sides of every depth where the wedge reaction jumps or R − H changes sign and searches
+// between two steps where the best trial angle changes; none: not solved.
 PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, double dip,
                                              const WedgeInputs& w, std::int32_t flag, double qu);
 
