@@ -420,6 +420,22 @@ TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
     ASSERT_FALSE(graphics_test::reported_errors().empty()) << side;
     EXPECT_EQ(graphics_test::reported_errors().back().number, 34) << side;
   }
+  // A thin page whose long side is beyond an int at every resolution of the 9-pin printer
+  // (turned, across its rows): refused, not wrapped into a page that never ends.
+  graphics_test::reported_errors().clear();
+  hs().raster_model = 2;
+  hardcopy::IGrHardcopyDevice(1, 4);
+  opt()[1] = 2147483647;
+  opt()[2] = 1;
+  opt()[5] = 1;
+  const fs::path thin = dir_ / "thin.prn";
+  EXPECT_NO_THROW(hardcopy::IGrHardcopy(thin.string()));
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_FALSE(fs::exists(thin));
+  ASSERT_FALSE(graphics_test::reported_errors().empty());
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+  hs().raster_model = 0;
+
   // The bit-image file shrinks such a page to what the limit holds (here into a folder, which
   // then cannot be opened).
   graphics_test::reported_errors().clear();
