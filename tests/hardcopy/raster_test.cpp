@@ -532,6 +532,23 @@ TEST_F(Raster, ColoursStoredAtEachDepth) {
   EXPECT_EQ(plane_value(3, 2), 1);
   hardcopy::IGrHardcopy("S");
 
+  // 8 bits, on a true-colour screen: a colour set by its value before the document starts has
+  // no palette number yet; the document's start gives it the nearest entry, and it draws so.
+  gs().screenTrueColour = 1;
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(colour37);
+  ASSERT_EQ(gs().currentColour.colourNumber, -1);
+  select(3, 8, 16, 8);
+  opt()[6] = 0;
+  hardcopy::IGrHardcopy((dir_ / "eight.png").string());
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  const RasterCanvas& eight = raster_canvas();
+  ASSERT_EQ(eight.bits, 8);
+  EXPECT_EQ(eight.words[static_cast<std::size_t>(4 * eight.words_per_row + 2)] & 0xFFU, 37u);  // column 8 of row 4
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrFillStyle(0);
+
   // 1 bit: white is shade 15, no ink anywhere in the 8 x 4 cell; black is ink everywhere.
   select(3, 1, 16, 8);
   opt()[6] = 0;
