@@ -236,7 +236,9 @@ void BM_EmfPlayBitmap(benchmark::State& state) {
 BENCHMARK(BM_EmfPlayBitmap)->Unit(benchmark::kMillisecond);
 
 // A hostile EMF of one mebibyte: AngleArc records, each a full circle of 4,098 steps, played
-// bare (Arg 0) or inside a path (Arg 1). The player's arc work is bounded by the file's size.
+// bare (Arg 0) or inside a path (Arg 1), or filled as a path and painted into a bitmap of
+// 1800 x 900 pixels (Arg 2). The player's arc work, and what its path costs to fill, are
+// bounded by the file's size.
 void BM_EmfArcFile(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   const auto u32 = [&](std::uint32_t v) {
@@ -250,17 +252,30 @@ void BM_EmfArcFile(benchmark::State& state) {
   u32(0);
   u32(3);
   bytes.resize(88, 0);
-  if (state.range(0) == 1) {
+  const bool path = state.range(0) >= 1;
+  const bool painted = state.range(0) == 2;
+  if (path) {
     u32(59);
     u32(8);
   }
   while (bytes.size() < (1u << 20)) {
     for (const std::uint32_t v : {41u, 28u, 100u, 100u, 5000u, 0u, 0x43b40000u}) u32(v);  // sweep 360.0f
   }
+  if (painted) {
+    u32(60);  // end of the path, then its fill
+    u32(8);
+    for (const std::uint32_t v : {62u, 24u, 0u, 0u, 0u, 0u}) u32(v);
+  }
   for (const std::uint32_t v : {14u, 20u, 0u, 16u, 20u}) u32(v);
   const auto size = static_cast<std::uint32_t>(bytes.size());
   for (int k = 0; k < 4; ++k) bytes[48 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(size >> (8 * k));
   for (auto _ : state) {
+    if (painted) {
+      hardcopy::ImagePicture picture;
+      benchmark::DoNotOptimize(hardcopy::MetafilePicture(bytes, 1800, 900, picture));
+      benchmark::DoNotOptimize(picture.pixels.data());
+      continue;
+    }
     CountingSink sink;
     benchmark::DoNotOptimize(hardcopy::MetafilePlay(bytes, sink));
     benchmark::DoNotOptimize(sink.n);
@@ -268,6 +283,6 @@ void BM_EmfArcFile(benchmark::State& state) {
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_EmfArcFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmfArcFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "internal.h"
 #include "platform/common_dialogs.h"
@@ -98,6 +99,42 @@ QPageSize page_size_of(const PrinterInfo& printer, int number) {
                      QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
   }
   return QPageSize(QPageSize::A4);
+}
+
+// The paper bins by their device numbers, as the desktop's printer names them.
+constexpr std::pair<int, QPrinter::PaperSource> kBins[] = {
+    {1, QPrinter::OnlyOne},       {2, QPrinter::Lower},          {3, QPrinter::Middle},
+    {4, QPrinter::Manual},        {5, QPrinter::Envelope},       {6, QPrinter::EnvelopeManual},
+    {7, QPrinter::Auto},          {8, QPrinter::Tractor},        {9, QPrinter::SmallFormat},
+    {10, QPrinter::LargeFormat},  {11, QPrinter::LargeCapacity}, {14, QPrinter::Cassette},
+    {15, QPrinter::FormSource}};
+
+// The settings of the fields the desktop's printer has, given to it; the rest it has not.
+void printer_fields_apply(QPrinter& q, const PrinterFields& f) {
+  for (const auto& [bin, source] : kBins) {
+    if (bin == f.source) q.setPaperSource(source);
+  }
+  if (f.duplex >= 1 && f.duplex <= 3) {
+    q.setDuplex(f.duplex == 1 ? QPrinter::DuplexNone : f.duplex == 2 ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide);
+  }
+  if (f.colour == 1 || f.colour == 2) q.setColorMode(f.colour == 1 ? QPrinter::GrayScale : QPrinter::Color);
+  if (f.collate == 0 || f.collate == 1) q.setCollateCopies(f.collate == 1);
+}
+
+// What the desktop's printer holds for those fields, by the same numbers.
+void printer_fields_read(const QPrinter& q, PrinterFields& f) {
+  f.source = -1;
+  for (const auto& [bin, source] : kBins) {
+    if (source == q.paperSource()) f.source = bin;
+  }
+  switch (q.duplex()) {
+    case QPrinter::DuplexNone: f.duplex = 1; break;
+    case QPrinter::DuplexLongSide: f.duplex = 2; break;
+    case QPrinter::DuplexShortSide: f.duplex = 3; break;
+    default: f.duplex = 0; break;
+  }
+  f.colour = q.colorMode() == QPrinter::GrayScale ? 1 : 2;
+  f.collate = q.collateCopies() ? 1 : 0;
 }
 
 struct Job {
@@ -222,6 +259,25 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
                  .arg(paper)
                  .arg(detail::from_latin1(spec.output_file))
                  .arg(detail::from_latin1(spec.title)));
+    if (spec.fields != PrinterFields{}) {
+      // The settings the job was given, and what a printer of the desktop holds once given
+      // them (here one of PDF output, which has no two-sided printing).
+      QPrinter q(QPrinter::HighResolution);
+      q.setOutputFormat(QPrinter::PdfFormat);
+      printer_fields_apply(q, spec.fields);
+      PrinterFields held;
+      printer_fields_read(q, held);
+      const PrinterFields& f = spec.fields;
+      log_line(QStringLiteral("settings %1 %2 %3 %4 held %5 %6 %7 %8")
+                   .arg(f.source)
+                   .arg(f.duplex != 0 ? f.duplex : -1)
+                   .arg(f.colour != 0 ? f.colour : -1)
+                   .arg(f.collate)
+                   .arg(f.source >= 0 ? held.source : -1)
+                   .arg(f.duplex != 0 ? held.duplex : -1)
+                   .arg(f.colour != 0 ? held.colour : -1)
+                   .arg(f.collate >= 0 ? held.collate : -1));
+    }
   } else {
     std::string file = spec.output_file;
     if (file.empty() && job->printer.pdf) {
@@ -260,6 +316,7 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
       job->queue->setCopyCount(std::max(spec.copies, 1));
       job->queue->setDocName(detail::from_latin1(spec.title));
       job->queue->setPageLayout(layout);
+      printer_fields_apply(*job->queue, spec.fields);
       job->device = job->queue.get();
     }
     if (!job->painter.begin(job->device)) {
@@ -542,16 +599,22 @@ bool print_setup_dialog(PrintSetup& setup, Handle owner) {
     if (!a.printer.empty()) setup.printer = a.printer;
     if (a.landscape >= 0) setup.landscape = a.landscape != 0;
     if (a.copies > 0) setup.copies = a.copies;
+    if (a.paper > 0) setup.paper = a.paper;
+    if (a.fields.has_value()) setup.fields = *a.fields;
     return true;
   }
   QPrinter q(known && !printer.pdf ? QPrinterInfo::printerInfo(detail::from_latin1(setup.printer)) : QPrinterInfo());
+  if (known) q.setPageSize(page_size_of(printer, setup.paper != 0 ? setup.paper : printer.paper));
   q.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   q.setCopyCount(std::max(setup.copies, 1));
+  printer_fields_apply(q, setup.fields);
   QPrintDialog d(&q, detail::resolve_any(owner));
   if (d.exec() != QDialog::Accepted) return false;
   setup.printer = q.printerName().isEmpty() ? std::string(kPdfPrinter) : detail::to_latin1(q.printerName());
   setup.landscape = q.pageLayout().orientation() == QPageLayout::Landscape;
   setup.copies = q.copyCount();
+  if (q.pageLayout().pageSize().windowsId() > 0) setup.paper = q.pageLayout().pageSize().windowsId();
+  printer_fields_read(q, setup.fields);
   return true;
 }
 

@@ -319,7 +319,11 @@ TEST_F(Clipboard, ThePrivateBlockRoundTripsAndIsCutToTheCapacity) {
 TEST_F(Clipboard, AMemoryMetafileTravelsAsItsRecordedBytesAndSize) {
   graphics::MetafileTableRenew(3);
   graphics::MetafileEntry& source = graphics::metafile_table().entries[0];
-  source = graphics::MetafileEntry{192, 144, 192, 144, 6, 1, 4096, 4, {1, 2, 3, 4, 0, 0, 0, 0}};
+  // A 192 x 144-point recording whose picture declares a VDC extent of 1600 x 1200.
+  const std::vector<std::uint8_t> recorded = {0x20, 0xC8, 0, 0, 0, 0, 0x06, 0x40, 0x04, 0xB0, 0x00, 0x80};
+  std::vector<std::uint8_t> held = recorded;
+  held.resize(4096, 0);
+  source = graphics::MetafileEntry{192, 144, 1600, 1200, 6, 1, 4096, static_cast<int>(recorded.size()), held};
   graphics::metafile_table().entries[2] =
       graphics::MetafileEntry{10, 10, 10, 10, 6, 1, 8, 2, {7, 7, 0, 0, 0, 0, 0, 0}};
 
@@ -328,22 +332,27 @@ TEST_F(Clipboard, AMemoryMetafileTravelsAsItsRecordedBytesAndSize) {
   ASSERT_EQ(s, 0);
   EXPECT_EQ(source.open, 0);  // the recording ended
   EXPECT_EQ(query(1, 0), 3);
-  EXPECT_EQ(query(2, 4), 4);
-  EXPECT_EQ(query(3, 4), 144);  // points at 96 pixels per inch
-  EXPECT_EQ(query(4, 4), 108);
+  EXPECT_EQ(query(2, 4), static_cast<int>(recorded.size()));
+  EXPECT_EQ(query(3, 4), 192);  // its points, carried as pixels at 96 pixels per inch
+  EXPECT_EQ(query(4, 4), 144);
 
+  // It comes back at the size it went out with, in points and in its own units.
   int wpt = 0, hpt = 0, wpx = 0, hpx = 0;
   graphics::ClipboardGetMetafile(2, wpt, hpt, wpx, hpx, s);
   ASSERT_EQ(s, 0);
-  EXPECT_EQ(wpt, 144);
-  EXPECT_EQ(hpt, 108);
-  EXPECT_EQ(wpx, 192);
-  EXPECT_EQ(hpx, 144);
+  EXPECT_EQ(wpt, 192);
+  EXPECT_EQ(hpt, 144);
+  EXPECT_EQ(wpx, 256);
+  EXPECT_EQ(hpx, 192);
   const graphics::MetafileEntry& copy = graphics::metafile_table().entries[2];
   EXPECT_EQ(copy.kind, 6);
   EXPECT_EQ(copy.open, 0);
-  EXPECT_EQ(copy.bufferUsed, 4);
-  EXPECT_EQ(copy.buffer, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(copy.width, 192);
+  EXPECT_EQ(copy.height, 144);
+  EXPECT_EQ(copy.surfaceWidth, 1600);
+  EXPECT_EQ(copy.surfaceHeight, 1200);
+  EXPECT_EQ(copy.bufferUsed, static_cast<int>(recorded.size()));
+  EXPECT_EQ(copy.buffer, recorded);
   EXPECT_EQ(graphics::MetafileInfo(3, 1), 192);
 
   // No such metafile, a free one, and a clipboard without one.

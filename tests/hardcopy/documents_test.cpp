@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "graphics/colours.h"
 #include "graphics/pens.h"
@@ -161,6 +163,45 @@ TEST_F(Documents, DriverArithmeticAtSixHundredDots) {
   hardcopy::PrinterDriver(op);
   EXPECT_EQ(q.x[1], 0.0f);
   EXPECT_EQ(q.count, 1);
+}
+
+// Printed dashes: the screen's pixels (96 an inch) scaled to the printer's dots, each gap
+// lengthened by the pen width less one dot; the pen takes them in pen widths.
+TEST_F(Documents, PrintedDashesAreTheScreensScaledToThePrintersDots) {
+  struct Case {
+    int dpi, tenths;  // the printer's resolution, the line width in tenths of a point
+    int width;        // the pen width in dots
+    std::vector<std::vector<int>> dots;  // line types 1 to 7
+  };
+  const std::vector<Case> cases = {
+      {600, 10, 7, {{6, 31}, {50, 43}, {6, 31, 50, 31}, {6, 31, 6, 31, 50, 31}, {50, 31, 25, 31}, {25, 31}, {50, 31, 25, 31, 25, 31}}},
+      {300, 10, 3, {{3, 14}, {25, 20}, {3, 14, 25, 14}, {3, 14, 3, 14, 25, 14}, {25, 14, 12, 14}, {12, 14}, {25, 14, 12, 14, 12, 14}}},
+      {600, 1, 1, {{6, 25}, {50, 37}, {6, 25, 50, 25}, {6, 25, 6, 25, 50, 25}, {50, 25, 25, 25}, {25, 25}, {50, 25, 25, 25, 25, 25}}},
+  };
+  gs().pixelsPerInch = 96;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dpi) + " dpi, " + std::to_string(c.tenths) + " tenths");
+    platform::PrinterInfo printer = hardcopy_test::test_printer("Recorder");
+    printer.dpi = c.dpi;
+    platform::testing::set_printers({printer});
+    hardcopy::IGrHardcopyDevice(1, 10);
+    IGrHardcopySet(9, c.tenths);
+    hardcopy::IGrHardcopy();
+    for (int type = 1; type <= 7; ++type) {
+      graphics::IGrLineStyle(type);
+      log().clear();
+      graphics::IGrSegment(0.1f, 0.1f + 0.1f * static_cast<float>(type), 0.9f, 0.1f + 0.1f * static_cast<float>(type));
+      ASSERT_FALSE(logged("pen").empty()) << type;
+      const std::vector<double> pen = numbers(logged("pen").back());
+      ASSERT_EQ(pen.size(), 4 + c.dots[static_cast<std::size_t>(type - 1)].size()) << type;
+      EXPECT_EQ(pen[1], c.width) << type;
+      std::vector<int> dots;
+      for (std::size_t i = 4; i < pen.size(); ++i) dots.push_back(static_cast<int>(std::lround(pen[i] * pen[1])));
+      EXPECT_EQ(dots, c.dots[static_cast<std::size_t>(type - 1)]) << type;
+    }
+    graphics::IGrLineStyle(0);
+    hardcopy::IGrHardcopy("S");
+  }
 }
 
 // A gradient on paper steps by the printer's dot, not by the plot's unit (a point): every dot

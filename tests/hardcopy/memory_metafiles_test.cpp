@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -22,12 +24,15 @@
 #include "graphics/targets.h"
 #include "hardcopy/image_draw.h"
 #include "hardcopy/memory_metafiles.h"
+#include "hardcopy/metafile_play.h"
 #include "hardcopy/metafile_writer.h"
 #include "hardcopy/printer.h"
 #include "hardcopy_fixture.h"
 #include "picture_comparison.h"
 #include "platform/canvas_bitmap.h"
 #include "platform/clipboard.h"
+#include "platform/testing.h"
+#include "platform/window_system.h"
 
 namespace memory_metafiles_test {
 
@@ -174,12 +179,21 @@ TEST_F(MemoryMetafiles, AnEraseOnAPaletteDisplayIsRecordedInTheSlotsColour) {
 TEST_F(MemoryMetafiles, PlayingClosesTheRecordingSoItCanNoLongerBeSelected) {
   int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
   gs().pixelsPerInch = 96;
+  // No printer named: the reference device is the screen, its size in pixels and millimetres.
+  platform::ScreenInfo screen;
+  screen.geometry = {0, 0, 1280, 1024};
+  screen.available = screen.geometry;
+  screen.width_mm = 338;
+  screen.height_mm = 270;
+  platform::testing::override_screens({screen});
   hardcopy::MetafileCreate(0, 720, 540, hres, vres, hsize, vsize, status);
+  platform::testing::clear_screen_override();
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(hres, 960);
-  EXPECT_EQ(vres, 720);
-  EXPECT_EQ(hsize, 254);
-  EXPECT_EQ(vsize, 190);
+  EXPECT_EQ(hres, 1280);
+  EXPECT_EQ(vres, 1024);
+  EXPECT_EQ(hsize, 338);
+  EXPECT_EQ(vsize, 270);
+  EXPECT_EQ(entry(1).surfaceWidth, 960);  // the picture in the screen's pixels
   graphics::IGrSelect(4, 1);
   graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
   graphics::IGrSelect(1);
@@ -213,16 +227,45 @@ TEST_F(MemoryMetafiles, PlayingClosesTheRecordingSoItCanNoLongerBeSelected) {
   EXPECT_EQ(graphics::IGrDrawableInfo(1), 1);
 }
 
+// The named printer is the reference device: its page (Letter, 600 dpi) in pixels and
+// millimetres, not the picture's, and the recording drawn in its pixels, pens included.
 TEST_F(MemoryMetafiles, TheReferenceDeviceIsTheNamedPrinter) {
   hardcopy::printer_selection().name.assign("Recorder");
   hardcopy::printer_selection().name_known = 1;
   int hres = 0, vres = 0, hsize = 0, vsize = 0, status = -1;
-  hardcopy::MetafileCreate(0, 72, 36, hres, vres, hsize, vsize, status);
+  hardcopy::MetafileCreate(0, 144, 72, hres, vres, hsize, vsize, status);
   ASSERT_EQ(status, 0);
-  platform::PrinterInfo printer;
-  ASSERT_TRUE(platform::printer_find("Recorder", printer));
-  EXPECT_EQ(hres, printer.dpi);
-  EXPECT_EQ(vres, printer.dpi / 2);
+  EXPECT_EQ(hres, 5100);  // 215.9 mm at 600 dpi
+  EXPECT_EQ(vres, 6600);
+  EXPECT_EQ(hsize, 215);
+  EXPECT_EQ(vsize, 279);
+  EXPECT_EQ(graphics::metafile_table().entries[0].surfaceWidth, 1200);  // 2 inches of the printer's dots
+  // A pen of one point is a point of the printer's dots wide.
+  graphics::IGrSelect(4, 1);
+  graphics::IGrPenWidth(std::nullopt, std::nullopt, 10);
+  graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+  graphics::IGrSelect(1);
+  int detail = -1;
+  const std::string saved = path("reference.emf");
+  hardcopy::MetafileSave(0, status, detail, saved);
+  ASSERT_EQ(status, 0);
+  struct Pens final : hardcopy::MetafileSink {
+    void pen(int, int width, int) override { widths.push_back(width); }
+    void brush(int) override {}
+    void font(const hardcopy::MetafileFont&) override {}
+    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
+    void polyline(std::span<const hardcopy::MetafilePoint>) override {}
+    void polygon(std::span<const hardcopy::MetafilePoint>) override {}
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void pixel(hardcopy::MetafilePoint, int) override {}
+    void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
+    void clip(int, int, int, int) override {}
+    std::vector<int> widths;
+  } pens;
+  EXPECT_EQ(hardcopy::MetafilePlay(read(saved), pens), 0);
+  ASSERT_FALSE(pens.widths.empty());
+  EXPECT_EQ(pens.widths.back(), 8);  // 600 x 10 / 720
   hardcopy::printer_selection().name_known = 0;
 }
 

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -168,6 +171,24 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
     hardcopy::IGrHardcopy("S");
     (kind == 2 ? emf : wmf).push_back(path(kind == 2 ? "pages-2.emf" : "pages-2.wmf"));
   }
+  // Text on two pages: the second page's file begins with the document's font, as the first's
+  // does, though no font was chosen on it.
+  std::vector<std::array<std::string, 2>> text_pages;
+  for (const int kind : {2, 0, 1}) {
+    hardcopy::IGrHardcopyDevice(1, 11);
+    opt()[27] = kind;
+    const std::string ext = kind == 2 ? ".emf" : ".wmf";
+    const std::string name = kind == 1 ? "placeable-text" : "text";
+    hardcopy::IGrHardcopy(path(name + ext));
+    graphics::WGrTextFont(3, 0, 0.03f, 0.06f);
+    // The same text on both: the WMF reader sizes its picture to what is drawn.
+    graphics::TextOutput(0.1f, 0.5f, "Page text");
+    hardcopy::IGrEndPage();
+    graphics::TextOutput(0.1f, 0.5f, "Page text");
+    hardcopy::IGrHardcopy("S");
+    text_pages.push_back({path(name + ext), path(name + "-2" + ext)});
+    for (const std::string& f : text_pages.back()) (kind == 2 ? emf : wmf).push_back(f);
+  }
   // One reader run per format over all its files.
   std::string emf_command, wmf_command = "wmf2svg --auto";
   for (const std::string& f : emf) emf_command += "emf2svg-conv -i '" + f + "' -o '" + f + ".svg' && ";
@@ -215,6 +236,43 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   }
   EXPECT_EQ(played[0].brushes, played[1].brushes);
   EXPECT_EQ(played[1].brushes, played[2].brushes);
+  // Each text page: its font record before its text, the second page's the first's; the readers
+  // draw both pages' text at one size.
+  struct Fonts final : hardcopy::MetafileSink {
+    void pen(int, int, int) override {}
+    void brush(int) override {}
+    void font(const hardcopy::MetafileFont& f) override {
+      if (texts.empty()) fonts.push_back(f.face + " " + std::to_string(f.height) + " " + std::to_string(f.width));
+    }
+    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
+    void polyline(std::span<const hardcopy::MetafilePoint>) override {}
+    void polygon(std::span<const hardcopy::MetafilePoint>) override {}
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void pixel(hardcopy::MetafilePoint, int) override {}
+    void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
+    void clip(int, int, int, int) override {}
+    std::vector<std::string> fonts, texts;
+  };
+  const auto font_size = [&](const std::string& f) {
+    const std::string svg_name = f.ends_with(".emf") ? f + ".svg" : f.substr(0, f.size() - 4) + ".svg";
+    const Bytes svg = read(svg_name);
+    const std::string text(svg.begin(), svg.end());
+    const std::size_t at = text.find("font-size");
+    return at == std::string::npos ? std::string("none") : text.substr(at, text.find_first_of(";\" ", at + 11) - at);
+  };
+  for (const auto& [first, second] : text_pages) {
+    Fonts one, two;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(first), one), 0) << first;
+    EXPECT_EQ(hardcopy::MetafilePlay(read(second), two), 0) << second;
+    EXPECT_EQ(one.texts, (std::vector<std::string>{"Page text"})) << first;
+    EXPECT_EQ(two.texts, (std::vector<std::string>{"Page text"})) << second;
+    ASSERT_FALSE(one.fonts.empty()) << first;
+    ASSERT_FALSE(two.fonts.empty()) << second;
+    EXPECT_EQ(two.fonts.back(), one.fonts.back()) << second;
+    EXPECT_NE(font_size(first), "none") << first;
+    EXPECT_EQ(font_size(second), font_size(first)) << second;
+  }
   for (const std::string& f : {emf[1], wmf[2]}) {
     Shapes s;
     EXPECT_EQ(hardcopy::MetafilePlay(read(f), s), 0) << f;

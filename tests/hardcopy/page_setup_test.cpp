@@ -1,7 +1,12 @@
 // Page set-up: the Page Setup dialog through its fields, the platform's dialogs in its place,
 // the scale state, and the options dialog's answers.
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -418,6 +423,78 @@ TEST_F(PageSetup, PrinterPageSetupCommitsOnlyOnOk) {
   EXPECT_EQ(page.height, 792);
   hardcopy::PrinterPageQuery(1, page);  // the default printer again
   EXPECT_EQ(hardcopy::printer_selection().setup_valid, 0);
+}
+
+// The paper source, two-sided printing, colour and collation chosen under Page Setup >
+// Printer... reach the printer's document: the desktop's printer given them reports them back.
+// The print dialog is shown what was chosen before; a cancelled set-up keeps nothing of it.
+TEST_F(PageSetup, ThePrintersChoicesReachTheJob) {
+  platform::PrinterFields chosen;
+  chosen.source = 4;  // manual feed
+  chosen.duplex = 2;  // along the long edge
+  chosen.colour = 1;  // greyscale
+  chosen.collate = 1;
+  chosen.scale = 90;  // no setting of the desktop's: carried along unchanged
+  const auto choose = [&](const platform::PrintSetup& shown) {
+    EXPECT_EQ(shown.fields, platform::PrinterFields{});
+    platform::testing::PrintSetupAnswer a;
+    a.fields = chosen;
+    a.paper = 9;  // A4 for Letter
+    return a;
+  };
+  hardcopy::IGrHardcopyDevice(1, 10);
+  int l = 416, t = 416, r = 416, b = 416, pw = 0, ph = 0, o = 0, copies = 2, colours = 256, answer = 0;
+  // The set-up with the input given a piece at a time, the print dialog opening in between.
+  const auto set_up = [&](const std::vector<FieldInput>& input) {
+    platform::testing::respond_to_toolkit_dialog(kDialog, [input](const platform::testing::ToolkitDialogSeen&) {
+      stepped_input().assign(input.begin(), input.end());
+      return std::vector<FieldInput>{};
+    });
+    const auto saved_pump = windows::event_loop_seams().pump;
+    windows::event_loop_seams().pump = watched_pump;
+    hardcopy::PrinterPageSetup(l, t, r, b, pw, ph, o, copies, 1, colours, answer);
+    windows::event_loop_seams().pump = saved_pump;
+    EXPECT_TRUE(stepped_input().empty());
+  };
+  // Chosen, then the set-up cancelled: the job has none of it.
+  platform::testing::respond_to_print_setup(choose);
+  set_up({click(1504), click(2)});
+  EXPECT_EQ(answer, 2);
+  platform::PrintJobSpec spec;
+  ASSERT_TRUE(hardcopy::PrinterDcCreate(0, 2, spec));
+  EXPECT_EQ(spec.fields, platform::PrinterFields{});
+  // Chosen and OK.
+  platform::testing::respond_to_print_setup(choose);
+  set_up({click(1504), click(1)});
+  ASSERT_EQ(answer, 1);
+  EXPECT_EQ(hardcopy::printer_selection().fields, chosen);
+  ASSERT_TRUE(hardcopy::PrinterDcCreate(0, 2, spec));
+  EXPECT_EQ(spec.fields, chosen);
+  EXPECT_EQ(spec.paper, 9);
+  log().clear();
+  hardcopy::IGrHardcopy();
+  hardcopy::IGrHardcopy("S");
+  ASSERT_GE(log().size(), 2u);
+  EXPECT_EQ(log()[0].rfind("begin Recorder ", 0), 0u) << log()[0];
+  // The job's, and what a PDF-writing printer of the desktop holds of them: all but two-sided.
+  EXPECT_EQ(log()[1], "settings 4 2 1 1 held 4 1 1 1");
+  // A PDF job carries the paper: an A4 page.
+  spec.output_file = (std::filesystem::temp_directory_path() / ("choices-" + std::to_string(::getpid()) + ".pdf")).string();
+  int error = -1;
+  const platform::PrintJob job = platform::print_begin(spec, error);
+  ASSERT_NE(job, platform::PrintJob::none) << error;
+  ASSERT_TRUE(platform::print_end(job));
+  std::ifstream in(spec.output_file, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(spec.output_file);
+  EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);
+  // The print dialog opened again shows them.
+  platform::testing::respond_to_print_setup([&](const platform::PrintSetup& shown) {
+    EXPECT_EQ(shown.fields, chosen);
+    return platform::testing::PrintSetupAnswer{};
+  });
+  set_up({click(1504), click(1)});
+  EXPECT_EQ(hardcopy::printer_selection().fields, chosen);
 }
 
 TEST_F(PageSetup, PlatformDialogWithoutTheTemplate) {

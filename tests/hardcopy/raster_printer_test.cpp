@@ -614,6 +614,48 @@ TEST_F(RasterDump, FieldPrintsAtTheImageRuleSize) {
   EXPECT_EQ(graphics_test::reported_errors()[0].routine, "IGrPrintImage");
 }
 
+// The ESC/P2 dump writes its offsets in 16 bits, as the plot pages do: an offset too far for
+// the resolution takes the next lower one, and with none left error 34 and nothing printed.
+TEST_F(RasterDump, EscP2OffsetsTakeALowerResolution) {
+  using namespace std::string_literals;
+  struct Case {
+    int offsetX, offsetY, asked;
+    int resolution;  // 0: refused
+  };
+  const std::vector<Case> cases = {
+      {7000, 0, 1, 360}, {0, 7000, 1, 360}, {1000, 2000, 1, 720}, {30000, 0, 0, 0}, {0, 30000, 0, 0},
+  };
+  const auto field = [](const std::string& stream, const std::string& command) {
+    const std::size_t at = stream.find(command);
+    return at == std::string::npos ? -1 : u16(stream, at + command.size());
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.offsetX) + " " + std::to_string(k.offsetY));
+    hs().raster_model = 36;
+    hardcopy::ImagePrintSettingsState& ip = hardcopy::image_print();
+    ip.options[3] = k.offsetX;
+    ip.options[4] = k.offsetY;
+    ip.options[13] = k.asked;
+    graphics_test::reported_errors().clear();
+    const fs::path out = dir_ / "escp2.prn";
+    fs::remove(out);
+    hardcopy::ImagePrintRun(half_black, no_blit, out.string(), std::nullopt);
+    const std::string stream = fs::exists(out) ? stream_of(out) : std::string();
+    if (k.resolution == 0) {
+      ASSERT_FALSE(graphics_test::reported_errors().empty());
+      EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+      EXPECT_EQ(stream.find("\x1b."), std::string::npos);
+      continue;
+    }
+    EXPECT_TRUE(graphics_test::reported_errors().empty());
+    const std::size_t unit = stream.find("\x1b(U\x01\x00"s);
+    ASSERT_NE(unit, std::string::npos);
+    EXPECT_EQ(3600 / static_cast<unsigned char>(stream[unit + 5]), k.resolution);
+    EXPECT_EQ(field(stream, "\x1b\\"), static_cast<long long>(k.offsetX) * k.resolution / 72);
+    EXPECT_EQ(field(stream, "\x1b(V\x02\x00"s), static_cast<long long>(k.offsetY) * k.resolution / 72);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -420,6 +420,22 @@ TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
     ASSERT_FALSE(graphics_test::reported_errors().empty()) << side;
     EXPECT_EQ(graphics_test::reported_errors().back().number, 34) << side;
   }
+  // A thin page whose long side is beyond an int at every resolution of the 9-pin printer
+  // (turned, across its rows): refused, not wrapped into a page that never ends.
+  graphics_test::reported_errors().clear();
+  hs().raster_model = 2;
+  hardcopy::IGrHardcopyDevice(1, 4);
+  opt()[1] = 2147483647;
+  opt()[2] = 1;
+  opt()[5] = 1;
+  const fs::path thin = dir_ / "thin.prn";
+  EXPECT_NO_THROW(hardcopy::IGrHardcopy(thin.string()));
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  EXPECT_FALSE(fs::exists(thin));
+  ASSERT_FALSE(graphics_test::reported_errors().empty());
+  EXPECT_EQ(graphics_test::reported_errors().back().number, 34);
+  hs().raster_model = 0;
+
   // The bit-image file shrinks such a page to what the limit holds (here into a folder, which
   // then cannot be opened).
   graphics_test::reported_errors().clear();
@@ -515,6 +531,23 @@ TEST_F(Raster, ColoursStoredAtEachDepth) {
   hardcopy::RasterPixelSetColour(3, 2, colour37);
   EXPECT_EQ(plane_value(3, 2), 1);
   hardcopy::IGrHardcopy("S");
+
+  // 8 bits, on a true-colour screen: a colour set by its value before the document starts has
+  // no palette number yet; the document's start gives it the nearest entry, and it draws so.
+  gs().screenTrueColour = 1;
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(colour37);
+  ASSERT_EQ(gs().currentColour.colourNumber, -1);
+  select(3, 8, 16, 8);
+  opt()[6] = 0;
+  hardcopy::IGrHardcopy((dir_ / "eight.png").string());
+  graphics::IGrFillStyle(4);
+  graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
+  const RasterCanvas& eight = raster_canvas();
+  ASSERT_EQ(eight.bits, 8);
+  EXPECT_EQ(eight.words[static_cast<std::size_t>(4 * eight.words_per_row + 2)] & 0xFFU, 37u);  // column 8 of row 4
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrFillStyle(0);
 
   // 1 bit: white is shade 15, no ink anywhere in the 8 x 4 cell; black is ink everywhere.
   select(3, 1, 16, 8);

@@ -16,12 +16,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "hardcopy/file_info.h"
 #include "hardcopy/image_decode.h"
+#include "jpeg_test_image.h"
 #include "png_test_image.h"
 #include "scratch_files.h"
 #include "services/errors.h"
@@ -355,12 +357,25 @@ TEST_F(ImageFiles, BadFilesGiveTheirStatusWithoutReadingOutside) {
   pcxOddBits[3] = 2;
   Bytes iconMany = {0, 0, 1, 0, 0x88, 0x13};  // 5000 entries, none there
   iconMany.resize(200, 0xFF);
+  // Compressions no reader exists for: refused, not read as run-length codes or rows.
+  const auto compressed = [](const char* file, std::int64_t compression) {
+    Bytes b = fixture_bytes(file);
+    put32(b, 30, compression);
+    return b;
+  };
   struct Case {
     std::string name;
     Bytes bytes;
     int error;
   };
   const std::vector<Case> cases = {
+      {"fields8.bmp", compressed("bmp8_7x4.bmp", 3), 27},
+      {"fields4.bmp", compressed("bmp4_5x3.bmp", 3), 27},
+      {"jpeg8.bmp", compressed("bmp8_7x4.bmp", 4), 27},
+      {"jpeg24.bmp", compressed("bmp24_5x3.bmp", 4), 27},
+      {"alpha_fields4.bmp", compressed("bmp4_5x3.bmp", 6), 27},
+      {"cmyk8.bmp", compressed("bmp8_7x4.bmp", 11), 27},
+      {"negative8.bmp", compressed("bmp8_7x4.bmp", -1), 27},
       {"three", {1, 2, 3}, 1},
       {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, 27},
       {"truncated.bmp", Bytes(bmp24.begin(), bmp24.begin() + 70), 2},
@@ -471,10 +486,40 @@ TEST_F(ImageFiles, PcxLinesFollowTheHeadersLineLength) {
   }
 }
 
-// Headers that declare a picture of 16384 x 16384 over data of a few bytes: a PNG of RGBA at 16
-// bits whose image data claim 2^31 - 1 bytes (49 bytes), the same with a real empty deflate
-// stream and its end (65 bytes), and a 24-bit BMP header with no rows (54 bytes).
-std::vector<std::pair<std::string, Bytes>> lying_headers() {
+// Headers that declare a picture over data of a few bytes, with the statuses they are refused
+// with when drawn (the reader makes the picture itself) and when loaded into the caller's array.
+struct LyingFile {
+  std::string name;
+  Bytes bytes;
+  int type;
+  int drawn;
+  int loaded;
+};
+
+// An 8-bit PCX of 16384 x 16384 whose lines claim the given length, with no data between its
+// header and its palette.
+Bytes pcx_without_data(int lineLength) {
+  Bytes pcx(128, 0);
+  pcx[0] = 10;
+  pcx[1] = 5;
+  pcx[2] = 1;
+  pcx[3] = 8;
+  put16(pcx, 8, 16383);
+  put16(pcx, 10, 16383);
+  pcx[65] = 1;
+  put16(pcx, 66, lineLength);
+  pcx.push_back(12);
+  for (int i = 0; i < 768; ++i) pcx.push_back(static_cast<std::uint8_t>(i));
+  return pcx;
+}
+
+// At 16384 x 16384: a PNG of RGBA at 16 bits whose image data claim 2^31 - 1 bytes (49 bytes),
+// the same with a real empty deflate stream and its end (65 bytes), one with no image data at
+// all (45 bytes), a 24-bit BMP header with no rows (54 bytes), 8-bit PCX files whose lines
+// claim 0 and 1 bytes (897 bytes); and a progressive JPEG of 9000 x 9000 that ends after its
+// first scan's header.
+std::vector<LyingFile> lying_headers() {
+  constexpr int kShort = services::status::kReadWriteFailed;
   png_test::Image im;
   im.width = 16384;
   im.height = 16384;
@@ -487,8 +532,10 @@ std::vector<std::pair<std::string, Bytes>> lying_headers() {
   claim.resize(49, 0x78);
   Bytes empty{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   png_test::chunk(empty, "IHDR", png_test::header(im));
+  Bytes none = empty;
   png_test::chunk(empty, "IDAT", png_test::deflate({}));
   png_test::chunk(empty, "IEND", {});
+  png_test::chunk(none, "IEND", {});
   Bytes bmp(54, 0);
   bmp[0] = 'B';
   bmp[1] = 'M';
@@ -499,7 +546,14 @@ std::vector<std::pair<std::string, Bytes>> lying_headers() {
   put32(bmp, 22, 16384);
   put16(bmp, 26, 1);
   put16(bmp, 28, 24);
-  return {{"claim.png", claim}, {"empty.png", empty}, {"rows.bmp", bmp}};
+  return {{"claim.png", claim, hardcopy::kImagePng, kShort, kShort},
+          {"empty.png", empty, hardcopy::kImagePng, kShort, kShort},
+          {"no_idat.png", none, hardcopy::kImagePng, services::status::kZlibError, services::status::kZlibError},
+          {"rows.bmp", bmp, hardcopy::kImageBmp, kShort, kShort},
+          {"line0.pcx", pcx_without_data(0), hardcopy::kImagePcx, kShort, kShort},
+          {"line1.pcx", pcx_without_data(1), hardcopy::kImagePcx, kShort, kShort},
+          {"header.jpg", jpeg_test::progressive_header_only(9000, 9000), hardcopy::kImageJpeg, services::status::kJpegError,
+           services::status::kJpegError}};
 }
 
 // A status line of /proc/self/status in kB.
@@ -541,10 +595,9 @@ long child_peak_growth_mb(const std::function<int()>& load, int wantedStatus) {
 }
 
 TEST_F(ImageFiles, LyingHeadersAreRefusedWithinTheMemoryOfTheirData) {
-  constexpr long kLimitMb = 100;
-  for (const auto& [name, bytes] : lying_headers()) {
-    const std::string path = scratch(name, bytes);
-    const int type = name.ends_with(".bmp") ? hardcopy::kImageBmp : hardcopy::kImagePng;
+  constexpr long kLimitMb = 16;
+  for (const LyingFile& f : lying_headers()) {
+    const std::string path = scratch(f.name, f.bytes);
     // The image drawing's reader, which makes the picture itself.
     const long drawn = child_peak_growth_mb([&] {
       int width = 0;
@@ -552,25 +605,41 @@ TEST_F(ImageFiles, LyingHeadersAreRefusedWithinTheMemoryOfTheirData) {
       int status = -1;
       int detail = 0;
       Pixels pixels;
-      hardcopy::ImageFileLoad(type, path, width, height, pixels, status, detail, "ImageFileDraw");
+      hardcopy::ImageFileLoad(f.type, path, width, height, pixels, status, detail, "ImageFileDraw");
       return status;
-    }, services::status::kReadWriteFailed);
+    }, f.drawn);
     // The loader into the caller's array of 2^28 pixels, mapped and never touched by these
     // files' refusal, so that all the growth is the loader's own.
-    const long loaded = child_peak_growth_mb([&] {
+    const auto untouched = [](const std::function<int(std::span<std::int32_t>)>& load) {
       const std::size_t bytes = sizeof(std::int32_t) << 28;
       void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
       if (mapped == MAP_FAILED) return -1;
-      services::ErrorNumberSet(0);
-      hardcopy::IGrLoadImageData(path, std::span<std::int32_t>(static_cast<std::int32_t*>(mapped), std::size_t{1} << 28));
-      return services::ErrorQuery(1);
-    }, services::status::kReadWriteFailed);
-    if (drawn == -1 || loaded == -1) GTEST_SKIP() << "the peak memory cannot be reset here";
-    std::printf("%s (%zu bytes): peak growth %ld MB drawn, %ld MB loaded\n", name.c_str(), bytes.size(), drawn, loaded);
-    EXPECT_GE(drawn, 0) << name;
-    EXPECT_LT(drawn, kLimitMb) << name;
-    EXPECT_GE(loaded, 0) << name;
-    EXPECT_LT(loaded, kLimitMb) << name;
+      return load(std::span<std::int32_t>(static_cast<std::int32_t*>(mapped), std::size_t{1} << 28));
+    };
+    const long loaded = child_peak_growth_mb([&] {
+      return untouched([&](std::span<std::int32_t> array) {
+        services::ErrorNumberSet(0);
+        hardcopy::IGrLoadImageData(path, array);
+        return services::ErrorQuery(1);
+      });
+    }, f.loaded);
+    // A PNG also reaches the decoder as a resource's data, into the bitmap's pixels (a failed
+    // inflate is known by the last error it leaves).
+    const long resource = f.type != hardcopy::kImagePng ? 0 : child_peak_growth_mb([&] {
+      return untouched([&](std::span<std::int32_t> array) {
+        int status = -1;
+        services::ErrorNumberSet(0);
+        hardcopy::png_bitmap_pixels(16384, 16384, static_cast<int>(f.bytes.size()), status, f.bytes, array, "PngBitmapLoad");
+        return status != 0 ? status : services::ErrorQuery(1);
+      });
+    }, f.loaded);
+    if (drawn == -1 || loaded == -1 || resource == -1) GTEST_SKIP() << "the peak memory cannot be reset here";
+    std::printf("%s (%zu bytes): peak growth %ld MB drawn, %ld MB loaded, %ld MB as a resource\n", f.name.c_str(),
+                f.bytes.size(), drawn, loaded, resource);
+    for (const long growth : {drawn, loaded, resource}) {
+      EXPECT_GE(growth, 0) << f.name;
+      EXPECT_LT(growth, kLimitMb) << f.name;
+    }
   }
 }
 

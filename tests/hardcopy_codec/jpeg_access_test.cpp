@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hardcopy/jpeg_access.h"
+#include "jpeg_test_image.h"
 #include "scratch_files.h"
 #include "services/fixed_text.h"
 #include "services/os_services.h"
@@ -170,6 +171,46 @@ TEST_F(JpegAccess, TruncatedFileReadsToTheEndAndClosesWithTheWarning) {
   services::FixedText<200> text;
   services::JpegMessageText(text.ref());
   EXPECT_NE(text.view().find_first_not_of(' '), std::string_view::npos);
+}
+
+// A progressive file holds its whole picture's coefficients while it is read: a real one, whose
+// coefficients outweigh the fixed part of that memory, decodes as its baseline twin does; a
+// header alone claiming 9000 x 9000 is refused before that memory is taken.
+TEST_F(JpegAccess, ProgressiveFilesReadAsTheirBaselineTwinsAndAHeaderAloneIsRefused) {
+  constexpr int kWidth = 1600, kHeight = 1200;
+  jpeg_test::Bytes rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 3;
+      p[0] = static_cast<std::uint8_t>(x / 7);
+      p[1] = static_cast<std::uint8_t>(y / 5);
+      p[2] = static_cast<std::uint8_t>((x + y) / 11);
+    }
+  }
+  const auto read = [&](const char* name, const jpeg_test::Bytes& bytes, int& status) {
+    const std::string path = (folder_ / name).string();
+    fundara_test::put_file(path, std::string(bytes.begin(), bytes.end()));
+    Pixels p(static_cast<std::size_t>(kWidth) * kHeight, -1);
+    int detail = 0;
+    hardcopy::JpegReadImage(p, status, detail, path);
+    return p;
+  };
+  int status = -1;
+  const Pixels baseline = read("baseline.jpg", jpeg_test::file(rgb, kWidth, kHeight, false), status);
+  ASSERT_EQ(status, 0);
+  const Pixels progressive = read("progressive.jpg", jpeg_test::file(rgb, kWidth, kHeight, true), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(progressive == baseline);
+
+  Pixels none(4, -1);
+  int detail = 0;
+  const jpeg_test::Bytes header = jpeg_test::progressive_header_only(9000, 9000);
+  const std::string path = (folder_ / "header.jpg").string();
+  fundara_test::put_file(path, std::string(header.begin(), header.end()));
+  hardcopy::JpegReadImage(none, status, detail, path);
+  EXPECT_EQ(status, 1120);
+  EXPECT_EQ(detail, JERR_NO_BACKING_STORE);
+  EXPECT_EQ(none, Pixels(4, -1));
 }
 
 TEST_F(JpegAccess, FailuresLeaveNothingOpenAndTheNextFileWorks) {

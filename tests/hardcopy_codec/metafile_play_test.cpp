@@ -238,6 +238,20 @@ TEST(MetafilePlay, ArcsCostInProportionToTheFile) {
   Counter after;
   EXPECT_EQ(hardcopy::MetafilePlay(emf_of(path), after), 0);
   EXPECT_EQ(after.points, kCircle);
+  // The same megabyte as one path, filled: its polygon holds no more points than the file has
+  // bytes (and the base), for filling it costs far more than drawing them.
+  Bytes filled;
+  u32(filled, 59);
+  u32(filled, 8);
+  filled.insert(filled.end(), many.begin(), many.end());
+  u32(filled, 60);
+  u32(filled, 8);
+  for (const std::uint32_t v : {62u, 24u, 0u, 0u, 0u, 0u}) u32(filled, v);
+  const Bytes fillFile = emf_of(filled);
+  Counter fill;
+  EXPECT_EQ(hardcopy::MetafilePlay(fillFile, fill), 0);
+  EXPECT_GT(fill.points, static_cast<int>(many.size() / 2));
+  EXPECT_LE(static_cast<std::size_t>(fill.points), hardcopy::MetafileArcBudget{}.base + fillFile.size() + kCircle);
 }
 
 TEST(MetafilePlay, ALowerArcBudgetDrawsFewerPointsAndEveryArcStill) {

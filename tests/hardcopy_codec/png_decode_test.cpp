@@ -186,7 +186,7 @@ TEST_F(PngDecode, DataLargerThanTheBitmapIsRefusedBeforeItIsRead) {
   EXPECT_EQ(p, Pixels(4, kUntouched));
 }
 
-TEST_F(PngDecode, DataThatDoNotInflateAreReportedAndLeaveNoStalePixels) {
+TEST_F(PngDecode, DataThatDoNotInflateAreReportedAndLeaveTheArrayAsItWas) {
   Bytes data = png_test::file(rgb_2x2());
   // The first IDAT chunk's data start 8 + 25 + 8 bytes in; spoil the zlib header.
   data[41] = 0xFF;
@@ -195,7 +195,7 @@ TEST_F(PngDecode, DataThatDoNotInflateAreReportedAndLeaveNoStalePixels) {
   const Pixels p = load(data, 2, 2, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(services::ErrorQuery(1), services::status::kZlibError);
-  EXPECT_EQ(p, Pixels(4, 0));
+  EXPECT_EQ(p, Pixels(4, kUntouched));
 }
 
 TEST_F(PngDecode, DataThatInflateShortConvertTheCompleteRowsAndGiveTwo) {
@@ -238,7 +238,7 @@ TEST_F(PngDecode, RowsLongerThanAnInflatePieceAndDataPastTheLastRow) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(services::ErrorQuery(1), services::status::kZlibError);
   EXPECT_EQ(services::ErrorQuery(3), -5);  // zlib's result: the output full with data left
-  EXPECT_EQ(over, Pixels(want.size(), 0));
+  EXPECT_EQ(over, want);  // the rows were whole before the data ran on
 }
 
 TEST_F(PngDecode, PaletteAloneStopsAtPlteAndIgnoresTheData) {

@@ -173,16 +173,21 @@ TEST_F(ToolkitResources, EpsOptionsHasItsFieldsAndGroups) {
 }
 
 // The plotter and raster printer set-up: each access key reaches one control.
+// The plotter set-up, the page set-up and the PostScript page set-up: each access key is one
+// control's.
 TEST_F(ToolkitResources, PlotterSetUpAccessKeysAreTheirControlsOwn) {
-  std::map<char, std::vector<std::string>> keys;
-  for (const DialogControl& c : dialog(32098).controls) {
-    const std::size_t at = c.text.find('&');
-    if (at != std::string::npos && at + 1 < c.text.size()) {
-      keys[static_cast<char>(std::tolower(static_cast<unsigned char>(c.text[at + 1])))].push_back(c.text);
+  for (const int number : {32098, 32010, 32105}) {
+    SCOPED_TRACE(number);
+    std::map<char, std::vector<std::string>> keys;
+    for (const DialogControl& c : dialog(number).controls) {
+      const std::size_t at = c.text.find('&');
+      if (at != std::string::npos && at + 1 < c.text.size()) {
+        keys[static_cast<char>(std::tolower(static_cast<unsigned char>(c.text[at + 1])))].push_back(c.text);
+      }
     }
+    EXPECT_GE(keys.size(), 10u);
+    for (const auto& [key, texts] : keys) EXPECT_EQ(texts.size(), 1u) << key << ": " << texts.front() << ", " << texts.back();
   }
-  EXPECT_GE(keys.size(), 10u);
-  for (const auto& [key, texts] : keys) EXPECT_EQ(texts.size(), 1u) << key << ": " << texts.front() << ", " << texts.back();
 }
 
 TEST_F(ToolkitResources, ControlsLieInsideTheirDialogAndCoverNoOther) {

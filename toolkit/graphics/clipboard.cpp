@@ -4,8 +4,11 @@
 #include "graphics/clipboard.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,42 @@ bool unpack(std::string_view type, int count_field, Block& block) {
 
 bool cgm_block(Block& b) { return unpack(platform::kClipboardCgmType, 0, b); }
 bool metafile_block(Block& b) { return unpack(platform::kClipboardMetafileType, 2, b); }
+
+// The VDC extent of a binary CGM recording's first picture; width and height are kept when it
+// declares none.
+void cgm_vdc_extent(std::span<const std::uint8_t> bytes, int& width, int& height) {
+  const auto word = [&](std::size_t at) { return static_cast<unsigned>(bytes[at] << 8 | bytes[at + 1]); };
+  std::size_t at = 0;
+  while (at + 2 <= bytes.size()) {
+    const unsigned head = word(at);
+    at += 2;
+    std::size_t length = head & 31U;
+    if (length == 31) {
+      // A long element, in parts each led by its length and a flag for another part.
+      for (bool more = true; more;) {
+        if (at + 2 > bytes.size()) return;
+        const unsigned part = word(at);
+        more = (part & 0x8000U) != 0;
+        at += 2 + (part & 0x7FFFU) + (part & 1U);
+      }
+      continue;
+    }
+    const unsigned elementClass = head >> 12;
+    const unsigned id = (head >> 5) & 0x7FU;
+    if (elementClass == 0 && id == 4) return;  // the picture's body begins: no extent before it
+    if (elementClass == 2 && id == 6 && length == 8 && at + 8 <= bytes.size()) {
+      const auto value = [&](std::size_t k) { return static_cast<int>(static_cast<std::int16_t>(word(at + 2 * k))); };
+      const int w = std::abs(value(2) - value(0));
+      const int h = std::abs(value(3) - value(1));
+      if (w > 0 && h > 0) {
+        width = w;
+        height = h;
+      }
+      return;
+    }
+    at += length + length % 2;
+  }
+}
 
 int points_of(int pixels) {
   const int ppi = state().pixelsPerInch > 0 ? state().pixelsPerInch : 96;
@@ -141,10 +180,12 @@ void ClipboardPutMetafile(int slot, int& status) {
     return;
   }
   const std::size_t used = std::min(e->buffer.size(), static_cast<std::size_t>(std::max(e->bufferUsed, 0)));
-  // The block holds the size in pixels: an enhanced metafile's are its surface.
+  // The block holds the size in pixels: an enhanced metafile's are its surface, a CGM
+  // recording's come from its size in points.
   const bool emf = e->kind == 3;
   platform::clipboard_put_data(platform::kClipboardMetafileType,
-                               pack(emf ? e->surfaceWidth : e->width, emf ? e->surfaceHeight : e->height, static_cast<std::int32_t>(used),
+                               pack(emf ? e->surfaceWidth : pixels_of(e->width), emf ? e->surfaceHeight : pixels_of(e->height),
+                                    static_cast<std::int32_t>(used),
                                     std::span<const std::uint8_t>(e->buffer.data(), used)));
   status = 0;
 }
@@ -249,12 +290,17 @@ void ClipboardGetMetafile(int slot, int& widthPoints, int& heightPoints, int& wi
     *e = MetafileEntry{points_of(block.first), points_of(block.second), block.first, block.second, 3, 0, used, used,
                        std::move(block.bytes)};
   } else {
-    *e = MetafileEntry{block.first, block.second, block.first, block.second, 6, 0, used, used, std::move(block.bytes)};
+    // A CGM recording's own units are the VDC extent its picture declares.
+    int vdcWidth = block.first;
+    int vdcHeight = block.second;
+    cgm_vdc_extent(block.bytes, vdcWidth, vdcHeight);
+    *e = MetafileEntry{points_of(block.first), points_of(block.second), vdcWidth, vdcHeight, 6, 0, used, used,
+                       std::move(block.bytes)};
   }
-  widthPixels = e->surfaceWidth;
-  heightPixels = e->surfaceHeight;
-  widthPoints = points_of(widthPixels);
-  heightPoints = points_of(heightPixels);
+  widthPixels = block.first;
+  heightPixels = block.second;
+  widthPoints = e->width;
+  heightPoints = e->height;
   status = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "graphics/colour_match.h"
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
@@ -142,6 +143,12 @@ void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string
   }
   PageAspectUpdate();
   graphics::GrAspectUpdate();
+  // Colours set by their value while nothing needed their palette numbers (a true-colour
+  // screen) take the nearest entry now, as a change of numbering gives them: the palette
+  // drivers draw by number.
+  for (graphics::ColourValue* c : {&g.currentColour, &g.previousColour}) {
+    if (c->colourNumber == -1) graphics::PaletteNearest(c->rgb, c->colourNumber);
+  }
   // 9. The driver starts with the current drawing state.
   for (const int operation : {graphics::op::pen_width, graphics::op::line_type, graphics::op::line_join,
                               graphics::op::line_end, graphics::op::clip_rectangle,

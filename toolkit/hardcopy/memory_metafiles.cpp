@@ -23,6 +23,8 @@
 #include "hardcopy/printer.h"
 #include "platform/canvas_bitmap.h"
 #include "platform/clipboard.h"
+#include "platform/printer.h"
+#include "platform/window_system.h"
 #include "services/file_io.h"
 #include "services/statuses.h"
 #include "state.h"
@@ -37,6 +39,7 @@ namespace st = services::status;
 // changes.
 struct Recording {
   std::unique_ptr<MetafileWriter> writer;
+  int ppi = 96;  // the reference device's pixels per inch, which the recording is drawn in
   int made_style = -1, made_width = -1, made_colour = -1;
   int brush = -2;
 };
@@ -653,9 +656,8 @@ void recorder(int& operation) {
     case graphics::op::set_pixel: r->writer->pixel({p.ix[1], row(p.iy[1])}, s.colour); break;
     case graphics::op::line_type: s.pen_style = MetafilePenStyle(std::clamp(g.lineType, 0, 9)); break;
     case graphics::op::pen_width: {
-      // The metafile pen width is in tenths of a point.
-      const int ppi = g.pixelsPerInch > 0 ? g.pixelsPerInch : 96;
-      s.pen_width = std::max(1, static_cast<int>(static_cast<long long>(g.penWidthMetafile) * ppi / 720));
+      // The metafile pen width is in tenths of a point, drawn in the reference device's pixels.
+      s.pen_width = std::max(1, static_cast<int>(static_cast<long long>(g.penWidthMetafile) * r->ppi / 720));
       break;
     }
     case graphics::op::polyline: {
@@ -814,22 +816,58 @@ void MetafileTableAlloc(int n, int current) {
   if (n >= 1) mmd::tables().recordings.resize(static_cast<std::size_t>(n));
 }
 
+namespace {
+
+// The reference device's surface: the page of the selection's printer (its stored paper and
+// orientation) when the printer is named, else the primary screen; in pixels and millimetres.
+struct ReferenceSurface {
+  int width = 0, height = 0, width_mm = 0, height_mm = 0;
+};
+
+ReferenceSurface reference_surface() {
+  ReferenceSurface out;
+  const PrinterSelectionState& sel = printer_selection();
+  platform::PrinterInfo printer;
+  platform::PaperInfo paper;
+  if (sel.name_known != 0 && platform::printer_find(sel.name.trimmed(), printer) && printer.dpi > 0 &&
+      platform::printer_paper(printer, sel.paper != 0 ? sel.paper : printer.paper, paper)) {
+    int across = paper.width_tenth_mm, down = paper.height_tenth_mm;
+    if (sel.orientation != 0) std::swap(across, down);
+    out.width = static_cast<int>(static_cast<long long>(across) * printer.dpi / 254);
+    out.height = static_cast<int>(static_cast<long long>(down) * printer.dpi / 254);
+    out.width_mm = across / 10;
+    out.height_mm = down / 10;
+    return out;
+  }
+  const platform::ScreenInfo screen = platform::screens().front();
+  out.width = screen.geometry.width;
+  out.height = screen.geometry.height;
+  out.width_mm = screen.width_mm;
+  out.height_mm = screen.height_mm;
+  return out;
+}
+
+}  // namespace
+
 void MetafileCreate(int slot, int width, int height, int& hres, int& vres, int& hsize, int& vsize, int& status) {
   status = mmd::st::kMetafileCreationFailed;
   graphics::MetafileEntry* e = mmd::entry(slot);
   if (e == nullptr || width < 1 || height < 1 || width > 32767 || height > 32767) return;
-  // The reference device: the selected printer when it is named, else the screen.
+  // The reference device: the selected printer when it is named, else the screen. The
+  // recording is made in its pixels.
   const int ppi = MetafileReferencePpi();
   const int pixels_w = std::max(1, static_cast<int>(static_cast<long long>(width) * ppi / 72));
   const int pixels_h = std::max(1, static_cast<int>(static_cast<long long>(height) * ppi / 72));
-  hres = pixels_w;
-  vres = pixels_h;
-  hsize = static_cast<int>(static_cast<long long>(width) * 254 / 720);
-  vsize = static_cast<int>(static_cast<long long>(height) * 254 / 720);
+  const ReferenceSurface reference = reference_surface();
+  hres = reference.width;
+  vres = reference.height;
+  hsize = reference.width_mm;
+  vsize = reference.height_mm;
   if (mmd::recording(slot) != nullptr || e->kind == 3) MetafileDelete(slot);
   std::vector<std::unique_ptr<mmd::Recording>>& r = mmd::tables().recordings;
   if (r.size() <= static_cast<std::size_t>(slot)) r.resize(static_cast<std::size_t>(slot) + 1);
   r[static_cast<std::size_t>(slot)] = std::make_unique<mmd::Recording>();
+  r[static_cast<std::size_t>(slot)]->ppi = ppi;
   r[static_cast<std::size_t>(slot)]->writer =
       std::make_unique<MetafileWriter>(kMetafileEmf, pixels_w, pixels_h, width * 2540 / 72, height * 2540 / 72);
   *e = graphics::MetafileEntry{};

@@ -50,6 +50,7 @@ struct DriverState {
   std::array<std::vector<int>, 8> dashes;
   MetafileFont font;
   bool font_valid = false;
+  bool font_waiting = false;  // a font chosen between a page's end and the next page's drawing
   // The document's output name and its EMF description; the page being recorded, and whether
   // it has ended (the next drawing then begins the next page's file).
   std::string name, description;
@@ -269,6 +270,7 @@ void start() {
     d.name = std::string(settings().current_output.trimmed());
     d.page = 1;
     d.page_ended = false;
+    d.font_waiting = false;
     if (!recording_open(d.name)) return;
     d.colour = 0;
     d.previous = 0xffffff;
@@ -508,13 +510,17 @@ void driver(int& operation) {
     // The page before is a whole file (or the clipboard's, where the last page wins); this
     // one begins its own with the drawing state and clip carried over.
     d.page_ended = false;
+    const bool font = d.font_valid || d.font_waiting;
+    d.font_waiting = false;
     finish();
     ++d.page;
     if (!recording_open(d.name.empty() ? std::string() : page_file_name(d.name, d.page))) return;
     int clip = 24;
     driver(clip);
+    if (font) font_select();
   } else if (d.page_ended && (operation == 21 || operation == 24 || operation == 33)) {
     // Font and clip records wait for the next page, which takes them from the state then.
+    if (operation != 24) d.font_waiting = true;
     return;
   }
   switch (operation) {

@@ -74,6 +74,7 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
     record.printer = st.saved.printer;
     record.paper = st.saved.paper;
     record.source = st.saved.source;
+    record.fields = st.saved.fields;
     paper_size_of(record);
   }
   st.last_unit_flag = flag;
@@ -110,7 +111,8 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
   sel.paper_width = edited.paper_x;
   sel.paper_height = edited.paper_y;
   sel.paper = edited.paper;
-  sel.source = edited.source;
+  sel.fields = edited.fields;
+  sel.fields.source = edited.source;
   sel.orientation = edited.orientation;
   sel.copies = edited.copies;
   platform::PrinterInfo printer;
@@ -168,16 +170,31 @@ void PrintDialog(int& orientation, int& copies, int& answer, services::TextRef d
   s.printer = r != nullptr ? r->printer : platform::printers().front().name;
   s.landscape = orientation != 0;
   s.copies = copies;
+  if (r != nullptr) {
+    s.paper = r->paper;
+    s.fields = r->fields;
+    s.fields.source = r->source;
+  }
+  const platform::PrintSetup shown = s;
   if (!platform::print_setup_dialog(s, platform::Handle::none)) {
     answer = 2;
     return;
   }
-  if (r != nullptr && s.printer != r->printer) {
-    // Another printer: its own paper, no bin.
-    platform::PrinterInfo printer;
-    r->printer = s.printer;
-    r->source = -1;
-    if (platform::printer_find(s.printer, printer)) r->paper = printer.paper;
+  if (r != nullptr) {
+    if (s.printer != r->printer) {
+      // Another printer: its own paper, no bin, unless chosen in the dialog.
+      platform::PrinterInfo printer;
+      r->printer = s.printer;
+      r->source = -1;
+      if (platform::printer_find(s.printer, printer)) r->paper = printer.paper;
+    }
+    // The paper, source, two-sided printing, colour and collation chosen there go with the
+    // record to the printer's document.
+    if (s.paper != shown.paper && s.paper > 0) r->paper = s.paper;
+    if (s.fields != shown.fields) {
+      r->fields = s.fields;
+      r->source = s.fields.source;
+    }
   }
   orientation = s.landscape ? 1 : 0;
   copies = s.copies;
@@ -226,7 +243,9 @@ void PrinterPaperSet(int paper, int source) {
   PageSetupRecord* r = printer_setup().current;
   if (r == nullptr) return;
   r->paper = paper;
-  r->source = source;
+  // -1: no bin chosen from the list (this platform lists none), so the one the print dialog
+  // chose stays.
+  if (source >= 0) r->source = source;
 }
 
 void WHardcopyOptions(std::optional<int> units, std::optional<services::TextRef> file_name,

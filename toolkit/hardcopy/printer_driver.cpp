@@ -75,14 +75,20 @@ void pen_width_set() {
   drv().pen_width = std::max(1, (wx + wy - 2) / 2);
 }
 
-// Dash lengths in pen widths by line type; gaps grow by one width to make up for the square
-// ends of wide pens.
+// Dash lengths by line type: the screen's pixels scaled to the printer's dots, each gap
+// lengthened by the pen width beyond one dot to make up for the square ends of wide pens;
+// given in pen widths, as the painter measures them.
 std::vector<double> dashes_of(int type) {
-  static const std::vector<double> kDashes[8] = {
+  static const std::vector<int> kDashes[8] = {
       {}, {1, 4}, {8, 6}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4}, {8, 4, 4, 4}, {4, 4}, {8, 4, 4, 4, 4, 4}};
-  std::vector<double> out = kDashes[std::clamp(type, 0, 7)];
-  if (drv().pen_width >= 2) {
-    for (std::size_t i = 1; i < out.size(); i += 2) out[i] += 1.0;
+  const int screen = graphics::state().pixelsPerInch > 0 ? graphics::state().pixelsPerInch : 96;
+  const int width = std::max(drv().pen_width, 1);
+  std::vector<double> out;
+  const std::vector<int>& base = kDashes[std::clamp(type, 0, 7)];
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    int dots = std::max(base[i] * drv().dpi_x / screen, 1);
+    if (width >= 2 && i % 2 == 1) dots += width - 1;
+    out.push_back(static_cast<double>(dots) / width);
   }
   return out;
 }

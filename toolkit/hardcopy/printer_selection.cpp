@@ -50,6 +50,7 @@ bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
   spec.landscape = landscape != 0;
   spec.copies = std::max(copies, 1);
   spec.paper = s.setup_valid != 0 ? s.paper : 0;
+  if (s.setup_valid != 0) spec.fields = s.fields;
   return true;
 }
 

@@ -2,9 +2,12 @@
 // resolution and sent as PCL raster rows, ESC/P2 raster rows or 9- and 24-pin bit-image bands.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/driver.h"
@@ -73,11 +76,24 @@ std::string esc(std::string_view rest) {
   return out;
 }
 
-void send(const std::string& s) {
-  if (!s.empty() && output_state() == 0) HardcopyFileWrite(job().unit, s.data(), static_cast<int>(s.size()));
+// A page's bytes are written in whole buffers, not a command or a row at a time.
+constexpr std::size_t kSendBuffer = 1 << 16;
+std::string& pending() {
+  static std::string bytes;
+  return bytes;
+}
+void flush() {
+  std::string& b = pending();
+  if (!b.empty() && output_state() == 0) HardcopyFileWrite(job().unit, b.data(), static_cast<int>(b.size()));
+  b.clear();
+}
+void send(std::string_view s) {
+  if (s.empty() || output_state() != 0) return;
+  pending().append(s);
+  if (pending().size() >= kSendBuffer) flush();
 }
 void send(const Bytes& b) {
-  if (!b.empty() && output_state() == 0) HardcopyFileWriteLine(job().unit, b.data(), static_cast<int>(b.size()), 0);
+  send(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 std::string two_bytes(int v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -250,6 +266,7 @@ void pcl_page() {
   end += esc("*rB");
   if ((o[19] & 1) != 0) end += esc("E");
   send(end);
+  flush();
 }
 
 // The colour passes of a row or band: yellow, magenta, cyan, black for colour; one otherwise.
@@ -270,11 +287,12 @@ void escp2_page() {
   PrinterPage& d = pp();
   const int R = resolution();
   const int u = 3600 / std::max(R, 1);
-  const int v = offset_y() * R / 72;
+  // The offsets fit two bytes at this resolution (the page's set-up chose it so).
+  const auto v = static_cast<int>(static_cast<long long>(offset_y()) * R / 72);
   std::string prologue = esc("@") + esc("(G") + std::string{1, 0, 1} + esc("(U") + std::string{1, 0} +
                          std::string(1, static_cast<char>(u)) + esc("(V") + std::string{2, 0} + two_bytes(v);
   send(prologue);
-  const int h = offset_x() * R / 72;
+  const auto h = static_cast<int>(static_cast<long long>(offset_x()) * R / 72);
   for (int j = 0; j < d.rows && output_state() == 0; ++j) {
     colour_passes([&](bool) {
       Bytes row = dot_row(j, d.columns, false);
@@ -289,6 +307,7 @@ void escp2_page() {
     send(esc("(v") + std::string{2, 0, 1, 0});
   }
   send(esc("@") + ((o[19] & 1) != 0 ? std::string(1, 12) : std::string()));
+  flush();
 }
 
 int dot_matrix_margin() {
@@ -354,6 +373,7 @@ void dot_matrix_page() {
     }
   }
   send(esc("2") + ((o[19] & 1) != 0 ? std::string(1, 12) : std::string()));
+  flush();
 }
 
 void report_too_large() {
@@ -374,6 +394,8 @@ bool printer_canvas() {
     const long long w = d.turned ? static_cast<long long>(vres * o[1] / 72.0) : static_cast<long long>(static_cast<double>(o[1]) * R / 72.0);
     const long long h = d.turned ? static_cast<long long>(static_cast<double>(R) * o[2] / 72.0) : static_cast<long long>(vres * o[2] / 72.0);
     if (w <= 0 || h <= 0) return false;
+    // The canvas and the page count their dots in int.
+    if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max()) continue;
     const long long per_row = (w + 31) / 32;
     const long long columns = d.turned ? h : w;
     // Dot-matrix counts and the ESC/P2 row width and offsets are 16-bit: a wider page does not
@@ -570,6 +592,18 @@ void RasterPrinterImageDump(std::span<const std::int32_t> pixels, int width, int
   }
   if (o[13] != 0 && o[13] < index) index = std::max(o[13], 1);
   d.resolution_index = index;
+  // The ESC/P2 offsets are 16-bit: as on a plot page, a resolution they do not fit gives way
+  // to the next lower one.
+  const auto offsets_fit = [&] {
+    const long long r = resolution();
+    return L != 6 || (static_cast<long long>(o[3]) * r / 72 <= 65535 && static_cast<long long>(o[4]) * r / 72 <= 65535);
+  };
+  while (!offsets_fit() && d.resolution_index < s.raster_resolution_count) ++d.resolution_index;
+  if (!offsets_fit()) {
+    services::ErrorReport(services::status::kPageTooLarge, graphics::state().routineName.trimmed());
+    d = saved;
+    return;
+  }
   const int R = resolution();
   d.passes = L < 5 && R > 100 ? 2 : 1;
   const double row_dpi = L > 5 ? R : L == 5 ? 180.0 : pins() * 216.0 / std::max(line_feed(), 1);

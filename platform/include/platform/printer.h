@@ -45,6 +45,26 @@ bool printer_paper(const PrinterInfo& printer, int number, PaperInfo& out);
 
 enum class PrintJob : std::uint64_t { none = 0 };
 
+// The printer's settings a set-up keeps beside the paper, orientation and copies, numbered as
+// the printers' device settings number them. The paper source, two-sided printing, colour and
+// collation reach the desktop's printer; the others travel with them unchanged (the desktop's
+// printer has no setting for them). 0 (-1 for the source and collation): the printer's own.
+struct PrinterFields {
+  int paper_length = 0, paper_width = 0;  // tenths of a millimetre
+  int scale = 0;                          // percent
+  int source = -1;                        // paper bin: 1 upper, 2 lower, 3 middle, 4 manual, 5 envelope,
+                                          // 6 envelope manual, 7 auto, 8 tractor, 9 small, 10 large,
+                                          // 11 large capacity, 14 cassette, 15 form source
+  int quality = 0;
+  int colour = 0;   // 1 monochrome, 2 colour
+  int duplex = 0;   // 1 one-sided, 2 along the long edge, 3 along the short edge
+  int y_resolution = 0;
+  int truetype = 0;
+  int collate = -1;  // 0 off, 1 on
+  int media = 0, dither = 0;
+  bool operator==(const PrinterFields&) const = default;
+};
+
 struct PrintJobSpec {
   std::string printer;      // a name of printers()
   bool landscape = false;
@@ -52,6 +72,7 @@ struct PrintJobSpec {
   int paper = 0;            // paper number; 0 the printer's current paper
   std::string title;        // the document's name in the queue
   std::string output_file;  // not empty: PDF into this file
+  PrinterFields fields;
 };
 
 struct PrintJobInfo {
@@ -94,11 +115,14 @@ double print_text_width(PrintJob job, const TextFont& font, std::string_view byt
 // the rectangle; pixels of -1 leave the page as it is.
 void print_image(PrintJob job, const Rect& target, const int* pixels, int width, int height);
 
-// The print set-up dialog: printer, orientation and copies in and out. True on OK.
+// The print set-up dialog: printer, orientation, copies, paper and the printer's other
+// settings in and out. True on OK.
 struct PrintSetup {
   std::string printer;
   bool landscape = false;
   int copies = 1;
+  int paper = 0;  // paper number; 0 the printer's current paper
+  PrinterFields fields;
 };
 bool print_setup_dialog(PrintSetup& setup, Handle owner);
 // The page set-up dialog: paper, orientation and margins (thousandths of an inch) in and out.

@@ -5,6 +5,7 @@
 // of the test and is cancelled).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,10 @@ void restore_printers();
 enum class PrintFailure { none, begin, end };
 void fail_printer_at(std::string_view printer, PrintFailure at);
 // What the recording printers did, one line per call: "begin <printer> landscape copies
-// paper file=<name> title=<title>", "page", "pen colour width cap join dashes", "brush c",
+// paper file=<name> title=<title>" (followed, when the job carries printer settings, by
+// "settings source duplex colour collate held source duplex colour collate": the job's, then
+// what a printer of the desktop writing PDF reports once given them; bin number, 1-3, 1-2 and
+// 0-1, or -1 where the printer keeps its own), "page", "pen colour width cap join dashes", "brush c",
 // "clip x y w h", "noclip", "line x1 y1 x2 y2", "polyline n x y ...", "polygon n x y ...",
 // "rect x y w h", "ellipse cx cy rx ry filled", "arc cx cy r vscale start sweep kind filled",
 // "text x y angle align colour background family height width bold italic|<bytes>",
@@ -35,6 +39,8 @@ struct PrintSetupAnswer {
   std::string printer;  // empty: keep
   int landscape = -1;   // -1 keep
   int copies = 0;       // 0 keep
+  int paper = 0;        // 0 keep
+  std::optional<PrinterFields> fields;  // absent: keep
 };
 // Why: a test answers the print set-up dialog in place of a user.
 void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> responder);

@@ -167,6 +167,12 @@ void DibDecode(ImageDecoder& d, int& status) {
     status = kShort;
     return;
   }
+  // Plain rows, the two run-length codes and 16-bit 5-6-5 fields have readers; any other
+  // compression (JPEG data, bit fields over palette rows, unknown values) is not read as runs.
+  if (compression < 0 || compression > 3 || (compression == 3 && (bits == 4 || bits == 8))) {
+    status = kUnsupported;
+    return;
+  }
   const bool runs = (bits == 4 || bits == 8) && compression != 0;
   const bool known = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
   const auto w = static_cast<std::size_t>(width);
@@ -281,12 +287,12 @@ void PcxDecode(ImageDecoder& d, int& status) {
   ImageSourceBytes in(d.unit, d.buffer);
   const std::size_t planeBytes = (w + 7) / 8;
   // Each plane line is as long as the header says, padding included (writers pad beyond the
-  // minimum); a value below the minimum keeps the minimum, except for 8 bits, whose lines
-  // have always been read by the header's value.
+  // minimum); a value below the minimum keeps the minimum: a line shorter than the width would
+  // build the whole declared picture from no data.
   const auto stated = static_cast<std::size_t>(lineBytes);
   std::size_t lineLength = 0;
   switch (bits) {
-    case 8: lineLength = stated; break;
+    case 8: lineLength = std::max(stated, w); break;
     case 24: lineLength = std::max(stated, w + w % 2); break;
     default: lineLength = std::max(stated, planeBytes + planeBytes % 2); break;
   }
@@ -305,8 +311,7 @@ void PcxDecode(ImageDecoder& d, int& status) {
         status = kShort;
         return;
       }
-      const std::size_t stored = bits == 8 ? std::min(w, line.size()) : w;
-      for (std::size_t x = 0; x < stored; ++x) {
+      for (std::size_t x = 0; x < w; ++x) {
         switch (bits) {
           case 8: out[x] = d.palette[line[x]]; break;
           case 24:

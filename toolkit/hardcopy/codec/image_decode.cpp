@@ -382,7 +382,7 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
 
   // Rows are inflated, unfiltered and converted one at a time. Data that end early convert
   // their complete rows and give 2; data that do not inflate are reported as WUnCompress
-  // reports them and give rows of 0 (status 0), or no picture at all when it is grown.
+  // reports them, their complete rows converted and the rest left untouched.
   RowInflater inflater(std::span<const std::uint8_t>(compressed).first(static_cast<std::size_t>(collected)),
                        static_cast<std::size_t>(layout.length));
   std::vector<std::uint8_t> row;
@@ -424,10 +424,9 @@ void PngDecodeAt(ImageDecoder& d, std::int64_t offset, int& status) {
     if (y < static_cast<std::size_t>(height)) status = services::status::kReadWriteFailed;
     return;
   }
+  // Rows the data never reached are left as the caller had them: converting rows of zeros
+  // into them would cost the whole declared picture for a file that holds none of it.
   WUnCompressFailed(result);
-  if (d.grown != nullptr) return;
-  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(layout.length), 0);
-  for (y = 0; y < static_cast<std::size_t>(height); ++y) (void)convert(y, zeros.data() + 1);
 }
 
 bool image_wanted(const ImageDecoder& d) { return d.grown != nullptr || !d.image.empty(); }

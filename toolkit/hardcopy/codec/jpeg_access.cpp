@@ -141,7 +141,7 @@ bool open_result(bool ok, void (*release)(), int& status, int& detail) {
   return false;
 }
 
-constexpr long kCoefficientBase = 256L << 20;
+constexpr long kCoefficientBase = 4L << 20;
 constexpr long kCoefficientsPerByte = 1024;
 
 long file_length(std::FILE* file) {

@@ -65,9 +65,12 @@ void arc_points(double cx, double cy, double rx, double ry, double start, double
 
 struct Player {
   Player(MetafileSink& s, std::size_t file_bytes, MetafileArcBudget arcs)
-      : sink(s), arc_budget(arcs.base + arcs.per_byte * file_bytes) {}
+      : sink(s),
+        arc_budget(arcs.base + arcs.per_byte * file_bytes),
+        path_cap(std::min<std::size_t>(arcs.base + arcs.path_per_byte * file_bytes, std::size_t{1} << 22)) {}
   MetafileSink& sink;
   std::size_t arc_budget;
+  std::size_t path_cap;
   std::vector<Object> objects;
   MetafilePoint position;
   int text_colour = 0, text_align = 0, background = 0xffffff, background_mode = 1;
@@ -93,10 +96,10 @@ struct Player {
     if (figures.empty()) figures.push_back({tp(position)});
     return figures.back();
   }
-  // A path holds at most 4096 figures and 4 million points: a hostile file cannot grow it
-  // without end.
+  // A path holds at most 4096 figures and, in proportion to the file, up to 4 million points:
+  // a hostile file cannot grow it, nor what filling it costs, without end.
   std::size_t path_points = 0;
-  [[nodiscard]] bool path_full() const { return figures.size() > 4096 || path_points > (1u << 22); }
+  [[nodiscard]] bool path_full() const { return figures.size() > 4096 || path_points > path_cap; }
   // A line from the current position through the points (transformed), or into the path.
   void draw_through(const std::vector<MetafilePoint>& pts) {
     if (in_path) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printer.h"
 #include "services/fixed_text.h"
 
 namespace hardcopy {
@@ -22,6 +23,7 @@ struct PageSetupRecord {
   int source = -1;  // no bins
   int orientation = 0;
   int copies = 1;
+  platform::PrinterFields fields;  // the printer's other settings (its source is the one above)
   int unit_flag = 4;
   int paper_x = 0, paper_y = 0;
   int left = 0, top = 0, right = 0, bottom = 0;

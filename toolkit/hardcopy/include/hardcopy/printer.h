@@ -13,13 +13,12 @@ struct PrinterSelectionState {
   int setup_valid = 0;
   int unit_flag = 4;  // 4 thousandths of an inch, 8 hundredths of a millimetre
   int paper_width = 0, paper_height = 0;
-  // The saved printer fields the platform keeps: paper number, orientation, copies, colour
-  // (1 monochrome, 2 colour), source (-1 none).
+  // The saved printer fields: paper number, orientation, copies and the printer's other
+  // settings (the paper source among them), which a document on the printer starts with.
   int paper = 0;
   int orientation = 0;
   int copies = 1;
-  int colour = 2;
-  int source = -1;
+  platform::PrinterFields fields;
 };
 PrinterSelectionState& printer_selection();
 

@@ -88,10 +88,12 @@ struct MetafileInfo {
 };
 
 // The arc points a file may take: the base whatever its size (sixteen of the largest circles)
-// and so many more for each of its bytes.
+// and so many more for each of its bytes. A path holds fewer for each byte: its points are
+// filled as one polygon, which costs far more than drawing them.
 struct MetafileArcBudget {
   std::size_t base = std::size_t{1} << 16;
   std::size_t per_byte = 4;
+  std::size_t path_per_byte = 1;
 };
 
 // Plays the bytes into the sink. 0 when played to its end record, 2 when the bytes are no
