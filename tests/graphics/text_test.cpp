@@ -432,6 +432,9 @@ TEST_F(Text, AHardcopyDeviceThatCannotDrawTheTextGetsTheFamilysStrokeFont) {
 // by the nominal cell, which proportional text pulls in by 0.14 of its last character's width
 // (x3, y3); the underline of right-justified and centred text ends on the nominal end.
 TEST_F(Text, TheDriversGetTheEndByTheNominalCellPulledInAndByTheDeviceCell) {
+  // No text scale measured by an earlier screen font: the device cell is the nominal cell.
+  ts().textScaleX = 0.0f;
+  ts().textScaleY = 0.0f;
   gs().hardcopyOutput = 1;
   params().capability[1][2] = 360;
   params().capability[5][2] = 1;
