@@ -350,6 +350,68 @@ TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
   }
 }
 
+// A number typed into the field that keeps the focus while a press is asked about (Enter, the
+// default OK) is still the dialog's pending change once the question is cancelled: the focus
+// comes back to the field with the dialog's window, and the next press asks again and stores
+// it, by the close box or by Apply; on the pile head loads and on Analysis Option.
+TEST_F(LockedInput, ACancelledQuestionKeepsTheNumberTypedInTheFocusedField) {
+  namespace options = res::input_options;
+  struct Case {
+    const char* what;
+    int command, dialog, ok, apply, field;
+    const char* typed;
+    std::function<bool()> stored;
+  };
+  const std::vector<Case> cases{
+      {"pile head loads", res::application::pile_axial_load, options::pile_head_loads_dialog,
+       options::pile_head_loads_ok_button, options::pile_head_loads_apply_button, options::axial_load, "321.5",
+       [] { return project().PILEHEADLOAD.SETTLEMENTLOAD == 321.5; }},
+      {"analysis option", res::application::analysis_option, options::analysis_option_dialog,
+       options::analysis_option_ok_button, options::analysis_option_apply_button, options::maximum_pile_length_lmax,
+       "42.5", [] { return project().ANALYSISOPTIONS.MAXPILELENGTH == 42.5; }},
+  };
+  constexpr int kEnterKey = 13;
+  for (const Case& c : cases) {
+    for (const bool by_apply : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (by_apply ? ", Apply" : ", close box"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
+      main_window_test::click_menu(c.command);
+      ASSERT_TRUE(shown(c.dialog));
+      const std::uint64_t before = fundara_test::model_digest(project());
+      retype(c.dialog, c.field, c.typed);
+
+      // Enter in the field: the default OK asks; Cancel keeps the input, the dialog and the number.
+      Seen cancelled;
+      answer(cancelled, c.dialog, cancel);
+      pt::inject(c.dialog, pt::press_key(c.field, kEnterKey));
+      main_window_test::dispatch_until_event(windows::kind::push_button, c.ok);
+      main_window_test::settle();
+      EXPECT_EQ(cancelled.text, kUnlockQuestion);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_TRUE(shown(c.dialog));
+
+      // The next press asks again; OK unlocks and stores the number typed.
+      Seen taken;
+      answer(taken, c.dialog, ok);
+      if (by_apply) {
+        pt::inject(c.dialog, pt::click(c.apply));
+      } else {
+        pt::request_close(dialogs::dialog_window_by_id(c.dialog));
+      }
+      main_window_test::dispatch_until_event(windows::kind::push_button, by_apply ? c.apply : dispatch::kCloseButton);
+      EXPECT_EQ(taken.text, kUnlockQuestion);
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_TRUE(c.stored());
+      // A question that never came leaves its answer behind, naming this pass's record.
+      pt::reset_dialog_responders();
+      if (shown(c.dialog)) {
+        dialogs::WDialogSelect(c.dialog);
+        dialogs::WDialogHide();
+      }
+    }
+  }
+}
+
 // Every other press the lock guards, each a change the press writes at once: the question, a
 // Cancel that keeps the input as it was, an OK that unlocks and stores.
 TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {

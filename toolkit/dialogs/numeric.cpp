@@ -146,13 +146,17 @@ int NumericCharacterFilter(Handle field, char& ch) {
 void NumericFieldFocusGained(Handle field) {
   FieldRecord* r = field_record(field);
   if (r == nullptr) return;
+  r->tabPressed = 0;
+  // The focus coming back with the field's window (a box shown over it, another window used)
+  // never left the field: an edit not yet taken in is still to be checked and taken when the
+  // field is left. Clearing the mark would have the number read back as the one from before.
+  if (platform::modified(field)) return;
   NumericValidationState& s = numeric_state();
   if (s.SnapshotRequest != 0) {
     s.SnapshotRequest = 0;
     s.FocusSnapshot.text = text_of(field, kSnapshotLimit);
     s.FocusSnapshot.value = r->value;
   }
-  r->tabPressed = 0;
   platform::set_modified(field, false);
 }
 
