@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/combined.h"
@@ -14,6 +16,7 @@
 #include "graphics_fixture.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/install.h"
+#include "hardcopy/metafile_play.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
@@ -23,6 +26,21 @@
 #include "test_printers.h"
 
 namespace hardcopy_test {
+
+// A metafile sink that ignores every record: a test's sink overrides the records it looks at.
+struct QuietSink : hardcopy::MetafileSink {
+  void pen(int, int, int) override {}
+  void brush(int) override {}
+  void font(const hardcopy::MetafileFont&) override {}
+  void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
+  void polyline(std::span<const hardcopy::MetafilePoint>) override {}
+  void polygon(std::span<const hardcopy::MetafilePoint>) override {}
+  void rectangle(int, int, int, int) override {}
+  void ellipse(int, int, int, int) override {}
+  void pixel(hardcopy::MetafilePoint, int) override {}
+  void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
+  void clip(int, int, int, int) override {}
+};
 
 using test_printers::a4;
 using test_printers::letter;

@@ -249,18 +249,8 @@ TEST_F(MemoryMetafiles, TheReferenceDeviceIsTheNamedPrinter) {
   const std::string saved = path("reference.emf");
   hardcopy::MetafileSave(0, status, detail, saved);
   ASSERT_EQ(status, 0);
-  struct Pens final : hardcopy::MetafileSink {
+  struct Pens final : hardcopy_test::QuietSink {
     void pen(int, int width, int) override { widths.push_back(width); }
-    void brush(int) override {}
-    void font(const hardcopy::MetafileFont&) override {}
-    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
-    void polyline(std::span<const hardcopy::MetafilePoint>) override {}
-    void polygon(std::span<const hardcopy::MetafilePoint>) override {}
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void pixel(hardcopy::MetafilePoint, int) override {}
-    void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
-    void clip(int, int, int, int) override {}
     std::vector<int> widths;
   } pens;
   EXPECT_EQ(hardcopy::MetafilePlay(read(saved), pens), 0);
@@ -482,18 +472,7 @@ TEST_F(MemoryMetafiles, AMetafilePlayedIntoARecordingLandsInItsRectangle) {
 namespace memory_metafiles_test {
 
 // What a played metafile draws as pictures.
-struct Pictures final : hardcopy::MetafileSink {
-  void pen(int, int, int) override {}
-  void brush(int) override {}
-  void font(const hardcopy::MetafileFont&) override {}
-  void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
-  void polyline(std::span<const hardcopy::MetafilePoint>) override {}
-  void polygon(std::span<const hardcopy::MetafilePoint>) override {}
-  void rectangle(int, int, int, int) override {}
-  void ellipse(int, int, int, int) override {}
-  void pixel(hardcopy::MetafilePoint, int) override {}
-  void text(hardcopy::MetafilePoint, std::string_view, int, int, int) override {}
-  void clip(int, int, int, int) override {}
+struct Pictures final : hardcopy_test::QuietSink {
   void image(int left, int top, int width, int height, int sw, int sh, std::span<const std::int32_t> rgb) override {
     boxes.push_back({left, top, width, height, sw, sh});
     pixels.emplace_back(rgb.begin(), rgb.end());

@@ -238,20 +238,11 @@ TEST_F(MetafileDriverTest, ReadersTakeEveryFileAndABlankNamePutsTheClipboard) {
   EXPECT_EQ(played[1].brushes, played[2].brushes);
   // Each text page: its font record before its text, the second page's the first's; the readers
   // draw both pages' text at one size.
-  struct Fonts final : hardcopy::MetafileSink {
-    void pen(int, int, int) override {}
-    void brush(int) override {}
+  struct Fonts final : hardcopy_test::QuietSink {
     void font(const hardcopy::MetafileFont& f) override {
       if (texts.empty()) fonts.push_back(f.face + " " + std::to_string(f.height) + " " + std::to_string(f.width));
     }
-    void line(hardcopy::MetafilePoint, hardcopy::MetafilePoint) override {}
-    void polyline(std::span<const hardcopy::MetafilePoint>) override {}
-    void polygon(std::span<const hardcopy::MetafilePoint>) override {}
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void pixel(hardcopy::MetafilePoint, int) override {}
     void text(hardcopy::MetafilePoint, std::string_view s, int, int, int) override { texts.emplace_back(s); }
-    void clip(int, int, int, int) override {}
     std::vector<std::string> fonts, texts;
   };
   const auto font_size = [&](const std::string& f) {

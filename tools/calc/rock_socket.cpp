@@ -92,21 +92,27 @@ std::vector<double> walk_depths(double d, double h, double dip, const WedgeInput
   return depths;
 }
 
-// The first change of side between lo and hi (whose sides differ), halved down to the last
-// bit: the last depth on lo's side and the first beyond it.
-template <class Equation>
-std::pair<double, double> first_change(double lo, double hi, const Equation& equation) {
-  const Side from = side_of(lo, equation(lo));
+// lo and hi halved down to the last bit, lo kept where on_lo_side holds and hi where not.
+template <class OnLoSide>
+std::pair<double, double> halve(double lo, double hi, const OnLoSide& on_lo_side) {
   for (int i = 0; i < 200; ++i) {
     const double mid = 0.5 * (lo + hi);
     if (!(mid > lo && mid < hi)) break;
-    if (side_of(mid, equation(mid)) == from) {
+    if (on_lo_side(mid)) {
       lo = mid;
     } else {
       hi = mid;
     }
   }
   return {lo, hi};
+}
+
+// The first change of side between lo and hi (whose sides differ), halved down to the last
+// bit: the last depth on lo's side and the first beyond it.
+template <class Equation>
+std::pair<double, double> first_change(double lo, double hi, const Equation& equation) {
+  const Side from = side_of(lo, equation(lo));
+  return halve(lo, hi, [&](double x) { return side_of(x, equation(x)) == from; });
 }
 
 // A root found between two of the walk's steps of a tenth, halved again from those two steps:
@@ -123,15 +129,7 @@ double on_the_coarse_walk(double root, double d, const Equation& equation) {
     lo = d1;
   }
   if (!(hi > lo) || side_of(hi, equation(hi)) != Side::below || side_of(lo, equation(lo)) == Side::below) return root;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = 0.5 * (lo + hi);
-    if (!(mid > lo && mid < hi)) break;
-    if (side_of(mid, equation(mid)) == Side::below) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
+  hi = halve(lo, hi, [&](double x) { return side_of(x, equation(x)) != Side::below; }).second;
   const bool same_root = std::fabs(hi - root) <= 1.0e-9 * root;
   return same_root && relative_residual(hi, equation(hi)) < kResidualTolerance ? hi : root;
 }
