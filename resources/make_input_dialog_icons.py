@@ -11,7 +11,7 @@ ground profile, beside a colour swatch).
 
 The images are the project's own, drawn on the grid editor images' 16-unit design grid; run
 from the repository root to write the twelve files into resources/."""
-from make_grid_editor_images import Canvas, INK, PAPER, BLUE, GREY, STEEL, png
+from make_grid_editor_images import INK, PAPER, BLUE, GREY, STEEL, write_icons
 
 SAND = (233, 185, 110, 255)
 CLAY = (143, 89, 2, 255)
@@ -95,8 +95,4 @@ ICONS = [("input_icon_options", draw_options), ("input_icon_project", draw_proje
          ("input_icon_design", draw_design), ("input_icon_display", draw_display)]
 
 if __name__ == "__main__":
-    for name, draw in ICONS:
-        for size in (16, 32):
-            c = Canvas(size)
-            draw(c)
-            png("resources/%s%d.png" % (name, size), size, size, c.px)
+    write_icons(ICONS)
