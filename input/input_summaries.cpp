@@ -9,6 +9,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "grid/api.h"
+#include "model/code_labels.h"
 #include "model/material_models.h"
 #include "model/section_properties.h"
 #include "services/fixed_text.h"
@@ -63,18 +64,7 @@ struct ModelRows {
   std::int32_t model;
   std::string_view name;
   std::vector<ParameterRow> rows;
-  std::string_view tz_automatic;
 };
-
-constexpr std::string_view kApiClay = "API Clay";
-constexpr std::string_view kApiSand = "API Sand";
-constexpr std::string_view kCoyleClay = "Coyle and Reese Clay (1966)";
-constexpr std::string_view kCoyleSand = "Coyle and Sulaiman Sand (1967)";
-constexpr std::string_view kVijay = "Vijayvergiya (1977)";
-constexpr std::string_view kReeseClay = "Reese and O'Neill (1987) Clay";
-constexpr std::string_view kReeseSand = "Reese and O'Neill (1987) Sand";
-constexpr std::string_view kHassanRock = "O'Neill and Hassan (1988) Rock";
-constexpr std::string_view kPlasticRock = "Elastic-Plastic Model Rock";
 
 // The SPT-N row, which only the SPT methods fill: it is written as an integer.
 constexpr int kSptRow = 23;
@@ -82,48 +72,45 @@ constexpr int kSptRow = 23;
 // Rows filled from the parameters (row:parameter).
 const std::vector<ModelRows>& model_rows() {
   static const std::vector<ModelRows> rows{
-      {100, "Null Material - Air", {}, kApiClay},
-      {101, "API Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay},
-      {102, "API COMM Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kApiClay},
-      {103, "USACE Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}, kCoyleClay},
-      {104, "ICP Soft Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay},
-      {105, "NGI Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {18, 3}}, kCoyleClay},
-      {106, "UWA Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}, kCoyleClay},
-      {107, "Alpha Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kApiClay},
-      {108, "User-defined Clay - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleClay},
-      {121, "API Sand - Driven Pile", {{4, 1}, {6, 2}, {11, 3}, {13, 4}, {21, 5}, {22, 6}}, kApiSand},
-      {122, "API RP2GEO Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}, {21, 5}, {22, 6}},
-       "API RP2GEO 2014 Sand"},
-      {123, "USACE Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}}, kApiSand},
-      {124, "ICP Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand},
-      {125, "Furgo Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand},
-      {126, "UWA Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}, kApiSand},
-      {127, "NGI Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}, kApiSand},
-      {128, "User-defined Sand - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}, kCoyleSand},
-      {129, "SPT-N Soil - Driven Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kCoyleClay},
-      {130, "LCPC CPT Method - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone},
-      {141, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {35, 4}, {36, 5}}, kCoyleSand},
-      {201, "FHWA Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}}, kReeseClay},
-      {202, "Alpha Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}, kReeseClay},
-      {203, "User-defined Clay - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseClay},
-      {221, "FHWA Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
-      {222, "FHWA Gravelly Sand - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
-      {223, "FHWA Gravel - Bored Pile", {{4, 1}, {6, 2}}, kReeseSand},
-      {224, "FHWA Sand Rational Beta Method - Bored Pile", {{4, 1}, {6, 2}, {11, 3}, {12, 4}}, kReeseSand},
-      {225, "Beta Method - Bored Pile", {{4, 1}, {6, 2}, {20, 3}}, kReeseSand},
-      {226, "User-defined Sand - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kReeseSand},
-      {227, "SPT-N Soil - Bored Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}, kReeseSand},
-      {228, "UWA CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {41, 3}}, kReeseClay},
-      {229, "LCPC CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}, kNone},
-      {241, "Weathered Rock - Rowe and Armitage", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock},
-      {242, "Weathered Rock - Williams and Pells", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}},
-       kHassanRock},
-      {243, "Weathered Rock - Zhang and Einstein", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}},
-       kHassanRock},
-      {244, "Weathered Rock - Pells", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {33, 4}}, kHassanRock},
-      {245, "Weathered Rock - Kulhawy and Phoon", {{4, 1}, {7, 2}, {10, 8}, {31, 5}, {34, 3}}, kHassanRock},
-      {246, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}, kHassanRock},
-      {247, "User-defined Rock - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}, kHassanRock},
+      {100, "Null Material - Air", {}},
+      {101, "API Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}},
+      {102, "API COMM Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}},
+      {103, "USACE Soft Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}}},
+      {104, "ICP Soft Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}},
+      {105, "NGI Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {18, 3}}},
+      {106, "UWA Clay - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {14, 3}, {15, 4}, {16, 5}}},
+      {107, "Alpha Clay - Driven Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}},
+      {108, "User-defined Clay - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}},
+      {121, "API Sand - Driven Pile", {{4, 1}, {6, 2}, {11, 3}, {13, 4}, {21, 5}, {22, 6}}},
+      {122, "API RP2GEO Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}, {21, 5}, {22, 6}}},
+      {123, "USACE Sand - Driven Pile", {{4, 1}, {6, 2}, {19, 4}, {20, 3}}},
+      {124, "ICP Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}},
+      {125, "Furgo Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}},
+      {126, "UWA Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {17, 3}}},
+      {127, "NGI Sand - Driven Pile", {{4, 1}, {9, 2}, {10, 8}}},
+      {128, "User-defined Sand - Driven Pile", {{4, 1}, {32, 3}, {33, 4}}},
+      {129, "SPT-N Soil - Driven Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}},
+      {130, "LCPC CPT Method - Driven Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}},
+      {141, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {35, 4}, {36, 5}}},
+      {201, "FHWA Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}}},
+      {202, "Alpha Clay - Bored Pile", {{4, 1}, {5, 2}, {10, 8}, {11, 3}, {13, 4}}},
+      {203, "User-defined Clay - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}},
+      {221, "FHWA Sand - Bored Pile", {{4, 1}, {6, 2}}},
+      {222, "FHWA Gravelly Sand - Bored Pile", {{4, 1}, {6, 2}}},
+      {223, "FHWA Gravel - Bored Pile", {{4, 1}, {6, 2}}},
+      {224, "FHWA Sand Rational Beta Method - Bored Pile", {{4, 1}, {6, 2}, {11, 3}, {12, 4}}},
+      {225, "Beta Method - Bored Pile", {{4, 1}, {6, 2}, {20, 3}}},
+      {226, "User-defined Sand - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}},
+      {227, "SPT-N Soil - Bored Pile", {{4, 1}, {23, 2}, {24, 3}, {25, 4}, {26, 5}}},
+      {228, "UWA CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {41, 3}}},
+      {229, "LCPC CPT Method - Bored Pile", {{4, 1}, {9, 2}, {10, 8}, {42, 3}, {43, 4}, {44, 5}}},
+      {241, "Weathered Rock - Rowe and Armitage", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}},
+      {242, "Weathered Rock - Williams and Pells", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}},
+      {243, "Weathered Rock - Zhang and Einstein", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}},
+      {244, "Weathered Rock - Pells", {{4, 1}, {7, 2}, {10, 8}, {32, 3}, {33, 4}}},
+      {245, "Weathered Rock - Kulhawy and Phoon", {{4, 1}, {7, 2}, {10, 8}, {31, 5}, {34, 3}}},
+      {246, "Weathered Rock - General Rock", {{4, 1}, {7, 2}, {10, 8}, {29, 3}, {30, 4}, {31, 5}}},
+      {247, "User-defined Rock - Bored Pile", {{4, 1}, {32, 3}, {33, 4}}},
   };
   return rows;
 }
@@ -140,19 +127,11 @@ bool cone_rows_follow_cpt(std::int32_t model) {
   return std::find(kModels.begin(), kModels.end(), model) != kModels.end();
 }
 
-constexpr std::array<std::string_view, 9> kTzTexts{
-    kApiClay, kApiSand, "API RP2GEO 2014 Sand", kCoyleClay, kCoyleSand, kReeseClay, kReeseSand, kHassanRock,
-    "User-defined t-z curve"};
-constexpr std::array<std::string_view, 8> kQzTexts{
-    kApiClay, kApiSand, "Skempton (1951)", kVijay, kReeseClay, kReeseSand, kPlasticRock, "User-defined q-z curve"};
-
-// A chosen curve's text; the model's automatic text for 0; "-" for a code outside the list.
-template <std::size_t N>
-std::string_view curve_text(std::int32_t choice, const std::array<std::string_view, N>& texts,
-                            std::string_view automatic) {
-  if (choice == 0) return automatic;
-  if (choice < 1 || choice > static_cast<std::int32_t>(N)) return kNone;
-  return texts[static_cast<std::size_t>(choice - 1)];
+// A chosen curve's name; the name of the curve an automatic choice (0) gives the model; "-" for
+// a code outside the list, or an automatic choice that names none.
+std::string curve_text(std::int32_t choice, std::int32_t automatic, std::string_view (*title)(int)) {
+  const std::string_view name = title(choice == 0 ? automatic : choice);
+  return std::string(name.empty() ? kNone : name);
 }
 
 struct LabelRow {
@@ -357,10 +336,11 @@ SoilSummaryTexts GETPROPERTYVALTXT(const model::ProjectModel& project, int layer
   }
   row(37) = real_text(project.TZQZMODELTABLE.FSMAX[layer], "(F13.3)");
   row(38) = real_text(project.TZQZMODELTABLE.FBMAX[layer], "(F13.3)");
-  row(39) = curve_text(project.TZQZMODELTABLE.TZMODEL[layer], kTzTexts, rows ? rows->tz_automatic : kNone);
-  // The automatic Q-Z choice by the name the tree, the Advanced Input dialog and the reports give it.
+  // The curves by the names the tree, the Advanced Input dialog and the reports give them.
+  const std::int32_t tz_automatic = rows ? model::automatic_tz_name(rows->model) : model::kNoCurve;
   const std::int32_t qz_automatic = rows ? model::automatic_qz_name(rows->model) : model::kNoCurve;
-  row(40) = curve_text(project.TZQZMODELTABLE.QZMODEL[layer], kQzTexts, curve_text(qz_automatic, kQzTexts, kNone));
+  row(39) = curve_text(project.TZQZMODELTABLE.TZMODEL[layer], tz_automatic, model::tz_curve_title);
+  row(40) = curve_text(project.TZQZMODELTABLE.QZMODEL[layer], qz_automatic, model::qz_curve_title);
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/trees.h"
+#include "model/code_labels.h"
 #include "model/material_models.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -342,28 +343,11 @@ std::vector<Entry> layer_entries(const model::ProjectModel& project, int n, cons
 
 // ---- T-Z and Q-Z models ----
 
-constexpr std::array<std::string_view, 9> kTzNames = {"API Clay",
-                                                      "API Sand",
-                                                      "API RP2GEO Sand",
-                                                      "Coyle and Reese Clay (1966)",
-                                                      "Mosher Sand (1984)",
-                                                      "Reese and O'Neill Clay (1989)",
-                                                      "Reese and O'Neill Sand (1989)",
-                                                      "O'Neill and Hassan Rock (1994)",
-                                                      "User-defined"};
-constexpr std::array<std::string_view, 8> kQzNames = {"API Clay",
-                                                      "API Sand",
-                                                      "Skempton (1951)",
-                                                      "Vijayvergiya (1977)",
-                                                      "Reese and O'Neill Clay (1989)",
-                                                      "Reese and O'Neill Sand (1989)",
-                                                      "Elastic-Plastic Model",
-                                                      "User-defined"};
-
 // The automatic choices by the material's model number; 0 when there is none.
 int automatic_tz(std::optional<std::int32_t> number) {
   if (!number || model_row(*number) == nullptr) return 0;
-  return model::tree_tz_model(*number);
+  const std::int32_t tz = model::automatic_tz_name(*number);
+  return tz >= 1 ? tz : 0;
 }
 
 int automatic_qz(std::optional<std::int32_t> number) {
@@ -379,8 +363,9 @@ struct ModelItems {
 };
 
 std::optional<ModelItems> tz_items(const model::TzQzModelTable& t, int n, std::int32_t index, bool si) {
-  if (index < 1 || index > static_cast<std::int32_t>(kTzNames.size())) return std::nullopt;
-  ModelItems out{std::string(kTzNames[static_cast<std::size_t>(index - 1)]), {}};
+  const std::string_view name = model::tz_curve_title(index);
+  if (name.empty()) return std::nullopt;
+  ModelItems out{std::string(name), {}};
   if (index == 1) out.params.push_back({"API Residual Ratio", real_text(t.TZRESIDUALRATIO[n], "(F15.3)")});
   if (index == 5)
     out.params.push_back({"Initial modulus of shaft resistance, Ef",
@@ -392,8 +377,9 @@ std::optional<ModelItems> tz_items(const model::TzQzModelTable& t, int n, std::i
 }
 
 std::optional<ModelItems> qz_items(const model::TzQzModelTable& t, int n, std::int32_t index, bool si) {
-  if (index < 1 || index > static_cast<std::int32_t>(kQzNames.size())) return std::nullopt;
-  ModelItems out{std::string(kQzNames[static_cast<std::size_t>(index - 1)]), {}};
+  const std::string_view name = model::qz_curve_title(index);
+  if (name.empty()) return std::nullopt;
+  ModelItems out{std::string(name), {}};
   if (index == 3) out.params.push_back({"Strain Factor, Eps50", real_text(t.QZEPS50[n], "(F15.5)")});
   if (index == 7) {
     out.params.push_back(

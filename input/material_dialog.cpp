@@ -95,12 +95,17 @@ void hide_all_parameters() {
   }
 }
 
+// Puts a row's value into its field, in the row's format or else the field's.
+void put_value(const LayoutRow& row, const ValueField& f, const std::array<double, model::kMaterialParams>& slots) {
+  dialogs::WDialogPutDouble(row.field, shown_value(row, slots), row.format.empty() ? f.format : row.format);
+}
+
 // Puts a row shown by a layout: its label with units, its value, its state.
 void put_row(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots, std::int32_t unit_flag) {
   const ValueField* f = value_field(row.field);
   if (f == nullptr) return;
   dialogs::WDialogPutString(f->label, label_text(row, unit_flag));
-  dialogs::WDialogPutDouble(row.field, shown_value(row, slots), row.format.empty() ? f->format : row.format);
+  put_value(row, *f, slots);
   dialogs::WDialogFieldState(f->label, 1);
   dialogs::WDialogFieldState(row.field, row.shows == Shows::preset ? 2 : 1);
 }
@@ -122,7 +127,14 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
   put_row(unit_weight_row(layout), slots, unit_flag);
   bool advanced = false;
   for (const LayoutRow& row : layout.rows) {
-    if (row_hidden(row, cpt_selected)) continue;
+    if (row_hidden(row, cpt_selected)) {
+      // The coefficients a CPT record leaves unread (the LCPC and UWA CPT methods') still take
+      // the material's slots while hidden, so that Apply, which reads every field of the model,
+      // stores the material's own values rather than what an earlier material left there.
+      if (const ValueField* f = value_field(row.field); f != nullptr && row.with_cpt == WithCpt::unread)
+        put_value(row, *f, slots);
+      continue;
+    }
     put_row(row, slots, unit_flag);
     advanced = advanced || std::find(kAdvancedFields.begin(), kAdvancedFields.end(), row.field) != kAdvancedFields.end();
   }
@@ -168,12 +180,19 @@ int menu_item(int field) {
 // A new model with zero slots, shown again with the label of the menu that changed in blue.
 void store_model(model::ProjectModel& project, int material, std::int32_t soil_type, std::int32_t model_number,
                  const Redisplay& display, int changed_label, int other_label) {
+  dialogs::WDialogSelect(kMaterialDialog);
+  services::FixedText<model::kNameLength> typed = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(res::input_materials::material_name, typed.ref());
   model::MaterialSet& set = current_set(project);
   set.MATERIALSOILTYPE[material] = soil_type;
   set.MODELNUMBER[material] = model_number;
   for (int k = 1; k <= model::kMaterialParams; ++k) set.MATERIALPARAMS[material][k] = 0.0;
   if (display) display(material);
   dialogs::WDialogSelect(kMaterialDialog);
+  // Departure: the name typed so far stays in its field, where the display has put the stored
+  // name back; a menu change stores no name, so the typed one is neither lost nor kept before
+  // OK or Apply, which store it with their checks.
+  dialogs::WDialogPutString(res::input_materials::material_name, typed.view());
   dialogs::WDialogColour(other_label, kDefaultColour, kDefaultColour);
   dialogs::WDialogColour(changed_label, kBlue, kDefaultColour);
 }
@@ -228,19 +247,18 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   const Chosen m = chosen(project);
   if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
   model::MaterialSet& set = current_set(project);
-  back_up_material(set, m.set, m.material);
   dialogs::WDialogSelect(kMaterialDialog);
   const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
-  // The name typed so far stays: the material is shown again from the stored one.
-  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
-  dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
-  project.SOILLAYERPROPS.OLDNAME[m.material] = name;
-  set.MATERIALNAME[m.material] = name;
   std::int32_t model_number = set.MODELNUMBER[m.material];
   model::GETMODELNUMFROMMENUNUM(menu_item(res::input_materials::method_name_menu), model_number, soil_type,
                                 project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
+  // The entry of the stored model changes nothing: not the material, not its backup for Cancel.
   if (model_number == set.MODELNUMBER[m.material]) return;
+  back_up_material(set, m.set, m.material);
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
+  project.SOILLAYERPROPS.OLDNAME[m.material] = name;
+  project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
   store_model(project, m.material, soil_type, model_number, display, res::input_materials::method_name_label, res::input_materials::material_type_label);
 }
 

@@ -146,8 +146,10 @@ std::string layer_digits(int layer) {
 int shown_tz_model(const model::ProjectModel& project, int layer) {
   if (!valid_layer(layer)) return 1;
   const std::int32_t stored = project.TZQZMODELTABLE.TZMODEL[layer];
+  // The automatic choice by the name every other place gives it, so that OK without an edit
+  // keeps both the curve and its name.
   return shown(stored, static_cast<int>(std::size(kTzModelItems)),
-               model::material_model(layer_model_number(project, layer)).tz_model);
+               model::automatic_tz_name(layer_model_number(project, layer)));
 }
 
 int shown_qz_model(const model::ProjectModel& project, int layer) {

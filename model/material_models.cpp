@@ -60,11 +60,6 @@ struct Row : MaterialModel {
     r.typical_tables = {first, second, third};
     return r;
   }
-  constexpr Row tree(std::int32_t tz) const {
-    Row r = *this;
-    r.tree_tz = tz;
-    return r;
-  }
   constexpr Row named_qz(std::int32_t qz) const {
     Row r = *this;
     r.qz_title = qz;
@@ -77,121 +72,88 @@ constexpr Row kUnknown{0, kNullSoil, none, as_entered, kNoUnits, kTzApiClay, kQz
 // clang-format off
 constexpr MaterialModel kRows[] = {
     Row{100, kNullSoil, both,   as_entered,     kNoUnits,         kTzApiClay,          kNoCurve}
-        .tree(kTzApiClay).named_qz(kQzApiClay),
+        .named_qz(kQzApiClay),
     // Driven piles in clay.
     Row{101, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay,
-        "API Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzApiClay),
+        "API Clay - Ultimate End Bearing Resistance (Driven Pile)"},
     Row{102, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay,
-        "API Common Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzApiClay),
+        "API Common Clay - Ultimate End Bearing Resistance (Driven Pile)"},
     Row{103, kClay,     driven, strength_grows, kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "USACE Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzCoyleReeseClay),
+        "USACE Clay - Ultimate End Bearing Resistance (Driven Pile)"},
     Row{104, kClay,     driven, cone_strength,  kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzCoyleReeseClay),
+        "ICP Clay - Ultimate End Bearing Resistance (Driven Pile)"},
     Row{105, kClay,     driven, strength_grows, kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "NGI Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzCoyleReeseClay),
+        "NGI Clay - Ultimate End Bearing Resistance (Driven Pile)"},
     Row{106, kClay,     driven, cone_strength,  kStrengthUnits,   kTzCoyleReeseClay,   kQzVijayvergiya,
-        "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)"}
-        .tree(kTzCoyleReeseClay),
-    Row{107, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay}
-        .tree(kTzApiClay),
-    Row{108, kClay,     driven, entered_values, kEnteredUnits,    kTzCoyleReeseClay,   kQzVijayvergiya}
-        .tree(kTzCoyleReeseClay),
+        "UWA Clay - Ultimate End Bearing Resistance (Driven Pile)"},
+    Row{107, kClay,     driven, strength_grows, kStrengthUnits,   kTzApiClay,          kQzApiClay},
+    Row{108, kClay,     driven, entered_values, kEnteredUnits,    kTzCoyleReeseClay,   kQzVijayvergiya},
     // Driven piles in sand; the SPT and LCPC methods are listed for clay too.
     Row{121, kSand,     driven, as_entered,     kApiSandUnits,    kTzApiSand,          kQzApiClay}
         .grid(TzGrid::api_sand)
         .tables(TypicalTable::none, TypicalTable::api_sand)
-        .tree(kTzApiSand).named_qz(kQzApiSand),
+        .named_qz(kQzApiSand),
     Row{122, kSand,     driven, as_entered,     kApiSandUnits,    kTzApiRp2GeoSand,    kQzApiClay}
         .grid(TzGrid::api_clay)
         .tables(TypicalTable::api_rp2geo_sand, TypicalTable::api_rp2geo_sand)
-        .tree(kTzApiRp2GeoSand).named_qz(kQzApiSand),
+        .named_qz(kQzApiSand),
     Row{123, kSand,     driven, as_entered,     kWeightUnits,     kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand).critical_depth()
-        .tree(kTzApiSand),
+        .grid(TzGrid::api_sand).critical_depth(),
     Row{124, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand).plug_bears_annulus()
-        .tree(kTzApiSand),
+        .grid(TzGrid::api_sand).plug_bears_annulus(),
     Row{125, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand)
-        .tree(kTzApiSand),
+        .grid(TzGrid::api_sand),
     Row{126, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand)
-        .tree(kTzApiSand),
+        .grid(TzGrid::api_sand),
     Row{127, kSand,     driven, cone_strength,  kStrengthUnits,   kTzApiSand,          kQzVijayvergiya}
-        .grid(TzGrid::api_sand)
-        .tree(kTzApiSand),
-    Row{128, kSand,     driven, entered_values, kEnteredUnits,    kTzMosherSand,       kQzVijayvergiya}
-        .tree(kTzMosherSand),
-    Row{129, kSand,     driven, as_entered,     kWeightUnits,     kTzCoyleReeseClay,   kQzApiClay}
-        .tree(kTzCoyleReeseClay),
+        .grid(TzGrid::api_sand),
+    Row{128, kSand,     driven, entered_values, kEnteredUnits,    kTzMosherSand,       kQzVijayvergiya},
+    Row{129, kSand,     driven, as_entered,     kWeightUnits,     kTzCoyleReeseClay,   kQzApiClay},
     Row{130, kSand,     driven, lcpc,           kLcpcUnits,       kTzApiSand,          kQzApiClay}
         .named_qz(kQzApiSand),
     // Driven piles in rock.
-    Row{141, kRock,     driven, strength_grows, kDrivenRockUnits, kTzMosherSand,       kQzVijayvergiya}
-        .tree(kTzMosherSand),
+    Row{141, kRock,     driven, strength_grows, kDrivenRockUnits, kTzMosherSand,       kQzVijayvergiya},
     // Method codes of older projects.
     Row{150, kNullSoil, none,   as_entered,     kNoUnits,         kNoCurve,            kNoCurve},
     Row{200, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzSkempton},
     // Bored piles in clay.
-    Row{201, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay}
-        .tree(kTzReeseONeillClay),
-    Row{202, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay}
-        .tree(kTzReeseONeillClay),
-    Row{203, kClay,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillClay,  kQzReeseONeillClay}
-        .tree(kTzReeseONeillClay),
+    Row{201, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
+    Row{202, kClay,     bored,  strength_grows, kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
+    Row{203, kClay,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillClay,  kQzReeseONeillClay},
     // Bored piles in sand and gravel; the SPT and CPT methods are listed for clay too.
     Row{221, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "FHWA Sand - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tree(kTzReeseONeillSand),
+        "FHWA Sand - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{222, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rollins Gravelly Sand - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tree(kTzReeseONeillSand),
+        "Rollins Gravelly Sand - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{223, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rollins Gravel - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tree(kTzReeseONeillSand),
+        "Rollins Gravel - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{224, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Rational Beta Method - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tree(kTzReeseONeillSand),
+        "Rational Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{225, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
-        "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tree(kTzReeseONeillSand),
-    Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand}
-        .tree(kTzReeseONeillSand),
-    Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay}
-        .tree(kTzReeseONeillSand),
+        "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
+    Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand},
+    Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay},
     Row{228, kSand,     bored,  uwa_cpt,        kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
     Row{229, kSand,     bored,  lcpc,           kLcpcUnits,       kTzReeseONeillClay,  kQzReeseONeillClay},
     // Bored piles in rock, and an older rock code.
     Row{240, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzElasticPlastic},
     Row{241, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
         "Rowe and Armitage (1987) rock - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tables(TypicalTable::rowe_armitage, TypicalTable::none)
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::rowe_armitage, TypicalTable::none),
     Row{242, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
         "William and Pells (1981) rock - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tables(TypicalTable::williams_pells_alpha, TypicalTable::williams_pells_beta)
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::williams_pells_alpha, TypicalTable::williams_pells_beta),
     Row{243, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic}
-        .tables(TypicalTable::general_rock, TypicalTable::general_rock)
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::general_rock, TypicalTable::general_rock),
     Row{244, kRock,     bored,  strength_grows, kPellsUnits,      kTzONeillHassanRock, kQzElasticPlastic}
-        .tables(TypicalTable::pells_sydney, TypicalTable::pells_sydney, TypicalTable::pells_sydney)
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::pells_sydney, TypicalTable::pells_sydney, TypicalTable::pells_sydney),
     Row{245, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
         "Kulhawy and Phoon (1993) rock - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tables(TypicalTable::kulhawy_phoon, TypicalTable::none)
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::kulhawy_phoon, TypicalTable::none),
     Row{246, kRock,     bored,  strength_grows, kStrengthUnits,   kTzONeillHassanRock, kQzElasticPlastic,
         "Weathered Rock - General - Ultimate End Bearing Resistance (Bored Pile)"}
-        .tables(TypicalTable::general_rock, TypicalTable::general_rock)
-        .tree(kTzONeillHassanRock),
-    Row{247, kRock,     bored,  as_entered,     kUserRockUnits,   kTzONeillHassanRock, kQzElasticPlastic}
-        .tree(kTzONeillHassanRock),
+        .tables(TypicalTable::general_rock, TypicalTable::general_rock),
+    Row{247, kRock,     bored,  as_entered,     kUserRockUnits,   kTzONeillHassanRock, kQzElasticPlastic},
     // The user rock code of older projects.
     Row{400, kNullSoil, none,   as_entered,     kNoUnits,         kTzApiClay,          kQzElasticPlastic},
 };
@@ -302,7 +264,7 @@ TypicalTable typical_table(std::int32_t number, TypicalButton button) {
   return material_model(number).typical_tables[static_cast<std::size_t>(button)];
 }
 
-std::int32_t tree_tz_model(std::int32_t number) { return material_model(number).tree_tz; }
+std::int32_t automatic_tz_name(std::int32_t number) { return material_model(number).tz_model; }
 
 std::int32_t automatic_qz_name(std::int32_t number) { return material_model(number).qz_title; }
 

@@ -127,6 +127,15 @@ def png(path, width, height, rows):
     open(path, "wb").write(data)
 
 
+def write_icons(icons):
+    """Writes each (name, draw) icon at 16 x 16 and 32 x 32 as resources/<name><size>.png."""
+    for name, draw in icons:
+        for size in (16, 32):
+            c = Canvas(size)
+            draw(c)
+            png("resources/%s%d.png" % (name, size), size, size, c.px)
+
+
 def strip(size):
     rows = [[] for _ in range(size)]
     for draw in DRAWINGS:

@@ -6,7 +6,7 @@ and result_icon_qz (icon 2020, the Q-Z calculation text: a pile toe with a q-z c
 
 The images are the project's own, drawn on the grid editor images' 16-unit design grid; run
 from the repository root to write the six files into resources/."""
-from make_grid_editor_images import Canvas, INK, PAPER, BLUE, GREY, png
+from make_grid_editor_images import INK, PAPER, BLUE, GREY, write_icons
 
 RED = (204, 0, 0, 255)
 GREEN = (78, 154, 6, 255)
@@ -50,8 +50,4 @@ def draw_qz(c):
 ICONS = [("result_icon_tz", draw_tz), ("result_icon_style", draw_style), ("result_icon_qz", draw_qz)]
 
 if __name__ == "__main__":
-    for name, draw in ICONS:
-        for size in (16, 32):
-            c = Canvas(size)
-            draw(c)
-            png("resources/%s%d.png" % (name, size), size, size, c.px)
+    write_icons(ICONS)

@@ -366,7 +366,7 @@ std::vector<MaterialLine> capacity_model_lines(std::int32_t model_number,
 }
 
 std::int32_t automatic_tz_model(std::int32_t model_number) {
-  return model::material_model(model_number).tz_model;
+  return model::automatic_tz_name(model_number);
 }
 
 std::int32_t automatic_qz_model(std::int32_t model_number) {

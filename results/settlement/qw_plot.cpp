@@ -106,21 +106,20 @@ int open_curve_table(const CurveTable& table) {
   return window;
 }
 
+// The table's text is the same in every unit system: displacements x 1000 under SI headings.
+// In an English project those headings name the wrong units: its results are stored in feet
+// and psf, so the column shows thousandths of a foot under "(mm)" and psf under "(kPa)".
 CurveTable qw_curve_table(const model::ProjectModel& project) {
-  const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
   CurveTable table;
   table.title = "Q-W Curve Results Table";
   table.rows = results_values::kNodeCurvePoints;
   std::vector<double> settlement, resistance;
   for (int i = 1; i <= results_values::kNodeCurvePoints; ++i) {
-    const double d = project.QZCURVEDATA.displacement[1][1][i];
-    settlement.push_back(si ? d * 1000.0 : d);
+    settlement.push_back(project.QZCURVEDATA.displacement[1][1][i] * 1000.0);
     resistance.push_back(project.QZCURVEDATA.resistance[1][1][i]);
   }
-  table.columns.push_back({2, 85, si ? "Settlement (mm)" : "Settlement (ft)", std::move(settlement), "(F6.1)"});
-  table.columns.push_back({1, 150,
-                           si ? "Mobilised End Bearing Resistance (kPa)" : "Mobilised End Bearing Resistance (psf)",
-                           std::move(resistance), "(F8.1)"});
+  table.columns.push_back({2, 85, "Settlement (mm)", std::move(settlement), "(F6.1)"});
+  table.columns.push_back({1, 150, "Mobilised End Bearing Resistance (kPa)", std::move(resistance), "(F8.1)"});
   return table;
 }
 

@@ -215,6 +215,10 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
       const double force = english ? kTonsPerKn : 1.0;
       for (int node = 1; node <= N + 1; ++node) {
         const auto k = static_cast<std::size_t>(node - 1);
+        // Departure: the effective stress stays in kPa in an English project too, unlike the
+        // unit shaft resistance below: every lateral result table is held in SI units, and the
+        // older lateral road writes its effective stress into this same table in kPa, so the
+        // table never holds one unit after one road and another after the other.
         project.LATERALRESULTS.NODETABLES[model::kLateralExtra2][node] = results->eff_stress[k];
         summary.unit_shaft[node] = results->fs[k] * stress;
         summary.column[model::kSummaryShaft][node] = results->shaft[k] * force;

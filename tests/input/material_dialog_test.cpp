@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,13 @@ class MaterialDialog : public MaterialDialogs {
     return out;
   }
   static std::size_t boxes() { return pt::message_boxes_seen().size(); }
+  // The user's keys in a field of the material dialog: all of it selected, then the text.
+  static void type_over(int field, std::string_view text) {
+    pt::inject(input::kMaterialDialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    views_test::settle();
+    pt::inject(input::kMaterialDialog, pt::type_into(field, text));
+    views_test::settle();
+  }
   // A click on a button of the material dialog, then every event up to a timer set after it,
   // each handed to the dispatch: a refused press sends no push.
   static void press(int button) {
@@ -216,6 +224,64 @@ TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
   EXPECT_EQ(stored_slots(), slots);
 }
 
+// Another material's name typed in, then another model chosen from the menu: the change stores
+// no name, and the field keeps what was typed. OK with a unit weight of 0 answered by Cancel
+// leaves the material with its stored name; an OK that passes stores the typed name, made
+// unique.
+TEST_F(MaterialDialog, AModelChangeStoresNoName) {
+  for (const bool passes : {false, true}) {
+    SCOPED_TRACE(passes ? "OK passes" : "OK refused, then Cancel");
+    edit(1, 1, 3, 101, {18, 50, 0, 0, 0, 0, 0, 2});
+    type_over(1416, "Soil 1");
+    pt::inject(input::kMaterialDialog, pt::press_key(kModelMenu, kDownKey));
+    dispatch_until(windows::kind::field_changed, kModelMenu);
+    EXPECT_EQ(set().MODELNUMBER[2], 102);
+    EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Soil 2");
+    EXPECT_EQ(text_of(1416), "Soil 1");
+    if (passes) {
+      type_over(1369, "18");
+      type_over(1370, "50");
+    } else {
+      EXPECT_EQ(text_of(1369), "0.000");
+      pt::answer_message_box(answer::cancel);
+    }
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_FALSE(shown(input::kMaterialDialog));
+    EXPECT_EQ(set().MATERIALNAME[2].trimmed(), passes ? "Soil 1 Copy" : "Soil 2");
+    EXPECT_EQ(set().MODELNUMBER[2], passes ? 102 : 101);
+    click(kOk);
+  }
+}
+
+// With a CPT record selected the LCPC and UWA CPT methods hide their coefficient fields, which
+// still take the material's own slots: Apply stores those, not what an Alpha Clay shown before
+// left in the fields.
+TEST_F(MaterialDialog, HiddenCptCoefficientsTakeTheMaterialsSlots) {
+  struct Case {
+    int pile_type, alpha_clay, model;
+    std::vector<int> slots;  // the coefficients Apply reads from hidden fields
+  };
+  const std::vector<Case> cases{{1, 107, 130, {3, 4, 5}}, {2, 202, 229, {3, 4, 5}}, {2, 202, 228, {3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("model " + std::to_string(c.model));
+    project().CPTSTORE.SELECTEDCPT = 1;
+    edit(c.pile_type, 1, 3, c.alpha_clay, {18, 40, 0.77, 33, 0, 0, 0, 2});
+    click(kMaterialOk, input::kMaterialDialog);
+    ASSERT_EQ(input::MATERIALCHECKSTATUS(), 0);
+    const std::array<double, 8> own{19, 0, 0.5, 1.2, 80, 0, 0, 0};
+    set().MATERIALSOILTYPE[3] = 2;
+    set().MODELNUMBER[3] = c.model;
+    for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[3][k] = own[static_cast<std::size_t>(k - 1)];
+    choose(3);
+    click(kEdit);
+    for (const int slot : c.slots) EXPECT_EQ(state207(std::array<int, 3>{1398, 1404, 1407}[slot - 3]), kHidden);
+    click(kApply, input::kMaterialDialog);
+    for (const int slot : c.slots) EXPECT_EQ(set().MATERIALPARAMS[3][slot], own[static_cast<std::size_t>(slot - 1)]) << slot;
+    click(kMaterialOk, input::kMaterialDialog);
+    click(kOk);
+  }
+}
+
 // The dialog is loaded once: a hidden field keeps what the last material put there, and a
 // rock material reads field 1375 into slot 7 although its layout hides it.
 TEST_F(MaterialDialog, ARockMaterialStoresTheLeftoverOfTheFieldItHides) {
@@ -318,8 +384,8 @@ void menu_changed(int field) { (void)views_test::dispatch_one(windows::kind::fie
 
 // Choosing another soil type keeps the material's former values aside and gives it the first
 // model of the new type with no parameters; the same soil type again changes nothing. Another
-// model is taken with the name typed so far; the same model changes nothing and shows nothing
-// again.
+// model keeps the name typed so far in its field without storing it; the same model changes
+// nothing and shows nothing again.
 TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   const model::MaterialSet driven_before = model::material_set(project(), model::kDrivenSet);
   edit(2, 1, model::kSoilCohesive, 201, {11, 12, 13, 14, 15, 16, 17, 18});
@@ -358,7 +424,8 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   EXPECT_EQ(input::MATERIALEDITBACKUP(3, 2), nullptr);
   EXPECT_EQ(input::MATERIALEDITBACKUP(model::kBoredSet, 51), nullptr);
 
-  // The model menu: the entry shown gives the stored model, so nothing changes but the name.
+  // The model menu: the entry shown gives the stored model, so nothing changes, not even the name
+  // or the backup Cancel goes back to.
   bored.MATERIALPARAMS[2][1] = 4.0;
   const auto methods = model::method_list(model::kSoilRock, 2);
   ASSERT_GE(methods.size(), 2u);
@@ -369,7 +436,9 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   menu_changed(kModelMenu);
   EXPECT_EQ(bored.MODELNUMBER[2], 241);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
-  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Weak rock");
+  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Soil 2");
+  EXPECT_EQ(backup->MODEL, 201);
+  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
   EXPECT_FALSE(shown_again()) << "an unchanged model shows the material again";
 
   dialogs::WDialogSelect(input::kMaterialDialog);
@@ -382,6 +451,8 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   EXPECT_EQ(bored.MODELNUMBER[2], second);
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 0.0);
   EXPECT_TRUE(shown_again());
+  EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Soil 2") << "a model change stores no name";
+  EXPECT_EQ(text_of(1416), "Weak rock") << "the name typed stays in its field";
 
   // Only the current pile type's set changes.
   const model::MaterialSet& driven = model::material_set(project(), model::kDrivenSet);

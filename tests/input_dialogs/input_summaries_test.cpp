@@ -102,11 +102,11 @@ TEST_F(Summaries, SoilColumnsFollowTheMaterialModels) {
       {3,
        {{1, "Icp clay"}, {3, "ICP Soft Clay - Driven Pile"}, {4, param_text(3, 1)}, {9, param_text(3, 2)},
         {10, param_text(3, 8)}, {14, param_text(3, 3)}, {15, param_text(3, 4)}, {16, param_text(3, 5)},
-        {39, "-"}, {40, "User-defined q-z curve"}}},
+        {39, "-"}, {40, "User-defined"}}},
       {4,
        {{1, "Lcpc soil"}, {3, "LCPC CPT Method - Driven Pile"}, {4, param_text(4, 1)}, {9, param_text(4, 2)},
         {10, param_text(4, 8)}, {42, param_text(4, 3)}, {43, param_text(4, 4)}, {44, param_text(4, 5)},
-        {39, "-"}, {40, "API Sand"}}},
+        {39, "API Sand"}, {40, "API Sand"}}},
       {5, {{39, "-"}, {40, "-"}}},
   };
   for (const Case& c : cases) {
@@ -197,7 +197,7 @@ TEST_F(Summaries, BoredProjectsReadTheBoredSet) {
   EXPECT_EQ(soil(2, 1), "Bored spt");
   EXPECT_EQ(soil(2, 3), "SPT-N Soil - Bored Pile");
   EXPECT_EQ(soil(2, 23), "7");
-  EXPECT_EQ(soil(2, 39), "Reese and O'Neill (1987) Sand");
+  EXPECT_EQ(soil(2, 39), "Reese and O'Neill Sand (1989)") << "the T-Z curve by the name it has everywhere else";
   EXPECT_EQ(soil(2, 40), "API Clay") << "the Q-Z curve the analysis applies, as everywhere else";
   close_box(108);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "dialogs/lists.h"
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
+#include "model/material_models.h"
 #include "reports_text/material_lines.h"
 #include "services/fixed_text.h"
 #include "settlement/curve_models.h"
@@ -108,57 +110,81 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   EXPECT_EQ(std::string(input::kTzModelItems[6]), "TZ Curve - Reese and O'Neill Sand (1989)");
 }
 
-// An automatic Q-Z choice has one name wherever a layer's curve is named: the input tree, the
-// soil summary, this dialog, the text results file and the printed material page; and OK without
-// an edit keeps it in all five.
-TEST_F(AdvancedInput, AnAutomaticQzChoiceHasOneNameEverywhere) {
-  struct Case {
-    int pile_type;
-    int model_number;
-    std::string name;
-    int index;
-  };
-  const std::vector<Case> cases{{1, 100, "API Clay", 1}, {1, 121, "API Sand", 2}, {1, 122, "API Sand", 2},
-                                {1, 130, "API Sand", 2}, {2, 227, "API Clay", 1}, {2, 229, "", 5}};
-  // The five names of layer 1's Q-Z curve, each without the words around it.
-  const auto names = [this] {
+// An automatic choice has one name wherever a layer's curve is named: the input tree, the soil
+// summary, this dialog, the text results file and the printed material page. For every model of
+// both sets the T-Z curve is named by the curve the analysis applies (the CPT methods' too), the
+// Q-Z curve by the analysis's curve except where the API sand methods' API curve carries the
+// sand's name and the null material, which the run gives none, names the API clay curve. OK
+// without an edit stores the shown indices (for T-Z the analysis's own) and every place keeps
+// its names.
+TEST_F(AdvancedInput, AnAutomaticChoiceHasOneNameEverywhere) {
+  const std::vector<std::string> tz_names{"API Clay",
+                                          "API Sand",
+                                          "API RP2GEO Sand",
+                                          "Coyle and Reese Clay (1966)",
+                                          "Mosher Sand (1984)",
+                                          "Reese and O'Neill Clay (1989)",
+                                          "Reese and O'Neill Sand (1989)",
+                                          "O'Neill and Hassan Rock (1994)"};
+  const std::vector<std::string> qz_names{"API Clay", "API Sand", "Skempton (1951)", "Vijayvergiya (1977)",
+                                          "Reese and O'Neill Clay (1989)", "Reese and O'Neill Sand (1989)",
+                                          "Elastic-Plastic Model"};
+  const std::map<int, int> qz_named_otherwise{{100, 1}, {121, 2}, {122, 2}, {130, 2}};
+  // The five names of layer 1's curve (T-Z, else Q-Z), each without the words around it.
+  const auto names = [this](bool tz) {
     std::vector<std::string> out;
     input::LOADFUNDARAINPUTTREEVIEW(project());
     std::string tree = "(none)";
-    for (const pt::TreeWalkItem& item : pt::walk_tree(input::kInputTree, input::kInputTreeField))
-      if (item.identifier == input::qz_layer_item(1) + 23) tree = item.label;
+    const int item = (tz ? input::tz_layer_item(1) : input::qz_layer_item(1)) + 23;
+    for (const pt::TreeWalkItem& walked : pt::walk_tree(input::kInputTree, input::kInputTreeField))
+      if (walked.identifier == item) tree = walked.label;
     out.push_back(tree);
-    out.push_back(input::GETPROPERTYVALTXT(project(), 1)[39]);
+    out.push_back(input::GETPROPERTYVALTXT(project(), 1)[tz ? 38 : 39]);
     open(1);
     dialogs::WDialogSelect(kDialog);
-    int item = 0;
+    int index = 0;
     services::FixedText<128> shown_text = services::FixedText<128>::blank();
-    dialogs::WDialogGetMenu(kQzMenu, item, shown_text.ref());
+    dialogs::WDialogGetMenu(tz ? kTzMenu : kQzMenu, index, shown_text.ref());
     const std::string dialog(shown_text.trimmed());
-    out.push_back(dialog.substr(std::min(dialog.size(), std::string("QZ Curve - ").size())));
+    out.push_back(dialog.substr(std::min(dialog.size(), std::string("TZ Curve - ").size())));
     hide(kDialog);
     for (const auto target : {reports_text::MaterialLinesFor::text_file, reports_text::MaterialLinesFor::printed_page}) {
       std::string report = "(none)";
-      const std::string prefix = "- QZ Curve Model - ";
+      const std::string prefix = tz ? "- TZ Curve Model - " : "- QZ Curve Model - ";
       for (const reports_text::MaterialLine& line : reports_text::layer_material_lines(project(), 1, target).load_transfer)
         if (line.text.starts_with(prefix)) report = line.text.substr(prefix.size());
       out.push_back(report);
     }
     return out;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("model " + std::to_string(c.model_number));
-    one_layer(c.pile_type, c.model_number);
-    project().TZQZMODELTABLE.QZMODEL[1] = 0;
-    const std::vector<std::string> before = names();
-    if (!c.name.empty()) {
-      EXPECT_EQ(before, std::vector<std::string>(5, c.name));
+  int models = 0;
+  for (const int pile_type : {1, 2}) {
+    for (const model::MaterialModel& row : model::material_models()) {
+      if (!model::in_material_set(row, pile_type)) continue;
+      SCOPED_TRACE("pile type " + std::to_string(pile_type) + ", model " + std::to_string(row.number));
+      ++models;
+      one_layer(pile_type, row.number);
+      auto& table = project().TZQZMODELTABLE;
+      table.TZMODEL[1] = 0;
+      table.QZMODEL[1] = 0;
+      const int tz = settlement::tz_model_for_material(row.number);
+      const auto named = qz_named_otherwise.find(row.number);
+      const int qz = named != qz_named_otherwise.end() ? named->second : settlement::qz_model_for_material(row.number);
+      ASSERT_GE(tz, 1);
+      ASSERT_GE(qz, 1);
+      const std::vector<std::string> tz_before = names(true);
+      const std::vector<std::string> qz_before = names(false);
+      EXPECT_EQ(tz_before, std::vector<std::string>(5, tz_names[static_cast<std::size_t>(tz - 1)]));
+      EXPECT_EQ(qz_before, std::vector<std::string>(5, qz_names[static_cast<std::size_t>(qz - 1)]));
+      open(1);
+      click(kDialog, kOk);
+      EXPECT_EQ(table.TZMODEL[1], tz) << "the stored curve is the one the analysis applied";
+      EXPECT_EQ(table.QZMODEL[1], qz);
+      EXPECT_EQ(names(true), tz_before) << "an OK without an edit renames the T-Z curve";
+      EXPECT_EQ(names(false), qz_before) << "an OK without an edit renames the Q-Z curve";
     }
-    open(1);
-    click(kDialog, kOk);
-    EXPECT_EQ(project().TZQZMODELTABLE.QZMODEL[1], c.index);
-    EXPECT_EQ(names(), before) << "an OK without an edit renames the curve";
   }
+  EXPECT_EQ(models, 40) << "every model of both sets, the null material in each";
 }
 
 // A stored index outside the menus (a file may hold any) shows the automatic choice.

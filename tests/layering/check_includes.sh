@@ -61,15 +61,23 @@
 #     input, cpt, results, reports, tools, dispatch, app) no id that has a name is written as a
 #     bare number; the name is a res::<file>::<name> of resources/names/ (through a namespace
 #     alias of one, or a constant made from one). Read are
-#       a. the id arguments of the id-taking calls: the menu calls (WMenuSetState,
-#          WMenuSetString, WMenuItemDelete, WMenuItemHelpSet, WMenuReplace, WMenuFloating...,
-#          WMenuToolbar, WMenuItemInsert's reference and command), WDialogLoad (both ids) and
-#          every WDialog call that takes a dialog or field first (all but WDialogShow, SizePos,
-#          Unload, Hide, Info, Beep, SetEmptyValues, and WDialogTitle, whose icon has no name in
-#          the resource files), every WGrid... call and WInfoGrid (but grid 0, the current grid
-#          editor window's own grid), show_dialog, the dispatch steps (show, hide, select,
-#          menu_item), dialog_window_by_id, DialogFieldQuery, the dispatch's register_... rows,
-#          run_input_row and the picture copy and print sequences (dialog and field);
+#       a. the id arguments of the id-taking routines, learned from their declarations in the
+#          toolkit's headers and the application's files: a parameter of type int (or an
+#          optional int) named dialog, field, grid, command, button, menu, toolbar, control or
+#          picture, alone or ending a snake_case name (define_button, main_command), or dialogId
+#          or resourceId (so every WDialog... call that takes a dialog or field, the WGrid... and
+#          menu calls, the dispatch's steps and register_... rows, and the application's own
+#          helpers such as loaded(dialog) and selection(field); WDialogTitle's icon is none, the
+#          resource files giving icons no names). A routine a header declares holds for every
+#          file, one a source file declares for that file. Grid 0 (the current grid editor
+#          window's own grid) is no id; a parameter of a declaration and a lambda are none. Such
+#          an argument is refused as a bare number, and as a constant of the file or of the
+#          application's headers (constexpr int kGrid = 1038;) whose number the resource files
+#          name (a name-shaped word right after the number, no word of the format the resource
+#          parser knows), unless the comment lines right above the constant, or above the
+#          constants it stands among, give the reason with the words "no resource" (a number
+#          that names another dialog's control there, say). The same constant passed where no
+#          id is taken (a colour, a length) passes;
 #       b. any id of a row's on({...}) and the first field of a lock-table row ({ID, Where::...});
 #       c. a table's rows (lists in braces side by side in a list, of as many cells): a cell
 #          whose column holds a named id in another row;

@@ -18,7 +18,9 @@ fresh_copy() {
   (cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./tests -o -path ./bench -o -path ./fuzz \) -prune \
        -o \( -name CMakeLists.txt -o -path ./README.md -o -path ./model/material_models.cpp \
              -o -path ./toolkit/services/include/services/statuses.h -o -path ./input/soil_layer_dialog.cpp \
-             -o -path ./input/button_rows.cpp -o \( \( -path './toolkit/*' -o -path './platform/*' \) -name '*.h' \) \) -print | xargs cp --parents -t "$tree") || exit 2
+             -o -path ./input/button_rows.cpp -o \( \( -path './toolkit/*' -o -path './platform/*' -o -path './dispatch/*' \) -name '*.h' \) \
+             -o \( -path './resources/*' -name '*.fres' \) -o -path './toolkit/services/resource_parse*.cpp' \) -print |
+       xargs cp --parents -t "$tree") || exit 2
 }
 
 row_line() { grep -nE "^\| \`$1\` [|(]" "$tree/README.md" | cut -d: -f1; }
@@ -105,6 +107,19 @@ plant "a bare id in a table row where the other rows name it" \
 plant "a bare case label in a switch on named ids" \
   "^input/planted_cases\.cpp:4: rule 9 \(resource ids\): a case label given a bare number" \
   "printf 'void r(int id, int step) {\n  switch (id) {\n    case res::input_layers::water_table_depth: break;\n    case 1433: break;\n  }\n  switch (step) {\n    case 47: break;\n    case 57: break;\n  }\n}\n' > input/planted_cases.cpp"
+# The id-taking routines are learned from their declarations: a helper of the file, and one a
+# header declares for every file.
+plant "a bare id given to a helper whose parameter names a dialog" \
+  "^results/planted_helpers\.cpp:3: rule 9 \(resource ids\): loaded given a bare number" \
+  "printf 'bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }\nvoid s(int n) {\n  if (loaded(186)) return;\n  if (loaded(n == 2 ? names::soil_layers_dialog : names::downdrag_dialog)) return;\n}\n' > results/planted_helpers.cpp"
+plant "a bare id given to a helper a header declares" \
+  "^input/planted_use\.cpp:2: rule 9 \(resource ids\): show_loaded given a bare number" \
+  "printf '// Shows a dialog its routine loaded.\nvoid show_loaded(int dialog);\nint selection(int field);\n' > input/planted_show.h && printf '#include \"input/planted_show.h\"\nvoid u() { show_loaded(186); }\nint v() { return selection(names::pile_type_menu); }\n' > input/planted_use.cpp"
+# A constant repeating a number a resource names refuses where an id is taken; the same number
+# as a colour, a constant of a number no resource names, and one that says why pass.
+plant "a constant that repeats an id the resources name" \
+  "^reports/planted_constants\.cpp:6: rule 9 \(resource ids\): WGridRows given the constant kGrid, 1038, which res::\w+::\w+ names" \
+  "printf 'constexpr int kGrid = 1038;\nconstexpr int kShade = 1038, kOldDialog = 148;\n// The older dialog: no resource file holds it.\nconstexpr int kOldGrid = 1038;\nvoid w() {\n  grid::WGridRows(kGrid, 3);\n  grid::WGridColourLines(names::soil_summary_grid, kShade);\n  dialogs::WDialogSelect(kOldDialog);\n  grid::WGridRows(kOldGrid, 3);\n}\n' > reports/planted_constants.cpp"
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
@@ -121,8 +136,8 @@ done
 # A name, a number compared with, an index, a comment, a text and grid 0 are no bare ids.
 # Nor are an icon (the resource files name none), a table's 0 and its column of counts, and the
 # labels of a switch on no named id.
-if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:|planted_puts\.cpp:3:|planted_menus\.cpp:5:|planted_table\.cpp:[1-46-9]:|planted_cases\.cpp:[1-35-9]:" <<< "$found"; then
-  echo "a named id, a comparison, an index, a comment, a text, grid 0, an icon, a table's 0 or count or a switch's bare labels refused as a bare id"; status=1
+if grep -E "planted_ids\.cpp:2:|planted_rows\.cpp:[24]:|planted_fields\.cpp:[16]:|planted_puts\.cpp:3:|planted_menus\.cpp:5:|planted_table\.cpp:[1-46-9]:|planted_cases\.cpp:[1-35-9]:|planted_helpers\.cpp:[124]:|planted_use\.cpp:3:|planted_show\.h:|planted_constants\.cpp:[1-57-9]:" <<< "$found"; then
+  echo "a named id, a comparison, an index, a comment, a text, grid 0, an icon, a table's 0 or count, a switch's bare labels, a helper's declaration, a colour or a constant no resource names (or that says why) refused as a bare id"; status=1
 fi
 # A slot with its why, pointer parameters and a std::function a routine returns are let be.
 if grep -q "toolkit/planted/fine\.h" <<< "$found"; then echo "a slot with its why, or no slot, refused"; status=1; fi

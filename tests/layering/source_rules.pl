@@ -285,21 +285,104 @@ for my $f (@files) {
   my $bare = qr/(?<![\w.])\d+(?![\w.])/;
   # A number other than 0 (none, or the current one) and not negative: an id where a name stands.
   my $bare_id = qr/(?<![\w.\-])[1-9]\d*(?![\w.])/;
-  # The toolkit's and the dispatch's routines and the argument positions that take an id.
-  # (A dialog's icon is a resource too, but the resource files name no icons.)
-  my %dialog_other = map { $_ => 1 } qw(WDialogShow WDialogSizePos WDialogUnload WDialogHide WDialogInfo
-                                         WDialogBeep WDialogSetEmptyValues WDialogTitle);
-  my $id_positions = sub {
-    my ($call) = @_;
-    return [0, 2] if $call eq "WMenuItemInsert";
-    return [0] if $call =~ /^WMenu(?:SetState|SetString|ItemDelete|ItemHelpSet|Replace|FloatingLoad|Floating|Toolbar)$/;
-    return [0, 1] if $call eq "WDialogLoad";
-    return [0] if $call =~ /^WDialog\w+$/ && !$dialog_other{$call};
-    return [0] if $call =~ /^(?:WGrid\w+|WInfoGrid)$/;
-    return [0] if $call =~ /^(?:show_dialog|show|hide|select|menu_item|dialog_window_by_id|DialogFieldQuery)$/;
-    return [0] if $call =~ /^register_(?:command|button|close|close_row|dialog_buttons_first|field_row|locked_input_dialog)$/;
-    return [0, 1] if $call =~ /^(?:run_input_row|copy_picture_on_screen|print_picture_on_screen)$/;
-    return [];
+  my $brackets = qr/(?<brackets>\((?:[^()]++|(?&brackets))*+\))/;
+  # Splits the text of an argument list (or a row) at its top-level commas.
+  my $split = sub {
+    my ($list) = @_;
+    my ($depth, $part, @parts) = (0, "");
+    for my $c (split //, $list) {
+      if ($depth == 0 && $c eq ",") { push @parts, $part; $part = ""; next }
+      $depth++ if $c =~ /[(\[{]/;
+      $depth-- if $c =~ /[)\]}]/;
+      $part .= $c;
+    }
+    push @parts, $part;
+    return @parts;
+  };
+  # The routines that take an id, learned from their declarations (the toolkit's headers and the
+  # application's files): a parameter of type int (or an optional one) whose name marks an id,
+  # a dialog, field, grid, command, button, menu, toolbar, control or picture, alone or at the
+  # end of a snake_case name (define_button), or a dialogId or resourceId. A routine declared in
+  # a header holds for every file, one declared in a source file for that file only (its own
+  # helpers, which may share a name with another file's); each gets the union of the positions
+  # its declarations mark. (A dialog's icon is a resource too, but the resource files give icons
+  # no names.)
+  my $id_word = qr/dialog|field|grid|command|button|menu|toolbar|control|picture/;
+  my $id_name = qr/^(?:(?:\w+_)?(?:$id_word)(?:_id)?|dialogId|resourceId)$/;
+  my $id_type = qr/^(?:const\s+)?(?:int|std::int32_t|std::optional<int>)$/;
+  my $not_routine = qr/^(?:if|for|while|switch|return|sizeof|alignof|decltype|catch|void|int|bool|char|double|float|auto|noexcept|static_assert)$/;
+  my (%id_positions, %own_id_positions);
+  for my $f (@mine, grep { m{^toolkit/} && /$header/ } @files) {
+    my $positions = $f =~ $header ? \%id_positions : \%{$own_id_positions{$f} //= {}};
+    my $b = blanked_of($f) // next;
+    next unless $b =~ /\bint\b/;
+    while ($b =~ /(?<![\w.>])(\w+)\s*$brackets\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>]+\s*)?[;{]/g) {
+      my ($routine, $list) = ($1, substr($+{brackets}, 1, -1));
+      next if $routine =~ $not_routine || $list !~ /\bint\b/;
+      my @params = $split->($list);
+      for my $i (0 .. $#params) {
+        (my $param = $params[$i]) =~ s/=.*//s;
+        $param =~ s/^\s+|\s+$//g;
+        next unless $param =~ /^(.+?)\s+(\w+)$/s;
+        my ($type, $name) = ($1, $2);
+        $positions->{$routine}{$i} = 1 if $type =~ $id_type && $name =~ $id_name;
+      }
+    }
+  }
+  # The numbers the resource files name, with the first name of each: a name-shaped word right
+  # after a number, which is no word of the format (the words the resource parser knows).
+  my (%format_word, %named_value);
+  for my $f (grep { m{^toolkit/services/resource_parse\w*\.cpp$} } @files) {
+    my $t = text_of($f) // next;
+    $format_word{$1} = 1 while $t =~ /"([a-z][a-z0-9_]*)"/g;
+  }
+  for my $f (grep { m{^resources/\w+\.fres$} } @files) {
+    my $t = text_of($f) // next;
+    (my $file = $f) =~ s{^resources/|\.fres$}{}g;
+    for my $line (split /\n/, $t) {
+      $line =~ s/"(?:[^"\\]|\\.)*"/""/g;
+      $line =~ s/#.*//;
+      while ($line =~ /(?<![\w.\-])(\d+)\s+([a-z][a-z0-9]*(?:_[a-z0-9]+)*)\b/g) {
+        next if $format_word{$2};
+        $named_value{$1} //= "res::${file}::$2";
+      }
+    }
+  }
+  # The constants that hold a number, file by file: constexpr int kName = 1038; (or several
+  # after one another). A file reads its own first, then those of the application's headers. A
+  # constant whose number is no id the resources name says so in the comment lines right above
+  # it, or above the constants it stands among ("no resource file holds that dialog").
+  my (%own_constant, %header_constant);
+  my $constant_line = qr/^\s*(?:(?:inline|static)\s+)*(?:constexpr|const)\s+(?:int|std::int32_t)\s+\w+\s*=/;
+  for my $f (@mine) {
+    my $b = blanked_of($f) // next;
+    next unless $b =~ /\b(?:constexpr|const)\s+(?:int|std::int32_t)\b/;
+    my @lines = split /\n/, text_of($f), -1;
+    while ($b =~ /(?:\A|(?<=[;{}]))\s*(?:(?:inline|static)\s+)*(?:constexpr|const)\s+(?:int|std::int32_t)\s+([^;{}()]+);/g) {
+      my ($list, $at) = ($1, $-[1]);
+      my $j = line_at($b, $at) - 2;
+      $j-- while $j >= 0 && $lines[$j] =~ $constant_line;
+      my $why = 0;
+      for (; $j >= 0 && $lines[$j] =~ /^\s*\/\//; $j--) { $why = 1 if $lines[$j] =~ /\bno resource\b/i }
+      while ($list =~ /(\w+)\s*=\s*(\d+)\s*(?=,|$)/g) {
+        my ($name, $value) = ($1, $2);
+        $own_constant{$f}{$name} = [$value, $why];
+        $header_constant{$name}{$value} ||= $why if $f =~ $header;
+      }
+    }
+  }
+  # The id a constant repeats, as "kName, 1038, which res::<file>::<name> names"; empty for a
+  # constant of no number a resource names, or one that gives its reason.
+  my $repeated_id = sub {
+    my ($f, $arg) = @_;
+    return "" unless $arg =~ /^\s*(?:\w+::)*(\w+)\s*$/;
+    my $name = $1;
+    my %values = exists $own_constant{$f}{$name} ? ($own_constant{$f}{$name}[0] => $own_constant{$f}{$name}[1])
+                                                 : %{$header_constant{$name} || {}};
+    for my $v (sort keys %values) {
+      return "$name, $v, which $named_value{$v} names" if exists $named_value{$v} && !$values{$v};
+    }
+    return "";
   };
   # The names of resource ids: res::<file>::<name>, through a namespace alias of res::<file>,
   # and the constants made from one.
@@ -315,20 +398,6 @@ for my $f (@files) {
   }
   my $constants = join("|", sort keys %constant) || "(?!)";
   my $named = qr/\b(?:(?:$qualified)::\w+|(?:\w+::)*(?:$constants))\b/;
-  my $brackets = qr/(?<brackets>\((?:[^()]++|(?&brackets))*+\))/;
-  # Splits the text of an argument list (or a row) at its top-level commas.
-  my $split = sub {
-    my ($list) = @_;
-    my ($depth, $part, @parts) = (0, "");
-    for my $c (split //, $list) {
-      if ($depth == 0 && $c eq ",") { push @parts, $part; $part = ""; next }
-      $depth++ if $c =~ /[(\[{]/;
-      $depth-- if $c =~ /[)\]}]/;
-      $part .= $c;
-    }
-    push @parts, $part;
-    return @parts;
-  };
   # An index, and a number compared with, are no ids.
   my $plain = sub {
     my ($arg) = @_;
@@ -348,22 +417,26 @@ for my $f (@files) {
   for my $f (@mine) {
     my $b = blanked_of($f) // next;
     next unless $b =~ /\d/;
-    # The calls of the routines that take ids.
-    while ($b =~ /(?<![\w.>])(W[A-Z]\w+|show_dialog|show|hide|select|menu_item|dialog_window_by_id|DialogFieldQuery|register_\w+|run_input_row|copy_picture_on_screen|print_picture_on_screen)\s*(?=\()/g) {
+    # The calls of the routines that take ids: a bare number, or a constant that repeats an id
+    # a resource names. A parameter of a declaration (a type and a name) and a lambda are no ids.
+    my %takes = (%id_positions, %{$own_id_positions{$f} || {}});
+    my $id_taking = join("|", sort keys %takes) || "(?!)";
+    while ($b =~ /(?<![\w.>])($id_taking)\s*(?=\()/g) {
       my ($call, $at, $from) = ($1, $-[0], $+[0]);
-      my @positions = @{$id_positions->($call)};
-      next unless @positions;
+      my @positions = keys %{$takes{$call}};
       pos($b) = $from;
       my $list = $b =~ /\G$brackets/g ? substr($+{brackets}, 1, -1) : "";
       pos($b) = $from + 1;
-      next unless $list =~ /\d/;
+      next unless $list =~ /\w/;
       my @args = $split->($list);
       for my $i (@positions) {
         next if $i > $#args;
         my $arg = $plain->($args[$i]);
+        next if $arg =~ /^\s*(?:const\s+)?[\w:<>]+\s+\w+\s*(?:=.*)?$/s || $arg =~ /^\s*\[|\{/;
         # Grid 0 is the grid of the current grid editor window, not a resource.
         next if $call =~ /^W(?:Grid|InfoGrid)/ && $i == 0 && $arg =~ /^\s*0\s*$/;
-        push @hits, [$f, $at, "$call given a bare number as its id"] if $arg =~ $bare;
+        if ($arg =~ $bare) { push @hits, [$f, $at, "$call given a bare number as its id"] }
+        elsif (my $repeated = $repeated_id->($f, $arg)) { push @hits, [$f, $at, "$call given the constant $repeated"] }
       }
     }
     # The rows of a table: lists in braces (no statement directly inside) side by side in a list,

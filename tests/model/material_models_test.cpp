@@ -89,11 +89,10 @@ TEST(MaterialModels, TypicalValueButtonsOpenTheirModelsTables) {
   }
 }
 
-// The input tree's automatic T-Z choice is a table of the tree's own: the LCPC and UWA CPT
-// methods and the older codes show nothing. An automatic Q-Z choice has one name wherever it is
-// named: the run's curve, the API sand methods' (121, 122 and the LCPC method 130) under the
-// sand's name, the API clay curve for the null material, which the run gives none, and the API
-// curve for the bored SPT method.
+// An automatic T-Z choice is named by the curve the run applies, the CPT methods' included. An
+// automatic Q-Z choice has one name wherever it is named: the run's curve, the API sand methods'
+// (121, 122 and the LCPC method 130) under the sand's name, the API clay curve for the null
+// material, which the run gives none, and the API curve for the bored SPT method.
 TEST(MaterialModels, AutomaticChoicesAreNamedByTheirTables) {
   using namespace model;
   struct Range {
@@ -103,8 +102,10 @@ TEST(MaterialModels, AutomaticChoicesAreNamedByTheirTables) {
       {100, 102, kTzApiClay},          {103, 106, kTzCoyleReeseClay},  {107, 107, kTzApiClay},
       {108, 108, kTzCoyleReeseClay},   {121, 121, kTzApiSand},         {122, 122, kTzApiRp2GeoSand},
       {123, 127, kTzApiSand},          {128, 128, kTzMosherSand},      {129, 129, kTzCoyleReeseClay},
-      {141, 141, kTzMosherSand},       {201, 203, kTzReeseONeillClay}, {221, 227, kTzReeseONeillSand},
-      {241, 247, kTzONeillHassanRock},
+      {130, 130, kTzApiSand},          {141, 141, kTzMosherSand},      {150, 150, kNoCurve},
+      {200, 200, kTzApiClay},          {201, 203, kTzReeseONeillClay}, {221, 227, kTzReeseONeillSand},
+      {228, 229, kTzReeseONeillClay},  {240, 240, kTzApiClay},         {241, 247, kTzONeillHassanRock},
+      {400, 400, kTzApiClay},
   };
   std::map<std::int32_t, std::int32_t> expected;
   for (const Range& r : ranges)
@@ -113,7 +114,8 @@ TEST(MaterialModels, AutomaticChoicesAreNamedByTheirTables) {
   for (const MaterialModel& row : material_models()) numbers.insert(row.number);
   for (std::int32_t n : numbers) {
     const auto it = expected.find(n);
-    EXPECT_EQ(tree_tz_model(n), it != expected.end() ? it->second : kTreeShowsNone) << n;
+    // A number without a row takes the unknown material's API curve.
+    EXPECT_EQ(automatic_tz_name(n), it != expected.end() ? it->second : kTzApiClay) << n;
   }
   const std::map<std::int32_t, std::int32_t> qz_names{
       {100, kQzApiClay}, {121, kQzApiSand}, {122, kQzApiSand}, {129, kQzApiClay},

@@ -431,8 +431,9 @@ TEST_F(PilePlots, QwPlotModesAndField) {
   EXPECT_EQ(coloured(field_pixels(rs::kLateralPlotPage, rs::kLateralPicture)), 0);
 }
 
-// The Q-W table: node 1 of section 1 in 51 rows, millimetres and kPa in SI, the stored feet and
-// psf under their own headings in English units; the window beside dialog 143.
+// The Q-W table: node 1 of section 1 in 51 rows, displacements x 1000 under the SI headings in
+// either unit system (in English units the stored feet and psf, under headings that say mm and
+// kPa); the window beside dialog 143.
 TEST_F(PilePlots, QwTableInBothUnitSystems) {
   model::ProjectModel& p = project();
   for (int i = 1; i <= 51; ++i) {
@@ -479,10 +480,10 @@ TEST_F(PilePlots, QwTableInBothUnitSystems) {
   ASSERT_GT(english, 0);
   windows_.push_back(english);
   grid::GridRecord& e = table_grid(english);
-  EXPECT_EQ(e.columnLabels[1], "Settlement (ft)");
-  EXPECT_EQ(e.columnLabels[2], "Mobilised End Bearing Resistance (psf)");
-  EXPECT_DOUBLE_EQ(cell(english, 1, 51), 0.02);
-  EXPECT_EQ(cell_text(english, 1, 51), "0.0");
+  EXPECT_EQ(e.columnLabels[1], "Settlement (mm)");
+  EXPECT_EQ(e.columnLabels[2], "Mobilised End Bearing Resistance (kPa)");
+  EXPECT_DOUBLE_EQ(cell(english, 1, 51), 20.0) << "0.02 ft stored";
+  EXPECT_EQ(cell_text(english, 1, 51), "20.0");
 }
 
 // The lateral store: the origin first, one row per load step, the head loads scaled by the

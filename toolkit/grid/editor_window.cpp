@@ -388,7 +388,7 @@ GridRecord* grid_editor_grid(int window) {
   return e != nullptr ? grid_record(e->gridWindow) : nullptr;
 }
 
-void WGridEdit(int identifier, const GridEditArgs& args) {
+void WGridEdit(int grid, const GridEditArgs& args) {
   constexpr std::string_view routine = "WGridEdit";
   if (dialogs::dialog_state().CurrentDialogId == 0) {
     services::ErrorReport(status::kNoDialog, routine);
@@ -406,7 +406,7 @@ void WGridEdit(int identifier, const GridEditArgs& args) {
   int freeze = 0;
   if (mode == 1) windows::ModalFreeze(1, -1, freeze);
   bool made = false;
-  const int result = convert(identifier, mode, menu, flags, args, made);
+  const int result = convert(grid, mode, menu, flags, args, made);
   if (made && mode == 1) {
     windows::ChildWindowWaitClose();
     windows::ModalFreeze(0, -1, freeze);

@@ -10,7 +10,9 @@
 
 namespace input {
 
-// The Run dialog and its controls.
+// The Run dialog and its controls: no resource file holds that dialog (nothing loads it), so
+// its numbers are named here rather than in a resource header; 1062 and 1071 name controls of
+// other dialogs there.
 inline constexpr int kRunDialog = 129;
 inline constexpr int kStartAnalysisButton = 1062;
 inline constexpr int kRunProgress = 1071;

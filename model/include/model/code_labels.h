@@ -3,6 +3,7 @@
 // pile categories (two lists, 1 to 18) and the T-Z (1 to 9) and Q-Z (1 to 8) curve models.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace model {
@@ -67,5 +68,17 @@ inline constexpr std::array<std::string_view, 8> kQzCurveNames = {
     "QZ Curve - Reese and O'Neill Sand (1989)",
     "QZ Curve - Elastic-Plastic Model",
     "QZ Curve - User-defined"};
+
+// A curve's own name, its entry without "TZ Curve - " or "QZ Curve - ": what the input tree and
+// the soil summary show; empty for an index outside the list.
+inline constexpr std::size_t kCurveNamePrefix = std::string_view("TZ Curve - ").size();
+constexpr std::string_view tz_curve_title(int index) {
+  if (index < 1 || index > static_cast<int>(kTzCurveNames.size())) return {};
+  return kTzCurveNames[static_cast<std::size_t>(index - 1)].substr(kCurveNamePrefix);
+}
+constexpr std::string_view qz_curve_title(int index) {
+  if (index < 1 || index > static_cast<int>(kQzCurveNames.size())) return {};
+  return kQzCurveNames[static_cast<std::size_t>(index - 1)].substr(kCurveNamePrefix);
+}
 
 }  // namespace model

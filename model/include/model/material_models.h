@@ -2,8 +2,8 @@
 // The material models: one row per MATERIALMODELNUMBER with what the program knows of it beside
 // its capacity method: the soil type and material set it belongs to, how its parameters vary
 // with depth at the nodes, the unit of each parameter, the curves that an automatic T-Z or Q-Z
-// index picks, the typical-value tables its material dialog offers, what the input tree shows for
-// it. The capacity engine's case table binds a number to its shaft and base case; every
+// index picks and the names those go by, the typical-value tables its material dialog offers. The
+// capacity engine's case table binds a number to its shaft and base case; every
 // other rule that depends on the number reads it here.
 
 #include <array>
@@ -90,10 +90,6 @@ enum class TypicalTable : std::uint8_t {
 // advanced group's first two fields, and the one beside the basic group's fourth field.
 enum class TypicalButton : std::uint8_t { first, second, third };
 
-// What the input tree shows under a layer's T-Z or Q-Z caption for an automatic choice: an index
-// of the T-Z or Q-Z list, or this for nothing.
-inline constexpr std::int32_t kTreeShowsNone = 0;
-
 struct MaterialModel {
   std::int32_t number = 0;
   std::int32_t soil_type = kSoilNull;  // SOILTYPE of the number in its set
@@ -112,10 +108,6 @@ struct MaterialModel {
   std::string_view base_title;
   // The table each "..." button opens (by TypicalButton); none: the button does nothing.
   std::array<TypicalTable, 3> typical_tables{};
-  // The input tree's automatic T-Z choice. It differs from the run's (tz_model) on purpose and
-  // may not be derived from it: the tree shows a fixed table of its own, which names no model for
-  // the LCPC and UWA CPT methods.
-  std::int32_t tree_tz = kTreeShowsNone;
   // The Q-Z model an automatic choice is named by, wherever it is named (the input tree, the
   // summaries, the Advanced Input dialog, which shows and stores it, and the reports): the run's
   // curve, except that the API sand methods' curve (the API one) carries the sand's name, and
@@ -139,8 +131,10 @@ bool in_material_set(const MaterialModel& row, std::int32_t pile_type);
 // for a number without a row).
 TypicalTable typical_table(std::int32_t number, TypicalButton button);
 
-// The input tree's automatic T-Z choice for a number (kTreeShowsNone for a number without a row).
-std::int32_t tree_tz_model(std::int32_t number);
+// The T-Z model an automatic choice is named by, wherever it is named (the input tree, the
+// summaries, the Advanced Input dialog, which shows and stores it, and the reports): the run's
+// curve (tz_model) itself, since no T-Z curve goes under another's name.
+std::int32_t automatic_tz_name(std::int32_t number);
 
 // The Q-Z model an automatic choice is named by and the Advanced Input dialog shows (qz_title).
 std::int32_t automatic_qz_name(std::int32_t number);

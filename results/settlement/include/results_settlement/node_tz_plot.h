@@ -15,6 +15,8 @@
 namespace results_settlement {
 
 inline constexpr int kNodeTzPlotDialog = res::node_curves::tz_curves_dialog;
+// No resource file names field 1200: dialog 103 has none (its picture is field 1451), so the
+// number the plot is put into is named here rather than in a resource header.
 inline constexpr int kNodeTzPlotField = 1200;
 using results_values::kNodeCurvePoints;
 

@@ -47,8 +47,8 @@ inline constexpr int kCurveTableWidth = 640;
 // Opens the window (it stays open) and returns its number, -1 when it could not be opened.
 int open_curve_table(const CurveTable& table);
 
-// The Q-W table: the first q-z curve (node 1, section 1), displacement and resistance. SI shows
-// millimetres and kPa, English units the stored feet and psf.
+// The Q-W table: the first q-z curve (node 1, section 1), displacement x 1000 and resistance,
+// under SI headings in every unit system.
 CurveTable qw_curve_table(const model::ProjectModel& project);
 int SHOWQWCURVERESULTSTABLE(const model::ProjectModel& project);
 

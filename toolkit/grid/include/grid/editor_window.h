@@ -26,9 +26,9 @@ struct GridEditArgs {
   std::optional<int> sortOptions = std::nullopt;
 };
 
-// Turns the current child window into an editor of the grid field `identifier` of the current
+// Turns the current child window into an editor of the grid field `grid` of the current
 // dialog. Statuses are reported as "WGridEdit".
-void WGridEdit(int identifier, const GridEditArgs& args = {});
+void WGridEdit(int grid, const GridEditArgs& args = {});
 
 // The editor of window n and its grid; null when n is no grid editor window.
 [[nodiscard]] windows::GridEditorRecord* grid_editor_record(int window);
