@@ -281,10 +281,11 @@ int MonitorOfWindow(platform::Handle window) {
 
 int MonitorOfActiveWindow() {
   if (MonitorTable().count == 1) return 0;
-  // The current dialog's window, else the main window; a window inside another counts as the
-  // top-level window holding it, and a frame by its client area.
+  // The current dialog's window (for a dialog not yet placed, the window it is opened from),
+  // else the main window; a window inside another counts as the top-level window holding it,
+  // and a frame by its client area.
   platform::Handle window = window_slot(0).frame;
-  if (const auto hook = window_layer_hooks().current_dialog_window) {
+  if (const auto hook = window_layer_hooks().current_dialog_placement) {
     if (const platform::Handle dialog = hook(); platform::is_live(dialog)) window = dialog;
   }
   const auto is_dialog = [](platform::Handle h) { return platform::handle_kind(h) == platform::HandleKind::dialog; };
