@@ -76,6 +76,33 @@ TEST_F(Charts, StartWithStyleResetGivesTheXYChartDefaults) {
   EXPECT_EQ(cs().styles.markerColour[0], 8355839 - r + s);
 }
 
+// Type 8 in line mode 3, and type 8 or 5 in three dimensions without option 32, reset sets 1
+// and 2 only: set 3 keeps its line, colours and marker. Option 32 resets every set.
+TEST_F(Charts, Type8ResetsOnlyTheSetsItResets) {
+  graphics::IGrColourNumbering(8);
+  struct Case {
+    int type, options;
+    bool third_kept;
+  };
+  const Case cases[] = {{8, 16, true}, {8, 1, true}, {8, 1 + 16, true}, {5, 1, true},
+                        {8, 1 + 32, false}, {8, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " options " << c.options);
+    for (const int set : {1, 3}) {
+      graphics::IPgDataSetStyle(set, 6, 1, 0, 17, 18);
+      graphics::IPgDataSetMarker(set, 7, 2.0f);
+    }
+    graphics::IPgChartStart(c.type, 3, 10, c.options, 1);
+    EXPECT_EQ(cs().styles.markerSymbol[0], -1);
+    EXPECT_FLOAT_EQ(cs().styles.markerSize[0], 0.0f);
+    EXPECT_EQ(cs().styles.markerSymbol[2], c.third_kept ? 7 : -1);
+    EXPECT_FLOAT_EQ(cs().styles.markerSize[2], c.third_kept ? 2.0f : 0.0f);
+    EXPECT_EQ(cs().styles.lineType[2] == 6, c.third_kept);
+    EXPECT_EQ(cs().styles.lineColour[2] == 17, c.third_kept);
+    EXPECT_EQ(cs().styles.markerColour[2] == 18, c.third_kept);
+  }
+}
+
 TEST_F(Charts, StartClampsItsCountsAndTypeAndKeepsStylesWithoutReset) {
   graphics::IPgDataSetStyle(1, 5, 3, 0, 17, 18);
   graphics::IPgChartStart(15, 0, 0);

@@ -8,6 +8,8 @@
 #include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
+#include "services/environment.h"
+#include "user_locale.h"
 #include "platform/testing_printers.h"
 #include "hardcopy/grid_print_options.h"
 #include "hardcopy/page_setup.h"
@@ -284,6 +286,28 @@ TEST_F(GridPrint, TheFirstUseTakesBothSetsFromTheDefaultPrinter) {
       EXPECT_EQ(name.trimmed(), "First");
     }
     EXPECT_EQ(stored(0).scaling, 100);
+  }
+}
+
+// The sets' first page takes the units of the user's measurement system: inches and an inch
+// margin under en_US, hundredths of a millimetre under de_DE; the hardcopy options' default
+// units ask the same question.
+TEST_F(GridPrint, TheFirstPageTakesTheUnitsOfTheUsersLocale) {
+  struct Case {
+    const char* locale;
+    int units, margin, os_item;
+  };
+  for (const Case& c : {Case{"en_US.UTF-8", hardcopy::kUnitsInch, 1000, 1}, Case{"de_DE.UTF-8", hardcopy::kUnitsMetric, 2540, 2}}) {
+    SCOPED_TRACE(c.locale);
+    const fundara_test::UserLocale user(c.locale);
+    hardcopy::grid_print_options_reset();
+    for (const int set : {0, 1}) {
+      const hardcopy::GridPrintPage& page = hardcopy::grid_print_settings(set).page;
+      EXPECT_EQ(page.pageUnits, c.units);
+      EXPECT_EQ(page.marginLeft, c.margin);
+      EXPECT_EQ(page.marginBottom, c.margin);
+    }
+    EXPECT_EQ(services::IOsInformation(24), c.os_item);
   }
 }
 

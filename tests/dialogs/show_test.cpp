@@ -21,6 +21,23 @@ using shown_test::Shown;
 
 constexpr int kCentred = dialogs::kCentred;
 
+// A child window of 400 x 300 opened at its default place; its number, or below 1.
+int open_child_window(int flags) {
+  windows::WindowOpenChildArgs args;
+  args.flags = flags;
+  args.width = 400;
+  args.height = 300;
+  int n = -1;
+  windows::WindowOpenChild(n, args);
+  return n;
+}
+
+// Centred on the second monitor of the tests' two screens: 1920 wide, then 1280 x 1024.
+void expect_centred_on_second(const platform::Rect& r) {
+  EXPECT_EQ(r.x, 1920 + (1280 - r.width) / 2);
+  EXPECT_EQ(r.y, (1024 - r.height) / 2);
+}
+
 constexpr std::string_view kDialogs = R"(
 dialog 300 popup caption sysmenu
   title "Outer"
@@ -284,20 +301,52 @@ TEST_F(Showing, DefaultCentresFollowTheCurrentDialogsMonitor) {
   settle();
   dialogs::WDialogShow(kCentred, kCentred, 0, 2);
   settle();
-  const platform::Point size = platform::dialog_window_size(dialog());
-  EXPECT_EQ(platform::window_rect(dialog()).x, 1920 + (1280 - size.x) / 2);
-  EXPECT_EQ(platform::window_rect(dialog()).y, (1024 - size.y) / 2);
+  expect_centred_on_second(platform::window_rect(dialog()));
 
-  windows::WindowOpenChildArgs args;
-  args.flags = 7;
-  args.width = 400;
-  args.height = 300;
-  int n = -1;
-  windows::WindowOpenChild(n, args);
+  const int n = open_child_window(7);
   ASSERT_GT(n, 0);
-  const platform::Rect box = platform::frame_geometry(windows::window_slot(n).frame);
-  EXPECT_EQ(box.x, 1920 + (1280 - box.width) / 2);
-  EXPECT_EQ(box.y, (1024 - box.height) / 2);
+  expect_centred_on_second(platform::frame_geometry(windows::window_slot(n).frame));
+}
+
+// A dialog never shown lies at the screen's corner: its first centred show goes to the monitor
+// of the window it is opened from. The main window on the second monitor, then a tool window
+// there while the main window is back on the first; a window opened centred while such a
+// dialog is current follows the same window.
+TEST_F(Showing, AFirstShowCentresOnTheMonitorOfTheWindowItIsOpenedFrom) {
+  use_screens({toolkit_test::screen(0, 0, 1920, 1080), toolkit_test::screen(1920, 0, 1280, 1024)});
+  windows::WindowSetCurrent(0);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, 2100, 100);
+  settle();
+  dialogs::WDialogLoad(300);
+  const int child = open_child_window(7);
+  ASSERT_GT(child, 0);
+  expect_centred_on_second(platform::frame_geometry(windows::window_slot(child).frame));
+  windows::WindowCloseChild(child);
+  settle();
+  dialogs::WDialogSelect(300);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 2);
+  settle();
+  expect_centred_on_second(platform::window_rect(dialog()));
+  dialogs::WDialogUnload();
+  settle();
+
+  // A tool window (owned, top-level) on the second monitor, the main window on the first.
+  windows::WindowSetCurrent(0);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, 100, 100);
+  const int tool = open_child_window(353);
+  ASSERT_GT(tool, 0);
+  windows::WindowSetCurrent(tool);
+  windows::WindowMoveSize(std::nullopt, std::nullopt, 2200, 300);
+  platform::focus_client(windows::window_slot(tool).client);
+  settle();
+  ASSERT_EQ(windows::MonitorOfWindow(windows::window_slot(tool).client), 1);
+  dialogs::WDialogLoad(310);
+  dialogs::WDialogShow(kCentred, kCentred, 0, 2);
+  settle();
+  expect_centred_on_second(platform::window_rect(dialog()));
+  dialogs::WDialogUnload();
+  windows::WindowCloseChild(tool);
+  settle();
 }
 
 // Showing a minimised dialog restores it: a visible one that is shown again, and one that

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,11 +84,12 @@ class Graphics : public ::testing::Test {
     services::ErrorNumberSet(0);
   }
 
-  static void open_main(int width = 1000, int height = 500) {
+  static void open_main(int width = 1000, int height = 500, std::optional<int> palette_colours = std::nullopt) {
     windows::WindowOpenArgs args;
     args.flags = 39;
     args.width = width;
     args.height = height;
+    args.paletteColours = palette_colours;
     args.title = "Fundara";
     args.backgroundColour = graphics::RgbValue(239, 239, 239);
     windows::WindowOpen(args);

@@ -64,6 +64,32 @@ TEST(LineEnd, LastPixelRule) {
 // device and the recorder stay recording.
 class ScreenPixels : public graphics_test::Graphics {
  protected:
+  // The main window opened again on a display of 256 colours asking for `slots` palette slots,
+  // as the program opens it there; the real screens come back afterwards.
+  class PaletteDisplay {
+   public:
+    explicit PaletteDisplay(int slots) {
+      toolkit::WindowShutdown();
+      platform::ScreenInfo screen = platform::screens().front();
+      screen.depth = 8;
+      platform::testing::override_screens({screen});
+      remeasure();
+      open_main(1000, 500, slots);
+    }
+    ~PaletteDisplay() {
+      platform::testing::clear_screen_override();
+      remeasure();
+    }
+    PaletteDisplay(const PaletteDisplay&) = delete;
+    PaletteDisplay& operator=(const PaletteDisplay&) = delete;
+
+   private:
+    static void remeasure() {
+      int a = 0, b = 0, c = 0, d = 0;
+      windows::SystemInterfacesLoad(a, b, c, d);
+    }
+  };
+
   static constexpr int kWhite = 0xffffff;
   static constexpr int kBlack = 0;
 
@@ -673,34 +699,43 @@ TEST_F(ScreenPixels, PaletteOperationsRefreshTheColoursThatUseTheSlot) {
 }
 
 // On a display of 256 colours or fewer the whole-target erase carries a palette slot: the
-// target is painted in the colour the slot shows under the palette size in force.
+// target is painted in the colour the slot shows under the palette size in force. The main
+// window opens on a 256-colour display asking for 32 slots, so the slots show the palette as
+// sampled at opening (slot 5 the last entry of its step, 47), and a palette entry changed
+// since shows in its slot.
 TEST_F(ScreenPixels, ErasingOnAPaletteDisplayPaintsTheSlotsColour) {
   const int colours = gs().numberOfColours;
-  const int size = gs().paletteSize;
+  const PaletteDisplay display(32);
+  ASSERT_EQ(gs().numberOfColours, 256);
   graphics::IGrColourNumbering(8);
   gs().DefaultPalette[0] = kWhite;
   gs().DefaultPalette[40] = RgbValue(10, 20, 30);
+  const int green = RgbValue(0, 200, 0);
   struct Case {
     int palette_size, clear, rgb;
+    bool entry_44_changed;
   };
   const Case cases[] = {
-      {16, 0, gs().StandardColours16[0]},    {16, 40, gs().StandardColours16[static_cast<std::size_t>(graphics::palette_device_index(40, 16))]},
-      {8, 0, gs().StandardColours8[0]},      {256, 40, RgbValue(10, 20, 30)},
-      {32, 40, RgbValue(10, 20, 30)},        {256, 0, kWhite},
+      {16, 0, gs().StandardColours16[0], false},
+      {16, 40, gs().StandardColours16[static_cast<std::size_t>(graphics::palette_device_index(40, 16))], false},
+      {8, 0, gs().StandardColours8[0], false},
+      {256, 40, RgbValue(10, 20, 30), false},
+      {256, 0, kWhite, false},
+      {32, 40, RgbValue(191, 0, 0), false},
+      {32, 40, green, true},
   };
   for (const Case& c : cases) {
     gs().numberOfColours = colours;
     erase(RgbValue(200, 100, 50));
     gs().numberOfColours = 256;
     gs().paletteSize = c.palette_size;
+    if (c.entry_44_changed) graphics::IGrPaletteEntry(44, green);
     graphics::IGrColourClear(c.clear);
     graphics::IGrAreaErase();
     EXPECT_EQ(at(5, 5), c.rgb) << c.palette_size << " " << c.clear;
     EXPECT_EQ(at(width() - 1, height() - 1), c.rgb) << c.palette_size << " " << c.clear;
   }
   EXPECT_EQ(gs().StandardColours16[0], kWhite);  // so the first case is white, not black
-  gs().numberOfColours = colours;
-  gs().paletteSize = size;
   graphics::IGrColourClear(0);
 }
 

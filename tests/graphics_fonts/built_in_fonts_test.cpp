@@ -107,20 +107,18 @@ TEST(BuiltInFonts, TheGivenGlyphsAreKeptAsGiven) {
 }
 
 TEST(BuiltInFonts, CodeCoverageAndTheSymbolLayout) {
-  // The Latin fonts carry 1252's euro at 128 and every accented letter and sign above 160.
-  for (int i = graphics::kFontStandard; i <= graphics::kFontRomanBold; ++i) {
-    const StrokeFont f = record_of(kBuiltInStrokeFonts[static_cast<std::size_t>(i)]);
-    SCOPED_TRACE(kBuiltInStrokeFonts[static_cast<std::size_t>(i)].name);
-    EXPECT_EQ(f.hasCode128, 1);
-    for (int code = 161; code <= 255; ++code) {
+  // Every font draws every code of 33-126 and 161-255; the Latin fonts also carry 1252's euro
+  // at 128, the two symbol fonts nothing there.
+  for (std::size_t i = 0; i < kBuiltInStrokeFonts.size(); ++i) {
+    const StrokeFont f = record_of(kBuiltInStrokeFonts[i]);
+    SCOPED_TRACE(kBuiltInStrokeFonts[i].name);
+    for (int code = 33; code <= 255; ++code) {
+      if (code > 126 && code < 161) continue;
       EXPECT_FALSE(graphics::stroke_glyph(f, code).empty()) << code;
     }
-    EXPECT_FALSE(graphics::stroke_glyph(f, 128).empty());
-  }
-  for (const int i : {graphics::kFontSymbols, graphics::kFontSymbol}) {
-    const StrokeFont f = record_of(kBuiltInStrokeFonts[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(f.hasCode128, 0);
-    EXPECT_TRUE(graphics::stroke_glyph(f, 128).empty());
+    const bool latin = static_cast<int>(i) >= graphics::kFontStandard && static_cast<int>(i) <= graphics::kFontRomanBold;
+    EXPECT_EQ(f.hasCode128, latin ? 1 : 0);
+    EXPECT_EQ(graphics::stroke_glyph(f, 128).empty(), !latin);
   }
   // Greek by letter: "q" is theta (the same form as the theta symbol at "J"), not eta ("h").
   const StrokeFont symbol = record_of(kBuiltInStrokeFonts[graphics::kFontSymbol]);

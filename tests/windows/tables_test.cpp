@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/state.h"
+#include "user_locale.h"
 #include "windows/events.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -281,6 +282,21 @@ TEST(OsInformation, PaperCodesAndFixedItems) {
   EXPECT_EQ(v, -9);
   windows::OsInformationBlankItem(22, v);
   EXPECT_EQ(v, 0);
+}
+
+// The measurement system comes from the user's locale itself: U.S. (1) under en_US, metric
+// (3) under de_DE and the plain C locale.
+TEST(OsInformation, MeasurementSystemOfTheUsersLocale) {
+  struct Case {
+    const char* locale;
+    int measurement;
+  };
+  for (const Case& c : {Case{"en_US.UTF-8", 1}, Case{"de_DE.UTF-8", 3}, Case{"C", 3}}) {
+    const fundara_test::UserLocale user(c.locale);
+    int v = -1;
+    windows::OsInformationLookup(24, v);
+    EXPECT_EQ(v, c.measurement) << c.locale;
+  }
 }
 
 TEST(Information, FixedCapabilities) {

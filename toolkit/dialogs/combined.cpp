@@ -245,6 +245,16 @@ bool dialog_field_size(int field, int& width, int& height) {
   return true;
 }
 
+// A top-level dialog never placed lies at the screen's corner, whatever window it belongs to:
+// the window it is opened from stands for it (the show notes it before placing), else its owner.
+Handle current_dialog_placement() {
+  const Handle dialog = current_dialog_window();
+  const DialogRecord* r = dialog_record(dialog);
+  if (r == nullptr || r->placed != 0 || platform::dialog_is_child(dialog)) return dialog;
+  if (platform::is_live(r->returnFocusWindow)) return r->returnFocusWindow;
+  return platform::dialog_owner(dialog);
+}
+
 void dialog_captions(Handle active) {
   const DialogTableState& t = dialog_state().table;
   for (int slot = 1; slot <= t.count; ++slot) {
@@ -416,6 +426,7 @@ void DialogsInstall() {
   hooks.combined_min_frame = combined_min_frame;
   hooks.combined_min_frame_lower = combined_min_frame_lower;
   hooks.current_dialog_window = current_dialog_window;
+  hooks.current_dialog_placement = current_dialog_placement;
   hooks.dialog_cursors_clear = dialog_cursors_clear;
   hooks.combined_remove = combined_remove;
   hooks.window_destroyed = window_destroyed;

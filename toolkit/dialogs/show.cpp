@@ -425,6 +425,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   at.x = s.ShowRequest.x;
   at.y = s.ShowRequest.y;
   platform::set_window_rect(dialog, at);
+  r->placed = 1;
 
   // Shown in its restored state, also when it was minimised before it was hidden.
   restore_when_minimised(dialog);
@@ -753,6 +754,7 @@ void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& st
     at.x = x;
     at.y = y;
     platform::set_window_rect(dialog, at);
+    r->placed = 1;
   }
 
   if (fixed) {

@@ -145,7 +145,7 @@ int PaletteSlotRgb(int slot) {
     case 16: return at(g.StandardColours16, slot);
     case 32:
     case 64:
-    case 128: return at(g.DefaultPalette, slot * (256 / g.paletteSize));  // the first entry of the slot
+    case 128: return at(g.reducedColours, slot);  // as sampled at opening and changed since
     default: return at(g.DefaultPalette, slot);
   }
 }
@@ -161,7 +161,8 @@ void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {
   DriverParameters& p = driver_parameters();
   p.ix[1] = rgb;
   p.ix[4] = value.value_or(0);
-  p.value = PaletteDeviceIndex(index);
+  const int device_slot = PaletteDeviceIndex(index);
+  p.value = device_slot;
   p.count = index;
   GrScreenDispatch(op::palette_entry);
   GrHardcopyDispatch(op::palette_entry);
@@ -171,10 +172,10 @@ void IGrPaletteEntry(int index, int rgb, std::optional<int> value) {
   const int slot = StandardColourSlot(((index + 16) / 32) % 8, 0);
   at(g.StandardColours8, slot) = rgb;
   at(g.StandardColours16, slot + 8 * ((index / 16) % 2)) = rgb;
-  if (g.deviceColourCount >= 32 && g.deviceColourCount <= 128) {
-    const int reduced = index * g.deviceColourCount / 256;
-    at(g.reducedColours, reduced) = rgb;
-    at(g.DevicePalette, reduced) = rgb;
+  // The display's slot of the entry shows the new colour.
+  if (g.paletteSize >= 32 && g.paletteSize <= 128) {
+    at(g.reducedColours, device_slot) = rgb;
+    at(g.DevicePalette, device_slot) = rgb;
   }
   float hue = 0.0f;
   float saturation = 0.0f;

@@ -110,6 +110,8 @@ void paste_field(GridRecord& g, int column, int row, std::string_view field) {
 
 }  // namespace
 
+// Departure: a bare line feed ends a line as CR LF does, so such text is a table too, because
+// the desktop's clipboard text (what other programs copy here) ends its lines with LF alone.
 int clipboard_text_kind(std::string_view text) {
   if (text.empty()) return 0;
   return text.find_first_of("\t\n") != std::string_view::npos || text.find("\r\n") != std::string_view::npos ? 2 : 1;

@@ -46,6 +46,9 @@ using platform::Handle;
 
 constexpr int kEditorGridId = 1002;
 constexpr int kMaxContent = 10000;
+// The breadth of the desktop's sunken edge: a window at its largest may pass the free area by
+// one edge on each side, as a maximised frame does.
+constexpr int kEdgeWidth = 2;
 // The pane of a caption-less frame that shows the file name, as WindowOutStatusBar counts.
 constexpr int kPaneFileName = 5;
 
@@ -131,8 +134,8 @@ platform::Point content_size(const GridRecord& g, Handle frame, Handle client) {
 }
 
 // How far the user may size the window: at most the whole grid, and no more than the
-// desktop's free area; at least its widest column beside the row labels, one row under the
-// header.
+// desktop's free area (the first screen's, without the taskbar) and two edges; at least its
+// widest column beside the row labels, one row under the header.
 bool size_limits(int n, platform::Point& minimum, platform::Point& maximum) {
   const windows::GridEditorRecord* e = grid_editor_record(n);
   const GridRecord* g = e != nullptr ? grid_record(e->gridWindow) : nullptr;
@@ -140,8 +143,8 @@ bool size_limits(int n, platform::Point& minimum, platform::Point& maximum) {
   const windows::WindowSlot& slot = windows::window_slot(n);
   maximum = content_size(*g, slot.frame, slot.client);
   if (const std::vector<platform::ScreenInfo> screens = platform::screens(); !screens.empty()) {
-    maximum.x = std::min(maximum.x, screens.front().available.width);
-    maximum.y = std::min(maximum.y, screens.front().available.height);
+    maximum.x = std::min(maximum.x, screens.front().available.width + 2 * kEdgeWidth);
+    maximum.y = std::min(maximum.y, screens.front().available.height + 2 * kEdgeWidth);
   }
   int widest = 0;
   for (const GridColumnRecord& c : g->columns) widest = std::max(widest, c.width);

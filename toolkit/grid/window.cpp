@@ -615,11 +615,13 @@ void GridWindowRowsSet(GridRecord& g, int rows) {
   g.rowCount = rows;
   if (g.currentRow >= rows || g.firstVisibleRow + g.visibleRows > rows) {
     CellEditorClose(g, true);
-    g.currentRow = std::min(g.currentRow, rows - 1);
+    // The last row becomes current, also from a row the grid still holds, with the view
+    // ending on it.
+    g.currentRow = rows - 1;
     // The next cell event reports its move from here.
     if (const auto record = grid_resolver().last_cell_set; record != nullptr)
       record(g, cell_position(g.currentColumn, g.currentRow));
-    g.firstVisibleRow = std::max(0, std::min(g.firstVisibleRow, rows - g.visibleRows));
+    g.firstVisibleRow = std::max(0, g.currentRow - g.visibleRows + 1);
     CellEditorOpen(g);
   }
   GridLayout(g);

@@ -3,6 +3,7 @@
 #include "windows/system_info.h"
 
 #include <langinfo.h>
+#include <locale.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -68,6 +69,18 @@ constexpr int kTextColourProperty = 3803;
 const char* langinfo_text(nl_item item) {
   const char* text = nl_langinfo(item);
   return text != nullptr ? text : "";
+}
+
+// 1 when the user's measurement locale (LC_MEASUREMENT) is the U.S. system, else 3; read from
+// the environment, whatever the process-wide locale was set to.
+int locale_measurement() {
+  const locale_t locale = newlocale(LC_MEASUREMENT_MASK, "", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return 3;
+  // glibc answers with the system's number in the first byte: 1 metric, 2 U.S.
+  const char* measurement = nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, locale);
+  const int result = measurement != nullptr && measurement[0] == 2 ? 1 : 3;
+  freelocale(locale);
+  return result;
 }
 
 }  // namespace
@@ -281,10 +294,11 @@ int MonitorOfWindow(platform::Handle window) {
 
 int MonitorOfActiveWindow() {
   if (MonitorTable().count == 1) return 0;
-  // The current dialog's window, else the main window; a window inside another counts as the
-  // top-level window holding it, and a frame by its client area.
+  // The current dialog's window (for a dialog not yet placed, the window it is opened from),
+  // else the main window; a window inside another counts as the top-level window holding it,
+  // and a frame by its client area.
   platform::Handle window = window_slot(0).frame;
-  if (const auto hook = window_layer_hooks().current_dialog_window) {
+  if (const auto hook = window_layer_hooks().current_dialog_placement) {
     if (const platform::Handle dialog = hook(); platform::is_live(dialog)) window = dialog;
   }
   const auto is_dialog = [](platform::Handle h) { return platform::handle_kind(h) == platform::HandleKind::dialog; };
@@ -348,15 +362,9 @@ void OsInformationLookup(int item, int& result) {
       result = static_cast<int>(std::min<std::uint64_t>(bytes >> 20, INT_MAX));
       return;
     }
-    case 24: {
-#ifdef _NL_MEASUREMENT_MEASUREMENT
-      const char* measurement = nl_langinfo(_NL_MEASUREMENT_MEASUREMENT);
-      result = (measurement != nullptr && measurement[0] == 2) ? 1 : 3;
-#else
-      result = 3;
-#endif
+    case 24:
+      result = locale_measurement();
       return;
-    }
     case 25:
       result = 64;
       return;

@@ -256,6 +256,8 @@ void WindowOpen(const WindowOpenArgs& args) {
   }
   graphics::GraphicsState& g = graphics::state();
   if (g.numberOfColours == 256) g.paletteColours = palette;
+  // A 256-colour display shows the palette through as many slots as the window asked for.
+  g.reducedColourCount = g.numberOfColours == 256 ? g.paletteColours : 0;
 
   window_table().slots[0].flags = a.flags;
   current_window().number = 0;

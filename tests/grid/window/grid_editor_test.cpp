@@ -1195,7 +1195,7 @@ TEST_F(GridEditor, TheMenusStatesLeaveTheButtonsAndWMenuSetStateSetsBoth) {
 namespace {
 
 // The user sizes a top-level editor window between its grid's whole size (the desktop's free
-// area at most) and one row of its widest column; the limits follow the grid's rows and go
+// area and an edge each side at most) and one row of its widest column; the limits follow the grid's rows and go
 // with the editor.
 TEST_F(GridEditor, TheWindowIsSizedBetweenOneRowOfTheWidestColumnAndTheWholeGrid) {
   source();
@@ -1214,7 +1214,7 @@ TEST_F(GridEditor, TheWindowIsSizedBetweenOneRowOfTheWidestColumnAndTheWholeGrid
   settle();
   EXPECT_EQ(platform::frame_inner_size(frame(n)).x, limits.maximum.x);
 
-  // Three rows: the largest size follows; the desktop's free area caps it.
+  // Three rows: the largest size follows; the desktop's free area and an edge each side cap it.
   windows::WindowSetCurrent(n);
   grid::WGridRows(0, 3);
   const int three = platform::frame_size_limits(frame(n)).maximum.y;
@@ -1222,9 +1222,12 @@ TEST_F(GridEditor, TheWindowIsSizedBetweenOneRowOfTheWidestColumnAndTheWholeGrid
   std::vector<platform::ScreenInfo> small = platform::screens();
   ASSERT_FALSE(small.empty());
   small.front().available.height = three - 10;
+  small.front().available.width = 100;
+  ASSERT_GT(limits.maximum.x, 104);
   pt::override_screens(small);
   grid::WGridRows(0, 3);
-  EXPECT_EQ(platform::frame_size_limits(frame(n)).maximum.y, three - 10);
+  EXPECT_EQ(platform::frame_size_limits(frame(n)).maximum.y, three - 10 + 4);
+  EXPECT_EQ(platform::frame_size_limits(frame(n)).maximum.x, 104);
   pt::clear_screen_override();
 
   windows::WindowSetCurrent(n);

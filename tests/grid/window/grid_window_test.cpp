@@ -156,6 +156,41 @@ TEST_F(GridWindow, AColumnRebuildMakesTheFirstCellTheLastReported) {
   EXPECT_EQ(d->lastChangeDetail, 262145);
 }
 
+// A new row count that leaves the current row or the bottom of the view past the last row
+// makes the last row current, reported as the last cell, with the view ending on it; one
+// that leaves both inside changes neither. Rows counted from the grid's visible rows v.
+TEST_F(GridWindow, ARowCountBelowTheViewMakesTheLastRowCurrent) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int v = g.visibleRows;
+  ASSERT_GE(v, 7);
+  struct Case {
+    const char* what;
+    int current, first, rows;  // 0-based rows before, the new count
+    int want_current, want_first;
+  };
+  const Case cases[] = {
+      {"a current row the grid still holds, the view's bottom beyond", 2, 0, v - 2, v - 3, 0},
+      {"a current row beyond the new count", 30, 25, 28, 27, 28 - v},
+      {"the view's bottom beyond, the current row inside", 26, 25, 25 + v - 1, 25 + v - 2, 24},
+      {"both inside", 30, 25, 25 + v + 3, 30, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid::WGridRows(1117, 50);
+    grid::GridScrollVertical(g, platform::grid_scroll::thumb, -1 - c.first);
+    ASSERT_EQ(grid::GridWindowCurrentCellSet(g, 1, c.current, -1), 0);
+    ASSERT_EQ(g.firstVisibleRow, c.first);
+    dialogs::DialogRecord* d = dialogs::current_dialog_record();
+    ASSERT_NE(d, nullptr);
+    d->lastChangeDetail = 0;
+    grid::WGridRows(1117, c.rows);
+    EXPECT_EQ(g.currentRow, c.want_current);
+    EXPECT_EQ(g.firstVisibleRow, c.want_first);
+    EXPECT_EQ(d->lastChangeDetail, c.want_current == c.current ? 0 : (2 << 18) + c.want_current + 1);
+  }
+}
+
 TEST_F(GridWindow, TypingAndDownStoresTheNumberAndAnOutOfRangeNumberKeepsTheFocus) {
   open(110);
   pt::inject_now(110, pt::at_cell(pt::type_into(1117, "12.5"), 1, 3));

@@ -112,14 +112,17 @@ void styles_reset(ChartState& c, int options) {
   const int sets = std::min(c.setCount, c.capacity);
   DataSetStyle& s = c.styles;
   const bool rgb = state().colourModel == 2;
-  int reset_sets = sets;
+  // Type 8 (and three-dimensional type 5) resets only sets 1 and 2 in line mode 3, and in three
+  // dimensions without option 32; the other sets keep every style, markers included.
+  const bool type8_rules = c.type == 8 || (c.type == 5 && c.threeD != 0);
+  const bool first_two = type8_rules && (c.lineMode == 3 || (c.threeD != 0 && (options & 32) == 0));
+  const int reset_sets = first_two ? std::min(2, sets) : sets;
   bool colours = true;
   const auto at = [](int n) { return static_cast<std::size_t>(n - 1); };
   const auto all = [&](std::vector<int>& v, int value) {
     for (int n = 1; n <= reset_sets; ++n) v[at(n)] = value;
   };
   const auto line_mode_three = [&] {
-    reset_sets = std::min(2, sets);
     colours = false;
     all(s.lineType, 4);
     const int palette[2] = {31, 63};
@@ -127,14 +130,10 @@ void styles_reset(ChartState& c, int options) {
     for (int n = 1; n <= reset_sets; ++n) s.lineColour[at(n)] = rgb ? rgb_values[n - 1] : palette[n - 1];
   };
   const auto type8_three_d = [&] {
-    if (c.lineMode == 3) {
-      line_mode_three();
-      return;
-    }
-    if ((options & 32) == 0) reset_sets = std::min(2, sets);
-    all(s.lineType, 4);
+    if (c.lineMode == 3) line_mode_three();
+    else all(s.lineType, 4);
   };
-  for (int n = 1; n <= sets; ++n) {
+  for (int n = 1; n <= reset_sets; ++n) {
     s.markerSymbol[at(n)] = -1;
     s.markerSize[at(n)] = 0.0f;
   }

@@ -208,6 +208,52 @@ FontDesign latin_design(const JhfFile& base, const JhfFile& greek) {
   return d;
 }
 
+// The pieces that stack into tall parentheses, brackets, braces and integrals: top, extension
+// and bottom (a brace's middle too), each over the whole height of the cell so that stacked
+// pieces join; the right-hand ones mirror the left.
+std::map<int, Strokes> tall_pieces() {
+  constexpr double kTop = -16.0, kBottom = 16.0;
+  // An elliptic arc about (cx, cy) from one angle to another in degrees (y grows downwards:
+  // 90 is straight down, 270 straight up).
+  const auto arc = [](double cx, double cy, double rx, double ry, double from, double to) {
+    Stroke s;
+    constexpr int kSteps = 8;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double a = (from + (to - from) * i / kSteps) * 3.14159265358979 / 180.0;
+      s.push_back(HPoint{cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return s;
+  };
+  const auto then = [](Stroke a, const Stroke& b) {
+    a.insert(a.end(), b.begin() + (a.empty() ? 0 : 1), b.end());
+    return a;
+  };
+  const auto line = [](double x1, double y1, double x2, double y2) { return Stroke{{x1, y1}, {x2, y2}}; };
+  std::map<int, Strokes> left;
+  // Parenthesis: a stem at x = -3 bending out to the right at its ends.
+  left[230] = {then(arc(5, kTop + 14, 8, 14, 270, 180), line(-3, kTop + 14, -3, kBottom))};
+  left[231] = {line(-3, kTop, -3, kBottom)};
+  left[232] = {then(line(-3, kTop, -3, kBottom - 14), arc(5, kBottom - 14, 8, 14, 180, 90))};
+  // Bracket: a stem at x = -3 with its arms.
+  left[233] = {Stroke{{5, kTop}, {-3, kTop}, {-3, kBottom}}};
+  left[234] = {line(-3, kTop, -3, kBottom)};
+  left[235] = {Stroke{{-3, kTop}, {-3, kBottom}, {5, kBottom}}};
+  // Brace: a stem at x = 1, curled at its ends, pointing left at its middle.
+  left[236] = {then(arc(5, kTop + 5, 4, 5, 270, 180), line(1, kTop + 5, 1, kBottom))};
+  left[237] = {then(then(then(line(1, kTop, 1, -5), arc(-3, -5, 4, 5, 0, 90)), arc(-3, 5, 4, 5, 270, 360)),
+                    line(1, 5, 1, kBottom))};
+  left[238] = {then(line(1, kTop, 1, kBottom - 5), arc(5, kBottom - 5, 4, 5, 180, 90))};
+  left[239] = {line(1, kTop, 1, kBottom)};
+  std::map<int, Strokes> pieces = left;
+  // The right-hand pieces 246-254 mirror 230-238.
+  for (int code = 230; code <= 238; ++code) pieces[code + 16] = affine(left[code], -1.0, 1.0, 0.0, 0.0);
+  // Integral: a stem at x = 0 with a hook to the right at its top and to the left at its bottom.
+  pieces[243] = {then(line(0, kBottom, 0, kTop + 4), arc(3, kTop + 4, 3, 4, 180, 330))};
+  pieces[244] = {line(0, kTop, 0, kBottom)};
+  pieces[245] = {then(line(0, kTop, 0, kBottom - 4), arc(-3, kBottom - 4, 3, 4, 0, 150))};
+  return pieces;
+}
+
 // The Symbol layout: Greek by letter. The Hershey Greek files hold the 24 letters in the
 // order alpha, beta, gamma, ... omega at a-x; forms they lack take the nearest one.
 FontDesign symbol_design(const Sources& src) {
@@ -285,6 +331,16 @@ FontDesign symbol_design(const Sources& src) {
   d.strokes[223] = doubled(down, 2.0, 0.0);
   // The bullet is the filled dot drawn smaller.
   d.strokes[183] = fit(glyph_at(sym, 80), {-3, -6, 3, 0});
+  // The carriage-return arrow: down, then left to the arrowhead.
+  d.strokes[191] = Strokes{{{7, -10}, {7, 1}, {-7, 1}}, {{-3, -3}, {-7, 1}, {-3, 5}}};
+  // The black-letter I and R (imaginary and real parts).
+  const JhfFile& gothic = src.at("gothicger");
+  d.strokes[193] = fit(glyph_at(gothic, 'I'), {-9, -12, 9, 9});
+  d.strokes[194] = fit(glyph_at(gothic, 'R'), {-10, -12, 10, 9});
+  for (const auto& [code, piece] : tall_pieces()) d.strokes[code] = piece;
+  // The layout leaves 240 and 255 without a sign: the empty box of a character not there.
+  const Strokes empty_box{{{-6, -12}, {6, -12}, {6, 9}, {-6, 9}, {-6, -12}}};
+  d.strokes[240] = d.strokes[255] = empty_box;
   // The three glyphs this font has always had, as given.
   d.verbatim[33] = "QGQFSDTDVFVGTISIvSMTMVdVgTiSiQgQd";
   d.verbatim[177] = "fEfGEGEEvQTQJTJTTfTfVTVTgQgQVEVET";
@@ -339,7 +395,7 @@ FontSpec family_spec(std::string name, int proportional, double cap_low, double 
 }  // namespace
 
 std::vector<std::string> source_names() {
-  return {"rowmans", "timesr", "greeks", "markers", "mathlow", "symbolic"};
+  return {"rowmans", "timesr", "greeks", "markers", "mathlow", "symbolic", "gothicger"};
 }
 
 std::vector<BuiltFont> build_all(const Sources& src) {

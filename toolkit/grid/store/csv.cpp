@@ -359,7 +359,9 @@ void GridCsvReader::column_next() { ++column_; }
 
 CsvReadOutcome GridCsvReader::finish(bool readError) {
   if (finished_) return out_;
-  // A last line without a line feed is a line like any other.
+  // Departure: a last line without a line feed is read as a line like any other, because
+  // dropping it would lose the last row of a file another program wrote without the final
+  // line end.
   if (!stopped_ && !readError && lineStarted_) field_end(true);
   if (!readError && out_.status != status::kReadWriteFailed) {
     const bool rowLabels = (options_ & csv_load::labels) != 0 && startColumn_ == -1;

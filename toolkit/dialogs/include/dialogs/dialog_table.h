@@ -56,6 +56,9 @@ struct DialogRecord {
   int baseX = 6;
   int baseY = 13;
   DialogSystemMenu systemMenu;
+  // Our own: 1 once the dialog's window has been put somewhere on the screen (shown or moved);
+  // until then it lies at the screen's corner, on no window's monitor.
+  int placed = 0;
 };
 
 // DialogTable and the process-wide dialog state beside it.

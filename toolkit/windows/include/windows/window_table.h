@@ -180,6 +180,10 @@ struct WindowLayerHooks {
   platform::Handle (*current_dialog_window)() = nullptr;
   // Why: as current_dialog_window's.
   void (*dialog_cursors_clear)() = nullptr;
+  // Monitors: the window that places the current dialog: the dialog itself once it has been
+  // placed, else the window it is opened from (none without a current dialog).
+  // Why: as current_dialog_window's.
+  platform::Handle (*current_dialog_placement)() = nullptr;
 };
 WindowLayerHooks& window_layer_hooks();
 
