@@ -135,17 +135,18 @@ std::vector<double> earlier_base(std::int32_t model, double qc) {
   return out;
 }
 
-// qca and qc at the nodes of a five-point record whose third reading is qc (MPa; 1 MPa apart).
+// qca and qc at the nodes of a five-point record whose third reading is qc (MPa), 1 m apart: the
+// LCPC windows of a 1 m pile (1.5 m each way) take in the neighbouring readings.
 std::vector<double> pile_cpt_nodes(double qc) {
   const std::vector<double> depth{1.0, 2.0, 3.0, 4.0, 5.0}, readings{4.0, 6.0, qc, 7.0, 9.0};
   const std::vector<double> z{1.5, 2.5, 3.0, 3.5, 4.5};
   std::vector<double> qca(5, -1.0), qc_out(5, -1.0);
-  capacity::GETPILECPTNODEVALUES(4, 0.4, z, 0.0, 5, depth, readings, qca, qc_out);
+  capacity::GETPILECPTNODEVALUES(4, 1.0, z, 0.0, 5, depth, readings, qca, qc_out);
   std::vector<double> out = qca;
   out.insert(out.end(), qc_out.begin(), qc_out.end());
   // qt and Ic through the same interpolation: the reading as qt, and as Ic.
   std::vector<double> qt_avg(5, -1.0), qt(5, -1.0), ic(5, -1.0);
-  capacity::GETPILECPTNODEQTICVALUES(4, 0.4, z, 0.0, 5, depth, readings, readings, qt_avg, qt, ic);
+  capacity::GETPILECPTNODEQTICVALUES(4, 1.0, z, 0.0, 5, depth, readings, readings, qt_avg, qt, ic);
   for (const auto* v : {&qt_avg, &qt, &ic}) out.insert(out.end(), v->begin(), v->end());
   return out;
 }
