@@ -284,7 +284,7 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
          p.SOILLAYERTABLE.LAYERTHICKNESS[2] = 1.79e308;
        },
        "The pile: the pile self weight at node 2 is infinite.", kReviewTheTop},
-      {"Fleming's Eb at the top of its range", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 1.79e308; },
+      {"a pile length at the top of its range", [](auto& p) { p.PILEINFO.PILELENGTH = 1.79e308; },
        "The pile: the settlement under the head load is not a number.", kReviewTheTop},
   };
   for (const Case& c : cases) {
