@@ -6,6 +6,7 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/limit.h"
+#include "cone_reading.h"
 #include "method_text.h"
 
 namespace capacity {
@@ -21,7 +22,7 @@ constexpr double kUwaStressFactor = 0.009900990099009901;  // 1 / 101
 void set_base(const BasePointArgs& in, double fbc, BasePointResult& out) { store_base(in, limit(fbc, in.FBMAX), out); }
 
 void lcpc_shaft(std::string_view title, const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   // A coefficient below 1 (or not a number) divides as 1.
   const double alpha = in.MATERIALPARAMS[3] > 1.0 ? in.MATERIALPARAMS[3] : 1.0;
   const double lcpc_limit = in.MATERIALPARAMS[5];
@@ -41,7 +42,7 @@ void lcpc_shaft(std::string_view title, const ShaftPointArgs& in, double& UNITSH
 }
 
 void lcpc_base(std::string_view title, const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qca = in.MATERIALPARAMS[2];
+  const double qca = cone_reading(in.MATERIALPARAMS[2]);
   const double kc = in.MATERIALPARAMS[4];
   const double fbc = kc * qca;
   set_base(in, fbc, out);
@@ -56,8 +57,9 @@ void lcpc_base(std::string_view title, const BasePointArgs& in, BasePointResult&
 }
 
 // qt and Ic of the UWA CPT method carry a resistance only when neither is negative: a negative
-// value has no real power, and a product of two negative values is no bearing either.
-bool uwa_inputs_usable(double qt, double ic) { return qt >= 0.0 && ic >= 0.0; }
+// value has no real power, and a product of two negative values is no bearing either. An Ic
+// that is not finite comes from a reading that was not: it bears nothing, as qt does then.
+bool uwa_inputs_usable(double qt, double ic) { return qt >= 0.0 && ic >= 0.0 && std::isfinite(ic); }
 
 }  // namespace
 
@@ -117,7 +119,7 @@ void lcpc_bored_base(const BasePointArgs& in, BasePointResult& out, CalcText* te
 }
 
 void uwa_cpt_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qt = in.MATERIALPARAMS[2];
+  const double qt = cone_reading(in.MATERIALPARAMS[2]);
   const double ic = in.MATERIALPARAMS[3];
   const bool compression = in.COMPRESSIONFLAG == 1;
   const double c = compression ? kUwaCompression : kUwaTension;
@@ -139,7 +141,7 @@ void uwa_cpt_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* tex
 }
 
 void uwa_cpt_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qt = in.MATERIALPARAMS[2];  // averaged qt
+  const double qt = cone_reading(in.MATERIALPARAMS[2]);  // averaged qt
   const double ic = in.MATERIALPARAMS[3];
   const double fbc = uwa_inputs_usable(qt, ic) ? 0.11 * qt * ic : 0.0;
   set_base(in, fbc, out);

@@ -9,6 +9,7 @@
 #include "capacity/cases_driven_clay.h"
 #include "capacity/limit.h"
 #include "clay_labels.h"
+#include "cone_reading.h"
 #include "model/material_models.h"
 #include "model/records_pile.h"
 
@@ -114,7 +115,7 @@ void ngi_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 }
 
 void uwa_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double delta_f = in.MATERIALPARAMS[5];
   const double ratio = std::max(kUwaMinHeightRatio, in.HEIGHTABOVETOE / in.EQUIVRADIUS);
   const double denominator =
@@ -133,7 +134,7 @@ void uwa_clay_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 }
 
 void clay_cone_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const bool undrained = in.ENDBEARINGLOADING == 1;
   const bool pipe = in.SECTIONTYPE == model::kSectionPipe;
   const bool open_pipe = pipe && in.PIPEENDCODE != model::kPipeClosed;

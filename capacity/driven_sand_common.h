@@ -8,6 +8,7 @@
 
 #include "capacity/calc_text.h"
 #include "capacity/point_args.h"
+#include "cone_reading.h"
 #include "method_text.h"
 
 namespace capacity::sand {
@@ -31,11 +32,6 @@ inline constexpr Label kPhiv{"Friction Angle at Failure, Phiv (deg) = "};
 // top), and the term is then 0, as it is for a stress or qc that is not a number. Both capacity
 // paths ask this one question.
 inline bool uwa_dilatant_defined(double qc, double sigma_v) { return sigma_v > 0.00001 && qc > 0.00000001; }
-
-// The cone resistance the UWA method takes: a reading below zero (cone records often start with
-// small negative ones near the surface) or one that is not a finite number bears nothing, as a
-// reading of 0 does, on both capacity paths.
-inline double uwa_cone_resistance(double qc) { return std::isfinite(qc) && qc > 0.0 ? qc : 0.0; }
 
 inline std::string_view loading_word(std::int32_t compression_flag) {
   return compression_flag == 1 ? "Compression Load" : "Tension Load";

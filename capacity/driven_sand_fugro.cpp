@@ -23,7 +23,7 @@ constexpr double kHeightRatioFloor = 4.0;
 }  // namespace
 
 void fugro_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double stress_ratio = in.EFFSTRESS * kPerAtmosphere;
   const bool closed_pipe = in.PIPEENDCODE == model::kPipeClosed && in.SECTIONTYPE == model::kSectionPipe;
   const double R = closed_pipe ? 0.5 * in.SECTIONDIAMETER : in.EQUIVRADIUS;
@@ -53,7 +53,7 @@ void fugro_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* 
 }
 
 void fugro_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   // 8.5 Pa (qc / Pa)^0.5
   const double root_term = 861.05 * std::sqrt(qc * kPerAtmosphere);
 

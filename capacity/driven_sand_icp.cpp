@@ -39,7 +39,7 @@ double icp_sand_shear_modulus(double qc, double effective_stress) {
 }
 
 void icp_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double delta_f = in.MATERIALPARAMS[3];
   const double sigma_v = in.EFFSTRESS;
   const bool closed = in.PIPEENDCODE == model::kPipeClosed;
@@ -84,7 +84,7 @@ void icp_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 }
 
 void icp_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double D = in.SECTIONDIAMETER;
   const bool closed = in.PIPEENDCODE == model::kPipeClosed;
   const double L = std::log10(D * kPerConeDiameter);

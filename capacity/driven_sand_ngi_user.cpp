@@ -4,6 +4,7 @@
 
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/limit.h"
+#include "cone_reading.h"
 #include "method_text.h"
 
 namespace capacity {
@@ -26,7 +27,7 @@ double ngi_relative_density(double qc, double effective_stress) {
 
 void ngi_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
   const double sv = in.EFFSTRESS;
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double z = in.CALCDEPTH;
   const double h = in.HEIGHTABOVETOE;
   const bool compression = in.COMPRESSIONFLAG == 1;
@@ -58,7 +59,7 @@ void ngi_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 }
 
 void ngi_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qc = in.MATERIALPARAMS[2];
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double dr = ngi_relative_density(qc, in.EFFSTRESS);
   const double fbc = 0.7 * qc / (1.0 + 3.0 * dr * dr);
   const double fb = limit(fbc, in.FBMAX);

@@ -21,7 +21,7 @@ constexpr double kDiameterRatioFloor = 2.0;
 }  // namespace
 
 void uwa_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* text) {
-  const double qc = uwa_cone_resistance(in.MATERIALPARAMS[2]);
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   const double delta = in.MATERIALPARAMS[3];
   const double D = in.SECTIONDIAMETER;
   const double sigma_v = in.EFFSTRESS;
@@ -54,7 +54,7 @@ void uwa_sand_shaft(const ShaftPointArgs& in, double& UNITSHAFTRES, CalcText* te
 }
 
 void uwa_sand_base(const BasePointArgs& in, BasePointResult& out, CalcText* text) {
-  const double qc = uwa_cone_resistance(in.MATERIALPARAMS[2]);
+  const double qc = cone_reading(in.MATERIALPARAMS[2]);
   double fbc = 0.0;
   double area_ratio = 1.0;
   switch (in.SECTIONTYPE) {

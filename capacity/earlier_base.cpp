@@ -10,8 +10,10 @@
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/earlier_path.h"
 #include "capacity/limit.h"
+#include "cone_reading.h"
 #include "driven_sand_common.h"
 #include "earlier_cases.h"
+#include "model/material_models.h"
 #include "model/records_pile.h"
 
 namespace capacity {
@@ -39,6 +41,11 @@ BaseForces pipe_cone(const BasePoint& p, double plug, double qc) {
 }
 
 double zone(double z) { return std::isfinite(z) && z > kNoZone ? z : 0.0; }
+
+// Departure: effective stresses and growing strengths below zero, and values that are not
+// numbers, count as 0 on this path as on the current one: a negative unit weight or strength from
+// a file would make resistances negative, and a NaN one would reach every layer's limit.
+double at_least_zero(double x) { return x > 0.0 ? x : 0.0; }
 
 struct Place {
   int layer = 0;      // 0-based
@@ -86,7 +93,7 @@ double friction_angle(const EarlierLayers& l, std::size_t j, double strength, do
   if (l.strength_code[j] == 1) return p[2];
   if (l.strength_code[j] == 2) return std::atan(std::pow(p[2] / (0.20039486673247778 * sv + 12.2), 0.34)) * kDegrees;
   // A cone resistance, held in kPa.
-  return std::atan(0.1 + 0.38 * std::log10(strength / std::max(sv, 1.0))) * kDegrees;
+  return std::atan(0.1 + 0.38 * std::log10(cone_reading(strength) / std::max(sv, 1.0))) * kDegrees;
 }
 
 double critical_depth(double phi, double d) {
@@ -107,19 +114,25 @@ DepthValues depth_values(const EarlierLayers& layers, double z, double diameter)
   const MaterialParams& params = layers.params[j];
   v.layer = at.layer;
   v.in_layer = z - at.top;
-  v.eff_stress = effective_stress(layers, m, z);
+  v.eff_stress = at_least_zero(effective_stress(layers, m, z));
   double zc = 0.0;
   if (layers.soil_type[j] == kSandSoil)
     zc = critical_depth(friction_angle(layers, j, params[2] + params[8] * v.in_layer, v.eff_stress), diameter);
-  v.crit_stress = effective_stress(layers, m, zc);
+  v.crit_stress = at_least_zero(effective_stress(layers, m, zc));
   return v;
+}
+
+double node_strength(std::int32_t model_number, const MaterialParams& params, double in_layer) {
+  const model::DepthRule rule = model::material_model(model_number).depth_rule;
+  if (rule != model::DepthRule::strength_grows && rule != model::DepthRule::cone_strength) return params[2];
+  return at_least_zero(params[2] + params[8] * in_layer);
 }
 
 BaseForces null_base(const BasePoint&) { return {}; }
 BaseForces clay_nc9(const BasePoint& p) { return both_areas(p, lim(p, 9.0 * p.strength)); }
 
 BaseForces clay_cone(const BasePoint& p) {
-  const double qc = p.strength;
+  const double qc = cone_reading(p.strength);
   switch (p.section_type) {
     case model::kSectionPipe: return pipe_cone(p, 0.4 * qc, qc);
     case model::kSectionH: return full_cone(p, qc);
@@ -139,7 +152,7 @@ BaseForces usace_sand_base(const BasePoint& p) {
 }
 
 BaseForces icp_sand_base(const BasePoint& p) {
-  const double qc = p.strength, ratio = std::log10(p.d1 * kPerConeDiameter);
+  const double qc = cone_reading(p.strength), ratio = std::log10(p.d1 * kPerConeDiameter);
   switch (p.section_type) {
     case model::kSectionCircular:
     case model::kSectionOctagonal: return gross_only(p, lim(p, std::max(qc * (1.0 - 0.5 * ratio), 0.3 * qc)));
@@ -152,7 +165,7 @@ BaseForces icp_sand_base(const BasePoint& p) {
 }
 
 BaseForces fugro_sand_base(const BasePoint& p) {
-  const double qc = p.strength;
+  const double qc = cone_reading(p.strength);
   const double closed = 861.05 * std::sqrt(qc / kAtmosphericPressure);
   switch (p.section_type) {
     case model::kSectionCircular:
@@ -169,7 +182,7 @@ BaseForces fugro_sand_base(const BasePoint& p) {
 }
 
 BaseForces uwa_sand_base(const BasePoint& p) {
-  const double qc = sand::uwa_cone_resistance(p.strength);
+  const double qc = cone_reading(p.strength);
   switch (p.section_type) {
     case model::kSectionCircular:
     case model::kSectionOctagonal: return gross_only(p, lim(p, 0.6 * qc));
@@ -226,7 +239,7 @@ EarlierBaseForces POINTENDBEARINGULS(double z, const EarlierBaseSection& section
   BasePoint p{};
   p.depth = z;
   p.in_layer = v.in_layer;
-  p.strength = params[2] + params[8] * v.in_layer;
+  p.strength = node_strength(layers.model[j], params, v.in_layer);
   p.eff_stress = v.eff_stress;
   p.crit_stress = v.crit_stress;
   p.params = &params;
@@ -256,6 +269,10 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(double o, const Earl
   const Place g = find(layers, m, o);
   const double dt = o - g.top;
   const double tg = o >= g.bottom && g.layer == m - 1 ? dt + kDepthBelowLastLayer * section.d1 : g.bottom - g.top;
+  // Departure: the zone is the distance stored for it (m), not the first dimension times it as a
+  // factor. The end-bearing zone is a distance everywhere else, the current path's included, and
+  // the unit switch converts it as a length; read as a factor, the same stored value would give
+  // this path a zone D times that of the current one.
   const double z = zone(section.zone_above);
   if (g.layer == 0 || z == 0.0) return POINTENDBEARINGULS(o, section, layers);
   const EarlierBaseForces above = POINTENDBEARINGULS(g.top - kStepAboveBoundary, section, layers);
@@ -271,6 +288,7 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARINGLOWERLAYER(double o, const Earl
   const int m = layer_count(layers);
   if (m < 1) return {};
   const Place g = find(layers, m, o);
+  // Departure: a distance, as the zone above is (not D times a factor).
   const double z = zone(section.zone_below);
   if (g.layer == m - 1 || z == 0.0) return POINTENDBEARINGULS(o, section, layers);
   const double db = g.bottom - o, tg = g.bottom - g.top;

@@ -16,7 +16,7 @@ struct ShaftPoint {
   const EarlierShaftSection* section;
   double z;           // m, node depth
   double h;           // m, height above the deepest toe
-  double strength;    // S, the main strength value at the node
+  double strength;    // S, node_strength() at the node
   double r_star;      // m, R*
   double area_ratio;  // Ar
   double depth_ratio; // k / n
@@ -29,7 +29,7 @@ using ShaftCase = double (*)(const ShaftPoint& p, CalcTextBuilder& t);
 struct BasePoint {
   double depth;          // m below the top of the first layer
   double in_layer;       // m below the top of the layer
-  double strength;       // S = P2 + P8 x depth in layer
+  double strength;       // S, node_strength() at the depth
   double eff_stress;     // kPa
   double crit_stress;    // kPa, at the critical depth (sand)
   const MaterialParams* params;
@@ -60,7 +60,8 @@ struct Case {
 
 // The layer data at one depth as both routines form them: the layer (0-based; at or below the
 // last layer the last), the depth below its top, sigma'v from the unit weights and the water
-// table, and sigma'v at the critical depth (sand layers; else at depth 0). No layers: layer -1.
+// table, and sigma'v at the critical depth (sand layers; else at depth 0), both at least 0 as on
+// the current path. No layers: layer -1.
 struct DepthValues {
   int layer = -1;
   double in_layer = 0.0;
@@ -68,6 +69,11 @@ struct DepthValues {
   double crit_stress = 0.0;
 };
 DepthValues depth_values(const EarlierLayers& layers, double z, double diameter);
+
+// The strength S of a node in its layer: P2 + P8 x the depth below the layer's top, at least 0, for
+// the models whose strength grows with depth (cone methods included: this path has no CPT); P2
+// for the others, which read their parameters as entered.
+double node_strength(std::int32_t model_number, const MaterialParams& params, double in_layer);
 
 // The row of a number, or null.
 const Case* find_case(std::int32_t number);

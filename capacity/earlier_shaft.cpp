@@ -13,9 +13,9 @@
 #include "capacity/cases_sand_rock_direct.h"
 #include "capacity/earlier_path.h"
 #include "capacity/limit.h"
+#include "cone_reading.h"
 #include "driven_sand_common.h"
 #include "earlier_cases.h"
-#include "model/material_models.h"
 #include "model/records_pile.h"
 
 namespace capacity {
@@ -151,7 +151,7 @@ double ngi_clay(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double uwa_clay(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = p.strength, delta = params(p)[5];
+  const double qc = cone_reading(p.strength), delta = params(p)[5];
   const double ratio = std::max(1.0, p.h / p.r_star);
   const double denominator = std::max(0.001, std::pow(qc / std::max(stress(p), kMinStressForRatio), 0.15));
   t.number(kHeightRatio, ratio);
@@ -183,7 +183,7 @@ double usace_sand(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double icp_sand(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = p.strength, sv = stress(p), delta = params(p)[3];
+  const double qc = cone_reading(p.strength), sv = stress(p), delta = params(p)[3];
   const double ratio = std::max(8.0, p.h / p.r_star);
   const double radial = 0.029 * qc * std::pow(sv / kPa, 0.13) * std::pow(ratio, -0.38);
   // A fixed roughness of 4e-5 m on this path; the shared modulus guards its fit's turn-over.
@@ -197,7 +197,7 @@ double icp_sand(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double fugro_sand(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = p.strength, sv = stress(p);
+  const double qc = cone_reading(p.strength), sv = stress(p);
   const double ratio = p.h / p.r_star;
   double fsc = 0.0;
   if (compression(p))
@@ -213,7 +213,7 @@ double fugro_sand(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double uwa_sand(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = sand::uwa_cone_resistance(p.strength), sv = stress(p), delta = params(p)[3], d = p.section->d1;
+  const double qc = cone_reading(p.strength), sv = stress(p), delta = params(p)[3], d = p.section->d1;
   const double ratio = std::max(2.0, p.h / d);
   const double radial = 0.03 * qc * std::pow(p.area_ratio, 0.3) * std::pow(ratio, -0.5);
   double dilatant = 0.0;
@@ -227,7 +227,7 @@ double uwa_sand(const ShaftPoint& p, CalcTextBuilder& t) {
 }
 
 double ngi_sand(const ShaftPoint& p, CalcTextBuilder& t) {
-  const double qc = p.strength, sv = stress(p);
+  const double qc = cone_reading(p.strength), sv = stress(p);
   const double dr = ngi_relative_density(qc, sv);
   const double f_dr = 2.1 * std::pow(dr - 0.1, 1.7);
   const double f_sig = std::pow(sv / kPa, 0.25);
@@ -308,14 +308,14 @@ namespace {
 
 // The node's seventh parameter column after its case: the friction angle, the interface angle
 // atan(0.1 + 0.38 log10(qc / sigma'v)) in degrees (sigma'v at least 1 kPa; 0 where the
-// logarithm has no value), or as it was.
+// logarithm has no finite value, as for a reading of 0 and so for any reading that bears what 0
+// bears), or as it was.
 double seventh_column(const Case& c, const ShaftPoint& p, double before) {
   switch (c.seventh) {
     case Seventh::friction_angle: return params(p)[2];
     case Seventh::cone_angle: {
-      const double angle =
-          std::atan(0.1 + 0.38 * std::log10(p.strength / std::max(stress(p), 1.0))) * 180.0 / std::numbers::pi;
-      return std::isfinite(angle) ? angle : 0.0;
+      const double log = std::log10(cone_reading(p.strength) / std::max(stress(p), 1.0));
+      return std::isfinite(log) ? std::atan(0.1 + 0.38 * log) * 180.0 / std::numbers::pi : 0.0;
     }
     case Seventh::none: break;
   }
@@ -368,13 +368,11 @@ void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std:
     const earlier::Case* c = earlier::find_case(node.model);
     if (c == nullptr) continue;
     const double step = static_cast<double>(k) * length / n;
-    const model::DepthRule rule = model::material_model(node.model).depth_rule;
-    const bool grows = rule == model::DepthRule::strength_grows || rule == model::DepthRule::cone_strength;
     const earlier::ShaftPoint p{&node,
                                 &section,
                                 section.head_depth + step,
                                 length - step,
-                                grows ? node.params[2] + node.params[8] * node.depth_in_layer : node.params[2],
+                                earlier::node_strength(node.model, node.params, node.depth_in_layer),
                                 r_star,
                                 area_ratio,
                                 static_cast<double>(k) / n};

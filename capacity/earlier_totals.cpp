@@ -63,8 +63,8 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   if (n < 1 || n > kEarlierMaxSegments) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, n);
   if (!(in.d1 > 0.0) || !std::isfinite(in.d1))
     return refuse(StatusCode::section_dimension, "SECTIONDIAMETER", 0, in.d1);
-  if (!std::isfinite(in.max_length) || !std::isfinite(in.head_depth))
-    return refuse(StatusCode::max_length, "ANALYSISMAXLENGTH", 0, in.max_length);
+  if (!std::isfinite(in.max_length)) return refuse(StatusCode::max_length, "ANALYSISMAXLENGTH", 0, in.max_length);
+  if (!std::isfinite(in.head_depth)) return refuse(StatusCode::head_depth, "PILEHEADDEPTH", 0, in.head_depth);
 
   double perimeter = 0.0, gross = 0.0, net = 0.0, second = 0.0;
   model::PILESECTIONPROPERTIES(in.section_type, in.d1, in.d2, in.d3, in.d4, perimeter, gross, net, second);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cone_reading.h"
+
 namespace capacity {
 
 namespace {
@@ -32,8 +34,9 @@ constexpr double kClayIc = 2.6;
 
 }  // namespace
 
-void GETCPTPILEALPHA(std::int32_t category, double ic, double qc, double& alpha,
+void GETCPTPILEALPHA(std::int32_t category, double ic, double qc_reading, double& alpha,
                      double& fs_limit) {
+  const double qc = cone_reading(qc_reading);
   if (ic >= kClayIc) {
     if (qc <= 1.0) {
       alpha = 30.0;
@@ -59,7 +62,8 @@ void GETCPTPILEALPHA(std::int32_t category, double ic, double qc, double& alpha,
   }
 }
 
-void GETCPTPILEKC(std::int32_t group, double ic, double qc, double& kc) {
+void GETCPTPILEKC(std::int32_t group, double ic, double qc_reading, double& kc) {
+  const double qc = cone_reading(qc_reading);
   const bool bored = group >= 1 && group <= 7;
   if (ic >= kClayIc) {
     if (qc <= 1.0) {

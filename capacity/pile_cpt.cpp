@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "cone_reading.h"
+
 namespace capacity {
 
 namespace {
@@ -134,11 +136,11 @@ class DepthLookup {
   double value(std::span<const double> v, double x) const {
     const std::size_t n = depth_.size();
     if (!(x > depth_[0])) return 0.0;  // at or above the first point (or x not a number)
-    if (x > depth_[n - 1]) return at_least_zero(v[n - 1]);
+    if (x > depth_[n - 1]) return cone_reading(v[n - 1]);
     const std::size_t j = pair_of(x);
     if (j == 0) return 0.0;
-    const double shallower = at_least_zero(v[j - 1]);
-    const double deeper = at_least_zero(v[j]);
+    const double shallower = cone_reading(v[j - 1]);
+    const double deeper = cone_reading(v[j]);
     const double span = depth_[j] - depth_[j - 1];
     if (!(span > 0.0)) return deeper;  // a repeated depth takes the deeper point's value
     return shallower + (deeper - shallower) * (x - depth_[j - 1]) / span;
@@ -180,13 +182,13 @@ void GETCPTPILEQCA(int n, std::span<const double> values, std::span<const double
   if (count == 0) return;
   const QcaWindows windows(depth.first(count), d1);
 
-  // First pass: window means of the values (negative ones as 0), kept within 0.7 .. 1.3 times
-  // the point's own value.
+  // First pass: window means of the readings (those below 0 or not finite as 0), kept within
+  // 0.7 .. 1.3 times the point's own reading taken the same way.
   std::vector<double> x(count), mean(count);
-  for (std::size_t i = 0; i < count; ++i) x[i] = at_least_zero(values[i]);
+  for (std::size_t i = 0; i < count; ++i) x[i] = cone_reading(values[i]);
   windows.means(x, mean);
   for (std::size_t i = 0; i < count; ++i) {
-    const double v = values[i];
+    const double v = x[i];
     double c = mean[i];
     if (c >= 1.3 * v) {
       c = at_least_zero(1.3 * v);

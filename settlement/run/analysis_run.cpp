@@ -206,6 +206,11 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
     throw RunStopped{detail::section_refusal(st, s)};
 
   detail::run_settlement_stages(run);
+  // Departure: what the section stored is checked before the run goes on to its closing steps,
+  // and a value that is not a finite number stops the run, named; an input at the top of its
+  // range can overflow on the way, and the run would otherwise report success over it.
+  if (auto unfinite = detail::unfinite_section_result(project, s, in.N, project.PILEHEADLOAD.LOADINCREMENTS))
+    throw RunStopped{*unfinite};
   if (!run.all_steps_carried) all_steps_carried = false;
   work_done.integrations += run.solver_work.integrations;
   work_done.element_integrations += run.solver_work.element_integrations;
@@ -220,6 +225,75 @@ void clear_capacity_tables(model::ProjectModel& project) {
                                    &axial.base_capacity_plugged, &axial.self_weight})
     for (auto& section : *table) section.fill(0.0);
 }
+
+// The records the unit conversion of an English project changes, as they were before the run:
+// back from SI, their values could differ from what the user entered in the last place.
+struct ConvertedRecords {
+  model::AnalysisOptions options;
+  model::PileHeadLoad head_load;
+  model::SettlementPileLengths lengths;
+  model::PileSectionTable sections;
+  decltype(model::ProjectModel::MATERIALSET) materials;
+  model::SoilLayerTable soil;
+  model::TzQzModelTable tzqz;
+  model::DesignFactors factors;
+  model::CptStore cpt;
+  model::SelectedCptData selected_cpt;
+};
+
+// What a run writes outside its result tables, put back when it stops. Departure: a stopped run
+// leaves the project as it was before it (its date, the current pile and the values its units
+// passed through), only its results flagged as none, so the project is still the saved one.
+struct InputBeforeRun {
+  explicit InputBeforeRun(const model::ProjectModel& project)
+      : date(project.PROJECTTITLE.PROJECTDATE),
+        text_units(project.UNITCONSTANTS.TEXTUNITSYSTEM),
+        pile(project.PILEINFO),
+        lcpc(project.CURRENTLCPCCATEGORIES),
+        analysis_max_length(project.ANALYSISOPTIONS.ANALYSISMAXLENGTH),
+        fleming_ms(project.SETTLEMENTPILELENGTHS.OLDFLEMINGMS),
+        fleming_ke(project.SETTLEMENTPILELENGTHS.OLDFLEMINGKE) {}
+
+  // Before an English project is converted to SI.
+  void keep_converted_records(const model::ProjectModel& project) {
+    converted.reset(new ConvertedRecords{project.ANALYSISOPTIONS, project.PILEHEADLOAD, project.SETTLEMENTPILELENGTHS,
+                                         project.PILESECTIONTABLE, project.MATERIALSET, project.SOILLAYERTABLE,
+                                         project.TZQZMODELTABLE, project.DESIGNFACTORS, project.CPTSTORE,
+                                         project.SELECTEDCPTDATA});
+  }
+
+  // After the conversion back to the user's units.
+  void put_back(model::ProjectModel& project) const {
+    if (converted) {
+      const ConvertedRecords& c = *converted;
+      project.ANALYSISOPTIONS = c.options;
+      project.PILEHEADLOAD = c.head_load;
+      project.SETTLEMENTPILELENGTHS = c.lengths;
+      project.PILESECTIONTABLE = c.sections;
+      project.MATERIALSET = c.materials;
+      project.SOILLAYERTABLE = c.soil;
+      project.TZQZMODELTABLE = c.tzqz;
+      project.DESIGNFACTORS = c.factors;
+      project.CPTSTORE = c.cpt;
+      project.SELECTEDCPTDATA = c.selected_cpt;
+    }
+    project.PROJECTTITLE.PROJECTDATE = date;
+    project.UNITCONSTANTS.TEXTUNITSYSTEM = text_units;
+    project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = analysis_max_length;
+    project.PILEINFO = pile;
+    project.CURRENTLCPCCATEGORIES = lcpc;
+    project.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = fleming_ms;
+    project.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = fleming_ke;
+  }
+
+  model::Text<model::kTitleFieldLength> date;
+  std::int32_t text_units;
+  model::PileInfo pile;
+  model::CurrentLcpcCategories lcpc;
+  double analysis_max_length;
+  double fleming_ms, fleming_ke;
+  std::unique_ptr<const ConvertedRecords> converted;  // English projects only (about 5 MB)
+};
 
 void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
   RunDate today;
@@ -296,6 +370,9 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
     case capacity::StatusCode::max_length:
       return settlement::warning_message(where + "the maximum pile length is " + value + ", not a positive length.",
                                          "Enter a maximum pile length greater than 0.");
+    case capacity::StatusCode::head_depth:
+      return settlement::warning_message(where + "the pile head depth is " + value + ", not a depth.",
+                                         "Enter the depth of the pile head below the ground surface.");
     case capacity::StatusCode::section_type:
       return settlement::warning_message(where + "the section type is " + value + ", not one of the types 1 to 6.",
                                          "Choose the section's type in the pile section input.");
@@ -403,7 +480,9 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   bool in_si = false;
   bool all_steps_carried = true;
   std::optional<settlement::SummaryMessage> stop;
+  InputBeforeRun before(project);
   try {
+    if (english) before.keep_converted_records(project);
     // Start of the run. From the first table written until the run completes the tables hold
     // no analysis's results: a run stopped midway leaves them flagged as none.
     project.RESULTSFLAG = 0;
@@ -428,6 +507,7 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   }
   if (stop) {
     if (english && in_si) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
+    before.put_back(project);
     report.message = *stop;
     if (!progress.opened()) progress.open(0);
     progress.message(report.message);

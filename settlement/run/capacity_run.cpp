@@ -50,6 +50,9 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
     report.refused = true;
     return report;
   }
+  // What the run writes outside its result tables, put back if a result is not a number.
+  const double analysis_max_length = project.ANALYSISOPTIONS.ANALYSISMAXLENGTH;
+  const model::PileInfo pile_before = project.PILEINFO;
   project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = project.ANALYSISOPTIONS.MAXPILELENGTH;
 
   // The layer copies, in SI once for every section, translated to current methods.
@@ -64,7 +67,13 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
   auto& store = project.AXIALCAPACITYRESULTS;
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
   std::optional<settlement::SummaryMessage> refusal;  // the first refused section's
-  for (int s = 1; s <= sections; ++s) {
+  std::optional<settlement::SummaryMessage> unfinite;  // a stored value that is not a finite number
+  const detail::NamedNodeTable stored[] = {
+      {&store.effective_stress, "effective stress"}, {&store.self_weight, "pile self weight"},
+      {&store.base_capacity_plugged, "base capacity"}, {&store.shaft_capacity, "shaft capacity"},
+      {&store.unit_shaft, "unit shaft resistance"},
+  };
+  for (int s = 1; s <= sections && !unfinite; ++s) {
     const std::int32_t type = project.PILESECTIONTABLE.SECTIONTYPE[s];
     project.PILEINFO.CURRENTSECTIONTYPE = type;
     const SectionValues v = section_values(project, s);
@@ -82,6 +91,9 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
     const bool weighed = capacity::CALCULATEPILESELFWEIGHT(pile, *weight).ok();
 
     project.PILEINFO.PROFILEWITHRESULTS = 1;
+    // Departure: an English project's forces are stored in kip, as Run Analysis stores them, not
+    // in short tons: these are Run Analysis's own tables, and every view that reads them shows
+    // and converts their forces as kip.
     for (int k = 0; k <= results->n; ++k) {
       const auto i = static_cast<std::size_t>(k);
       const int node = k + 1;
@@ -93,11 +105,20 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
       model::store_node_value(project, store.shaft_capacity, ResultQuantity::force, s, node, results->shaft[i]);
       model::store_node_value(project, store.unit_shaft, ResultQuantity::stress, s, node, results->fs[i]);
     }
-    ++report.sections_run;
+    unfinite = detail::unfinite_node_value(stored, s, results->n + 1);
+    if (!unfinite) ++report.sections_run;
   }
 
   // A refused section ends the run as Run Analysis ends it: its reason shown, nothing saved.
-  if (refusal) {
+  // Departure: so does a stored result that is not a finite number, which also leaves the tables
+  // flagged as holding none and the project as it was before the run.
+  if (unfinite) {
+    report.stopped = true;
+    report.message = *unfinite;
+    project.RESULTSFLAG = 0;
+    project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = analysis_max_length;
+    project.PILEINFO = pile_before;
+  } else if (refusal) {
     report.message = *refusal;
   } else {
     report.message = settlement::DISPLAYSUMMARYINFOFDR(report.check_code, settlement::kAnalysisCompleted);

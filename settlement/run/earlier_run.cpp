@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capacity/earlier_path.h"
@@ -103,6 +105,29 @@ PileValues pile_values(const model::ProjectModel& project) {
   v.modulus *= model::UnitConstants::kpa_per_ksf;
   v.eb *= model::UnitConstants::kpa_per_psf;
   return v;
+}
+
+// The first value the road stored at nodes 1..N+1, or Fleming's settlement, that is not a finite
+// number, named.
+std::optional<settlement::SummaryMessage> unfinite_summary(const model::ProjectModel& project, std::int32_t N,
+                                                           const std::optional<settlement::FlemingLookup>& fleming) {
+  const model::CapacitySummaryResults& summary = project.CAPACITYSUMMARYRESULTS;
+  const auto& effective_stress = project.LATERALRESULTS.NODETABLES[model::kLateralExtra2];
+  for (int node = 1; node <= N + 1; ++node) {
+    const std::pair<const char*, double> stored[] = {
+        {"effective stress", effective_stress[node]},
+        {"unit shaft resistance", summary.unit_shaft[node]},
+        {"shaft capacity", summary.column[model::kSummaryShaft][node]},
+        {"base capacity", summary.column[model::kSummaryBase][node]},
+        {"pile self weight", summary.column[model::kSummarySelfWeight][node]},
+    };
+    for (const auto& [what, value] : stored)
+      if (!std::isfinite(value))
+        return detail::unfinite_result_message(0, std::string(what) + " at node " + std::to_string(node), value);
+  }
+  if (fleming && !std::isfinite(fleming->settlement))
+    return detail::unfinite_result_message(0, "settlement under the head load", fleming->settlement);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -210,23 +235,38 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
         f.layer_flags = {};
         f.layer_thickness = {};
       }
-      project.PILEINFO.PROFILEWITHRESULTS = 1;
       const double stress = english ? kPsfPerKpa : 1.0;
       const double force = english ? kTonsPerKn : 1.0;
+      auto& effective_stress = project.LATERALRESULTS.NODETABLES[model::kLateralExtra2];
       for (int node = 1; node <= N + 1; ++node) {
         const auto k = static_cast<std::size_t>(node - 1);
         // Departure: the effective stress stays in kPa in an English project too, unlike the
         // unit shaft resistance below: every lateral result table is held in SI units, and the
         // older lateral road writes its effective stress into this same table in kPa, so the
         // table never holds one unit after one road and another after the other.
-        project.LATERALRESULTS.NODETABLES[model::kLateralExtra2][node] = results->eff_stress[k];
+        effective_stress[node] = results->eff_stress[k];
         summary.unit_shaft[node] = results->fs[k] * stress;
         summary.column[model::kSummaryShaft][node] = results->shaft[k] * force;
         summary.column[model::kSummaryBase][node] = results->base[k] * force;
         summary.column[model::kSummarySelfWeight][node] = self_weight(node) * force;
       }
-      const bool settled = !report.fleming || report.fleming->status == settlement::kFlemingFound;
-      report.run_status = settled ? settlement::kAnalysisCompleted : 0;
+      // Departure: what was stored is checked before the closing message; a result that is not
+      // a finite number ends the road as a capacity step that could not compute does, named, with
+      // nothing left stored.
+      refusal = unfinite_summary(project, N, report.fleming);
+      if (refusal) {
+        report.capacity_ran = false;
+        for (int node = 1; node <= N + 1; ++node) {
+          effective_stress[node] = 0.0;
+          summary.unit_shaft[node] = 0.0;
+          for (int c : {model::kSummaryShaft, model::kSummaryBase, model::kSummarySelfWeight})
+            summary.column[c][node] = 0.0;
+        }
+      } else {
+        project.PILEINFO.PROFILEWITHRESULTS = 1;
+        const bool settled = !report.fleming || report.fleming->status == settlement::kFlemingFound;
+        report.run_status = settled ? settlement::kAnalysisCompleted : 0;
+      }
     }
   }
 

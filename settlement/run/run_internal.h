@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,27 @@ struct SectionRun {
 // "Pile Section s: " leads the reason, or "The pile: " for the single pile of a road without
 // sections (section 0).
 settlement::SummaryMessage section_refusal(const capacity::Status& st, int section);
+
+// ---- the check of what a run stored: a value that is not a finite number stops the run ---------
+
+// A node table of the result store, as a message names what it holds.
+struct NamedNodeTable {
+  const model::NodeValues* table;
+  std::string_view name;
+};
+
+// The warning a run stops with when section s (0: the single pile of a road without sections)
+// stored `what` (its place included) as `value`.
+settlement::SummaryMessage unfinite_result_message(int section, const std::string& what, double value);
+// The first value of nodes 1..node_count of section s in the tables that is not finite, named.
+std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const NamedNodeTable> tables, int section,
+                                                              int node_count);
+// The same over everything Run Analysis stores for section s with N pile lengths and K load
+// steps: the node tables of the capacity steps and the node depths, the Fleming curves, load
+// steps, load-transfer curves and distributions of the selected lengths, and the t-z and q-z
+// curves of the nodes.
+std::optional<settlement::SummaryMessage> unfinite_section_result(const model::ProjectModel& project, int s, int N,
+                                                                  int K);
 
 // The base area the solver takes: gross when plugged, net otherwise (m2).
 double solver_base_area(const capacity::SectionWorkspace& work);

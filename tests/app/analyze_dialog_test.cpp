@@ -282,5 +282,29 @@ TEST(AnalyzeCommand, ARunStoppedInsideShowsItsReasonWithoutBeepOrLock) {
   expect_dialog_shows(report.message, "stopped run");
 }
 
+// A unit weight at the top of its range makes the stresses infinite: the dialog names what and
+// where, without beep or lock, and the saved project and its date stay as they were.
+TEST(AnalyzeCommand, AResultThatIsNotANumberIsNamedInTheDialogWithoutBeepOrLock) {
+  run_support::ensure_run_toolkit();
+  TempFolder folder;
+  auto project = run_support::make_run_project(two_section_spec());
+  project->MATERIALSET[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][1] = 1.79e308;
+  project->PROJECTTITLE.PROJECTDATE = "01/01/2000";
+  const std::string file = folder.file("top.fdr");
+  ASSERT_TRUE(run_support::write_project(*project, file));
+  const std::vector<char> before = file_bytes(file);
+
+  const CommandWatch watch;
+  const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));
+  EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  EXPECT_NE(std::string(report.message.text.view()).find("Pile Section 1: the effective stress at node 2 is infinite."),
+            std::string::npos);
+  expect_dialog_shows(report.message, "result that is not a number");
+  EXPECT_FALSE(app::project_input_locked());
+  EXPECT_EQ(platform::testing::beep_count(), 0);
+  EXPECT_EQ(file_bytes(file), before);
+  EXPECT_EQ(project->PROJECTTITLE.PROJECTDATE.trimmed(), "01/01/2000");
+}
+
 }  // namespace
 }  // namespace run_test

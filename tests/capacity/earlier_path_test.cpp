@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -129,7 +130,9 @@ TEST(EarlierShaft, SeventhColumnTakesTheFrictionAngleOrTheConeAngle) {
       {"124", 124, params({19, 8000, 29, 0, 0, 0, 7.5}), 100, 0, cone_angle(8000, 100)},
       {"124 qc grows with depth", 124, params({19, 8000, 29, 0, 0, 0, 7.5, 500}), 100, 2, cone_angle(9000, 100)},
       {"126 sigma'v below 1 kPa", 126, params({19, 8000, 29, 0, 0, 0, 7.5}), 0.25, 0, cone_angle(8000, 1)},
+      {"126 qc 0: no angle", 126, params({19, 0, 29, 0, 0, 0, 7.5}), 100, 0, 0},
       {"126 negative qc: no angle", 126, params({19, -5, 29, 0, 0, 0, 7.5}), 100, 0, 0},
+      {"124 infinite qc: no angle", 124, params({19, kInf, 29, 0, 0, 0, 7.5}), 100, 0, 0},
       {"102 keeps it", 102, params({18, 40, 0, 0, 0, 0, 7.5}), 50, 0, 7.5},
       {"125 keeps it", 125, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
       {"130 (no case) keeps it", 130, params({19, 8000, 0, 0, 0, 0, 7.5}), 100, 0, 7.5},
@@ -707,15 +710,20 @@ TEST(EarlierTotals, RefusedSectionsWriteNothing) {
     std::int32_t n;
     double d1, lmax;
     capacity::StatusCode code;
+    double head = 0.0;
   };
+  const double inf = std::numeric_limits<double>::infinity();
   for (const Bad& b : {Bad{0, 0.5, 10, capacity::StatusCode::pile_lengths}, Bad{501, 0.5, 10, capacity::StatusCode::pile_lengths},
                        Bad{4, 0.0, 10, capacity::StatusCode::section_dimension},
                        Bad{4, -1, 10, capacity::StatusCode::section_dimension},
                        Bad{4, nan, 10, capacity::StatusCode::section_dimension},
-                       Bad{4, 0.5, nan, capacity::StatusCode::max_length}}) {
+                       Bad{4, 0.5, nan, capacity::StatusCode::max_length},
+                       Bad{4, 0.5, 10, capacity::StatusCode::head_depth, nan},
+                       Bad{4, 0.5, 10, capacity::StatusCode::head_depth, -inf}}) {
     auto in = section_of(layers, model::kSectionCircular, b.d1, 0, 1);
     in.n = b.n;
     in.max_length = b.lmax;
+    in.head_depth = b.head;
     capacity::EarlierSectionResults out;
     out.shaft.fill(-3.0);
     const capacity::Status s = capacity::CALCULATETOTALULSFSFB(in, out);
@@ -740,6 +748,49 @@ TEST(EarlierTotals, DamagedLayersNeverGiveNaN) {
     EXPECT_TRUE(std::isfinite(out.base[k])) << k;
     EXPECT_TRUE(std::isfinite(out.shaft[k])) << k;
     EXPECT_TRUE(std::isfinite(out.eff_stress[k])) << k;
+  }
+}
+
+// Unit weights and strengths below zero or not numbers (a file can carry them) count as 0, as on
+// the current path: no negative stress or resistance, and never a layer's limit from a NaN.
+TEST(EarlierTotals, StressesAndStrengthsBelowZeroOrNotNumbersCountAsZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void(capacity::EarlierLayerData&)> change;
+    bool no_stress;     // sigma'v 0 at every node, so no sand shaft resistance
+    bool no_strength;   // no clay shaft or base resistance
+  };
+  const Case cases[] = {
+      {"unit weights of -5", [](auto& l) { l.params[0][1] = l.params[1][1] = -5.0; }, true, false},
+      {"unit weights that are not numbers", [nan](auto& l) { l.params[0][1] = l.params[1][1] = nan; }, true, false},
+      {"a clay strength of -20", [](auto& l) { l.params[0][2] = -20.0; }, false, true},
+      {"a clay strength falling below 0", [](auto& l) { l.params[0][8] = -10.0, l.params[0][2] = 0.0; }, false, true},
+      {"a clay strength that is not a number", [nan](auto& l) { l.params[0][2] = nan; }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto layers = clay_over_sand();
+    layers.fs_max = {500.0, 500.0};
+    layers.fb_max = {1e5, 1e5};
+    c.change(layers);
+    capacity::EarlierSectionResults out;
+    ASSERT_TRUE(capacity::CALCULATETOTALULSFSFB(section_of(layers, model::kSectionCircular, 0.5, 0, 1), out).ok());
+    // Nodes 0 and 1 in the clay, 2 to 4 in the sand.
+    for (int k = 0; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      for (double v : {out.eff_stress[k], out.fs[k], out.base[k], out.shaft[k]}) EXPECT_TRUE(v >= 0.0 && std::isfinite(v)) << v;
+      EXPECT_LT(out.fs[k], 500.0);
+      EXPECT_LT(out.base[k], 1e5 * out.base_area);
+      if (c.no_stress) {
+        EXPECT_EQ(out.eff_stress[k], 0.0);
+        if (k >= 2) EXPECT_EQ(out.fs[k], 0.0);
+      }
+      if (c.no_strength && k <= 1) {
+        EXPECT_EQ(out.fs[k], 0.0);
+        EXPECT_EQ(out.base[k], 0.0);
+      }
+    }
   }
 }
 

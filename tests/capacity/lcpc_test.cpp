@@ -85,15 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                     KcCase{1, 2.6, 12.5, 0.45}, KcCase{1, 2.0, 12.0, 0.40},
                     KcCase{9, 2.0, 12.0, 0.50}, KcCase{9, 2.0, -1.0, 0.50}));
 
-TEST(LcpcNotANumber, FallsIntoTheLastBands) {
-  // Neither comparison holds for a NaN: the routines still answer from their tables.
+TEST(LcpcNotANumber, ReadsTheSandRowsAtTheBandOfQc0) {
+  // An Ic that is not a number fails its comparison and reads the sand rows; a qc that is not a
+  // number bears what a reading of 0 bears, the lowest band, never the highest.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double alpha = -1.0, limit = -1.0, kc = -1.0;
   GETCPTPILEALPHA(1, nan, nan, alpha, limit);
-  EXPECT_EQ(alpha, 150);
-  EXPECT_EQ(limit, 120);
+  EXPECT_EQ(alpha, 60);
+  EXPECT_EQ(limit, 35);
   GETCPTPILEKC(1, nan, nan, kc);
-  EXPECT_EQ(kc, 0.30);
+  EXPECT_EQ(kc, 0.40);
 }
 
 }  // namespace

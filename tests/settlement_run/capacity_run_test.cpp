@@ -165,6 +165,37 @@ TEST(CapacityRun, RefusalsAndSectionsThatCannotBeComputed) {
   EXPECT_TRUE(run_test::file_bytes(file).empty());
 }
 
+// A maximum length at the top of its range, over a layer as thick, makes the pile's self weight
+// infinite: the run stops at the first section, names what and where, saves nothing, flags the
+// tables as holding no results and leaves the project's own values as they were.
+TEST(CapacityRun, AResultThatIsNotAFiniteNumberStopsTheRun) {
+  run_test::TempFolder folder;
+  const std::string file = folder.file("top.fdr");
+  auto project = si_project();
+  project->ANALYSISOPTIONS.MAXPILELENGTH = 1.79e308;
+  project->SOILLAYERTABLE.LAYERTHICKNESS[2] = 1.79e308;
+  project->ANALYSISOPTIONS.ANALYSISMAXLENGTH = 7.0;
+  project->PILEINFO.PROFILEWITHRESULTS = 0;
+  project->PILEINFO.CURRENTSECTIONTYPE = model::kSectionOctagonal;
+  CapacityRecorder observer;
+  const auto report = settlement_run::RUNFUNDARACAPACITY(*project, file, &observer);
+  EXPECT_TRUE(report.stopped);
+  EXPECT_EQ(report.sections_run, 0);
+  const auto named = settlement::warning_message(
+      "Pile Section 1: the pile self weight at node 2 is infinite.",
+      "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).");
+  EXPECT_EQ(report.message.text, named.text);
+  EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
+  ASSERT_EQ(observer.messages.size(), 1u);
+  EXPECT_EQ(observer.messages[0].text, named.text);
+  EXPECT_FALSE(report.save.has_value());
+  EXPECT_TRUE(run_test::file_bytes(file).empty());
+  EXPECT_EQ(project->RESULTSFLAG, 0);
+  EXPECT_EQ(project->ANALYSISOPTIONS.ANALYSISMAXLENGTH, 7.0);
+  EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, 0);
+  EXPECT_EQ(project->PILEINFO.CURRENTSECTIONTYPE, model::kSectionOctagonal);
+}
+
 // The project-wide end-bearing zone is a length: Run Analysis of an English project leaves the
 // last section's zones there in feet, like the sections' own, and a unit switch of the model
 // converts it with them.

@@ -257,6 +257,9 @@ TEST(RunButtonRoad, EdgeCases) {
 
 // A pile the capacity step cannot compute although the check passed: Run Analysis's own reason
 // for it in the closing message, not the tolerance warning; nothing stored, the project saved.
+constexpr const char* kReviewTheTop =
+    "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).";
+
 TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
   struct Case {
     const char* what;
@@ -271,6 +274,18 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
        [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = std::numeric_limits<double>::quiet_NaN(); },
        "The pile: the maximum pile length is nan, not a positive length.",
        "Enter a maximum pile length greater than 0."},
+      {"a head depth that is not a number",
+       [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = std::numeric_limits<double>::infinity(); },
+       "The pile: the pile head depth is inf, not a depth.", "Enter the depth of the pile head below the ground surface."},
+      // Results that are not numbers end the road the same way, named, with nothing stored.
+      {"a maximum length at the top of its range, over a layer as thick",
+       [](auto& p) {
+         p.ANALYSISOPTIONS.MAXPILELENGTH = 1.79e308;
+         p.SOILLAYERTABLE.LAYERTHICKNESS[2] = 1.79e308;
+       },
+       "The pile: the pile self weight at node 2 is infinite.", kReviewTheTop},
+      {"a pile length at the top of its range", [](auto& p) { p.PILEINFO.PILELENGTH = 1.79e308; },
+       "The pile: the settlement under the head load is not a number.", kReviewTheTop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -290,6 +305,35 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
     EXPECT_EQ(seen.messages[0].colour, settlement::kSummaryRed);
     EXPECT_EQ(project->PILEINFO.PROFILEWITHRESULTS, 0);
     EXPECT_TRUE(report.save && report.save->saved());
+    const model::CapacitySummaryResults& summary = project->CAPACITYSUMMARYRESULTS;
+    for (int node = 1; node <= 7; ++node) {
+      EXPECT_EQ(summary.unit_shaft[node], 0.0) << node;
+      for (int c : {model::kSummaryShaft, model::kSummaryBase, model::kSummarySelfWeight})
+        EXPECT_EQ(summary.column[c][node], 0.0) << c << " " << node;
+    }
+  }
+}
+
+// Unit weights below zero or not numbers, as a file can bring them, bear no stress on this road as
+// on Run Analysis: no negative shaft resistance from the sand, never its limit.
+TEST(RunButtonRoad, UnitWeightsBelowZeroOrNotNumbersBearNoStress) {
+  for (const double weight : {-5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(weight);
+    run_test::TempFolder folder;
+    auto project = single_pile();
+    project->SOILLAYERPROPS.OLDPARAMS[1][1] = weight;
+    project->SOILLAYERPROPS.OLDPARAMS[2][1] = weight;
+    const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"));
+    ASSERT_TRUE(report.capacity_ran);
+    const model::CapacitySummaryResults& summary = project->CAPACITYSUMMARYRESULTS;
+    for (int node = 1; node <= 7; ++node) {
+      SCOPED_TRACE(node);
+      EXPECT_EQ(project->LATERALRESULTS.NODETABLES[model::kLateralExtra2][node], 0.0);
+      const double fs = summary.unit_shaft[node];
+      EXPECT_TRUE(fs >= 0.0 && fs < project->TZQZMODELTABLE.FSMAX[2]) << fs;
+      EXPECT_GE(summary.column[model::kSummaryShaft][node], node > 1 ? summary.column[model::kSummaryShaft][node - 1] : 0.0);
+      EXPECT_GE(summary.column[model::kSummaryBase][node], 0.0);
+    }
   }
 }
 

@@ -146,8 +146,9 @@ struct EarlierSectionResults {
 // toe and the segment forces. The plugged base takes Rg over Ag and the outer perimeter; an
 // unplugged pipe or H section Rn over An with the inner wall (pipe) or every face (H); any other
 // unplugged section is solid and takes Rg, Ag and the outer perimeter. N outside 1..500, a first
-// dimension that is not positive and finite, or a maximum length that is not finite is refused
-// and nothing is written.
+// dimension that is not positive and finite, or a maximum length or a head depth that is not
+// finite is refused and nothing is written. Stresses and strengths below 0 or not numbers count
+// as 0, as on the current path.
 [[nodiscard]] Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);
 // CALCULATETOTALULSFSFB: the above, then the shaft capacity summed from the head.
 [[nodiscard]] Status CALCULATETOTALULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);

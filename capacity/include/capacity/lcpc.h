@@ -9,12 +9,13 @@
 namespace capacity {
 
 // category: the section's friction category (1..18); any other value takes the table's
-// "outside" column. qc in MPa; alpha dimensionless, fs_limit in kPa.
+// "outside" column. qc in MPa (below 0 or not finite: the band of 0); alpha dimensionless,
+// fs_limit in kPa.
 void GETCPTPILEALPHA(std::int32_t category, double ic, double qc, double& alpha,
                      double& fs_limit);
 
 // group: the section's bearing group; 1..7 count as bored piles, every other value as driven.
-// qc in MPa.
+// qc in MPa, taken as GETCPTPILEALPHA takes it.
 void GETCPTPILEKC(std::int32_t group, double ic, double qc, double& kc);
 
 }  // namespace capacity

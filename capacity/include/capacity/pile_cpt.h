@@ -13,16 +13,16 @@ namespace capacity {
 
 // The LCPC equivalent value of each of the n points of a series v at the given depths, with
 // windows of 1.5 d1 above and below each point (cut at the first point's depth): a first pass
-// of window means (negative values as 0) limited to 0.7 .. 1.3 v, a second pass of plain means
-// of those over the same windows. A window that holds no point (only possible when depths
+// of window means (values below 0 or not finite as 0, v too) limited to 0.7 .. 1.3 v, a second
+// pass of plain means of those over the same windows. A window that holds no point (only possible when depths
 // fall) stands for the point alone. n <= 0 writes nothing.
 void GETCPTPILEQCA(int n, std::span<const double> values, std::span<const double> depth,
                    double d1, std::span<double> averaged);
 
 // qca and qc of the pile CPT at nodes 1..N+1. The CPT depth of node k is z(k) - zc; a node at
 // or above the first point gets 0, one beyond the last point the last point's value, one in
-// between the linear interpolation of the bracketing pair (negative values as 0). Every value is
-// at least 0. With n <= 1 all node values are 0.
+// between the linear interpolation of the bracketing pair (values below 0 or not finite as 0).
+// Every value is at least 0. With n <= 1 all node values are 0.
 void GETPILECPTNODEVALUES(int N, double d1, std::span<const double> z, double zc, int n,
                           std::span<const double> depth, std::span<const double> qc,
                           std::span<double> qca_out, std::span<double> qc_out);

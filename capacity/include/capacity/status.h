@@ -19,6 +19,7 @@ enum class StatusCode : std::int32_t {
   selected_cpt,     // SELECTEDCPT outside 0..count
   cpt_point_count,  // outside 0..10,000
   cpt_settings,     // a CPT interpretation setting that cannot be used (pa <= 0)
+  head_depth,       // the pile head depth not finite
 };
 
 struct Status {

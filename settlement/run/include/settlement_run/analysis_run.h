@@ -80,8 +80,10 @@ enum class RunOutcome {
   steps_not_carried,  // saved; some load step beyond its curve (the tolerance warning)
   save_failed,      // results stored, RESULTSFLAG 1, input locked, but the file was not written
   refused,          // a check before the run failed: nothing changed
-  stopped,          // a capacity step refused mid-run or the run failed: back in the user's units,
-                    // RESULTSFLAG 0 (the tables are partly rewritten), nothing saved
+  stopped,          // a capacity step refused mid-run, a section stored a value that is not a
+                    // finite number, or the run failed: back in the user's units, the project as
+                    // before the run but RESULTSFLAG 0 (the tables are partly rewritten), nothing
+                    // saved
   busy,             // called while a run is going on: nothing done
 };
 

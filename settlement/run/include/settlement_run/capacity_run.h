@@ -29,8 +29,12 @@ struct CapacityRunReport {
   std::int32_t check_code = 0;   // VERIFYINPUTFILEFDR's code; it does not stop the run
   std::int32_t sections_run = 0;
   std::int32_t sections_refused = 0;  // their values (D, N) cannot be computed: nothing stored
-  // The closing message: the first refused section's reason when a section was refused (and the
-  // project is then not saved), the input check's text with a completed run otherwise.
+  // A section stored a value that is not a finite number: the run stopped there, the tables
+  // flagged as holding no results and the analysed length and PILEINFO as before the run.
+  bool stopped = false;
+  // The closing message: the stored value that is not a finite number, named, when the run
+  // stopped; else the first refused section's reason when a section was refused (in both cases
+  // the project is not saved); the input check's text with a completed run otherwise.
   settlement::SummaryMessage message{services::FixedText<settlement::kSummaryTextLength>::blank(), 0};
   std::optional<model::SaveOutcome> save;  // none when a section was refused
 };

@@ -67,7 +67,9 @@ struct FundaraRunReport {
   std::optional<std::string> refusal;
   std::int32_t check_code = 0;    // VERIFYINPUTFILEFDR's code: 0 runs the capacity steps
   bool capacity_ran = false;      // the capacity totals were computed and the summary filled
-  bool capacity_refused = false;  // the check passed but the capacity step could not compute: message is its reason
+  // The check passed but the capacity step could not compute, or a value it stored (or Fleming's
+  // settlement) was not a finite number: the message is the reason, and nothing is left stored.
+  bool capacity_refused = false;
   double head_load = 0.0;         // kN: the axial load and all 50 downdrag slots
   // Fleming's curve under the head load: only when the capacity steps ran and the head load is
   // above 0; its inputs (SI) are kept for the record.

@@ -1,0 +1,126 @@
+// The check of what a run stored for a section: every value a finite number, or the first that is
+// not, named with its quantity, its section and its place.
+
+#include <cmath>
+#include <string>
+
+#include "model/limits.h"
+#include "run_internal.h"
+
+namespace settlement_run::detail {
+namespace {
+
+// What a value that is not finite is, in words.
+const char* unfinite_words(double value) {
+  if (std::isnan(value)) return "not a number";
+  return value > 0.0 ? "infinite" : "infinite and negative";
+}
+
+// Points 1..count of a row: the first that is not finite, or 0.
+template <typename Row>
+int first_unfinite(const Row& row, int count) {
+  for (int p = 1; p <= count; ++p)
+    if (!std::isfinite(row[p])) return p;
+  return 0;
+}
+
+// The per-length tables of a selected pile length: what each holds and over how many points.
+struct LengthRows {
+  const char* what;
+  const char* place;  // "node", "point" or "load step"
+  int count;
+};
+
+}  // namespace
+
+settlement::SummaryMessage unfinite_result_message(int section, const std::string& what, double value) {
+  const std::string where = section >= 1 ? "Pile Section " + std::to_string(section) : std::string("The pile");
+  return settlement::warning_message(
+      where + ": the " + what + " is " + unfinite_words(value) + ".",
+      "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).");
+}
+
+std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const NamedNodeTable> tables, int section,
+                                                              int node_count) {
+  for (const NamedNodeTable& t : tables) {
+    const auto& row = (*t.table)[section];
+    if (const int n = first_unfinite(row, node_count))
+      return unfinite_result_message(section, std::string(t.name) + " at node " + std::to_string(n), row[n]);
+  }
+  return std::nullopt;
+}
+
+std::optional<settlement::SummaryMessage> unfinite_section_result(const model::ProjectModel& project, int s, int N,
+                                                                  int K) {
+  const int nodes = N + 1;
+  const model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
+  const NamedNodeTable capacity_tables[] = {
+      {&axial.effective_stress, "effective stress"},
+      {&project.SHAFTRESISTANCERESULTS.unit_shaft, "unit shaft resistance"},
+      {&project.ENDBEARINGRESULTS.unit_base_plugged, "plugged unit end bearing resistance"},
+      {&project.ENDBEARINGRESULTS.unit_base_unplugged, "unplugged unit end bearing resistance"},
+      {&axial.unit_shaft, "unit shaft resistance"},
+      {&axial.shaft_capacity, "shaft capacity"},
+      {&axial.base_capacity_plugged, "plugged base capacity"},
+      {&axial.base_capacity_copy, "plugged base capacity"},
+      {&axial.base_capacity_unplugged, "unplugged base capacity"},
+      {&axial.self_weight, "pile self weight"},
+  };
+  if (auto message = unfinite_node_value(capacity_tables, s, nodes)) return message;
+  if (const int n = first_unfinite(project.RESULTNODETABLE.node_depth, nodes))
+    return unfinite_result_message(s, "depth of node " + std::to_string(n), project.RESULTNODETABLE.node_depth[n]);
+
+  const model::FlemingSettlementResults& fleming = project.FLEMINGSETTLEMENTRESULTS;
+  const model::AxialForceDistributionResults& steps = project.AXIALFORCEDISTRIBUTIONRESULTS;
+  const model::LoadTransferSettlementResults& transfer = project.LOADTRANSFERSETTLEMENTRESULTS;
+  for (int v = 1; v <= N; ++v) {
+    if (project.SETTLEMENTPILELENGTHS.SELECTED[v] != 1) continue;
+    const auto check = [&](const auto& row, const LengthRows& rows) -> std::optional<settlement::SummaryMessage> {
+      const int p = first_unfinite(row, rows.count);
+      if (p == 0) return std::nullopt;
+      return unfinite_result_message(s,
+                                     std::string(rows.what) + " of pile length " + std::to_string(v) + " at " +
+                                         rows.place + " " + std::to_string(p),
+                                     row[p]);
+    };
+    for (const auto& [row, rows] :
+         {std::pair{&fleming.load[s][v], LengthRows{"Fleming load", "point", model::kFlemingPointsUsed}},
+          std::pair{&fleming.settlement[s][v], LengthRows{"Fleming settlement", "point", model::kFlemingPointsUsed}}})
+      if (auto message = check(*row, rows)) return message;
+    for (const auto& [row, rows] :
+         {std::pair{&steps.step_load[s][v], LengthRows{"head load", "load step", K}},
+          std::pair{&steps.step_settlement[s][v], LengthRows{"head settlement", "load step", K}}})
+      if (auto message = check(*row, rows)) return message;
+    for (const auto& [row, rows] :
+         {std::pair{&transfer.head_force[s][v],
+                    LengthRows{"load-transfer curve's head force", "point", model::kLoadTransferPoints}},
+          std::pair{&transfer.head_settlement[s][v],
+                    LengthRows{"load-transfer curve's head settlement", "point", model::kLoadTransferPoints}}})
+      if (auto message = check(*row, rows)) return message;
+    for (const auto& [row, rows] :
+         {std::pair{&steps.force[s][v], LengthRows{"axial force", "node", v + 1}},
+          std::pair{&steps.displacement[s][v], LengthRows{"displacement", "node", v + 1}},
+          std::pair{&steps.mobilised_shaft[s][v], LengthRows{"mobilised shaft resistance", "node", v + 1}}})
+      if (auto message = check(*row, rows)) return message;
+  }
+
+  struct Curve {
+    const model::CurveData* data;
+    const char* name;
+  };
+  for (const Curve& c : {Curve{&project.TZCURVEDATA, "t-z"}, Curve{&project.QZCURVEDATA, "q-z"}}) {
+    for (int n = 1; n <= nodes; ++n) {
+      for (const auto& [row, what] : {std::pair{&c.data->displacement[s][n], "displacement"},
+                                      std::pair{&c.data->resistance[s][n], "resistance"}}) {
+        if (const int p = first_unfinite(*row, model::kCurvePointsUsed))
+          return unfinite_result_message(s,
+                                         std::string(c.name) + " curve's " + what + " at node " + std::to_string(n) +
+                                             ", point " + std::to_string(p),
+                                         (*row)[p]);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace settlement_run::detail
