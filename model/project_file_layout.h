@@ -246,7 +246,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   p.value(FIELD(m.ANALYSISOPTIONS.ICPROUGHNESS));
   p.value(FIELD(m.ANALYSISOPTIONS.ENDBEARINGLOADING));
   for (int i = 1; i <= n; ++i) p.value(FIELD(m.SETTLEMENTPILELENGTHS.SELECTED[i]));
-  // 2.4 has no Fleming parameters per length: they keep their values.
+  // 2.4 has no Fleming parameters per length: they stay at their program-start values.
   if (!v24) {
     for (int i = 1; i <= n; ++i) {
       p.value(FIELD(m.SETTLEMENTPILELENGTHS.FLEMINGMS[i]));
