@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         within(m.MATERIALSET[model::kDrivenSet].NUMMATERIALS, 0, model::kMaxMaterials) &&
         within(m.MATERIALSET[model::kBoredSet].NUMMATERIALS, 0, model::kMaxMaterials) &&
         within(m.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers) &&
-        within(m.CPTSTORE.NUMCPT, 0, model::kMaxCptRecords) && m.CPTSTORE.SELECTEDCPT <= model::kMaxCptRecords;
+        within(m.CPTSTORE.NUMCPT, 0, model::kMaxCptRecords) && m.CPTSTORE.SELECTEDCPT <= m.CPTSTORE.NUMCPT;
     if (!counts_ok) __builtin_trap();
 
     // Whatever opened can be written, and its file reads back to the same project.

@@ -278,6 +278,11 @@ void ADDPYLAYERS(model::ProjectModel& project) {
   // The first layer of an empty table starts at the ground surface with the first material.
   layers.LAYERMATERIAL[n] = n == 1 ? 1 : layers.LAYERMATERIAL[1];
   layers.LAYERTHICKNESS[n] = 5.0;
+  // Departure: the new layer gets the default resistance limits of the project's units. The
+  // slot beyond the count holds a new project's SI limits, which a unit switch does not
+  // convert, and in an English project they would be read as lbf/ft2.
+  project.TZQZMODELTABLE.FSMAX[n] = default_shaft_limit(project.ANALYSISOPTIONS.UNITFLAG);
+  project.TZQZMODELTABLE.FBMAX[n] = default_base_limit(project.ANALYSISOPTIONS.UNITFLAG);
   button_states(n);
   dialogs::WDialogSelect(kSoilLayersDialog);
   grid::WGridRows(kSoilLayerGrid, n);

@@ -104,9 +104,11 @@ inline constexpr CountRule kLayers{"layers", 0, kMaxLayers};
 inline constexpr CountRule kTzPoints{"T-Z curve points", 0, kMaxUserCurvePoints, false, "layer"};
 inline constexpr CountRule kQzPoints{"Q-Z curve points", 0, kMaxUserCurvePoints, false, "layer"};
 inline constexpr CountRule kCptRecords{"CPT records", 0, kMaxCptRecords};
-// No lower limit: 0 or less means no record is selected.
-inline constexpr CountRule kSelectedCpt{"selected CPT", std::numeric_limits<std::int32_t>::min(),
-                                        kMaxCptRecords, true};
+// No lower limit: 0 or less means no record is selected. At most the records the file holds:
+// a selection beyond them would take the working copy from a position the file leaves empty.
+inline constexpr CountRule selected_cpt_rule(std::int32_t records) {
+  return {"selected CPT", std::numeric_limits<std::int32_t>::min(), records, true};
+}
 inline constexpr CountRule kCptPointCount{"points", 0, kMaxCptPoints, false, "CPT record"};
 inline constexpr CountRule kCptPointRecords{"point records", 0, kMaxCptPoints, false, "CPT record"};
 // Older files: the nodes selected for the t-z curve views.
@@ -244,7 +246,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   p.value(FIELD(m.ANALYSISOPTIONS.ICPROUGHNESS));
   p.value(FIELD(m.ANALYSISOPTIONS.ENDBEARINGLOADING));
   for (int i = 1; i <= n; ++i) p.value(FIELD(m.SETTLEMENTPILELENGTHS.SELECTED[i]));
-  // 2.4 has no Fleming parameters per length: they keep their values.
+  // 2.4 has no Fleming parameters per length: they stay at their program-start values.
   if (!v24) {
     for (int i = 1; i <= n; ++i) {
       p.value(FIELD(m.SETTLEMENTPILELENGTHS.FLEMINGMS[i]));
@@ -351,7 +353,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   p.enter(Block::cpt);
   p.skip(3);
   const int records = p.count(FIELD(m.CPTSTORE.NUMCPT), kCptRecords, 0);
-  p.count(FIELD(m.CPTSTORE.SELECTEDCPT), kSelectedCpt, 0);
+  p.count(FIELD(m.CPTSTORE.SELECTEDCPT), selected_cpt_rule(records), 0);
   if (v24) {
     // One LCPC pair for every section: it goes to the run's working pair and to all ten
     // sections, whatever the section count.

@@ -336,6 +336,40 @@ bool name_taken(std::string_view name) {
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
+// What a file is read over, once it has passed: the project records at their program-start
+// values, then a new project's values.
+// Departure: the project that was open before leaves nothing in the one opened. Values a file
+// does not carry (slots beyond its counts, the Fleming parameters of a 2.4 file, what an older
+// file's conversion leaves as it was) would otherwise keep the previous project's values, and
+// the run and the views would read them, so a project's results would depend on what was open
+// before it. An older file's "no change" rows so hold the start values, as after program start.
+// New keeps the previous project's values where the new-project values leave them.
+void start_from_program_start(ProjectModel& project) {
+  reset_project_records(project);
+  DEFAULTNEWINPUTFILE(project);
+}
+
+// The CPT positions beyond the stored ones get the options a freed position gets, in the
+// project's units, with its ground level and water table depth.
+void options_of_free_cpt_positions(ProjectModel& project) {
+  const int stored = std::clamp<int>(project.CPTSTORE.NUMCPT, 0, kMaxCptRecords);
+  for (int k = stored + 1; k <= kMaxCptRecords; ++k) new_cpt_position_options(project, k);
+}
+
+// The values a current file does not carry, derived from what it does.
+// Departure: the ground level is the top of layer 1 and each layer's thickness its top minus its
+// bottom, as the Soil Layers dialog sets them, and the free CPT positions take the file's units
+// and water table. The file has no place for them, so without this a reopened project would
+// show the ground at 0, hold stale thicknesses until the profile is drawn, and give a CPT
+// imported into an English project SI options.
+void derive_unsaved_values(ProjectModel& project) {
+  SoilLayerTable& layers = project.SOILLAYERTABLE;
+  const int n = std::clamp<int>(layers.NUMLAYERS, 0, kMaxLayers);
+  if (n >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
+  for (int l = 1; l <= n; ++l) layers.LAYERTHICKNESS[l] = layers.LAYERTOP[l] - layers.LAYERBOTTOM[l];
+  options_of_free_cpt_positions(project);
+}
+
 OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte> bytes,
                                ProjectFileVersion version, std::string_view file_name,
                                const ConfirmRoutine& confirm) {
@@ -352,11 +386,13 @@ OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte>
     return out;
   }
 
-  DEFAULTNEWINPUTFILE(project);
+  start_from_program_start(project);
   FillPass fill(bytes, project);
   detail::walk_older_project(fill, version);
   if (version != ProjectFileVersion::v23) older_file_presets(project);
   FUNDARAV24INPUTPARAMETERS(project);
+  // The older file carries its ground level and thicknesses; its CPT positions are all free.
+  options_of_free_cpt_positions(project);
   out.status = OpenStatus::converted;
   out.message = converted_project_box();
   return out;
@@ -413,9 +449,10 @@ OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::
   detail::walk_project(check, *version);
   if (!check.ok()) return damaged(*version, file_name, check.problem());
 
-  DEFAULTNEWINPUTFILE(project);
+  start_from_program_start(project);
   FillPass fill(bytes, project);
   detail::walk_project(fill, *version);
+  derive_unsaved_values(project);
 
   OpenOutcome out;
   out.status = OpenStatus::opened;

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 #include <new>
 
@@ -20,9 +21,8 @@ void blank_all(Texts& texts) {
   for (auto& t : texts) t.fill_blank();
 }
 
-}  // namespace
-
-void set_start_values(ProjectModel& m) {
+// The start values of the project records, put on records that hold zero.
+void put_project_start_values(ProjectModel& m) {
   ProjectTitle& title = m.PROJECTTITLE;
   title.TITLE.fill_blank();
   title.JOBNUMBER.fill_blank();
@@ -34,7 +34,6 @@ void set_start_values(ProjectModel& m) {
 
   m.ANALYSISOPTIONS.ICPROUGHNESS = 2e-05;
   m.ANALYSISOPTIONS.ENDBEARINGLOADING = 1;
-  m.UNITCONSTANTS.TEXTUNITSYSTEM = kUnitsSI;
 
   m.SETTLEMENTPILELENGTHS.FLEMINGMS.fill(0.0005);
   m.SETTLEMENTPILELENGTHS.FLEMINGKE.fill(0.45);
@@ -68,6 +67,20 @@ void set_start_values(ProjectModel& m) {
   blank_all(m.SOILLAYERPROPS.OLDNAME);
   blank_all(m.CPTSTORE.CPTNAME);
   blank_all(m.CPTSTORE.CPTFILE);
+}
+
+// Every byte of the records to zero, padding included, as a fresh model has them.
+template <typename... Records>
+void zero_records(Records&... records) {
+  static_assert((std::is_trivially_copyable_v<Records> && ...));
+  (std::memset(static_cast<void*>(&records), 0, sizeof records), ...);
+}
+
+}  // namespace
+
+void set_start_values(ProjectModel& m) {
+  put_project_start_values(m);
+  m.UNITCONSTANTS.TEXTUNITSYSTEM = kUnitsSI;
 
   m.RESULTNODETABLE.node_model.fill(kNullMaterial);
   const auto tbc = Text<kCalcTextLength>::from("TBC");
@@ -101,6 +114,14 @@ void set_start_values(ProjectModel& m) {
   for (auto& section : display.FLEMINGCURVETICKS) section.fill(1);
   display.FLEMINGGRIDROWS = 1;
   display.FLEMINGSHOWNSECTION = 1;
+}
+
+void reset_project_records(ProjectModel& m) {
+  zero_records(m.PROJECTTITLE, m.ANALYSISOPTIONS, m.DESIGNFACTORS, m.PILEHEADLOAD, m.SETTLEMENTPILELENGTHS,
+               m.PLOTSETTINGS, m.CAPACITYCHARTCURVESTYLE, m.PILESECTIONTABLE, m.PILEINFO, m.MATERIALSET,
+               m.SOILLAYERTABLE, m.TZQZMODELTABLE, m.USERCURVETABLE, m.SOILLAYERPROPS, m.CPTSTORE,
+               m.SELECTEDCPTDATA);
+  put_project_start_values(m);
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "services/os_directory.h"
 #include "services/dates.h"
 #include "services/preferences.h"
-#include "services/registry.h"
 #include "services/text_units.h"
 
 namespace model {
@@ -16,8 +15,8 @@ namespace {
 
 constexpr std::string_view kProduct = "Fundara";
 constexpr std::string_view kPreferenceFile = "RecentFiles";
-constexpr std::string_view kRegistryKey = "HKEY_CURRENT_USER\\Software\\Tarnwick Pty Ltd\\Fundara";
-constexpr std::string_view kRegistryValue = "RecentFiles";
+// The key of every line the earlier form of the update writes.
+constexpr std::string_view kEarlierKey = "RecentFiles";
 
 using Name = Text<kRecentNameLength>;
 
@@ -123,9 +122,13 @@ void PUTRECENTFILETOREGISTRY(std::string_view name) {
   const int k = find_slot(list, entry, 1, 4);
   move_down(list, 1, k > 0 ? k : 4);
   list.names[1] = entry;
-  // Nine writes of the one value: the last, slot 9, remains.
-  for (int j = 1; j <= kRecentFiles; ++j)
-    services::IOsRegistryPut(kRegistryKey, list.names[j].trimmed(), kRegistryValue);
+  // The preference file is replaced by nine lines of the one key, in slot order; the program
+  // writes nothing to the settings store.
+  int unit = -1;
+  services::WPrefFileOpen(kProduct, kPreferenceFile, 1, unit);
+  if (unit < 0) return;
+  for (int j = 1; j <= kRecentFiles; ++j) services::WPrefPutString(unit, kEarlierKey, list.names[j].trimmed());
+  services::TextUnitClose(unit);
 }
 
 void GETRECENTFILEFROMREGISTRY() { recent_files_state().RECENTFILELIST.count = 0; }

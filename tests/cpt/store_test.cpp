@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "capacity/cpt_interpretation.h"
+#include "model/new_project.h"
+#include "model/project_file.h"
+#include "model/project_file_write.h"
 #include "model/project_model.h"
 #include "model/records_project.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace {
 
@@ -250,6 +254,58 @@ TEST(CptStore, DeletingANumberOutsideTheStoreChangesNothing) {
   ASSERT_TRUE(cpt::remove_cpt(*project, 1));
   EXPECT_EQ(project->CPTSTORE.NUMCPT, 0);
   EXPECT_FALSE(cpt::remove_cpt(*project, 1));
+}
+
+// An English project saved with its water table 10 ft down and opened after an SI project
+// whose water table is 2 m down: a CPT imported into it is interpreted with the English
+// project's options (its units, its water table), exactly as the same readings are in the SI
+// twin of that project. The store keeps the options of the position it fills.
+TEST(CptStore, AnImportIntoAReopenedEnglishProjectTakesThatProjectsOptions) {
+  struct Reading {
+    double depth_ft, qc_mpa, fs_kpa, u2_kpa;
+  };
+  const std::vector<Reading> readings = {{4.0, 2.0, 20.0, 10.0}, {8.0, 4.0, 40.0, 30.0}, {12.0, 6.0, 60.0, 50.0}};
+  std::string si, english;
+  for (const Reading& r : readings) {
+    si += number(r.depth_ft * U::m_per_ft) + " " + number(r.qc_mpa) + " " + number(r.fs_kpa) + " " +
+          number(r.u2_kpa) + "\n";
+    english += number(r.depth_ft) + " " + number(r.qc_mpa / U::mpa_per_tsf) + " " + number(r.fs_kpa / U::kpa_per_psi) +
+               " " + number(r.u2_kpa / U::kpa_per_psi) + "\n";
+  }
+
+  auto saved = model::make_project_model();
+  model::DEFAULTNEWINPUTFILE(*saved);
+  model::FUNDARAINPUTUNITCONVERSION(*saved, model::kToEnglish);
+  saved->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  saved->SOILLAYERTABLE.WATERTABLEDEPTH = 10.0;
+  const model::ProjectFileBytes file = model::project_file_bytes(*saved);
+  ASSERT_TRUE(file.ok());
+  auto project = model::make_project_model();
+  project->SOILLAYERTABLE.WATERTABLEDEPTH = 2.0;
+  model::DEFAULTNEWINPUTFILE(*project);
+  ASSERT_EQ(model::open_project_from_bytes(*project, file.bytes, "/jobs/english.fdr").status, model::OpenStatus::opened);
+  const cpt::CptReadOutcome imported = read(english, model::kUnitsEnglish, {1, 2, 2});
+  ASSERT_TRUE(imported.ok()) << imported.error_text;
+  ASSERT_EQ(cpt::store_imported_cpt(project->CPTSTORE, imported, "/site/probe.txt"), 1);
+  auto work = capacity::make_cpt_work();
+  ASSERT_EQ(capacity::CALCULATEDISPLAYCPTDATASIDMORA(project->CPTSTORE, 1, model::kUnitsEnglish, *work),
+            capacity::CptStatus::ok);
+
+  auto twin = model::make_project_model();
+  twin->SOILLAYERTABLE.WATERTABLEDEPTH = 10.0 * U::m_per_ft;
+  model::DEFAULTNEWINPUTFILE(*twin);
+  ASSERT_EQ(cpt::store_imported_cpt(twin->CPTSTORE, read(si, model::kUnitsSI, {1, 2, 2}), "/site/probe.txt"), 1);
+  auto twin_work = capacity::make_cpt_work();
+  ASSERT_EQ(capacity::CALCULATEDISPLAYCPTDATASIDMORA(twin->CPTSTORE, 1, model::kUnitsSI, *twin_work),
+            capacity::CptStatus::ok);
+
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(work->sigma_v[i], twin_work->sigma_v[i], 1e-9 * twin_work->sigma_v[i]) << i;
+    EXPECT_NEAR(work->u0[i], twin_work->u0[i], 1e-9 * (1.0 + twin_work->u0[i])) << i;
+    EXPECT_NEAR(work->qt1[i], twin_work->qt1[i], 1e-9 * std::abs(twin_work->qt1[i])) << i;
+  }
+  // 12 ft of soil at 19 kN/m3.
+  EXPECT_NEAR(work->sigma_v[3], 19.0 * 12.0 * U::m_per_ft, 1e-9);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "model/limits.h"
 #include "model/project_file_write.h"
 #include "model/records_soil.h"
+#include "model/unit_conversion.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
 #include "platform/message_boxes.h"
@@ -239,6 +240,34 @@ TEST_F(LayerDialogs, AddInsertAndDeleteFollowTheCount) {
   EXPECT_FALSE(enabled(186, kInsert));
   EXPECT_TRUE(enabled(186, kDelete));
   close_box(186);
+}
+
+// A layer added takes the resistance limits of the project's units: a new project switched to
+// English units holds SI limits in the slots beyond its layers, which the switch does not
+// convert; a slot may also hold the limits of a layer deleted before.
+TEST_F(LayerDialogs, AnAddedLayerGetsTheLimitsOfTheProjectsUnits) {
+  struct Case {
+    std::int32_t units;
+    double shaft, base;
+  };
+  for (const Case& c : {Case{model::kUnitsEnglish, 62656.30263269123, 18796890.789807368},
+                        Case{model::kUnitsSI, 3000.0, 900000.0}}) {
+    if (c.units == model::kUnitsEnglish) {
+      // The unit switch of the Units menu.
+      model::FUNDARAINPUTUNITCONVERSION(project(), model::kToEnglish);
+      project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    } else {
+      project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
+      project().TZQZMODELTABLE.FSMAX[2] = 17.0;
+      project().TZQZMODELTABLE.FBMAX[2] = 18.0;
+    }
+    put_layers({{0.0, -30.0}});
+    open_layers();
+    click(186, kAdd);
+    EXPECT_EQ(project().TZQZMODELTABLE.FSMAX[2], c.shaft) << c.units;
+    EXPECT_EQ(project().TZQZMODELTABLE.FBMAX[2], c.base) << c.units;
+    close_box(186);
+  }
 }
 
 // The layer column goes into the dialog's own picture beside the grid, in the layer's material

@@ -124,7 +124,19 @@ TEST(ProjectFileDamage, CountsJustInsideAndOutsideTheirLimits) {
        "Layer block: 11 Q-Z curve points in layer 3, at most 10."},
       {"NUMCPT", [](auto& d) { d.cpts.resize(10); }, 11, "CPT block: 11 CPT records, at most 10."},
       {"NUMCPT", nullptr, -1, "CPT block: -1 CPT records, at least 0."},
-      {"SELECTEDCPT", [](auto& d) { d.selected_cpt = 10; }, 11, "CPT block: selected CPT 11, at most 10."},
+      {"SELECTEDCPT",
+       [](auto& d) {
+         d.cpts.resize(10);
+         d.selected_cpt = 10;
+       },
+       11, "CPT block: selected CPT 11, at most 10."},
+      // A selection the file does not hold would take the previous project's CPT.
+      {"SELECTEDCPT",
+       [](auto& d) {
+         d.cpts.resize(1);
+         d.selected_cpt = 1;
+       },
+       3, "CPT block: selected CPT 3, at most 1."},
       {"CPTPOINTCOUNT[2]", [](auto& d) { d.cpts[1].point_count = 10000; }, 10001,
        "CPT block: 10001 points in CPT record 2, at most 10000."},
       {"CPTPOINTCOUNT[1]", [](auto& d) { d.cpts[0].point_count = 0; }, -1,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -211,10 +212,12 @@ TEST(ProjectFileRead, BlockAndGroupSizesFollowTheLayout) {
 }
 
 // Version 2.4: one LCPC pair for all ten sections and the run's working pair; the Fleming
-// parameters per length keep the values they had.
+// parameters per length, which the file lacks, take their program-start values whatever the
+// project before held.
 TEST(ProjectFileRead, Version24LcpcPairAndFlemingParameters) {
   auto m = make_project_model();
   m->SETTLEMENTPILELENGTHS.FLEMINGMS[2] = 0.125;
+  m->SETTLEMENTPILELENGTHS.FLEMINGKE[4] = 0.9;
   auto d = fixture::make_project(FileVersion::v24, 4, 3, 1, 1, 0, 0, false);
   d.lcpc_category_v24 = 2;
   d.lcpc_group_v24 = 4;
@@ -225,7 +228,7 @@ TEST(ProjectFileRead, Version24LcpcPairAndFlemingParameters) {
   }
   EXPECT_EQ(m->CURRENTLCPCCATEGORIES.category, 2);
   EXPECT_EQ(m->CURRENTLCPCCATEGORIES.group, 4);
-  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGMS[2], 0.125);
+  EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGMS[2], 0.0005);
   EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGMS[1], 0.0005);
   EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGKE[4], 0.45);
   EXPECT_EQ(m->SETTLEMENTPILELENGTHS.FLEMINGEB[500], 10000.0);
@@ -285,20 +288,23 @@ TEST(ProjectFileRead, CptRecordWhoseCountsDiffer) {
   ASSERT_EQ(fundara_test::open_desc(*m, d).status, OpenStatus::opened);
   expect_project_fields(*m, d);
   EXPECT_EQ(m->CPTSTORE.CPTPOINTCOUNT[1], 7);
-  // The working copy takes seven points: four from the file, three from before.
+  // The working copy takes seven points: four from the file, three of a program start.
   EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 7);
   EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[4], d.cpts[0].points[3].depth);
-  EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[5], 55.0);
-  EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, 66.0);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[5], 0.0);
+  double qc_max = 0.0;
+  for (const auto& p : d.cpts[0].points) qc_max = std::max(qc_max, p.qc);
+  EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, qc_max);
 }
 
 TEST(ProjectFileRead, WorkingCopyOfTheSelectedCpt) {
   auto m = make_project_model();
-  // A record of 100 points selected, then one of 5: points 6 to 100 stay from the first.
+  // A record of 100 points selected, then one of 5: points 6 to 100 hold nothing of the first.
   auto d100 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 1, 100, false);
   ASSERT_EQ(fundara_test::open_desc(*m, d100).status, OpenStatus::opened);
   EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 100);
   EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, d100.cpts[0].points[99].qc);
+  ASSERT_NE(d100.cpts[0].points[5].qc, 0.0);
   auto d5 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 2, 5, false);
   d5.selected_cpt = 2;
   ASSERT_EQ(fundara_test::open_desc(*m, d5).status, OpenStatus::opened);
@@ -306,20 +312,22 @@ TEST(ProjectFileRead, WorkingCopyOfTheSelectedCpt) {
   EXPECT_EQ(sel.SELPOINTCOUNT, 5);
   EXPECT_EQ(sel.SELQC[5], d5.cpts[1].points[4].qc);
   EXPECT_EQ(sel.SELDERIVED2[5], d5.cpts[1].points[4].derived2);
-  EXPECT_EQ(sel.SELQC[6], d100.cpts[0].points[5].qc);
-  EXPECT_EQ(sel.SELDERIVED1[100], d100.cpts[0].points[99].derived1);
-  EXPECT_EQ(sel.SELDEPTH[6], 0.0);  // the new-project values clear the depths before every read
+  EXPECT_EQ(sel.SELQC[6], 0.0);
+  EXPECT_EQ(sel.SELDERIVED1[100], 0.0);
+  EXPECT_EQ(sel.SELDEPTH[6], 0.0);
   EXPECT_EQ(sel.SELQCMAX, d5.cpts[1].points[4].qc);
 
-  // A selected record without points: the most negative double, arrays kept.
+  // A selected record without points: the most negative double, arrays as a program start
+  // left them.
   auto d0 = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 1, 0, false);
   d0.selected_cpt = 1;
   ASSERT_EQ(fundara_test::open_desc(*m, d0).status, OpenStatus::opened);
   EXPECT_EQ(sel.SELPOINTCOUNT, 0);
   EXPECT_EQ(sel.SELQCMAX, -1.7976931348623157e308);
-  EXPECT_EQ(sel.SELQC[6], d100.cpts[0].points[5].qc);
+  EXPECT_EQ(sel.SELQC[1], 0.0);
 
-  // No record selected (0 or negative): two points, arrays zero, the maximum kept.
+  // No record selected (0 or negative): two points, arrays zero, the maximum a program start's
+  // (nothing sets it).
   for (std::int32_t none : {0, -3}) {
     auto dn = fixture::make_project(FileVersion::v26, 1, 1, 1, 1, 2, 5, false);
     dn.selected_cpt = none;
@@ -331,7 +339,7 @@ TEST(ProjectFileRead, WorkingCopyOfTheSelectedCpt) {
       EXPECT_EQ(sel.SELDERIVED1[p], 0.0);
       EXPECT_EQ(sel.SELDERIVED2[p], 0.0);
     }
-    EXPECT_EQ(sel.SELQCMAX, -1.7976931348623157e308);
+    EXPECT_EQ(sel.SELQCMAX, 0.0);
   }
 }
 
@@ -385,17 +393,21 @@ TEST(ProjectFileRead, TagsAreNotCompared) {
 
 // The fields a file does not carry: new-project values where the defaults set them, the
 // project before's where they do not.
+// Fields the file does not carry hold a new project's values, or where a new project sets none,
+// their program-start values: nothing of the project before.
 TEST(ProjectFileRead, FieldsNotInTheFile) {
   auto m = make_project_model();
   m->PROJECTTITLE.ANALYSISTIME = "10:42";
   m->PILESECTIONTABLE.SECTIONPROPS[1][6] = 7.5;
   m->SOILLAYERTABLE.LAYERTOP[40] = -99.0;
+  m->TZQZMODELTABLE.TZMODULUS[40] = 1.0;
   m->PILEINFO.LEGACYCODE = 1;
   m->CPTSTORE.TOPDISTANCE = 3.5;
   ASSERT_EQ(fundara_test::open_desc(*m, fixture::small_project(FileVersion::v261)).status, OpenStatus::opened);
-  EXPECT_EQ(m->PROJECTTITLE.ANALYSISTIME.trimmed(), "10:42");
-  EXPECT_EQ(m->PILESECTIONTABLE.SECTIONPROPS[1][6], 7.5);
-  EXPECT_EQ(m->SOILLAYERTABLE.LAYERTOP[40], -99.0);
+  EXPECT_EQ(m->PROJECTTITLE.ANALYSISTIME.trimmed(), "");
+  EXPECT_EQ(m->PILESECTIONTABLE.SECTIONPROPS[1][6], 0.0);
+  EXPECT_EQ(m->SOILLAYERTABLE.LAYERTOP[40], 0.0);
+  EXPECT_EQ(m->TZQZMODELTABLE.TZMODULUS[40], 300000.0);
   EXPECT_EQ(m->PILEINFO.LEGACYCODE, 9);  // a new project's
   EXPECT_EQ(m->CPTSTORE.TOPDISTANCE, 0.0);
 }

@@ -413,10 +413,20 @@ const BadCount kBadCounts[] = {
        m.USERCURVETABLE.QZPOINTS[1] = -1;
      }},
     {"CPT block: 11 CPT records, at most 10.", [](model::ProjectModel& m) { m.CPTSTORE.NUMCPT = 11; }},
-    {"CPT block: selected CPT 11, at most 10.", [](model::ProjectModel& m) { m.CPTSTORE.SELECTEDCPT = 11; }},
+    {"CPT block: selected CPT 11, at most 10.",
+     [](model::ProjectModel& m) {
+       m.CPTSTORE.NUMCPT = 10;
+       m.CPTSTORE.SELECTEDCPT = 11;
+     }},
+    {"CPT block: selected CPT 3, at most 1.",
+     [](model::ProjectModel& m) {
+       m.CPTSTORE.NUMCPT = 1;
+       m.CPTSTORE.SELECTEDCPT = 3;
+     }},
     {"CPT block: 10001 points in CPT record 1, at most 10000.",
      [](model::ProjectModel& m) {
        m.CPTSTORE.NUMCPT = 1;
+       m.CPTSTORE.SELECTEDCPT = 1;
        m.CPTSTORE.CPTPOINTCOUNT[1] = 10001;
      }},
 };

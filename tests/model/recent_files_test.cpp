@@ -178,10 +178,12 @@ TEST_F(RecentFiles, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(file_contents(stored()), before);
 }
 
-TEST_F(RecentFiles, TheEarlierUpdateWritesTheSettingsStoreNotThePreferenceFile) {
+// The earlier form of the update moves the name within the first four slots and replaces the
+// preference file by the nine slots, each a line keyed "RecentFiles"; it writes nothing to the
+// settings store. The list's reading skips those lines, so a later load leaves the names.
+TEST_F(RecentFiles, TheEarlierUpdateWritesNineRecentFilesLines) {
   store(file_of({"/p/1", "/p/2", "/p/3", "/p/4", "/p/5"}));
   FUNDARAPREFSLOAD();
-  const std::string before = file_contents(stored());
   struct Case {
     std::string name;
     std::vector<std::string> after;
@@ -200,28 +202,27 @@ TEST_F(RecentFiles, TheEarlierUpdateWritesTheSettingsStoreNotThePreferenceFile) 
     model::PUTRECENTFILETOREGISTRY(c.name);
     const auto& list = recent_files_state().RECENTFILELIST;
     EXPECT_EQ(list.count, 9);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(list.names[k].trimmed(), c.after[static_cast<std::size_t>(k - 1)]) << k;
+    std::string lines;
+    for (int k = 1; k <= 9; ++k) {
+      EXPECT_EQ(list.names[k].trimmed(), c.after[static_cast<std::size_t>(k - 1)]) << k;
+      lines += "RecentFiles";
+      if (!c.after[static_cast<std::size_t>(k - 1)].empty()) lines += " " + c.after[static_cast<std::size_t>(k - 1)];
+      lines += "\n";
+    }
+    EXPECT_EQ(file_contents(stored()), lines);
     services::FixedText<256> value{};
     services::TextRef value_ref = value;
     int type = 0;
     services::IOsRegistryGet(key, &value_ref, "RecentFiles", &type);
-    EXPECT_EQ(type, 1);
-    EXPECT_EQ(value.trimmed(), "");  // the last put, slot 9's
+    EXPECT_EQ(type, services::kRegistryNoKey);
   }
-  EXPECT_EQ(file_contents(stored()), before);
-  // The last put is slot 9's name when it has one.
-  auto& list = recent_files_state().RECENTFILELIST;
-  list.names[9] = "/p/nine";
-  model::PUTRECENTFILETOREGISTRY("/p/5");
-  services::FixedText<256> value{};
-  services::TextRef value_ref = value;
-  services::IOsRegistryGet(key, &value_ref, "RecentFiles");
-  EXPECT_EQ(value.trimmed(), "/p/nine");
-  EXPECT_EQ(file_contents(stored()), before);
+  // Read back, the file changes no name; the count follows the last name.
+  FUNDARAPREFSLOAD();
+  EXPECT_EQ(names(), (std::vector<std::string>{"/p/5", "/p/3", "/p/1", "/p/2", "/p/5"}));
 
   model::GETRECENTFILEFROMREGISTRY();
-  EXPECT_EQ(list.count, 0);
-  EXPECT_EQ(list.names[1].trimmed(), "/p/5");
+  EXPECT_EQ(recent_files_state().RECENTFILELIST.count, 0);
+  EXPECT_EQ(recent_files_state().RECENTFILELIST.names[1].trimmed(), "/p/5");
 }
 
 class RecentNameDetails : public fundara_test::ScratchEnvironment {

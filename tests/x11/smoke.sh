@@ -110,6 +110,10 @@
 #     shows the question about unsaved work, "Saving File Confirm", before any file dialog
 #     (docs/screenshots/unsaved-open.png); Escape (Cancel) keeps the window, its project and
 #     the file as they were.
+# 14c. app/fundara on another fresh copy: in Define > Soil Layers layer 1's top typed as 5, Apply
+#     and OK; File > Save As under a new name, File > Exit; the program started again on that
+#     file shows the ground profile it showed before it ended, pixel for pixel, the ground at 5
+#     (docs/screenshots/reopened-profile.png).
 # 15. Define > CPT Manager by keys, its Add button, the file type dialog's Next, the file dialog
 #     answered by typing a fixture's path, then Import: the manager lists the CPT
 #     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
@@ -819,6 +823,81 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended after Cancel of the qu
   fail "the window's title after Cancel is \"$(xdotool getwindowname "$win")\""
 [[ $(md5sum <"$unsaved") == "$unsaved_bytes" ]] || fail "Cancel of the question about unsaved work changed the file"
 echo "unsaved work: File > Open after a unit change asked \"Saving File Confirm\"; Cancel kept the project; screenshot written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 14c. a project saved, the program ended, the file opened again ----------------------------
+# On a fresh copy of the project: Define > Soil Layers by keys, a click on the Top cell of layer
+# 1 (340, 44 into the dialog), 5 typed over it, Tab, then clicks on Apply and OK (the dialog's
+# lower right). File > Save As by keys, answered by typing a new name; File > Exit (the last
+# item) ends the program without a question. Started again on the saved file, the window's
+# ground profile is the one shown before the program ended, pixel for pixel: the ground at 5,
+# layer 2's top at -9 (docs/screenshots/reopened-profile.png, the main window).
+reopened=$work/project/reopened.fdr
+if [[ -n $example ]]; then cp "$example" "$work/project/reopen.fdr"; else cp "$work/project/seed_v261_input" "$work/project/reopen.fdr"; fi
+"$app" "$work/project/reopen.fdr" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+define_item 6
+layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
+xdotool windowactivate --sync "$layers_win" 2>/dev/null || true
+sleep 0.5
+geometry "$layers_win"
+xdotool mousemove --sync $((X + 340)) $((Y + 44))
+xdotool click 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool type "5"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove --sync $((X + WIDTH - 130)) $((Y + HEIGHT - 23))
+xdotool click 1
+sleep 0.3
+xdotool mousemove --sync $((X + WIDTH - 50)) $((Y + HEIGHT - 23))
+xdotool click 1
+xdotool mousemove --sync 5 5
+wait_gone '^Soil Layers$' "OK of Soil Layers"
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.5
+xdotool key Down Down Down Return
+chooser=$(find_window "$app_pid" "$work/app.err" '^Save File As$')
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+sleep 0.8
+xdotool type --delay 20 "$reopened"
+xdotool key Return
+deadline=$((SECONDS + 10))
+while [[ ! -s $reopened ]]; do
+  ((SECONDS < deadline)) || fail "Save As did not write $reopened"
+  sleep 0.2
+done
+sleep 1
+import -window root "$work/before-exit.png"
+geometry "$win"
+# The ground profile's page, right of the input panel, above the status bar.
+profile_box="$((WIDTH - 300))x$((HEIGHT - 140))+$((X + 290))+$((Y + 75))"
+convert "$work/before-exit.png" -crop "$profile_box" +repage "$work/profile-before.png"
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.5
+xdotool key Up Return
+deadline=$((SECONDS + 10))
+while kill -0 "$app_pid" 2>/dev/null; do
+  ((SECONDS < deadline)) || fail "File > Exit did not end the program after the project was saved"
+  sleep 0.2
+done
+wait "$app_pid" 2>/dev/null || true
+"$app" "$reopened" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" "^Fundara  -  \\[$reopened\\]\$")
+sleep 1.5
+screenshot "$win" reopened-profile.png
+convert "$work/reopened-profile.png" -crop "$profile_box" +repage "$work/profile-after.png"
+differing=$(compare -metric AE "$work/profile-before.png" "$work/profile-after.png" null: 2>&1 || true)
+[[ $differing == 0 ]] || fail "the reopened project's ground profile differs from the one saved in $differing pixels"
+echo "reopened project: the ground profile after Save As, Exit and a new start on the file is the one saved; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

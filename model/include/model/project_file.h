@@ -79,6 +79,10 @@ std::optional<ProjectFileVersion> recognise_project_header(std::span<const std::
 // replace_converted_question() before anything changes; without a routine, or on No, the
 // outcome is conversion_declined. Otherwise the model gets the new-project values, the file's
 // older model and its conversion (older_project.h), and the outcome is converted.
+// Whatever the file, once it has passed, its project records go back to their program-start
+// values before the new-project values (nothing of the project before stays), and what a
+// current file does not carry is derived from it: the ground level, the layer thicknesses and
+// the options of the CPT positions it leaves free. A refused or declined file changes nothing.
 OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::byte> bytes,
                                     std::string_view file_name, const ConfirmRoutine& confirm = {});
 

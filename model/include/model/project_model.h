@@ -83,6 +83,11 @@ std::unique_ptr<ProjectModel> make_project_model();
 // (make_project_model does it; a model held inside another record takes them this way). New
 // projects leave many of them alone, so they show through until the user or a file sets them.
 void set_start_values(ProjectModel& project);
+// The project records (title to the selected CPT's working copy) back to their program-start
+// values, every byte of them. The result store and the records the views keep from one project
+// to the next (display states, the CPT plots' layout, the lateral records, the older values,
+// the single-pile summary) are left alone.
+void reset_project_records(ProjectModel& project);
 
 // The calculation text of node n (1..501) of section s (1..10) in a node text table.
 int node_text_entry(int section, int node);

@@ -38,7 +38,8 @@ void FUNDARAPREFSSAVE();
 // longer than a slot is skipped, never cut.
 void FUNDARAPREFSLOAD();
 // The earlier form of the list update: count 9, the name moved to slot 1 within the first
-// four slots, and the nine slots put in turn as the value "RecentFiles" of the settings store.
+// four slots, and the preference file replaced by the nine slots, each a line keyed
+// "RecentFiles" (which the list's reading skips). Nothing calls it.
 void PUTRECENTFILETOREGISTRY(std::string_view name);
 // Empties the list (the count only).
 void GETRECENTFILEFROMREGISTRY();
