@@ -662,6 +662,29 @@ TEST_F(FileDrivers, SvgGroupsElementsAndText) {
   for (const char c : *t) EXPECT_LT(static_cast<unsigned char>(c), 128);
 }
 
+// A colour numbered in the palette draws as the palette's entry is now: the current colour's
+// entry changed before the document starts draws changed. A colour given by its value keeps the
+// value, however near an entry it lies.
+TEST_F(FileDrivers, PaletteColoursDrawTheirEntryAsItIsNow) {
+  hardcopy::IGrHardcopyDevice(1, 3);
+  graphics::IGrStateReset("HP");
+  graphics::IGrColourNumbering(1);
+  graphics::IGrColourN(5);
+  graphics::IGrPaletteEntry(5, graphics::RgbValue(255, 0, 0));
+  hardcopy::IGrHardcopy(path("palette.svg"));
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.1f);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(1, 2, 3));
+  graphics::IGrSegment(0.1f, 0.2f, 0.9f, 0.2f);
+  const std::vector<std::string> l = finish("palette.svg");
+  const auto stroked = [&](const std::string& colour) {
+    return std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.find("stroke:#" + colour + ";") != std::string::npos; });
+  };
+  EXPECT_EQ(stroked("ff0000"), 1);
+  EXPECT_EQ(stroked("010203"), 1);
+}
+
 TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
   for (const std::string name : {"picture.svg", "clipped.svg"}) {
     start(3, name);
