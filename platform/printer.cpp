@@ -305,6 +305,7 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
       // The platform's own save dialog, which the test facility answers.
       FileDialogOptions ask;
       ask.frame.title = "Print to PDF";
+      ask.frame.owner = spec.owner;
       ask.filters = {{"PDF", "*.pdf"}};
       ask.save = true;
       ask.overwrite_prompt = true;
