@@ -1,11 +1,13 @@
 // The file drivers writing the page scene (a polyline of 100,000 points, 1,000 hatched
-// rectangles) and 200 text labels, the raster devices with a page-sized shaded polygon too.
+// rectangles) and 200 text labels, the raster devices with a page-sized shaded polygon too;
+// DXF documents of one thing on pages up to the largest.
 // Each case reports the size of the file it wrote and the process's peak memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,6 +151,44 @@ BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 
 void BM_Dxf(benchmark::State& state) { write_scene(state, 8, false, "scene.dxf"); }
 BENCHMARK(BM_Dxf)->Unit(benchmark::kMillisecond);
+
+// A DXF document on a page of range(0) points square holding one thing (range(1)): 0 a filled
+// circle, 1 a word of text, 2 a gradient over the page. The fills' and gradients' lines are
+// bounded, so the document's size does not grow with the page.
+void BM_DxfLargePage(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/large.dxf";
+  const int side = static_cast<int>(state.range(0));
+  const int what = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, 8);
+    hardcopy::IGrHardcopySet(1, side);
+    hardcopy::IGrHardcopySet(2, side);
+    graphics::IGrStateReset("HP");
+    hardcopy::IGrHardcopy(path, "Benchmark");
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrColourNumbering(24);
+    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+    if (what == 0) {
+      graphics::IGrFillStyle(4);
+      graphics::IGrCircle(0.5f, 0.5f, 0.4f);
+      graphics::IGrFillStyle(0);
+    } else if (what == 1) {
+      graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
+      graphics::TextOutput(0.1f, 0.1f, "Text");
+    } else {
+      const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+      const float y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+      graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+    }
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+  }
+  report(state, path);
+}
+BENCHMARK(BM_DxfLargePage)
+    ->ArgsProduct({{540, 1000000, 2147483647}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // ---- HP-GL (device 1, a plotter model) and HP-GL/2 (device 12, a device) ----
 

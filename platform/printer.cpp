@@ -121,6 +121,20 @@ void printer_fields_apply(QPrinter& q, const PrinterFields& f) {
   if (f.collate == 0 || f.collate == 1) q.setCollateCopies(f.collate == 1);
 }
 
+// A desktop queue's printer given the job: the resolution, the paper with its orientation,
+// the full page (the painter covers the paper), copies, the document's name and the printer's
+// other settings. The recording printers give the same to a printer writing PDF, so that a
+// test sees what a queue is given.
+void queue_prepare(QPrinter& q, const PrintJobSpec& spec, const QPageLayout& layout, int dpi) {
+  q.setResolution(dpi);
+  // The layout first: setting one puts its own mode in place of the full page.
+  q.setPageLayout(layout);
+  q.setFullPage(true);
+  q.setCopyCount(std::max(spec.copies, 1));
+  q.setDocName(detail::from_latin1(spec.title));
+  printer_fields_apply(q, spec.fields);
+}
+
 // What the desktop's printer holds for those fields, by the same numbers.
 void printer_fields_read(const QPrinter& q, PrinterFields& f) {
   f.source = -1;
@@ -261,14 +275,15 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
                  .arg(detail::from_latin1(spec.title)));
     if (spec.fields != PrinterFields{}) {
       // The settings the job was given, and what a printer of the desktop holds once given
-      // them (here one of PDF output, which has no two-sided printing).
+      // the job as a queue is (here one of PDF output, which has no two-sided printing).
       QPrinter q(QPrinter::HighResolution);
       q.setOutputFormat(QPrinter::PdfFormat);
-      printer_fields_apply(q, spec.fields);
+      queue_prepare(q, spec, layout, job->info.dpi);
       PrinterFields held;
       printer_fields_read(q, held);
       const PrinterFields& f = spec.fields;
-      log_line(QStringLiteral("settings %1 %2 %3 %4 held %5 %6 %7 %8")
+      const QPageLayout held_layout = q.pageLayout();
+      log_line(QStringLiteral("settings %1 %2 %3 %4 held %5 %6 %7 %8 %9 %10 %11 %12 %13 title=%14")
                    .arg(f.source)
                    .arg(f.duplex != 0 ? f.duplex : -1)
                    .arg(f.colour != 0 ? f.colour : -1)
@@ -276,7 +291,13 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
                    .arg(f.source >= 0 ? held.source : -1)
                    .arg(f.duplex != 0 ? held.duplex : -1)
                    .arg(f.colour != 0 ? held.colour : -1)
-                   .arg(f.collate >= 0 ? held.collate : -1));
+                   .arg(f.collate >= 0 ? held.collate : -1)
+                   .arg(q.resolution())
+                   .arg(q.fullPage() ? 1 : 0)
+                   .arg(q.copyCount())
+                   .arg(held_layout.orientation() == QPageLayout::Landscape ? 1 : 0)
+                   .arg(held_layout.pageSize().windowsId())
+                   .arg(q.docName()));
     }
   } else {
     std::string file = spec.output_file;
@@ -284,6 +305,7 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
       // The platform's own save dialog, which the test facility answers.
       FileDialogOptions ask;
       ask.frame.title = "Print to PDF";
+      ask.frame.owner = spec.owner;
       ask.filters = {{"PDF", "*.pdf"}};
       ask.save = true;
       ask.overwrite_prompt = true;
@@ -311,12 +333,7 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
     } else {
       QPrinterInfo q = QPrinterInfo::printerInfo(detail::from_latin1(spec.printer));
       job->queue = std::make_unique<QPrinter>(q, QPrinter::HighResolution);
-      job->queue->setResolution(job->info.dpi);
-      job->queue->setFullPage(true);
-      job->queue->setCopyCount(std::max(spec.copies, 1));
-      job->queue->setDocName(detail::from_latin1(spec.title));
-      job->queue->setPageLayout(layout);
-      printer_fields_apply(*job->queue, spec.fields);
+      queue_prepare(*job->queue, spec, layout, job->info.dpi);
       job->device = job->queue.get();
     }
     if (!job->painter.begin(job->device)) {

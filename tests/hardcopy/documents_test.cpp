@@ -346,6 +346,23 @@ TEST_F(Documents, APrinterGoneBeforePrinting) {
   EXPECT_EQ(errors()[0].routine, "IGrHardcopy");
 }
 
+// Selecting the printer tells the graphics layer the printer's colours and a palette of 256,
+// before any document, whatever device was selected before.
+TEST_F(Documents, ThePrintersColoursAreKnownOnceItIsSelected) {
+  struct Case {
+    int before, colours;
+  };
+  for (const Case& c : {Case{6, 2}, Case{4, 256}}) {
+    platform::testing::set_printers({hardcopy_test::test_printer("Printer", true, c.colours)});
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::IGrHardcopyDevice(1, c.before);
+    ASSERT_NE(gs().deviceColourCount, c.colours) << c.before;
+    hardcopy::IGrHardcopyDevice(1, 10);
+    EXPECT_EQ(gs().deviceColourCount, c.colours) << c.before;
+    EXPECT_EQ(gs().paletteSize, 256) << c.before;
+  }
+}
+
 TEST_F(Documents, NoPrintersGiveThePdfFilePrinter) {
   platform::testing::set_printers({});
   const auto list = platform::printers();

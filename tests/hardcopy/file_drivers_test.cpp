@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -661,6 +662,29 @@ TEST_F(FileDrivers, SvgGroupsElementsAndText) {
   for (const char c : *t) EXPECT_LT(static_cast<unsigned char>(c), 128);
 }
 
+// A colour numbered in the palette draws as the palette's entry is now: the current colour's
+// entry changed before the document starts draws changed. A colour given by its value keeps the
+// value, however near an entry it lies.
+TEST_F(FileDrivers, PaletteColoursDrawTheirEntryAsItIsNow) {
+  hardcopy::IGrHardcopyDevice(1, 3);
+  graphics::IGrStateReset("HP");
+  graphics::IGrColourNumbering(1);
+  graphics::IGrColourN(5);
+  graphics::IGrPaletteEntry(5, graphics::RgbValue(255, 0, 0));
+  hardcopy::IGrHardcopy(path("palette.svg"));
+  ASSERT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.1f);
+  graphics::IGrColourNumbering(24);
+  graphics::IGrColourN(graphics::RgbValue(1, 2, 3));
+  graphics::IGrSegment(0.1f, 0.2f, 0.9f, 0.2f);
+  const std::vector<std::string> l = finish("palette.svg");
+  const auto stroked = [&](const std::string& colour) {
+    return std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.find("stroke:#" + colour + ";") != std::string::npos; });
+  };
+  EXPECT_EQ(stroked("ff0000"), 1);
+  EXPECT_EQ(stroked("010203"), 1);
+}
+
 TEST_F(FileDrivers, EverySvgFileIsWellFormedAndRenders) {
   for (const std::string name : {"picture.svg", "clipped.svg"}) {
     start(3, name);
@@ -785,6 +809,92 @@ TEST_F(FileDrivers, DxfHeaderTablesAndEntities) {
                                       "AcDbEntity", "100", "AcDbPolyline", "90"}));
   EXPECT_EQ(count_of(l, "ab cd  "), 1) << "control codes are blanks";
   EXPECT_EQ(l.back(), "EOF");
+}
+
+// FUNDARA_REGENERATE_GOLDEN=1 writes the golden file anew: read every changed line before
+// committing it.
+::testing::AssertionResult matches_golden(const std::string& bytes, const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(FUNDARA_FIXTURES_DIR) / "hardcopy" / name;
+  const char* regenerate = std::getenv("FUNDARA_REGENERATE_GOLDEN");
+  if (regenerate != nullptr && std::string(regenerate) == "1") {
+    fundara_test::put_file(path, bytes);
+    return ::testing::AssertionSuccess();
+  }
+  if (!std::filesystem::exists(path)) return ::testing::AssertionFailure() << "no golden " << path;
+  const std::vector<std::string> want = lines_of(fundara_test::file_contents(path)), got = lines_of(bytes);
+  for (std::size_t k = 0; k < std::max(want.size(), got.size()); ++k) {
+    const std::string a = k < want.size() ? want[k] : "<none>", b = k < got.size() ? got[k] : "<none>";
+    if (a != b) return ::testing::AssertionFailure() << name << " line " << k + 1 << ": golden [" << a << "], written [" << b << "]";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A gradient over the unit square's part from (x1, y1) to (x2, y2), running up the page.
+void gradient(float x1, float y1, float x2, float y2) {
+  const float x[4] = {x1, x2, x2, x1};
+  const float y[4] = {y1, y1, y2, y2};
+  graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+}
+
+// An ordinary page byte for byte as it has always been written: the test picture with its
+// filled sector and label, a filled circle and a gradient.
+TEST_F(FileDrivers, DxfOrdinaryPageAsEverWritten) {
+  start(8, "ordinary.dxf");
+  hardcopy_test::draw_first_page();
+  graphics::IGrColourN(graphics::RgbValue(0, 128, 0));
+  graphics::IGrFillStyle(4);
+  graphics::IGrCircle(0.85f, 0.3f, 0.05f);
+  graphics::IGrFillStyle(0);
+  gradient(0.05f, 0.5f, 0.15f, 0.65f);
+  finish("ordinary.dxf");
+  EXPECT_TRUE(matches_golden(fundara_test::file_contents(path("ordinary.dxf")), "ordinary_page.dxf"));
+}
+
+// A fill's, a text's and a gradient's lines are as many on the largest page as on a sheet: no
+// more than the cap, so the document does not grow with the page. An upright A0 sheet, the
+// tallest standard one, is still filled a line every point (option 12 at 100) and its
+// gradient a line a dot at 90 dpi.
+TEST_F(FileDrivers, DxfLinesAreBoundedOnAnyPage) {
+  enum What { page_fill, circle, label, page_gradient };
+  struct Case {
+    const char* name;
+    int width, height;
+    What what;
+    long fewest, most;  // LINE entities
+  };
+  constexpr int kLargest = 2147483647;
+  const std::vector<Case> cases = {
+      {"a0-fill", 2384, 3370, page_fill, 3365, 3375},
+      {"a0-gradient", 2384, 3370, page_gradient, 4200, 4215},
+      {"largest-circle", kLargest, kLargest, circle, 3000, 5001},
+      {"largest-text", kLargest, kLargest, label, 100, 5001},
+      {"largest-gradient", kLargest, kLargest, page_gradient, 4000, 5001},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.name) + ".dxf";
+    start(8, name, {{1, c.width}, {2, c.height}, {12, 100}});
+    graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+    graphics::IGrFillStyle(4);
+    switch (c.what) {
+      case page_fill: {
+        const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f}, y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+        graphics::IGrPolygonFilled(x, y, 4);
+        break;
+      }
+      case circle: graphics::IGrCircle(0.5f, 0.5f, 0.4f); break;
+      case label:
+        graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
+        graphics::TextOutput(0.1f, 0.1f, "Text");
+        break;
+      case page_gradient: gradient(0.0f, 0.0f, 1.0f, 1.0f); break;
+    }
+    graphics::IGrFillStyle(0);
+    const long lines = count_of(finish(name), "LINE");
+    EXPECT_GE(lines, c.fewest) << c.name;
+    EXPECT_LE(lines, c.most) << c.name;
+    EXPECT_LT(std::filesystem::file_size(path(name)), 600000u) << c.name;
+    std::filesystem::remove(path(name));
+  }
 }
 
 TEST(DxfColours, TheColourIndexTable) {

@@ -133,7 +133,7 @@ class HpGl : public Hardcopy {
   }
   static void colour_number(int c) {
     gs().currentColour.colourNumber = c;
-    gs().currentColour.rgb = gs().DevicePalette[static_cast<std::size_t>(c)];
+    gs().currentColour.rgb = gs().DefaultPalette[static_cast<std::size_t>(c)];
     graphics::GrHardcopyDispatch(graphics::op::set_colour);
   }
   static long ux(float x) { return static_cast<long>(x * graphics::driver_parameters().hardcopyScaleX); }
@@ -281,9 +281,8 @@ TEST_F(HpGl, Hpgl2PensAndFills) {
   // A style-3 fill alternating between two colours writes its pattern and fill type once.
   graphics::DriverParameters& p = graphics::driver_parameters();
   gs().fillStyle = 3;
-  gs().previousColour = gs().currentColour;
-  gs().previousColour.rgb = 0x000000;
-  gs().currentColour.rgb = 0xffffff;
+  gs().previousColour = gs().currentColour;  // 223, black
+  gs().currentColour = {0, 0xffffff, 0xffffff, 0};
   p.shapeKind = 3;
   const Lines fill1 = written_by([] { graphics::GrHardcopyDispatch(graphics::op::prepare_fill); });
   const Lines fill2 = written_by([] { graphics::GrHardcopyDispatch(graphics::op::prepare_fill); });
@@ -296,7 +295,7 @@ TEST_F(HpGl, Hpgl2PensAndFills) {
   finish();
   // Colour: the first selection of 12 defines it; the second writes only the comment.
   start(12, 2, "colour.plt");
-  gs().DevicePalette[12] = graphics::RgbValue(255, 0, 0);
+  gs().DefaultPalette[12] = graphics::RgbValue(255, 0, 0);
   const Lines c1 = written_by([] { colour_number(12); });
   ASSERT_EQ(c1.size(), 3u);
   EXPECT_EQ(c1[0], "PC12 255 0 0");
@@ -305,6 +304,7 @@ TEST_F(HpGl, Hpgl2PensAndFills) {
   EXPECT_EQ(written_by([] { colour_number(12); }), Lines{"CO\"1 255\";"});
   // A two-colour style-3 fill: pen 255 - colour as the mean, then back to the drawing pen.
   gs().fillStyle = 3;
+  gs().DefaultPalette[40] = graphics::RgbValue(0, 0, 255);
   gs().previousColour.rgb = graphics::RgbValue(0, 0, 255);
   gs().previousColour.colourNumber = 40;
   const Lines mix = written_by([] { graphics::GrHardcopyDispatch(graphics::op::prepare_fill); });

@@ -472,12 +472,15 @@ TEST_F(PageSetup, ThePrintersChoicesReachTheJob) {
   EXPECT_EQ(spec.fields, chosen);
   EXPECT_EQ(spec.paper, 9);
   log().clear();
+  hardcopy::IGrHardcopySet(38, 2);
   hardcopy::IGrHardcopy();
   hardcopy::IGrHardcopy("S");
   ASSERT_GE(log().size(), 2u);
-  EXPECT_EQ(log()[0].rfind("begin Recorder ", 0), 0u) << log()[0];
-  // The job's, and what a PDF-writing printer of the desktop holds of them: all but two-sided.
-  EXPECT_EQ(log()[1], "settings 4 2 1 1 held 4 1 1 1");
+  EXPECT_EQ(log()[0], "begin Recorder 1 2 9 file= title=Halvenstrom graphic");
+  // The job's, and what a PDF-writing printer of the desktop holds once given the job as a
+  // queue is: the choices but two-sided printing, 600 dpi, the full page, two copies, A4
+  // landscape and the title.
+  EXPECT_EQ(log()[1], "settings 4 2 1 1 held 4 1 1 1 600 1 2 1 9 title=Halvenstrom graphic");
   // A PDF job carries the paper: an A4 page.
   spec.output_file = (std::filesystem::temp_directory_path() / ("choices-" + std::to_string(::getpid()) + ".pdf")).string();
   int error = -1;

@@ -204,16 +204,24 @@ TEST_F(Pdf, AMetafilePlayedOnThePageKeepsWhatLiesBelowIt) {
 
 namespace {
 
-// No printers: the PDF file printer asks for its file when the document starts; Cancel is
-// error 1 and no document.
+// No printers: the PDF file printer asks for its file when the document starts, in a dialog
+// belonging to the printing window; Cancel is error 1 and no document.
 TEST_F(Pdf, ThePdfFilePrinterAsksForItsFile) {
   platform::testing::set_printers({});
   hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
   hardcopy::IGrHardcopyDevice(1, 10);
   const std::string path = (dir_ / "asked.pdf").string();
-  platform::testing::answer_file_dialog(path);
+  platform::Handle owner = platform::Handle::none;
+  platform::testing::respond_to_file_dialog([&](const platform::testing::FileDialogSeen& seen) {
+    owner = seen.owner;
+    platform::testing::FileDialogAnswer answer;
+    answer.typed = path;
+    return answer;
+  });
   hardcopy::IGrHardcopy(std::nullopt, "Asked");
   EXPECT_EQ(gs().hardcopyOutput, 1);
+  EXPECT_NE(owner, platform::Handle::none);
+  EXPECT_EQ(owner, windows::window_slot(0).frame);
   graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
   hardcopy::IGrHardcopy("S");
   EXPECT_TRUE(std::filesystem::exists(path));

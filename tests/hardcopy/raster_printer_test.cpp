@@ -454,6 +454,27 @@ TEST_F(RasterPrinter, NinePinBandsByteForByte) {
   EXPECT_EQ(hardcopy::raster_canvas().hres, 120.0f);
   EXPECT_TRUE(graphics_test::reported_errors().empty());
   hardcopy::IGrHardcopy("S");
+  // Offsets of any size stay within their fields: the paper fed its most, 255/216 inch, and
+  // the margin its most, 39,999 dots before the columns.
+  std::vector<std::string> streams;
+  for (const int offset : {0, 1000000000}) {
+    select(5, 3, 8);
+    opt()[3] = opt()[4] = offset;
+    opt()[5] = 0;
+    opt()[13] = 1;
+    const fs::path out = dir_ / ("offset" + std::to_string(offset) + ".prn");
+    hardcopy::IGrHardcopy(out.string());
+    graphics::IGrSegment(0.1f, 0.5f, 0.9f, 0.5f);
+    hardcopy::IGrHardcopy("S");
+    streams.push_back(stream_of(out));
+  }
+  EXPECT_EQ(streams[1].substr(0, 6), esc + "U\x01" + esc + "J\xff");
+  const auto count = [&](const std::string& s) {
+    const std::size_t z = s.find(esc + "Z");
+    return z == std::string::npos ? -1 : u16(s, z + 2);
+  };
+  ASSERT_GT(count(streams[0]), 0);
+  EXPECT_EQ(count(streams[1]), count(streams[0]) + 39999);
 }
 
 // ESC/P2 writes the row width and both offsets in 16 bits: a page that needs more dots than
@@ -615,7 +636,8 @@ TEST_F(RasterDump, FieldPrintsAtTheImageRuleSize) {
 }
 
 // The ESC/P2 dump writes its offsets in 16 bits, as the plot pages do: an offset too far for
-// the resolution takes the next lower one, and with none left error 34 and nothing printed.
+// the resolution takes the next lower one, and with none left error 34 and nothing printed. A
+// negative offset is written as 0, as PCL writes it.
 TEST_F(RasterDump, EscP2OffsetsTakeALowerResolution) {
   using namespace std::string_literals;
   struct Case {
@@ -624,6 +646,7 @@ TEST_F(RasterDump, EscP2OffsetsTakeALowerResolution) {
   };
   const std::vector<Case> cases = {
       {7000, 0, 1, 360}, {0, 7000, 1, 360}, {1000, 2000, 1, 720}, {30000, 0, 0, 0}, {0, 30000, 0, 0},
+      {-100, -50, 1, 720}, {-1, 7000, 1, 360},
   };
   const auto field = [](const std::string& stream, const std::string& command) {
     const std::size_t at = stream.find(command);
@@ -651,8 +674,8 @@ TEST_F(RasterDump, EscP2OffsetsTakeALowerResolution) {
     const std::size_t unit = stream.find("\x1b(U\x01\x00"s);
     ASSERT_NE(unit, std::string::npos);
     EXPECT_EQ(3600 / static_cast<unsigned char>(stream[unit + 5]), k.resolution);
-    EXPECT_EQ(field(stream, "\x1b\\"), static_cast<long long>(k.offsetX) * k.resolution / 72);
-    EXPECT_EQ(field(stream, "\x1b(V\x02\x00"s), static_cast<long long>(k.offsetY) * k.resolution / 72);
+    EXPECT_EQ(field(stream, "\x1b\\"), std::max(static_cast<long long>(k.offsetX) * k.resolution / 72, 0LL));
+    EXPECT_EQ(field(stream, "\x1b(V\x02\x00"s), std::max(static_cast<long long>(k.offsetY) * k.resolution / 72, 0LL));
   }
 }
 

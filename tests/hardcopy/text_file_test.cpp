@@ -90,6 +90,13 @@ TEST_F(TextFile, LongLinesCutOrWrappedTabsAndLineEnds) {
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[2], bar(5, 'z'));
   EXPECT_EQ(out[3].size(), 4u);
+  // With carriage control the cut leaves 255 characters after the control character.
+  log().clear();
+  IGrHardcopySet(107, 1);
+  write(std::string(" ").append(300, 'w').append("\r\n"));
+  out = printed();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[2], bar(5, 'w'));
 }
 
 TEST_F(TextFile, FirstPageAndFormFeedsAndCarriageControl) {

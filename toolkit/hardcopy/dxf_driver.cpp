@@ -20,6 +20,15 @@ namespace dxf {
 
 constexpr int kUnit = 2;
 
+// Departure: a solid fill's lines lie option 12 hundredths of a point apart, and a gradient's
+// lines a dot apart at 90 dpi, only while a fill or a gradient across the whole page needs no
+// more than this many; on a larger page they spread out so that it takes this many. Each line
+// is an entity of its own, so a fill, a text's glyphs or a gradient then cost the same on any
+// page, not a line per point of a page of millions of points. The tallest standard sheet (A0
+// upright, 3,370 points) needs 4,213 at the default option 12 of 80 and at 90 dpi: its pages
+// and every smaller one are written as before.
+constexpr double kPageLineCap = 5000.0;
+
 struct Driver {
   bool open = false;
   // The document's output name, the page being written and whether it has ended: the next
@@ -157,9 +166,9 @@ void start_output() {
   d.sx = g.deviceMaxX > 0.0f ? o[1] / (72.0 * g.deviceMaxX) : 1.0 / 72.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / (72.0 * g.deviceMaxY) : 1.0 / 72.0;
   // Dots per device unit at 90 dpi (Sx and Sy are inches per unit), for the gradient's one
-  // scan line per dot.
-  p.dotScaleX = g.deviceMaxX > 0.0f ? static_cast<float>(90.0 * d.sx) : 0.0f;
-  p.dotScaleY = g.deviceMaxY > 0.0f ? static_cast<float>(90.0 * d.sy) : 0.0f;
+  // scan line per dot, at most the cap across the page.
+  p.dotScaleX = g.deviceMaxX > 0.0f ? static_cast<float>(std::min(90.0 * d.sx, kPageLineCap / g.deviceMaxX)) : 0.0f;
+  p.dotScaleY = g.deviceMaxY > 0.0f ? static_cast<float>(std::min(90.0 * d.sy, kPageLineCap / g.deviceMaxY)) : 0.0f;
   if (p.value <= 0) return;
   if (!d.next_page) {
     d.name = std::string(settings().current_output.trimmed());
@@ -409,7 +418,8 @@ void prepare_fill() {
   graphics::DriverParameters& p = graphics::driver_parameters();
   const graphics::GraphicsState& g = graphics::state();
   const Options& o = plot_options();
-  const double spacing = o[2] > 0 ? o[12] / 100.0 * g.deviceMaxY / o[2] : 1.0;
+  const double asked = o[2] > 0 ? o[12] / 100.0 * g.deviceMaxY / o[2] : 1.0;
+  const double spacing = std::max(asked, g.deviceMaxY / kPageLineCap);
   if (std::abs(g.fillStyle) == 3) {
     p.fillRoute = 2;
     p.hatchSpacing = static_cast<float>(2.0 * spacing);

@@ -143,6 +143,16 @@ void RecordWriteCompact(int length) {
   HardcopyRecordWrite(2, compacted(buffer.substr(0, std::min<std::size_t>(n, 255))));
 }
 
-int DriverColourUnpack(const graphics::ColourValue& colour) { return colour.rgb & 0xffffff; }
+// In palette numbering a colour is its number: the palette's entry as it is now, so that an
+// entry changed after the colour was set draws changed. The two-colour mixture's second
+// colour (number 0 with the value black) is then entry 0, the paper's colour, and the mixture
+// the half-tone a two-colour device can show; black would print it solid.
+int DriverColourUnpack(const graphics::ColourValue& colour) {
+  const graphics::GraphicsState& g = graphics::state();
+  if (g.colourModel == 1 && colour.colourNumber >= 0 && colour.colourNumber < graphics::kPaletteSize) {
+    return g.DefaultPalette[static_cast<std::size_t>(colour.colourNumber)] & 0xffffff;
+  }
+  return colour.rgb & 0xffffff;
+}
 
 }  // namespace hardcopy

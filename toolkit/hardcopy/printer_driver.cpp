@@ -176,6 +176,12 @@ void initialise() {
     image_print().printer_available = page.error != 0 ? 0 : 1;
     d.query_error = page.error;
     d.colours = std::min(page.colours, 256);
+    // The graphics layer learns the printer's colours now, as from every other device, not
+    // at the first document; a printer not found has none to tell (its documents fail).
+    if (page.error == 0) {
+      graphics::state().deviceColourCount = d.colours;
+      graphics::state().paletteSize = 256;
+    }
   }
   p.capability[1][2] = 360;
   p.capability[2][2] = 2;

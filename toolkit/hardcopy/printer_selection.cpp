@@ -5,6 +5,7 @@
 
 #include "hardcopy/printer.h"
 #include "state.h"
+#include "windows/message_boxes.h"
 
 namespace hardcopy {
 
@@ -51,6 +52,8 @@ bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
   spec.copies = std::max(copies, 1);
   spec.paper = s.setup_valid != 0 ? s.paper : 0;
   if (s.setup_valid != 0) spec.fields = s.fields;
+  // The PDF printer's file dialog belongs to the printing window, as the program's dialogs do.
+  spec.owner = windows::DialogOwnerWindow();
   return true;
 }
 

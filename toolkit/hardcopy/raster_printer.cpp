@@ -226,6 +226,12 @@ void trim(Bytes& row) {
 int offset_x() { return pp().turned ? opts()[4] : opts()[3]; }
 int offset_y() { return pp().turned ? opts()[3] : opts()[4]; }
 
+// An offset in dots at the resolution R for the 16-bit ESC/P2 fields: a negative offset is
+// written as 0, as the PCL stream writes it, never wrapped to a far position.
+int escp2_offset(int points, int R) {
+  return static_cast<int>(std::max(static_cast<long long>(points) * R / 72, 0LL));
+}
+
 void pcl_page() {
   const HardcopySettingsState& s = settings();
   const Options& o = opts();
@@ -288,11 +294,11 @@ void escp2_page() {
   const int R = resolution();
   const int u = 3600 / std::max(R, 1);
   // The offsets fit two bytes at this resolution (the page's set-up chose it so).
-  const auto v = static_cast<int>(static_cast<long long>(offset_y()) * R / 72);
+  const int v = escp2_offset(offset_y(), R);
   std::string prologue = esc("@") + esc("(G") + std::string{1, 0, 1} + esc("(U") + std::string{1, 0} +
                          std::string(1, static_cast<char>(u)) + esc("(V") + std::string{2, 0} + two_bytes(v);
   send(prologue);
-  const auto h = static_cast<int>(static_cast<long long>(offset_x()) * R / 72);
+  const int h = escp2_offset(offset_x(), R);
   for (int j = 0; j < d.rows && output_state() == 0; ++j) {
     colour_passes([&](bool) {
       Bytes row = dot_row(j, d.columns, false);
@@ -310,10 +316,9 @@ void escp2_page() {
   flush();
 }
 
+// Counted in 64 bits, so that an offset of any size stays within its field.
 int dot_matrix_margin() {
-  int m = offset_x() * resolution() / 72;
-  m = std::clamp(m, 0, 39999);
-  return m;
+  return static_cast<int>(std::clamp(static_cast<long long>(offset_x()) * resolution() / 72, 0LL, 39999LL));
 }
 
 // The graphics command for count columns (the count field filled in at the end).
@@ -342,7 +347,7 @@ void dot_matrix_page() {
   const int L = language(), P = pins(), F = line_feed();
   const int groups = P / 8;
   const int margin = dot_matrix_margin();
-  const int n = L == 5 ? std::min(static_cast<int>(offset_y() * 2.5), 255) : std::min(offset_y() * 3, 255);
+  const int n = static_cast<int>(std::min(offset_y() * (L == 5 ? 2.5 : 3.0), 255.0));
   std::string prologue = esc("U") + std::string(1, 1);
   if (n > 0) prologue += esc("J") + std::string(1, static_cast<char>(n));
   if (d.passes == 1) prologue += esc("3") + std::string(1, static_cast<char>(F));

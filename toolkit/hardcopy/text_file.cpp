@@ -22,10 +22,11 @@ constexpr std::string_view kRoutine = "IGrHardcopyTextFile";
 constexpr std::size_t kLineLength = 255;
 
 // Reads the file a chunk at a time and hands out its lines (LF ends a line, a CR before it
-// is dropped), each cut at 255 bytes.
+// is dropped), each cut at limit bytes: 255, and one more where the first byte is the carriage
+// control, so that 255 remain of the text.
 class LineReader {
  public:
-  explicit LineReader(int handle) : handle_(handle) {}
+  LineReader(int handle, std::size_t limit) : handle_(handle), limit_(limit) {}
   // False at the end of the file or on a read error (status then set).
   bool next(std::string& line, int& status) {
     line.clear();
@@ -47,16 +48,17 @@ class LineReader {
       const char c = buffer_[at_++];
       any = true;
       if (c == '\n') {
-        if (!line.empty() && line.back() == '\r' && line.size() <= kLineLength) line.pop_back();
-        if (line.size() > kLineLength) line.resize(kLineLength);
+        if (!line.empty() && line.back() == '\r' && line.size() <= limit_) line.pop_back();
+        if (line.size() > limit_) line.resize(limit_);
         return true;
       }
-      if (line.size() <= kLineLength) line += c;  // one more for the CR test
+      if (line.size() <= limit_) line += c;  // one more for the CR test
     }
   }
 
  private:
   int handle_;
+  std::size_t limit_;
   std::vector<char> buffer_;
   std::size_t at_ = 0;
   bool ended_ = false;
@@ -138,7 +140,7 @@ void IGrHardcopyTextFile(std::string_view file_name, std::optional<std::string_v
     used = 0;
   };
 
-  LineReader reader(handle);
+  LineReader reader(handle, o[107] != 0 ? kLineLength + 1 : kLineLength);
   std::string line;
   while (!stop && reader.next(line, status)) {
     int advance = 1;

@@ -73,6 +73,7 @@ struct PrintJobSpec {
   std::string title;        // the document's name in the queue
   std::string output_file;  // not empty: PDF into this file
   PrinterFields fields;
+  Handle owner = Handle::none;  // the printing window, owner of the PDF printer's file dialog
 };
 
 struct PrintJobInfo {

@@ -25,9 +25,11 @@ enum class PrintFailure { none, begin, end };
 void fail_printer_at(std::string_view printer, PrintFailure at);
 // What the recording printers did, one line per call: "begin <printer> landscape copies
 // paper file=<name> title=<title>" (followed, when the job carries printer settings, by
-// "settings source duplex colour collate held source duplex colour collate": the job's, then
-// what a printer of the desktop writing PDF reports once given them; bin number, 1-3, 1-2 and
-// 0-1, or -1 where the printer keeps its own), "page", "pen colour width cap join dashes", "brush c",
+// "settings source duplex colour collate held source duplex colour collate dpi fullpage copies
+// landscape paper title=<name>": the job's, then what a printer of the desktop writing PDF
+// reports once given the job as a queue is; bin number, 1-3, 1-2 and 0-1, or -1 where the
+// printer keeps its own; 1 for a full page and for landscape), "page",
+// "pen colour width cap join dashes", "brush c",
 // "clip x y w h", "noclip", "line x1 y1 x2 y2", "polyline n x y ...", "polygon n x y ...",
 // "rect x y w h", "ellipse cx cy rx ry filled", "arc cx cy r vscale start sweep kind filled",
 // "text x y angle align colour background family height width bold italic|<bytes>",

@@ -29,8 +29,8 @@ struct PrinterPage {
 };
 // mode 1 looks the default printer up again (and drops the stored set-up).
 void PrinterPageQuery(int mode, PrinterPage& page);
-// What a document on the printer of the selection starts with: orientation, copies and the
-// stored set-up's paper; false when the printer is gone.
+// What a document on the printer of the selection starts with: orientation, copies, the
+// stored set-up's paper and the window that prints; false when the printer is gone.
 [[nodiscard]] bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec);
 
 // The printer driver (device 10).
