@@ -784,7 +784,9 @@ TEST(EarlierTotals, StressesAndStrengthsBelowZeroOrNotNumbersCountAsZero) {
       EXPECT_LT(out.base[k], 1e5 * out.base_area);
       if (c.no_stress) {
         EXPECT_EQ(out.eff_stress[k], 0.0);
-        if (k >= 2) EXPECT_EQ(out.fs[k], 0.0);
+        if (k >= 2) {
+          EXPECT_EQ(out.fs[k], 0.0);
+        }
       }
       if (c.no_strength && k <= 1) {
         EXPECT_EQ(out.fs[k], 0.0);
