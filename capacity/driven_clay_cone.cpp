@@ -32,8 +32,11 @@ std::string_view end_words(std::int32_t pipe_end_code) {
 
 }  // namespace
 
+// Departure: Kc is not below 0. Above a sensitivity of about 400 (quick clays reach it) the
+// formula turns negative, and with it the radial stress and the shaft resistance.
 double icp_clay_kc(double ysr, double st, double height_ratio) {
-  return (2.2 + 0.016 * ysr - 0.87 * std::log10(st)) * std::pow(ysr, 0.42) * std::pow(height_ratio, -0.2);
+  const double kc = (2.2 + 0.016 * ysr - 0.87 * std::log10(st)) * std::pow(ysr, 0.42) * std::pow(height_ratio, -0.2);
+  return kc < 0.0 ? 0.0 : kc;
 }
 
 // The logarithm and the power have no value for a sensitivity or yield stress ratio that is not

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "model/input_ranges.h"
 #include "model/project_model.h"
 #include "model/section_properties.h"
 
@@ -72,8 +74,21 @@ Status check_section_input(const SectionInput& in, const model::CptStore& store)
 
 namespace {
 
+// The values of the project the section's run reads, each held to what the dialog entering it
+// takes (`ranges`, the project in the units it is entered in) or only to being a number that is
+// not infinite (the project in SI during a run, whose conversion may overflow).
+Status check_input_values(const model::ProjectModel& project, std::int32_t section, bool ranges) {
+  const std::optional<model::RefusedValue> refused = model::refused_input_value(project, section, ranges);
+  if (!refused) return Status::success();
+  Status st = refuse(StatusCode::input_value, refused->name, refused->index, refused->value);
+  st.place = refused->place;
+  st.rule = refused->rule;
+  return st;
+}
+
 // The section's own values and the run options, checked: everything of the input but its layers.
-Status fill_section_values(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
+Status fill_section_values(const model::ProjectModel& project, std::int32_t section, SectionInput& in,
+                           bool ranges) {
   const model::PileSectionTable& sections = project.PILESECTIONTABLE;
   const std::int32_t count = std::clamp<std::int32_t>(sections.NUMSECTIONS, 0, model::kMaxSections);
   if (section < 1 || section > count) return refuse(StatusCode::section_number, "NUMSECTIONS", section, count);
@@ -109,6 +124,7 @@ Status fill_section_values(const model::ProjectModel& project, std::int32_t sect
   in.cpt_top_distance = project.CPTSTORE.TOPDISTANCE;
 
   if (Status st = check_section_input(in, project.CPTSTORE); !st.ok()) return st;
+  if (Status st = check_input_values(project, section, ranges); !st.ok()) return st;
   in.n_above = zone_nodes(sections.ZONEABOVE[section], in.N, in.Lmax);
   in.n_below = zone_nodes(sections.ZONEBELOW[section], in.N, in.Lmax);
   return Status::success();
@@ -124,7 +140,7 @@ Status find_layer_material(const model::ProjectModel& project, int l, int& m) {
 }  // namespace
 
 Status check_project_section(const model::ProjectModel& project, std::int32_t section, SectionInput& values) {
-  if (Status st = fill_section_values(project, section, values); !st.ok()) return st;
+  if (Status st = fill_section_values(project, section, values, true); !st.ok()) return st;
   for (int l = 1; l <= values.layer_count; ++l) {
     int m = 0;
     if (Status st = find_layer_material(project, l, m); !st.ok()) return st;
@@ -133,7 +149,7 @@ Status check_project_section(const model::ProjectModel& project, std::int32_t se
 }
 
 Status make_section_input(const model::ProjectModel& project, std::int32_t section, SectionInput& in) {
-  if (Status st = fill_section_values(project, section, in); !st.ok()) return st;
+  if (Status st = fill_section_values(project, section, in, false); !st.ok()) return st;
 
   const model::SoilLayerTable& soil = project.SOILLAYERTABLE;
   const model::MaterialSet& set = model::material_set(project, in.pile_type);

@@ -1,9 +1,9 @@
 #include "input/material_layouts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
+#include "model/input_ranges.h"
 #include "resources/names/input_materials.h"
 
 namespace input {
@@ -12,11 +12,10 @@ namespace {
 using U = LabelUnit;
 using C = WithCpt;
 
-constexpr double kSmallest = 1e-8;
-
-// A row read back without a check.
-constexpr LayoutRow plain(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
-                          WithCpt with_cpt = WithCpt::same) {
+// A value field's row. Whether its value is checked, and how, is the material model's: the check
+// of the row's slot in model/input_ranges.h, which the run's input check reads as well.
+constexpr LayoutRow value_row(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
+                              WithCpt with_cpt = WithCpt::same) {
   LayoutRow row;
   row.field = field;
   row.label = label;
@@ -27,20 +26,6 @@ constexpr LayoutRow plain(int field, std::string_view label, LabelUnit unit, int
   return row;
 }
 
-// A row whose value below 1e-8 is refused.
-constexpr LayoutRow positive(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
-                             std::string_view message, std::int32_t status, WithCpt with_cpt = WithCpt::same) {
-  LayoutRow row = plain(field, label, unit, slot, format, with_cpt);
-  row.check = Check::positive;
-  row.message = message;
-  row.status = status;
-  return row;
-}
-
-constexpr std::string_view kUnitWeightMessage = "Soil unit weight must be greater than zero";
-constexpr std::string_view kSuMessage = "Undrained shear strength must be greater than zero";
-constexpr std::string_view kNqMessage = "Bearing Capacity Factor Nq must be greater than zero";
-
 constexpr std::string_view kSu = "Undrained Shear Strength, Su ";
 constexpr std::string_view kSuRate = "Su - Rate of Change, ";
 constexpr std::string_view kQc = "CPT, qc ";
@@ -50,8 +35,8 @@ constexpr std::string_view kDeltaF = "Interface Angle of Friction at Failure,Del
 // Cohesive models.
 constexpr std::array<std::int32_t, 3> kApiClayModels{101, 102, 201};
 constexpr std::array<LayoutRow, 2> kApiClayRows{{
-    positive(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)", kSuMessage, 22),
-    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kApiClayFixed{{{3, 0.0}}};
 
@@ -61,51 +46,45 @@ constexpr std::array<FixedSlot, 2> kUsaceClayFixed{{{3, 0.0}, {4, 9.0}}};
 constexpr std::array<std::int32_t, 1> kIcpClayModels{104};
 constexpr std::array<int, 3> kIcpClayButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more, res::input_materials::parameter_6_more};
 constexpr std::array<LayoutRow, 5> kIcpClayRows{{
-    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(res::input_materials::constant_volume_interface_angle, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)",
-        "Yield Stress Ratio,YSR for ICP clay must be greater than zero", 43),
-    positive(res::input_materials::parameter_5, "Strength Sensitivity Index,St", U::none, 4, {},
-        "Strength Sensitivity Index,St for ICP clay must be greater than zero", 44),
-    positive(res::input_materials::parameter_6, kDeltaF, U::none, 5, {},
-        "Friction Angle at Failure,Phi-f for ICP clay must be greater than zero", 45),
+    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    value_row(res::input_materials::constant_volume_interface_angle, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)"),
+    value_row(res::input_materials::parameter_5, "Strength Sensitivity Index,St", U::none, 4, {}),
+    value_row(res::input_materials::parameter_6, kDeltaF, U::none, 5, {}),
 }};
 
 constexpr std::array<std::int32_t, 1> kNgiClayModels{105};
 constexpr std::array<int, 1> kNgiClayButtons{res::input_materials::constant_volume_interface_angle_more};
 constexpr std::array<LayoutRow, 3> kNgiClayRows{{
-    positive(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)", kSuMessage, 32),
-    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    positive(res::input_materials::constant_volume_interface_angle, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)", "Plasticity Index must be greater than zero", 33),
+    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kUwaClayModels{106};
 constexpr std::array<int, 1> kUwaClayButtons{res::input_materials::parameter_6_more};
 constexpr std::array<LayoutRow, 3> kUwaClayRows{{
-    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(res::input_materials::parameter_6, kDeltaF, U::none, 5, {},
-        "Friction Angle at Failure,Phi-f for UWA clay must be greater than zero", 45),
+    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    value_row(res::input_materials::parameter_6, kDeltaF, U::none, 5, {}),
 }};
 
 constexpr std::array<std::int32_t, 2> kAlphaClayModels{107, 202};
 constexpr std::array<LayoutRow, 4> kAlphaClayRows{{
-    plain(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
-    plain(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)",
-        "Alpha value must be greater than zero", 33),
-    positive(res::input_materials::parameter_5, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)", kNqMessage, 54),
+    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)"),
+    value_row(res::input_materials::parameter_5, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)"),
 }};
 
 // In both the cohesive and the granular lists.
 constexpr std::array<std::int32_t, 2> kSptModels{129, 227};
 constexpr std::array<int, 3> kSptButtons{res::input_materials::parameter_1_more, res::input_materials::parameter_2_more, res::input_materials::parameter_3_more};
 constexpr std::array<LayoutRow, 4> kSptRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "SPT-N value ", U::none, 2, "(F15.3)", "SPT-N value must be greater than zero", 122),
-    plain(res::input_materials::parameter_1, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
-    positive(res::input_materials::parameter_2, "SPT-N constant, Beta", U::none, 4, "(F15.3)",
-        "SPT-N constant, Beta must be greater than zero", 124),
-    positive(res::input_materials::parameter_3, "SPT-N constant, Kb", U::none, 5, "(F15.3)", "SPT-N constant, Kb must be greater than zero", 125),
+    value_row(res::input_materials::interface_angle_friction_failure, "SPT-N value ", U::none, 2, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_2, "SPT-N constant, Beta", U::none, 4, "(F15.3)"),
+    value_row(res::input_materials::parameter_3, "SPT-N constant, Kb", U::none, 5, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
@@ -118,67 +97,57 @@ constexpr LayoutRow with_after(LayoutRow row, std::string_view after) {
 // The limiting friction is a stress in the project's unit system, so its label takes the
 // stress unit rather than a fixed "(kPa)".
 constexpr std::array<LayoutRow, 5> kLcpcRows{{
-    plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(res::input_materials::constant_volume_interface_angle, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)",
-        "LCPC Firction Coefficient Alpha must be greater than zero", 154, C::unread),
-    positive(res::input_materials::parameter_5, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)",
-        "LCPC End Bearing Coefficient Kc must be greater than zero", 154, C::unread),
-    with_after(positive(res::input_materials::parameter_6, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
-                        "Limiting friction fs must be greater than zero", 154, C::unread),
+    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
+    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    value_row(res::input_materials::constant_volume_interface_angle, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)", C::unread),
+    value_row(res::input_materials::parameter_5, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)", C::unread),
+    with_after(value_row(res::input_materials::parameter_6, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)", C::unread),
                " "),
 }};
 
 // Granular models. Their limiting friction and end bearing are stresses in the project's unit
 // system, so the labels take the stress unit.
-constexpr std::string_view kPhiMessage = "Effective Friction Angle Phi must be greater than zero";
-constexpr std::string_view kApiPhiMessage = "API friction angle must be greater than zero";
-constexpr std::string_view kBetaFactorMessage = "Shaft Resistance Factor, Beta must be greater than zero";
-constexpr std::string_view kPhiCvMessage = "Friction Angle at Failure, Phi-cv must be greater than zero";
 constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
 constexpr std::array<int, 2> kBothTableButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more};
 
-constexpr LayoutRow kLimitingFs = positive(res::input_materials::parameter_6, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)",
-                                           "Limit Skin Friction must be greater than zero", 54);
-constexpr LayoutRow kLimitingFb = positive(res::input_materials::parameter_7, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)",
-                                           "Limit End Bearing must be greater than zero", 54);
+constexpr LayoutRow kLimitingFs = value_row(res::input_materials::parameter_6, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)");
+constexpr LayoutRow kLimitingFb = value_row(res::input_materials::parameter_7, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)");
 
 constexpr std::array<std::int32_t, 1> kApiSandModels{121};
 constexpr std::array<LayoutRow, 5> kApiSandRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 52),
-    positive(res::input_materials::constant_volume_interface_angle, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)",
-             "Coefficient of lateral earth pressure must be greater than zero", 53),
-    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 54),
+    value_row(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
     kLimitingFs,
     kLimitingFb,
 }};
 
 constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
 constexpr std::array<LayoutRow, 5> kRp2geoSandRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
-    positive(res::input_materials::constant_volume_interface_angle, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
-    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    value_row(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
     kLimitingFs,
     kLimitingFb,
 }};
 
 constexpr std::array<std::int32_t, 1> kUsaceSandModels{123};
 constexpr std::array<LayoutRow, 3> kUsaceSandRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kApiPhiMessage, 62),
-    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)", kBetaFactorMessage, 63),
-    positive(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)", kNqMessage, 64),
+    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
 }};
 
 constexpr std::array<int, 1> kCptSandButtons{res::input_materials::constant_volume_interface_angle_more};
-constexpr LayoutRow kQcRow = plain(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden);
-constexpr LayoutRow kQcRateRow = plain(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
+constexpr LayoutRow kQcRow = value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden);
+constexpr LayoutRow kQcRateRow = value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
 constexpr std::string_view kDeltaCv = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
 constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
 constexpr std::array<LayoutRow, 3> kIcpSandRows{{
-    kQcRow, kQcRateRow, positive(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 63)}};
+    kQcRow, kQcRateRow, value_row(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)")}};
 constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
 constexpr std::array<LayoutRow, 3> kUwaSandRows{{
-    kQcRow, kQcRateRow, positive(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)", kPhiCvMessage, 93)}};
+    kQcRow, kQcRateRow, value_row(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)")}};
 
 constexpr std::array<std::int32_t, 1> kFurgoSandModels{125};
 constexpr std::array<std::int32_t, 1> kNgiSandModels{127};
@@ -186,7 +155,7 @@ constexpr std::array<LayoutRow, 2> kQcOnlyRows{{kQcRow, kQcRateRow}};
 
 constexpr std::array<std::int32_t, 3> kFhwaSandModels{221, 222, 223};
 constexpr std::array<LayoutRow, 1> kFhwaSandRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)", kPhiMessage, 132)}};
+    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)")}};
 constexpr std::array<FixedSlot, 2> kFhwaSandFixed{{{3, 0.0}, {8, 0.0}}};
 
 constexpr LayoutRow hidden_row(LayoutRow row) {
@@ -196,37 +165,26 @@ constexpr LayoutRow hidden_row(LayoutRow row) {
 
 constexpr std::array<std::int32_t, 1> kRationalBetaModels{224};
 constexpr std::array<LayoutRow, 4> kRationalBetaRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
-    hidden_row(plain(res::input_materials::parameter_1, {}, U::none, 8, {})),
-    positive(res::input_materials::constant_volume_interface_angle, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)",
-             "In-situ Stress Coefficient K0 must be greater than zero", 143),
-    positive(res::input_materials::parameter_5, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)",
-             "Construction Effect Coefficient K/k0 must be greater than zero", 144),
+    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)"),
+    hidden_row(value_row(res::input_materials::parameter_1, {}, U::none, 8, {})),
+    value_row(res::input_materials::constant_volume_interface_angle, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kBetaSandModels{225};
 constexpr std::array<LayoutRow, 2> kBetaSandRows{{
-    positive(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)", kPhiMessage, 142),
-    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)", "Beta value must be greater than zero",
-             143),
+    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)"),
+    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
 
 // With a CPT selected, Ic is not read: the slot holds 0 as with the LCPC coefficients.
 constexpr std::array<std::int32_t, 1> kUwaCptModels{228};
 constexpr std::array<LayoutRow, 3> kUwaCptRows{{
-    plain(res::input_materials::interface_angle_friction_failure, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
-    plain(res::input_materials::parameter_1, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    positive(res::input_materials::constant_volume_interface_angle, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)",
-             "CPT soil behaviour type index Ic must be greater than zero", 154, C::unread),
+    value_row(res::input_materials::interface_angle_friction_failure, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
+    value_row(res::input_materials::parameter_1, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
+    value_row(res::input_materials::constant_volume_interface_angle, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)", C::unread),
 }};
-
-constexpr LayoutRow not_negative(int field, std::string_view label, LabelUnit unit, int slot, std::string_view message,
-                                 std::int32_t status) {
-  LayoutRow row = positive(field, label, unit, slot, "(F15.3)", message, status);
-  row.check = Check::not_negative;
-  return row;
-}
 
 constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
   row.shows = shows;
@@ -236,27 +194,21 @@ constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
 
 // Rock models: the strength rows, then the hidden third parameter field that lands in slot 7.
 constexpr LayoutRow kUcsRow =
-    positive(res::input_materials::interface_angle_friction_failure, "UCS ", U::stress, 2, "(ES15.3)", "Rock UCS must be greater than zero", 152);
-constexpr LayoutRow kUcsRateRow = plain(res::input_materials::parameter_1, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
-constexpr LayoutRow kRockLeftover = hidden_row(plain(res::input_materials::parameter_3, {}, U::none, 7, {}));
+    value_row(res::input_materials::interface_angle_friction_failure, "UCS ", U::stress, 2, "(ES15.3)");
+constexpr LayoutRow kUcsRateRow = value_row(res::input_materials::parameter_1, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
+constexpr LayoutRow kRockLeftover = hidden_row(value_row(res::input_materials::parameter_3, {}, U::none, 7, {}));
 constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
 constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
-constexpr std::string_view kAlphaMessage = "Factor for Shaft Resistance, Alpha must be greater than zero";
-constexpr std::string_view kBetaMessage = "Factor for Shaft Resistance, Beta must be greater than zero";
-constexpr std::string_view kNcrMessage = "Bearing Capacity Factor, Ncr must be greater than zero";
 constexpr std::string_view kRockFsLabel = "Ultimate Shaft Rsistance, fs ";
-constexpr std::string_view kRockFsMessage = "Ultimate Shaft Rsistance, fs must be greater than zero";
 
 constexpr std::array<std::int32_t, 1> kGeneralRockModels{141};
 constexpr std::array<LayoutRow, 6> kGeneralRockRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
-    positive(res::input_materials::parameter_5, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)",
-             "Spacing of discontinuities, s must be greater than zero", 155),
-    positive(res::input_materials::parameter_6, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)",
-             "Aperture of discontinuities, g must be greater than zero", 156),
+    value_row(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)"),
+    value_row(res::input_materials::parameter_6, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)"),
 }};
 
 // Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
@@ -267,9 +219,9 @@ constexpr std::array<LayoutRow, 6> kRoweRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    showing(positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155), Shows::slot_or_preset, 0.5),
-    showing(positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
+    showing(value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"), Shows::slot_or_preset, 0.5),
+    showing(value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)"),
             Shows::slot_or_preset, 2.5),
 }};
 
@@ -278,9 +230,9 @@ constexpr std::array<LayoutRow, 6> kWilliamsRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(res::input_materials::parameter_5, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)", kBetaMessage, 155),
-    positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    value_row(res::input_materials::constant_volume_interface_angle, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)"),
+    value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kZhangModels{243};
@@ -288,13 +240,11 @@ constexpr std::array<LayoutRow, 7> kZhangRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
-    showing(positive(res::input_materials::parameter_6, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)",
-                     "Factor for End Bearing Resistance, Alpha must be greater than zero", 156),
+    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"),
+    showing(value_row(res::input_materials::parameter_6, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)"),
             Shows::preset, 4.83),
-    showing(positive(res::input_materials::parameter_7, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)",
-                     "Factor for End Bearing Resistance, Beta must be greater than zero", 156),
+    showing(value_row(res::input_materials::parameter_7, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)"),
             Shows::preset, 0.51),
 }};
 
@@ -303,9 +253,8 @@ constexpr std::array<LayoutRow, 5> kPellsRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)", kRockFsMessage, 154),
-    positive(res::input_materials::parameter_5, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)",
-             "Ultimate End Bearing Rsistance, fb must be greater than zero", 155),
+    value_row(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
@@ -314,9 +263,8 @@ constexpr std::array<LayoutRow, 5> kKulhawyRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)",
-             "Factor for Shaft Resistance, Chi must be greater than zero", 154),
-    positive(res::input_materials::parameter_5, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 155),
+    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
 
@@ -325,71 +273,63 @@ constexpr std::array<LayoutRow, 6> kWeatheredRockRows{{
     kUcsRow,
     kUcsRateRow,
     kRockLeftover,
-    positive(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)", kAlphaMessage, 154),
-    positive(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)", kBetaMessage, 155),
-    positive(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)", kNcrMessage, 156),
+    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"),
+    value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kUserRockModels{247};
 constexpr std::array<LayoutRow, 3> kUserRockRows{{
-    not_negative(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3,
-                 "Ultimate Shaft Resistance, fs cannot be less than zero", 162),
-    not_negative(res::input_materials::parameter_1, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
-                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 163),
-    hidden_row(plain(res::input_materials::parameter_3, {}, U::none, 6, {})),
+    value_row(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, "Ultimate End Bearing Resistance, fb ", U::stress, 4, "(F15.3)"),
+    hidden_row(value_row(res::input_materials::parameter_3, {}, U::none, 6, {})),
 }};
 
 constexpr std::array<std::int32_t, 4> kUserSoilModels{108, 128, 203, 226};
 constexpr std::array<LayoutRow, 4> kUserSoilRows{{
-    not_negative(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3,
-                 "Ultimate Shaft Resistance, fs cannot be less than zero", 112),
-    not_negative(res::input_materials::parameter_2, "Ultimate End Bearing Resistance, fb ", U::stress, 4,
-                 "Ultimate End Bearing Resistance, fb cannot be less than zero", 112),
-    plain(res::input_materials::parameter_1, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
-    plain(res::input_materials::parameter_3, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
+    value_row(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3, "(F15.3)"),
+    value_row(res::input_materials::parameter_2, "Ultimate End Bearing Resistance, fb ", U::stress, 4, "(F15.3)"),
+    value_row(res::input_materials::parameter_1, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
+    value_row(res::input_materials::parameter_3, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 2> kNullModels{0, 100};
 
 const std::array<MaterialLayout, 29> kLayouts{{
-    {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed, 21},
-    {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed, 21},
-    {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {},
-     41, true},
+    {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed},
+    {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed},
+    {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {}, true},
     {kNgiClayModels, "Advanced properties for NGI Clay - Karlsrud et al. (2005)", {}, kNgiClayButtons, kNgiClayRows,
-     {}, 31},
-    {kUwaClayModels, "Advanced properties for UWA Clay - Lehane et al. (2013)", {}, kUwaClayButtons, kUwaClayRows, {},
-     41, true},
-    {kAlphaClayModels, "Advanced properties for Alpha Method", {}, {}, kAlphaClayRows, {}, 31},
-    {kSptModels, {}, {}, kSptButtons, kSptRows, {}, 121},
+     {}},
+    {kUwaClayModels, "Advanced properties for UWA Clay - Lehane et al. (2013)", {}, kUwaClayButtons, kUwaClayRows, {}, true},
+    {kAlphaClayModels, "Advanced properties for Alpha Method", {}, {}, kAlphaClayRows, {}},
+    {kSptModels, {}, {}, kSptButtons, kSptRows, {}},
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
-     "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, 141, true},
-    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}, 51},
-    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kRp2geoSandRows, {}, 61},
-    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}, 61},
-    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {},
-     61, true},
-    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, 91, true},
-    {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, 71, true, true},
-    {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, 101, true, true},
-    {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed, 131},
-    {kRationalBetaModels, "Advanced properties for Rational Beta Sand", {}, {}, kRationalBetaRows, {}, 141},
-    {kBetaSandModels, "Advanced properties for Beta Sand", {}, {}, kBetaSandRows, kBetaSandFixed, 141},
-    {kUwaCptModels, "Advanced properties for UWA CPT method (Doan and Lahane 2021)", {}, {}, kUwaCptRows, {}, 141,
+     "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, true},
+    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kRp2geoSandRows, {}},
+    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}},
+    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {}, true},
+    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, true},
+    {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, true, true},
+    {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, true, true},
+    {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed},
+    {kRationalBetaModels, "Advanced properties for Rational Beta Sand", {}, {}, kRationalBetaRows, {}},
+    {kBetaSandModels, "Advanced properties for Beta Sand", {}, {}, kBetaSandRows, kBetaSandFixed},
+    {kUwaCptModels, "Advanced properties for UWA CPT method (Doan and Lahane 2021)", {}, {}, kUwaCptRows, {},
      true},
     {kGeneralRockModels, "Advanced properties for rock - Canadian Foundation Engineering Manual 4th Edition", {}, {},
-     kGeneralRockRows, {}, 151},
-    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}, 151},
-    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kWilliamsRows, {},
-     151},
-    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}, 151},
-    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}, 151},
+     kGeneralRockRows, {}},
+    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}},
+    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kWilliamsRows, {}},
+    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}},
+    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}},
     {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
-     kKulhawyFixed, 151},
-    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kWeatheredRockRows, {}, 151},
-    {kUserRockModels, {}, {}, {}, kUserRockRows, {}, 161},
-    {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}, 111},
-    {kNullModels, {}, {}, {}, {}, {}, 0, false, false, true},
+     kKulhawyFixed},
+    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kWeatheredRockRows, {}},
+    {kUserRockModels, {}, {}, {}, kUserRockRows, {}},
+    {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}},
+    {kNullModels, {}, {}, {}, {}, {}, false, false, true},
 }};
 
 // The dialogs show 8-bit text: the superscripts are written as their bytes.
@@ -413,9 +353,8 @@ const MaterialLayout* material_layout(std::int32_t model) {
   return nullptr;
 }
 
-LayoutRow unit_weight_row(const MaterialLayout& layout) {
-  return positive(res::input_materials::total_unit_weight, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)",
-      kUnitWeightMessage, layout.unit_weight_status);
+LayoutRow unit_weight_row(const MaterialLayout& /*layout*/) {
+  return value_row(res::input_materials::total_unit_weight, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)");
 }
 
 std::string label_text(const LayoutRow& row, std::int32_t unit_flag) {
@@ -431,13 +370,8 @@ double shown_value(const LayoutRow& row, const std::array<double, model::kMateri
   return row.shows == Shows::slot_or_preset && stored == 0.0 ? row.preset : stored;
 }
 
-bool passes_check(const LayoutRow& row, double value) {
-  switch (row.check) {
-    case Check::none: return true;
-    case Check::positive: return std::isfinite(value) && value >= kSmallest;
-    case Check::not_negative: return std::isfinite(value) && value >= 0.0;
-  }
-  return false;
+const model::ParamCheck* row_check(std::int32_t model, const LayoutRow& row) {
+  return model::material_param_check(model, row.slot);
 }
 
 MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::function<double(int field)>& value_of) {
@@ -446,11 +380,14 @@ MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::f
   if (layout == nullptr || layout->no_parameters) return result;
   auto read = [&](const LayoutRow& row) {
     const double value = value_of(row.field);
-    if (!passes_check(row, value)) {
-      result.status = row.status;
-      result.field = row.field;
-      result.message = row.message;
-      return false;
+    if (const model::ParamCheck* check = row_check(model, row)) {
+      const model::ParamVerdict verdict = model::judge(*check, value);
+      if (verdict != model::ParamVerdict::taken) {
+        result.status = check->status;
+        result.field = row.field;
+        result.message = model::refusal_message(*check, verdict);
+        return false;
+      }
     }
     result.slots[static_cast<std::size_t>(row.slot - 1)] = value;
     return true;

@@ -1,10 +1,14 @@
 #include "input/menu_commands.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
@@ -50,9 +54,23 @@ void on(std::initializer_list<int> ids, const std::function<void()>& action) {
   for (const int id : ids) dispatch::register_command(id, [action](const windows::ToolkitEvent&) { action(); });
 }
 
-// The unit commands: the check marks always follow the choice; the input is converted when it
-// is in the other system. With results the input alone cannot change units (the results would
-// stay in the old ones), so the switch is refused until the file is unlocked.
+std::string overflow_text(const model::UnitSwitchOverflow& overflow, std::int32_t unit_system) {
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), overflow.value);
+  std::string text = "The unit system cannot be changed: in ";
+  text += unit_system == 1 ? "SI" : "English";
+  text += " units ";
+  text += overflow.what;
+  text += " (";
+  text += error == std::errc() ? std::string(digits.data(), end) : std::string("?");
+  text += ") would be infinite. Please reduce it before changing the unit system.";
+  return text;
+}
+
+// The unit commands: the check marks follow the choice; the input is converted when it is in the
+// other system. With results the input alone cannot change units (the results would stay in the
+// old ones), so the switch is refused until the file is unlocked; a switch that would turn a
+// value infinite is refused as well, and the marks stay.
 void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
   windows::WindowSetCurrent(0);
   const bool converts = s.project.ANALYSISOPTIONS.UNITFLAG != unit_system;
@@ -63,10 +81,20 @@ void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
                          model::kProductName);
     return;
   }
+  const std::int32_t direction = unit_system == 1 ? model::kToSI : model::kToEnglish;
+  // A value too large for the other units would turn infinite: the switch is refused, naming it,
+  // and the units stay as they are.
+  if (converts) {
+    if (const std::optional<model::UnitSwitchOverflow> overflow = model::unit_switch_overflow(s.project, direction)) {
+      windows::WMessageBox(0, windows::box_icon::exclamation, 1, overflow_text(*overflow, unit_system),
+                           model::kProductName);
+      return;
+    }
+  }
   (void)windows::WMenuSetState(unit_system == 1 ? app::si_units : app::english_units, 2, 1);
   (void)windows::WMenuSetState(unit_system == 1 ? app::english_units : app::si_units, 2, 0);
   if (!converts) return;
-  model::FUNDARAINPUTUNITCONVERSION(s.project, unit_system == 1 ? 2 : 1);
+  model::FUNDARAINPUTUNITCONVERSION(s.project, direction);
   s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
   rebuild_tree(s);
   redraw_profile(s);

@@ -18,6 +18,8 @@
 #include "dialogs/text_fields.h"
 #include "input/soil_layer_record.h"
 #include "input/soil_lookups.h"
+#include "input/view_state.h"
+#include "model/input_ranges.h"
 #include "resources/names/input_soil120.h"
 #include "windows/common_dialogs.h"
 #include "windows/message_boxes.h"
@@ -94,6 +96,22 @@ const Units& units(std::int32_t unit_flag) {
   static const Units kEnglish{"(ft)",         "(lbs/ft^3)",  "(lbs/ft^2)",  "(lbs/ft^2/ft)", "(lbs/in^2)",
                               "(lbs/in^2/ft)", 328.0839895, 318.2940174, 20885.43421, 3182.940174};
   return si(unit_flag) ? kSi : kEnglish;
+}
+
+// Departure: while the strength field shows a granular layer's friction angle it takes 0.001 to
+// just below 90 degrees: the methods take the angle's tangent, infinite at 90 and negative
+// beyond. Any other value the field shows after an angle (a cone resistance, a rock's strength)
+// loses the angle's upper bound again, so that it holds no such value; otherwise the granular
+// and rock classes leave the field's range as it was.
+void strength_range(bool angle) {
+  bool& holds = view_state().strength_holds_angle_range;
+  if (angle) {
+    dialogs::WDialogRangeDouble(res::input_soil120::strength_value, 0.001, model::kLargestAngle);
+    holds = true;
+  } else if (holds) {
+    dialogs::WDialogRangeDouble(res::input_soil120::strength_value, 0.001, std::nullopt);
+    holds = false;
+  }
 }
 
 void put_thickness(const BasicInput& in) {
@@ -192,6 +210,7 @@ void basic_cohesive(const BasicInput& in) {
   show_strength_group(in, "Undrained Shear Strength");
   dialogs::WDialogRangeDouble(res::input_soil120::total_unit_weight, 0.001, u.unit_weight_max);
   dialogs::WDialogRangeDouble(res::input_soil120::strength_value, 0.001, u.shear_max);
+  view_state().strength_holds_angle_range = false;
   if (in.strength_input == kStrengthSptN) {
     show_spt(in);
   } else if (in.strength_input == kStrengthCpt) {
@@ -211,6 +230,7 @@ void basic_cohesive(const BasicInput& in) {
 void basic_granular(const BasicInput& in) {
   put_thickness(in);
   show_strength_group(in, "Effective Friction Angle");
+  strength_range(in.strength_input != kStrengthSptN && in.strength_input != kStrengthCpt);
   if (in.strength_input == kStrengthSptN) {
     show_spt(in);
   } else if (in.strength_input == kStrengthCpt) {
@@ -228,6 +248,7 @@ void basic_granular(const BasicInput& in) {
 
 void basic_rock(const BasicInput& in) {
   show_strength_group(in, "Unconfined Compressive Strength");
+  strength_range(false);
   if (in.strength_input == kStrengthSptN) {
     show_spt(in);
   } else if (in.strength_input == kStrengthCpt) {
@@ -858,6 +879,7 @@ void soil_layer_strength_input_rule(const model::ProjectModel& project) {
   in.unit_flag = project.ANALYSISOPTIONS.UNITFLAG;
   const Units& u = units(in.unit_flag);
   const std::string_view rock_unit = si(in.unit_flag) ? "(MPa)" : "(lbs/in^2)";
+  strength_range(kind == kStrengthValue && soil_class == kClassGranular);
   if (kind == kStrengthSptN) {
     dialogs::WDialogPutString(res::input_soil120::strength_value_unit, "(Blow Counts)");
     put_state(kIncrementGroup, state::hidden);

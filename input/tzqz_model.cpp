@@ -18,6 +18,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "model/input_ranges.h"
 #include "model/limits.h"
 #include "model/material_models.h"
 #include "resources/names/input_approach.h"
@@ -85,7 +86,8 @@ void put_tz_parameter(const model::ProjectModel& project, int layer, int tz, Mom
     case 1:
       set_states({res::input_approach::initial_modulus_shaft_resistance_label, res::input_approach::initial_modulus_shaft_resistance}, kEnabled);
       dialogs::WDialogPutString(res::input_approach::initial_modulus_shaft_resistance_label, "API Residual Ratio");
-      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, 0.1, 0.9);
+      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, model::kResidualRatioRange.minimum,
+                                  model::kResidualRatioRange.maximum);
       put_layer_value(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO, layer, "(F15.3)");
       break;
     case 5:
@@ -97,7 +99,8 @@ void put_tz_parameter(const model::ProjectModel& project, int layer, int tz, Mom
       } else {
         dialogs::WDialogPutString(res::input_approach::initial_modulus_shaft_resistance_label, si ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)");
       }
-      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, 0.1, std::nullopt);
+      dialogs::WDialogRangeDouble(res::input_approach::initial_modulus_shaft_resistance, model::kShaftModulusRange.minimum,
+                                  model::kShaftModulusRange.maximum);
       put_layer_value(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS, layer, moment == Moment::opening ? "(ES15.3)" : "(F15.3)");
       break;
     default: set_states({res::input_approach::initial_modulus_shaft_resistance_label, res::input_approach::initial_modulus_shaft_resistance}, kHidden); break;

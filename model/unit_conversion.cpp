@@ -1,7 +1,15 @@
 #include "model/unit_conversion.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
 
 #include "model/material_models.h"
 
@@ -20,16 +28,61 @@ constexpr double kArea = U::m2_per_ft2;
 constexpr double kConeResistance = U::mpa_per_tsf;
 constexpr double kPorePressure = U::kpa_per_psi;
 
+// Where a converted value sits, for the message of a switch that would make it infinite:
+// "<what> <index> of <of> <outer>", each part left out when empty or 0.
+struct Place {
+  std::string_view what;
+  int index = 0;
+  std::string_view of = {};
+  int outer = 0;
+};
+
 class Converter {
  public:
   explicit Converter(std::int32_t direction) : to_english_(direction == kToEnglish) {}
 
-  void operator()(double& value, double factor) const {
+  void operator()(double& value, double factor, const Place& /*place*/ = {}) const {
     value = to_english_ ? value / factor : value * factor;
   }
 
  private:
   bool to_english_;
+};
+
+void append_number(std::string& text, int number) {
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error == std::errc()) text.append(" ").append(digits.data(), end);
+}
+
+// Finds, without converting, the first value the conversion would turn from a number into an
+// infinity.
+class OverflowFinder {
+ public:
+  explicit OverflowFinder(std::int32_t direction) : to_english_(direction == kToEnglish) {}
+
+  void operator()(const double& value, double factor, const Place& place = {}) {
+    if (found_ || !std::isfinite(value)) return;
+    const double converted = to_english_ ? value / factor : value * factor;
+    if (std::isfinite(converted)) return;
+    found_ = true;
+    overflow_.value = value;
+    std::string& what = overflow_.what;
+    what.assign(place.what);
+    if (place.index != 0) append_number(what, place.index);
+    if (!place.of.empty()) what.append(" of ").append(place.of);
+    if (place.outer != 0) append_number(what, place.outer);
+  }
+
+  std::optional<UnitSwitchOverflow> found() const {
+    if (!found_) return std::nullopt;
+    return overflow_;
+  }
+
+ private:
+  bool to_english_;
+  bool found_ = false;
+  UnitSwitchOverflow overflow_;
 };
 
 // Counts as the model holds them may be anything a caller left there; never go past an array.
@@ -56,138 +109,155 @@ double tz_modulus_factor(std::int32_t tz_model, std::int32_t material) {
   return 0.0;
 }
 
-void section_dimensions(const Converter& convert, std::int32_t type,
-                        Array<double, kSectionValues>& values) {
+template <typename Model, typename Visit>
+void section_dimensions(Visit& convert, std::int32_t type, Model& values, int s) {
   // values[2..5] are dimensions 1 to 4.
+  constexpr std::string_view what = "dimension";
+  constexpr std::string_view of = "pile section";
   switch (type) {
     case kSectionCircular:
     case kSectionOctagonal:
-      convert(values[2], kLength);
+      convert(values[2], kLength, {what, 1, of, s});
       break;
     case kSectionRectangular:
     case kSectionPipe:
-      convert(values[2], kLength);
-      convert(values[3], kLength);
+      convert(values[2], kLength, {what, 1, of, s});
+      convert(values[3], kLength, {what, 2, of, s});
       break;
     case kSectionH:
-      for (int k = 2; k <= 5; ++k) convert(values[k], kLength);
+      for (int k = 2; k <= 5; ++k) convert(values[k], kLength, {what, k - 1, of, s});
       break;
     case kSectionUserDefined:
-      convert(values[2], kLength);  // perimeter / pi
-      convert(values[3], kLength);  // perimeter
-      convert(values[4], kArea);    // toe area
-      convert(values[5], kLength);  // diameter of the circle of the toe area
+      convert(values[2], kLength, {what, 1, of, s});  // perimeter / pi
+      convert(values[3], kLength, {what, 2, of, s});  // perimeter
+      convert(values[4], kArea, {what, 3, of, s});    // toe area
+      convert(values[5], kLength, {what, 4, of, s});  // diameter of the circle of the toe area
       break;
     default:
       break;
   }
 }
 
-}  // namespace
+// Every physical value of the input, each with its factor and place, in the conversion's order;
+// Model is ProjectModel or, for a look without converting, a const one.
+template <typename Model, typename Visit>
+void walk_input(Model& project, Visit& convert) {
+  auto& options = project.ANALYSISOPTIONS;
 
-void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
-  const Converter convert(direction);
-  AnalysisOptions& options = project.ANALYSISOPTIONS;
-
-  convert(options.MINPILELENGTH, kLength);
-  convert(options.MAXPILELENGTH, kLength);
-  convert(options.PILEHEADDEPTH, kLength);
-  convert(project.PILEHEADLOAD.SETTLEMENTLOAD, kForce);
+  convert(options.MINPILELENGTH, kLength, {"the minimum pile length"});
+  convert(options.MAXPILELENGTH, kLength, {"the maximum pile length"});
+  convert(options.PILEHEADDEPTH, kLength, {"the pile head depth"});
+  convert(project.PILEHEADLOAD.SETTLEMENTLOAD, kForce, {"the axial load for settlement"});
 
   // Fleming's Eb per analysed length; Ms and Ke are ratios.
   const int lengths = clamped(options.NUMPILELENGTHS, kMaxPileLengths);
-  for (int i = 1; i <= lengths; ++i) convert(project.SETTLEMENTPILELENGTHS.FLEMINGEB[i], kStress);
+  for (int i = 1; i <= lengths; ++i)
+    convert(project.SETTLEMENTPILELENGTHS.FLEMINGEB[i], kStress, {"Fleming's Eb of pile length", i});
 
-  convert(options.ICPROUGHNESS, kLength);
+  convert(options.ICPROUGHNESS, kLength, {"the pile surface roughness"});
 
-  PileSectionTable& sections = project.PILESECTIONTABLE;
+  auto& sections = project.PILESECTIONTABLE;
   const int section_count = clamped(sections.NUMSECTIONS, kMaxSections);
   for (int s = 1; s <= section_count; ++s) {
-    convert(sections.SECTIONPROPS[s][1], kModulus);
-    section_dimensions(convert, sections.SECTIONTYPE[s], sections.SECTIONPROPS[s]);
-    convert(sections.ZONEABOVE[s], kLength);
-    convert(sections.ZONEBELOW[s], kLength);
+    convert(sections.SECTIONPROPS[s][1], kModulus, {"the Young's modulus of pile section", s});
+    section_dimensions(convert, sections.SECTIONTYPE[s], sections.SECTIONPROPS[s], s);
+    convert(sections.ZONEABOVE[s], kLength, {"the end bearing distance above the toe of pile section", s});
+    convert(sections.ZONEBELOW[s], kLength, {"the end bearing distance below the toe of pile section", s});
   }
   // The project-wide zone of the earlier path is a distance like the sections' zones.
-  convert(project.PILEINFO.CURRENTZONEABOVE, kLength);
-  convert(project.PILEINFO.CURRENTZONEBELOW, kLength);
+  convert(project.PILEINFO.CURRENTZONEABOVE, kLength, {"the end bearing distance above the pile toe"});
+  convert(project.PILEINFO.CURRENTZONEBELOW, kLength, {"the end bearing distance below the pile toe"});
 
   for (int set = kDrivenSet; set <= kBoredSet; ++set) {
-    MaterialSet& materials = project.MATERIALSET[set];
+    auto& materials = project.MATERIALSET[set];
+    const std::string_view set_name = set == kDrivenSet ? "driven pile material" : "bored pile material";
     const int count = clamped(materials.NUMMATERIALS, kMaxMaterials);
     for (int m = 1; m <= count; ++m) {
       const MaterialModel& row = material_model(materials.MODELNUMBER[m]);
       for (int k = 1; k <= kMaterialParams; ++k) {
         const double factor = param_factor(row.units[static_cast<std::size_t>(k - 1)]);
-        if (factor != 0.0) convert(materials.MATERIALPARAMS[m][k], factor);
+        if (factor != 0.0) convert(materials.MATERIALPARAMS[m][k], factor, {"parameter", k, set_name, m});
       }
     }
   }
 
-  SoilLayerTable& layers = project.SOILLAYERTABLE;
-  TzQzModelTable& tzqz = project.TZQZMODELTABLE;
-  convert(layers.WATERTABLEDEPTH, kLength);
+  auto& layers = project.SOILLAYERTABLE;
+  auto& tzqz = project.TZQZMODELTABLE;
+  convert(layers.WATERTABLEDEPTH, kLength, {"the depth of the water table"});
   const int layer_count = clamped(layers.NUMLAYERS, kMaxLayers);
   const MaterialSet& layer_set = material_set(project, options.SELECTEDPILETYPE);
   for (int l = 1; l <= layer_count; ++l) {
-    convert(layers.LAYERTOP[l], kLength);
-    convert(layers.LAYERBOTTOM[l], kLength);
-    convert(layers.LAYERTHICKNESS[l], kLength);
+    convert(layers.LAYERTOP[l], kLength, {"the top of soil layer", l});
+    convert(layers.LAYERBOTTOM[l], kLength, {"the bottom of soil layer", l});
+    convert(layers.LAYERTHICKNESS[l], kLength, {"the thickness of soil layer", l});
     // A layer whose material is not in the set has no model number that a rule names.
     const int material = layer_material(project, l);
     const std::int32_t model = material != 0 ? layer_set.MODELNUMBER[material] : 0;
     const double tz_factor = tz_modulus_factor(tzqz.TZMODEL[l], model);
-    if (tz_factor != 0.0) convert(tzqz.TZMODULUS[l], tz_factor);
-    convert(tzqz.QZMODULUS[l], kModulus);
-    convert(tzqz.FSMAX[l], kStress);
-    convert(tzqz.FBMAX[l], kStress);
+    if (tz_factor != 0.0) convert(tzqz.TZMODULUS[l], tz_factor, {"the T-Z modulus of soil layer", l});
+    convert(tzqz.QZMODULUS[l], kModulus, {"the Q-Z modulus of soil layer", l});
+    convert(tzqz.FSMAX[l], kStress, {"fs-max of soil layer", l});
+    convert(tzqz.FBMAX[l], kStress, {"fb-max of soil layer", l});
   }
-  for (int l = 1; l <= layer_count; ++l) convert(layers.DOWNDRAGLOAD[l], kForce);
+  for (int l = 1; l <= layer_count; ++l) convert(layers.DOWNDRAGLOAD[l], kForce, {"the downdrag force of soil layer", l});
 
   // Both combinations' factored loads are forces, so a unit switch keeps their meaning.
-  DesignFactors& factors = project.DESIGNFACTORS;
-  convert(factors.COMPRESSIONLOAD1, kForce);
-  convert(factors.TENSIONLOAD1, kForce);
-  convert(factors.COMPRESSIONLOAD2, kForce);
-  convert(factors.TENSIONLOAD2, kForce);
+  auto& factors = project.DESIGNFACTORS;
+  convert(factors.COMPRESSIONLOAD1, kForce, {"the first factored compression load"});
+  convert(factors.TENSIONLOAD1, kForce, {"the first factored tension load"});
+  convert(factors.COMPRESSIONLOAD2, kForce, {"the second factored compression load"});
+  convert(factors.TENSIONLOAD2, kForce, {"the second factored tension load"});
 
   // The options of every slot, with or without a record: a new record takes its slot's options.
-  CptStore& cpt = project.CPTSTORE;
+  auto& cpt = project.CPTSTORE;
   for (int c = 1; c <= kMaxCptRecords; ++c) {
-    convert(cpt.CPTSOILWEIGHT[c], kUnitWeight);
-    convert(cpt.CPTWATERWEIGHT[c], kUnitWeight);
-    convert(cpt.CPTATMPRESSURE[c], kStress);
+    convert(cpt.CPTSOILWEIGHT[c], kUnitWeight, {"the soil unit weight of CPT record", c});
+    convert(cpt.CPTWATERWEIGHT[c], kUnitWeight, {"the water unit weight of CPT record", c});
+    convert(cpt.CPTATMPRESSURE[c], kStress, {"the atmospheric pressure of CPT record", c});
   }
   // Shown and entered in the project's length unit, so a switch keeps the same distance.
-  convert(cpt.TOPDISTANCE, kLength);
+  convert(cpt.TOPDISTANCE, kLength, {"the distance of the CPT testing top"});
   // qt (CPTDERIVED1) is written by the CPT interpretation in MPa whatever the project's units,
   // and Ic (CPTDERIVED2) has none: neither is converted.
   const int records = clamped(cpt.NUMCPT, kMaxCptRecords);
   for (int c = 1; c <= records; ++c) {
     const int points = clamped(cpt.CPTPOINTCOUNT[c], kMaxCptPoints);
     for (int p = 1; p <= points; ++p) {
-      convert(cpt.CPTDEPTH[c][p], kLength);
-      convert(cpt.CPTQC[c][p], kConeResistance);
-      convert(cpt.CPTFS[c][p], kPorePressure);
-      convert(cpt.CPTU2[c][p], kPorePressure);
+      convert(cpt.CPTDEPTH[c][p], kLength, {"the depth of point", p, "CPT record", c});
+      convert(cpt.CPTQC[c][p], kConeResistance, {"the cone resistance of point", p, "CPT record", c});
+      convert(cpt.CPTFS[c][p], kPorePressure, {"the sleeve friction of point", p, "CPT record", c});
+      convert(cpt.CPTU2[c][p], kPorePressure, {"the pore pressure of point", p, "CPT record", c});
     }
-    convert(cpt.CPTGROUNDLEVEL[c], kLength);
-    convert(cpt.CPTWATERDEPTH[c], kLength);
-    convert(cpt.CPTDRILLOUT[c], kLength);
+    convert(cpt.CPTGROUNDLEVEL[c], kLength, {"the ground level of CPT record", c});
+    convert(cpt.CPTWATERDEPTH[c], kLength, {"the water depth of CPT record", c});
+    convert(cpt.CPTDRILLOUT[c], kLength, {"the drill-out depth of CPT record", c});
   }
 
   // The working copy of the selected record: depth and qc; its qt copy stays in MPa.
   const std::int32_t selected = cpt.SELECTEDCPT;
   if (selected >= 1 && selected <= kMaxCptRecords) {
-    SelectedCptData& sel = project.SELECTEDCPTDATA;
-    sel.SELPOINTCOUNT = cpt.CPTPOINTCOUNT[selected];
-    const int points = clamped(sel.SELPOINTCOUNT, kMaxCptPoints);
+    auto& sel = project.SELECTEDCPTDATA;
+    if constexpr (!std::is_const_v<Model>) sel.SELPOINTCOUNT = cpt.CPTPOINTCOUNT[selected];
+    const int points = clamped(cpt.CPTPOINTCOUNT[selected], kMaxCptPoints);
     for (int p = 1; p <= points; ++p) {
-      convert(sel.SELDEPTH[p], kLength);
-      convert(sel.SELQC[p], kConeResistance);
+      convert(sel.SELDEPTH[p], kLength, {"the depth of point", p, "the selected CPT record's copy", 0});
+      convert(sel.SELQC[p], kConeResistance, {"the cone resistance of point", p, "the selected CPT record's copy", 0});
     }
-    convert(sel.SELQCMAX, kConeResistance);
+    convert(sel.SELQCMAX, kConeResistance, {"the largest cone resistance of the selected CPT record"});
   }
+}
+
+}  // namespace
+
+void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
+  Converter convert(direction);
+  walk_input(project, convert);
+}
+
+std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project, std::int32_t direction) {
+  OverflowFinder finder(direction);
+  walk_input(project, finder);
+  return finder.found();
 }
 
 namespace {

@@ -398,6 +398,12 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
       return settlement::warning_message(where + "CPT record " + number_text(st.index) + " holds " + value +
                                              " points, outside 0 to 10000.",
                                          "Review the CPT data.");
+    case capacity::StatusCode::input_value: {
+      std::string at = section >= 1 ? section_label(section) : std::string("The pile");
+      if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
+      return settlement::warning_message(at + ": " + std::string(st.rule) + " (it is " + value + ").",
+                                         "Correct the value in its input dialog, then run the analysis again.");
+    }
     default:
       return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value +
                                              " cannot be used.",
@@ -422,6 +428,14 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
   if (K < 1 || K > model::kMaxLoadSteps)
     return settlement::warning_message("The number of load increments is " + number_text(K) + ", outside 1 to 100.",
                                        "Set the number of load increments between 1 and 100.");
+  // The run converts an English project to SI in place: a value that would turn infinite there
+  // is refused before, as the unit switch refuses it.
+  if (project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsEnglish) {
+    if (const std::optional<model::UnitSwitchOverflow> overflow = model::unit_switch_overflow(project, model::kToSI))
+      return settlement::warning_message("The analysis works in SI units, and in SI units " + overflow->what + " (" +
+                                             number_text(overflow->value) + ") would be infinite.",
+                                         "Reduce it, then run the analysis again.");
+  }
   // Checked, not built: the run builds each section's input once the model is in SI.
   auto values = capacity::make_section_input();
   for (int s = 1; s <= count; ++s) {

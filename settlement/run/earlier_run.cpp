@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "earlier_inputs.h"
 #include "capacity/resistance.h"
 #include "model/input_check.h"
+#include "model/input_ranges.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "run_internal.h"
@@ -175,6 +177,17 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
   for (int l = 1; l <= model::kMaxLayers; ++l) head_load += project.SOILLAYERTABLE.DOWNDRAGLOAD[l];
   if (english) head_load *= model::UnitConstants::kn_per_kip;
   report.head_load = head_load;
+  // Fleming's values as the older dialog takes them: outside its ranges the settlement under a
+  // head load is negative, infinite or not a number.
+  if (head_load > 0.0) {
+    if (const std::optional<model::RefusedValue> refused = model::refused_older_fleming_value(project)) {
+      char number[32];
+      const auto [end, error] = std::to_chars(number, number + sizeof number, refused->value);
+      report.refusal = std::string(refused->rule) + " (it is " +
+                       (error == std::errc() ? std::string(number, end) : std::string("?")) + ").";
+      return report;
+    }
+  }
 
   const auto copies = std::make_unique<model::OlderLayerCopies>();
   model::older_layer_copies_in_si(project, *copies);

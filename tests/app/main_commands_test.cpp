@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <string>
@@ -253,6 +254,42 @@ TEST_F(MainCommands, TheUnitSwitchConvertsTheInputUnlessResultsExist) {
   const std::size_t before = boxes();
   EXPECT_TRUE(command(40047));
   EXPECT_EQ(boxes(), before);
+}
+
+// A value the other unit system cannot hold (a length of 1.79e308 m is beyond the largest
+// number in feet, a load of 1e308 kip beyond it in kN) would turn infinite: the switch is
+// refused with a box naming it, the project keeps its units and values, the marks stay.
+TEST_F(MainCommands, AUnitSwitchThatWouldMakeAValueInfiniteIsRefusedNamingIt) {
+  struct Case {
+    int units;    // the project's
+    int command;  // the other system's
+    std::function<void(model::ProjectModel&)> change;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 40048, [](model::ProjectModel& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 1.79e308; },
+       "The unit system cannot be changed: in English units the maximum pile length (1.79e+308) would be "
+       "infinite. Please reduce it before changing the unit system."},
+      {2, 40047, [](model::ProjectModel& p) { p.PILEHEADLOAD.SETTLEMENTLOAD = 1e308; },
+       "The unit system cannot be changed: in SI units the axial load for settlement (1e+308) would be "
+       "infinite. Please reduce it before changing the unit system."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("units.fdr", c.units, false)));
+    model::ProjectModel& project = app::app_state().project;
+    c.change(project);
+    const std::uint64_t before = fundara_test::model_digest(project);
+    const bool si_marked = menu_item(40047).checked;
+    platform::testing::answer_message_box(ok);
+    EXPECT_TRUE(command(c.command));
+    EXPECT_EQ(last_box().text, c.text);
+    EXPECT_EQ(last_box().icon, 3);
+    EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, c.units);
+    EXPECT_EQ(fundara_test::model_digest(project), before);
+    EXPECT_EQ(menu_item(40047).checked, si_marked);
+    EXPECT_EQ(menu_item(40048).checked, !si_marked);
+  }
 }
 
 TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {

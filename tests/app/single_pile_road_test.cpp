@@ -319,6 +319,7 @@ TEST_F(SinglePileRoad, TheFlemingDialogNeverLoadedGivesItsTemplateValues) {
 TEST_F(SinglePileRoad, AnOlderUnitSwitchRefillsALoadedFlemingDialog) {
   model::ProjectModel& p = app::app_state().project;
   p.ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
+  p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 20000.0;  // within the field's range, as the dialog keeps it
   input::LOADFLEMING(p);
   model::CLICKUSUNITMENU(p);
   EXPECT_EQ(field_text(input::kFlemingDialog, 1017), "Soil stiffness at pile base, Eb (lbs/ft^2)");

@@ -415,6 +415,42 @@ TEST_F(SoilLayerDialog, SptConstantsCarryTheirSymbolsAndRefuseNegativeValues) {
   EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[1][3], before);
 }
 
+// A granular layer's friction angle of 90 degrees or more is refused by OK as a field refuses a
+// number outside its range, and the layer keeps its angle; one below 90 is stored. The field
+// holds a cone resistance, once chosen, without the angle's bound.
+TEST_F(SoilLayerDialog, AFrictionAngleStaysBelowNinetyDegrees) {
+  layers(2);
+  input::CURRENTSOILLAYER() = 2;
+  open();
+  ASSERT_EQ(text_of(121, 1258), "(deg)");
+  const auto type_strength = [](const std::string& text) {
+    pt::inject(121, pt::type_into(1288, std::string(14, '\b') + text));
+    dispatch_pending();
+  };
+  for (const char* typed : {"90", "91", "135"}) {
+    SCOPED_TRACE(typed);
+    type_strength(typed);
+    const int beeps = pt::beep_count();
+    pt::inject(input::kSoilLayerDialog, pt::click(1097));
+    dispatch_pending();
+    EXPECT_TRUE(shown(120));
+    EXPECT_GT(pt::beep_count(), beeps);
+    EXPECT_EQ(project().SOILLAYERPROPS.OLDPARAMS[2][2], 32.0);
+  }
+  type_strength("89.9");
+  press(1097);
+  EXPECT_FALSE(shown(120));
+  EXPECT_DOUBLE_EQ(project().SOILLAYERPROPS.OLDPARAMS[2][2], 89.9);
+
+  open();
+  click_radio(121, 1290);
+  EXPECT_EQ(text_of(121, 1258), "(MPa)");
+  type_strength("120");
+  press(1097);
+  EXPECT_FALSE(shown(120));
+  EXPECT_DOUBLE_EQ(project().SOILLAYERPROPS.OLDPARAMS[2][2], 120.0);
+}
+
 TEST_F(SoilLayerDialog, AnotherSoilClassResetsTheLayerToItsDefaults) {
   layers(2);
   project().SOILLAYERTABLE.DOWNDRAGFLAG[1] = 1;

@@ -105,6 +105,23 @@ TEST(IcpClay, NonPositiveSensitivityOrYieldStressRatioGivesZero) {
   EXPECT_TRUE(has_line(r.text, "Yield Stress Ratio for Clay, YSR = 2.0000"));
 }
 
+// Above a sensitivity of about 400 (YSR 2) the formula's Kc turns negative: Kc, Kf and the
+// shaft resistance stay at 0 instead, on both paths (the earlier one takes the same Kc).
+TEST(IcpClay, AQuickClaysKcIsNotBelowZero) {
+  for (const double st : {500.0, 1e6}) {
+    const ShaftRun r = run(icp_clay_shaft, icp(0.0, 2.0, st));
+    EXPECT_EQ(r.fs, 0.0) << st;
+    EXPECT_TRUE(has_line(r.text, "Kc = 0.0000")) << r.text;
+    EXPECT_TRUE(has_line(r.text, "Kf = 0.0000")) << r.text;
+    EXPECT_EQ(icp_clay_kc(2.0, st, 8.0), 0.0) << st;
+  }
+  // Just below the turn Kc is still the formula's.
+  const double st = 300.0;
+  EXPECT_EQ(icp_clay_kc(2.0, st, 8.0),
+            (2.2 + 0.016 * 2.0 - 0.87 * std::log10(st)) * std::pow(2.0, 0.42) * std::pow(8.0, -0.2));
+  EXPECT_GT(icp_clay_kc(2.0, st, 8.0), 0.0);
+}
+
 ShaftPointArgs ngi(double su, double sigma_v, double ip, std::int32_t closed = 1) {
   ShaftPointArgs in = shaft_args(105, su, sigma_v, 1.0e6);
   in.MATERIALPARAMS[3] = ip;

@@ -110,6 +110,65 @@ TEST(SectionInput, RefusesInputThatCannotBeComputedNamingTheValue) {
   EXPECT_TRUE(check_project_section(*p, 1, *input).ok());
 }
 
+// A value a dialog enters is held by the check to what the dialog takes (the project in the
+// units it is entered in), naming the field, its layer or length and what it must be; the
+// section's input, built on the project in SI, refuses only what is not a number or infinite.
+TEST(SectionInput, TheCheckRefusesWhatADialogRefusesAndTheInputWhatIsNotANumber) {
+  struct Case {
+    std::string what;
+    std::function<void(model::ProjectModel&)> change;
+    std::string name;  // empty: both take it
+    std::string place;
+    std::int32_t index;
+    bool input_refuses;  // make_section_input refuses it too
+  };
+  auto material = [](auto& p) -> model::MaterialSet& { return model::material_set(p, p.ANALYSISOPTIONS.SELECTEDPILETYPE); };
+  const Case cases[] = {
+      {"head depth -5", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = -5.0; }, "PILEHEADDEPTH", "", 0, false},
+      {"head depth inf", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = kInf; }, "PILEHEADDEPTH", "", 0, true},
+      {"zone below -2", [](auto& p) { p.PILESECTIONTABLE.ZONEBELOW[1] = -2.0; }, "ZONEBELOW", "", 0, false},
+      {"fs-max NaN", [](auto& p) { p.TZQZMODELTABLE.FSMAX[1] = kNaN; }, "FSMAX", "soil layer", 1, true},
+      {"fb-max -1", [](auto& p) { p.TZQZMODELTABLE.FBMAX[1] = -1.0; }, "FBMAX", "soil layer", 1, false},
+      {"bottom above top", [](auto& p) { p.SOILLAYERTABLE.LAYERBOTTOM[1] = 1.0; }, "LAYERBOTTOM", "soil layer", 1, false},
+      {"Su 0", [=](auto& p) { material(p).MATERIALPARAMS[1][2] = 0.0; }, "MATERIALPARAMS", "soil layer", 1, false},
+      {"Su rate inf", [=](auto& p) { material(p).MATERIALPARAMS[1][8] = kInf; }, "MATERIALPARAMS", "soil layer", 1, true},
+      {"Su rate -3 (no check)", [=](auto& p) { material(p).MATERIALPARAMS[1][8] = -3.0; }, "", "", 0, false},
+      {"sand at 91 degrees", [=](auto& p) { material(p).MODELNUMBER[1] = 121;
+         material(p).MATERIALPARAMS[1] = {17.0, 91.0, 0.8, 20.0, 80.0, 5000.0, 0.0, 0.0}; },
+       "MATERIALPARAMS", "soil layer", 1, false},
+      {"LCPC coefficients 0", [=](auto& p) { material(p).MODELNUMBER[1] = 130; }, "MATERIALPARAMS", "soil layer", 1, false},
+      {"LCPC coefficients 0 with a CPT", [=](auto& p) { material(p).MODELNUMBER[1] = 130; select_cpt(p, 3); }, "", "", 0, false},
+      {"Poisson 2 on the elastic-plastic base", [](auto& p) { p.TZQZMODELTABLE.QZMODEL[1] = 7;
+         p.TZQZMODELTABLE.QZPOISSON[1] = 2.0; }, "QZPOISSON", "soil layer", 1, false},
+      {"Poisson 2 on another base", [](auto& p) { p.TZQZMODELTABLE.QZPOISSON[1] = 2.0; }, "", "", 0, false},
+      {"residual ratio 0 of API clay", [](auto& p) { p.TZQZMODELTABLE.TZRESIDUALRATIO[1] = 0.0; },
+       "TZRESIDUALRATIO", "soil layer", 1, false},
+      {"user T-Z curve point -1", [](auto& p) { p.TZQZMODELTABLE.TZMODEL[1] = 9; p.USERCURVETABLE.TZPOINTS[1] = 3;
+         p.USERCURVETABLE.TZRATIO[1][3] = -1.0; }, "TZRATIO", "soil layer", 1, false},
+      {"Ke -5 of a selected length", [](auto& p) { p.SETTLEMENTPILELENGTHS.FLEMINGKE[100] = -5.0; }, "FLEMINGKE", "pile length", 100, false},
+      {"Eb NaN of a selected length", [](auto& p) { p.SETTLEMENTPILELENGTHS.FLEMINGEB[100] = kNaN; }, "FLEMINGEB", "pile length", 100, true},
+      {"Ke -5 of a length not selected", [](auto& p) { p.SETTLEMENTPILELENGTHS.FLEMINGKE[50] = -5.0; }, "", "", 0, false},
+  };
+  for (const Case& c : cases) {
+    auto p = project();
+    c.change(*p);
+    const Status checked = check_project_section(*p, 1, *make_section_input());
+    const Status input = make_section_input(*p, 1, *make_section_input());
+    if (c.name.empty()) {
+      EXPECT_TRUE(checked.ok()) << c.what << ": " << checked.name << " " << checked.rule;
+      EXPECT_TRUE(input.ok()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(checked.code, StatusCode::input_value) << c.what;
+    EXPECT_EQ(checked.name, c.name) << c.what;
+    EXPECT_EQ(checked.place, c.place) << c.what;
+    EXPECT_EQ(checked.index, c.index) << c.what;
+    EXPECT_FALSE(checked.rule.empty()) << c.what;
+    EXPECT_EQ(input.ok(), !c.input_refuses) << c.what;
+    if (c.input_refuses) EXPECT_EQ(input.name, c.name) << c.what;
+  }
+}
+
 TEST(SectionInput, TakesTheSectionGroundAndOptionsFromTheProject) {
   auto p = project();
   set_section(*p, 5, 0.9, 0.8, 0, 0);

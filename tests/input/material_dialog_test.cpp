@@ -159,11 +159,16 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
     int soil_type, model, field, slot;
     std::string message;
     int status;
+    double value = 0.0;  // the refused value
   };
   const std::vector<Case> cases{
       {3, 101, 1369, 1, "Soil unit weight must be greater than zero", 21},
       {3, 101, 1370, 2, "Undrained shear strength must be greater than zero", 22},
       {2, 121, 1404, 4, "Bearing Capacity Factor Nq must be greater than zero", 54},
+      // A friction or interface angle of 90 degrees or more.
+      {2, 121, 1370, 2, "API friction angle must be less than 90 degrees", 52, 91.0},
+      {3, 104, 1407, 5, "Friction Angle at Failure,Phi-f for ICP clay must be less than 90 degrees", 45, 90.0},
+      {2, 126, 1398, 3, "Friction Angle at Failure, Phi-cv must be less than 90 degrees", 93, 135.0},
   };
   const std::array<double, 8> slots{19, 30, 0.8, 20, 80, 5000, 0, 3};
   for (const Case& c : cases) {
@@ -172,7 +177,7 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
       edit(1, 1, c.soil_type, c.model, slots);
       const std::array<double, 8> before = stored_slots();
       put(1370, 44.0);
-      put(c.field, 0.0);
+      put(c.field, c.value);
       dialogs::WDialogPutString(1416, "Renamed");
       pt::answer_message_box(reply);
       const std::size_t seen = boxes();
@@ -558,7 +563,7 @@ TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "model " << c.model << " CPT " << c.cpt);
     project().CPTSTORE.SELECTEDCPT = c.cpt;
-    edit(c.pile_type, 1, c.soil_type, c.model, {18, 5000, 0.5, 0.4, 100, 0, 0, 0});
+    edit(c.pile_type, 1, c.soil_type, c.model, {18, 5000, 0.5, 0.4, 25, 0, 0, 0});
     ASSERT_TRUE(shown(input::kMaterialDialog));
     for (const auto& [button, field] : beside) {
       const bool expected = std::find(c.shown_buttons.begin(), c.shown_buttons.end(), button) != c.shown_buttons.end();

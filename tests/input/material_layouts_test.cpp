@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "model/input_ranges.h"
+#include "model/material_models.h"
 
 namespace {
 
@@ -152,15 +157,17 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
   };
   for (const OrderCase& c : cases) {
     std::vector<int> read;
+    // Each value names its field, and every one lies below 90 (an angle's upper bound).
+    const auto value_of = [](int field) { return 0.5 * (field - 1368); };
     const input::MaterialCheck check = input::check_material(c.model, c.cpt, [&](int field) {
       read.push_back(field);
-      return 1000.0 + field;  // each value names its field
+      return value_of(field);
     });
     EXPECT_EQ(check.status, 0) << c.model;
     EXPECT_EQ(read, c.fields) << c.model;
     std::vector<double> expected(8, 0.0);
     for (std::size_t k = 0; k < c.fields.size(); ++k)
-      expected[static_cast<std::size_t>(c.slots[k] - 1)] = 1000.0 + c.fields[k];
+      expected[static_cast<std::size_t>(c.slots[k] - 1)] = value_of(c.fields[k]);
     if (c.model == 103) expected[3] = 9.0;  // the bearing factor the dialog does not show
     if (c.model == 245) expected[3] = 0.5;
     EXPECT_EQ(std::vector<double>(check.slots.begin(), check.slots.end()), expected) << c.model;
@@ -255,6 +262,19 @@ TEST(MaterialLayouts, FirstRefusedValue) {
       {108, 1369, "Soil unit weight must be greater than zero", 111},
       {128, 1370, "Ultimate Shaft Resistance, fs cannot be less than zero", 112, -0.5},
       {226, 1372, "Ultimate End Bearing Resistance, fb cannot be less than zero", 112, -0.5},
+      // Friction and interface angles end below 90 degrees, with the status of their field.
+      {104, 1407, "Friction Angle at Failure,Phi-f for ICP clay must be less than 90 degrees", 45, 90.0},
+      {106, 1407, "Friction Angle at Failure,Phi-f for UWA clay must be less than 90 degrees", 45, 91.0},
+      {121, 1370, "API friction angle must be less than 90 degrees", 52, 135.0},
+      {122, 1370, "API friction angle must be less than 90 degrees", 62, 90.0},
+      {123, 1370, "API friction angle must be less than 90 degrees", 62, 91.0},
+      {124, 1398, "Friction Angle at Failure, Phi-cv must be less than 90 degrees", 63, 135.0},
+      {126, 1398, "Friction Angle at Failure, Phi-cv must be less than 90 degrees", 93, 90.0},
+      {221, 1370, "Effective Friction Angle Phi must be less than 90 degrees", 132, 91.0},
+      {222, 1370, "Effective Friction Angle Phi must be less than 90 degrees", 132, 135.0},
+      {223, 1370, "Effective Friction Angle Phi must be less than 90 degrees", 132, 90.0},
+      {224, 1370, "Effective Friction Angle Phi must be less than 90 degrees", 142, 91.0},
+      {225, 1370, "Effective Friction Angle Phi must be less than 90 degrees", 142, std::numeric_limits<double>::infinity()},
   };
   for (const RefusalCase& c : cases) {
     std::vector<int> read;
@@ -360,18 +380,32 @@ TEST(MaterialLayouts, StoredFactorsShowAgain) {
 }
 
 TEST(MaterialLayouts, CheckLimit) {
-  const auto row = row_of(101, 1370);
-  ASSERT_TRUE(row.has_value());
-  EXPECT_TRUE(input::passes_check(*row, 1e-8));
-  EXPECT_FALSE(input::passes_check(*row, std::nextafter(1e-8, 0.0)));
-  EXPECT_FALSE(input::passes_check(*row, -5.0));
-  EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_FALSE(input::passes_check(*row, std::numeric_limits<double>::infinity()));
-  const auto user = row_of(108, 1370);
-  ASSERT_TRUE(user.has_value());
-  EXPECT_TRUE(input::passes_check(*user, 0.0));
-  EXPECT_FALSE(input::passes_check(*user, -1e-300));
-  EXPECT_FALSE(input::passes_check(*user, std::numeric_limits<double>::quiet_NaN()));
+  const auto taken = [](std::int32_t model, int field, double value) {
+    const auto row = row_of(model, field);
+    const model::ParamCheck* check = row ? input::row_check(model, *row) : nullptr;
+    EXPECT_NE(check, nullptr) << model << " " << field;
+    return check != nullptr && model::judge(*check, value) == model::ParamVerdict::taken;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(taken(101, 1370, 1e-8));
+  EXPECT_FALSE(taken(101, 1370, std::nextafter(1e-8, 0.0)));
+  EXPECT_FALSE(taken(101, 1370, -5.0));
+  EXPECT_FALSE(taken(101, 1370, nan));
+  EXPECT_FALSE(taken(101, 1370, inf));
+  EXPECT_TRUE(taken(108, 1370, 0.0));
+  EXPECT_FALSE(taken(108, 1370, -1e-300));
+  EXPECT_FALSE(taken(108, 1370, nan));
+  // An angle: from 1e-8 to just below 90 degrees.
+  EXPECT_TRUE(taken(121, 1370, 1e-8));
+  EXPECT_TRUE(taken(121, 1370, model::kLargestAngle));
+  EXPECT_EQ(model::kLargestAngle, std::nextafter(90.0, 0.0));
+  EXPECT_FALSE(taken(121, 1370, 90.0));
+  EXPECT_FALSE(taken(121, 1370, nan));
+  EXPECT_FALSE(taken(121, 1370, std::nextafter(1e-8, 0.0)));
+  // Unchecked rows have no check.
+  EXPECT_EQ(input::row_check(101, *row_of(101, 1371)), nullptr);
+  EXPECT_EQ(input::row_check(107, *row_of(107, 1370)), nullptr);
   // A model without a layout reads nothing and refuses nothing.
   int reads = 0;
   const input::MaterialCheck none = input::check_material(999, false, [&](int) {
@@ -380,6 +414,33 @@ TEST(MaterialLayouts, CheckLimit) {
   });
   EXPECT_EQ(none.status, 0);
   EXPECT_EQ(reads, 0);
+}
+
+// The checks are the material model's, which the run's input check reads too: every checked
+// slot of a model has a field of the model's layout that enters it, and a field the dialog does
+// not read while a CPT record is selected is one whose check the run skips then.
+TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
+  int models = 0;
+  for (const model::MaterialModel& m : model::material_models()) {
+    const input::MaterialLayout* layout = input::material_layout(m.number);
+    const std::span<const model::ParamCheck> checks = model::material_param_checks(m.number);
+    if (layout == nullptr || layout->no_parameters) {
+      EXPECT_TRUE(checks.empty()) << m.number << ": checked without a dialog";
+      continue;
+    }
+    ++models;
+    ASSERT_FALSE(checks.empty()) << m.number;
+    EXPECT_EQ(checks.front().slot, 1) << m.number << ": the unit weight first";
+    for (const model::ParamCheck& c : checks) {
+      if (c.slot == 1) continue;
+      const auto row = std::find_if(layout->rows.begin(), layout->rows.end(),
+                                    [&](const input::LayoutRow& r) { return r.slot == c.slot; });
+      ASSERT_NE(row, layout->rows.end()) << m.number << ": slot " << c.slot << " has no field";
+      EXPECT_EQ(row->with_cpt == input::WithCpt::unread, c.read_from_cpt) << m.number << " slot " << c.slot;
+      EXPECT_EQ(c.rule == model::ParamRule::angle, !c.above_message.empty()) << m.number << " slot " << c.slot;
+    }
+  }
+  EXPECT_EQ(models, 38);
 }
 
 }  // namespace

@@ -597,6 +597,46 @@ TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
   EXPECT_EQ(stored_ticks(), std::vector<int>{93});
 }
 
+// Fleming's Ke keeps to 0 to 1 and Eb to above 0 up to 1e12: OK refuses a cell typed outside,
+// with a beep, and the length keeps its values; mended within, OK stores it.
+TEST_F(SettlementLengths, KeAndEbKeepTheirRanges) {
+  struct Case {
+    int column;
+    std::vector<const char*> refused;
+    const char* taken;
+    double value;
+  };
+  const Case cases[] = {
+      {3, {"-5", "1.5", "1E308"}, "0", 0.0},
+      {3, {}, "1", 1.0},
+      {4, {"-5", "0", "2E12"}, "1E12", 1e12},
+      {4, {}, "0.5", 0.5},
+  };
+  model::SettlementPileLengths& lengths = project().SETTLEMENTPILELENGTHS;
+  const auto stored = [&](int column) { return column == 3 ? lengths.FLEMINGKE[100] : lengths.FLEMINGEB[100]; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "column " << c.column << " " << c.taken);
+    lengths.FLEMINGKE[100] = 0.45;
+    lengths.FLEMINGEB[100] = 10000.0;
+    open();
+    pt::inject(270, pt::at_cell(pt::click(1678), c.column, 100));
+    dispatch_pending();
+    for (const char* typed : c.refused) {
+      SCOPED_TRACE(typed);
+      const int beeps = pt::beep_count();
+      type_cell(c.column, 100, typed);
+      try_click(270, 1731);
+      EXPECT_TRUE(shown(270));
+      EXPECT_GT(pt::beep_count(), beeps);
+      EXPECT_DOUBLE_EQ(stored(c.column), c.column == 3 ? 0.45 : 10000.0);
+    }
+    type_cell(c.column, 100, c.taken);
+    click(270, 1731);
+    EXPECT_FALSE(shown(270));
+    EXPECT_DOUBLE_EQ(stored(c.column), c.value);
+  }
+}
+
 // Select All ticks every row; Apply then refuses with message B and shows the stored
 // selection again.
 TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {

@@ -382,23 +382,48 @@ TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
   EXPECT_EQ(table.TZMODEL[1], 0);
 }
 
-// The API residual ratio keeps to 0.1 to 0.9: OK refuses a value outside and stores one within.
-TEST_F(AdvancedInput, ResidualRatioKeepsItsRange) {
-  one_layer(1, 101);
-  auto& table = project().TZQZMODELTABLE;
-  table.TZMODEL[1] = 1;
-  table.TZRESIDUALRATIO[1] = 0.9;
-  open(1);
-  for (const char* typed : {"0.95", "0.05"}) {
-    type(kDialog, 1660, typed);
-    click_and_settle(kDialog, kOk);
-    EXPECT_TRUE(shown(kDialog)) << typed;
-    EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.9) << typed;
+// The API residual ratio keeps to 0.1 to 0.9, and Poisson's ratio of the elastic-plastic base to
+// 0.01 to 0.5 (at 1 the curve divides by zero, above it the base resistance turns negative): OK
+// refuses a value outside and stores one within.
+TEST_F(AdvancedInput, ParametersKeepTheirRanges) {
+  constexpr int kAfterPress = 4143;  // a frame timer's number
+  struct Case {
+    int pile_type, model_number, tz, qz, field;
+    double* (*stored)(model::TzQzModelTable&);
+    double before;
+    std::vector<const char*> refused;
+    const char* taken;
+    double value;
+  };
+  const Case cases[] = {
+      {1, 101, 1, 0, 1660, [](model::TzQzModelTable& t) { return &t.TZRESIDUALRATIO[1]; }, 0.9, {"0.95", "0.05"}, "0.5", 0.5},
+      {2, 241, 0, 7, 1663, [](model::TzQzModelTable& t) { return &t.QZPOISSON[1]; }, 0.3, {"1", "2", "0.51"}, "0.5", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    one_layer(c.pile_type, c.model_number);
+    auto& table = project().TZQZMODELTABLE;
+    table.TZMODEL[1] = c.tz;
+    table.QZMODEL[1] = c.qz;
+    *c.stored(table) = c.before;
+    open(1);
+    for (const char* typed : c.refused) {
+      type(kDialog, c.field, typed);
+      // The press, then every event up to a timer set after it: a refused press beeps and
+      // sends no push.
+      const int beeps = pt::beep_count();
+      pt::inject(kDialog, pt::click(kOk));
+      windows::EventTimerSet(300, kAfterPress, 2);
+      dispatch_until(windows::kind::timer, kAfterPress);
+      EXPECT_GT(pt::beep_count(), beeps) << typed;
+      EXPECT_TRUE(shown(kDialog)) << typed;
+      EXPECT_DOUBLE_EQ(*c.stored(table), c.before) << typed;
+    }
+    type(kDialog, c.field, c.taken);
+    click(kDialog, kOk);
+    EXPECT_FALSE(shown(kDialog));
+    EXPECT_DOUBLE_EQ(*c.stored(table), c.value);
   }
-  type(kDialog, 1660, "0.5");
-  click(kDialog, kOk);
-  EXPECT_FALSE(shown(kDialog));
-  EXPECT_DOUBLE_EQ(table.TZRESIDUALRATIO[1], 0.5);
 }
 
 // A layer beyond the table opens nothing, and the edited layer stays a layer of the table.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -793,6 +794,69 @@ TEST(OlderRecordUnits, BackToEnglishRestoresEveryValue) {
         EXPECT_TRUE(near(r.params[l][k], original.params[l][k])) << l << " p" << k;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The look before a switch finds the first value that the switch would turn from a number into
+// an infinity, names it as a message may, and leaves alone what is not a number or infinite
+// already (the switch leaves those as they are): the conversion then makes exactly that value
+// infinite.
+TEST(UnitConversion, AValueTheSwitchWouldMakeInfiniteIsFoundAndNamed) {
+  struct Case {
+    const char* what;
+    std::int32_t direction;
+    void (*change)(ProjectModel&);
+    double* (*value)(ProjectModel&);
+  };
+  const Case cases[] = {
+      {"the maximum pile length", model::kToEnglish,
+       [](ProjectModel& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 1.79e308; },
+       [](ProjectModel& p) { return &p.ANALYSISOPTIONS.MAXPILELENGTH; }},
+      {"the axial load for settlement", model::kToSI,
+       [](ProjectModel& p) { p.PILEHEADLOAD.SETTLEMENTLOAD = 1e308; },
+       [](ProjectModel& p) { return &p.PILEHEADLOAD.SETTLEMENTLOAD; }},
+      {"parameter 5 of bored pile material 2", model::kToEnglish,
+       [](ProjectModel& p) {
+         p.MATERIALSET[model::kBoredSet].NUMMATERIALS = 2;
+         p.MATERIALSET[model::kBoredSet].MODELNUMBER[2] = 121;
+         p.MATERIALSET[model::kBoredSet].MATERIALPARAMS[2][5] = 1e308;
+       },
+       [](ProjectModel& p) { return &p.MATERIALSET[model::kBoredSet].MATERIALPARAMS[2][5]; }},
+      {"dimension 3 of pile section 2", model::kToEnglish,
+       [](ProjectModel& p) {
+         p.PILESECTIONTABLE.NUMSECTIONS = 2;
+         p.PILESECTIONTABLE.SECTIONTYPE[2] = model::kSectionH;
+         p.PILESECTIONTABLE.SECTIONPROPS[2][4] = 1e308;
+       },
+       [](ProjectModel& p) { return &p.PILESECTIONTABLE.SECTIONPROPS[2][4]; }},
+      {"the cone resistance of point 2 of CPT record 1", model::kToEnglish,
+       [](ProjectModel& p) {
+         p.CPTSTORE.NUMCPT = 1;
+         p.CPTSTORE.CPTPOINTCOUNT[1] = 3;
+         p.CPTSTORE.CPTQC[1][2] = 1e308;
+       },
+       [](ProjectModel& p) { return &p.CPTSTORE.CPTQC[1][2]; }},
+  };
+  for (const Case& c : cases) {
+    auto p = make_project_model();
+    c.change(*p);
+    const std::optional<model::UnitSwitchOverflow> found = model::unit_switch_overflow(*p, c.direction);
+    ASSERT_TRUE(found.has_value()) << c.what;
+    EXPECT_EQ(found->what, c.what);
+    EXPECT_EQ(found->value, *c.value(*p)) << c.what;
+    FUNDARAINPUTUNITCONVERSION(*p, c.direction);
+    EXPECT_TRUE(std::isinf(*c.value(*p))) << c.what;
+  }
+  // Values that stay numbers, or were never numbers, are not found.
+  auto p = make_project_model();
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 1e300;
+  p->ANALYSISOPTIONS.MINPILELENGTH = std::numeric_limits<double>::quiet_NaN();
+  p->ANALYSISOPTIONS.PILEHEADDEPTH = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToEnglish).has_value());
+  EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToSI).has_value());
 }
 
 }  // namespace

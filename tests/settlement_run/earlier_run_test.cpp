@@ -348,6 +348,13 @@ TEST(RunButtonRoad, RefusesBeforeAnythingChanges) {
       {"N 0", [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 0; }, "p.fdr"},
       {"N 501", [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = 501; }, "p.fdr"},
       {"N negative", [](auto& p) { p.ANALYSISOPTIONS.NUMPILELENGTHS = -2147483647 - 1; }, "p.fdr"},
+      // Fleming's values outside the older dialog's ranges, under the head load.
+      {"Ms 1.79e308", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = 1.79e308; }, "p.fdr"},
+      {"Ke -5", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = -5.0; }, "p.fdr"},
+      {"Ke 1.79e308", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = 1.79e308; }, "p.fdr"},
+      {"Eb -5", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = -5.0; }, "p.fdr"},
+      {"Eb 0", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 0.0; }, "p.fdr"},
+      {"Eb 1.79e308", [](auto& p) { p.SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 1.79e308; }, "p.fdr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -365,6 +372,42 @@ TEST(RunButtonRoad, RefusesBeforeAnythingChanges) {
     EXPECT_TRUE(run_test::file_bytes(file).empty());
     EXPECT_EQ(project->CAPACITYSUMMARYRESULTS.column[1][1], 5.0);
     EXPECT_EQ(project->ANALYSISOPTIONS.ANALYSISMAXLENGTH, before->ANALYSISOPTIONS.ANALYSISMAXLENGTH);
+  }
+  // The refusal names the value and what it must be.
+  auto project = single_pile();
+  project->SETTLEMENTPILELENGTHS.OLDFLEMINGEB = 0.0;
+  run_test::TempFolder folder;
+  const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"));
+  ASSERT_TRUE(report.refused());
+  EXPECT_EQ(*report.refusal, "Fleming's Eb must be greater than zero and at most 1E+12 (it is 0).");
+}
+
+// Fleming's values at the ends of the older dialog's ranges give a settlement under the head
+// load that is a number, not infinite and not negative (Eb = 0, refused now, gave 18 micrometres
+// where any Eb above it gives centimetres or more).
+TEST(RunButtonRoad, FlemingAtTheEndsOfItsRangesSettlesFinitely) {
+  struct Case {
+    const char* what;
+    double ms, ke, eb;
+  };
+  const Case cases[] = {
+      {"Ms 0", 0.0, 0.65, 50000.0},   {"Ms 1", 1.0, 0.65, 50000.0},     {"Ke 0", 0.001, 0.0, 50000.0},
+      {"Ke 1", 0.001, 1.0, 50000.0},  {"Eb 1e-8", 0.001, 0.65, 1e-8},   {"Eb 1e12", 0.001, 0.65, 1e12},
+      {"all at their tops", 1.0, 1.0, 1e12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run_test::TempFolder folder;
+    auto project = single_pile();
+    project->SETTLEMENTPILELENGTHS.OLDFLEMINGMS = c.ms;
+    project->SETTLEMENTPILELENGTHS.OLDFLEMINGKE = c.ke;
+    project->SETTLEMENTPILELENGTHS.OLDFLEMINGEB = c.eb;
+    const auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"));
+    ASSERT_FALSE(report.refused()) << *report.refusal;
+    ASSERT_TRUE(report.fleming.has_value());
+    EXPECT_EQ(report.fleming->status, settlement::kFlemingFound);
+    EXPECT_TRUE(std::isfinite(report.fleming->settlement));
+    EXPECT_GT(report.fleming->settlement, 0.0);
   }
 }
 

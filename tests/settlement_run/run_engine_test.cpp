@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,17 +208,18 @@ TEST(RunAgainstEngine, TensionLoadAndANullTopLayer) {
   }
 }
 
-// End-bearing zones that make no sense as node counts (not a number, far beyond the pile, below
-// zero) are counted within 0..N, as the capacity steps count them.
+// End-bearing zones far beyond the pile, up to the top of the dialog's range, are counted within
+// 0..N, as the capacity steps count them. (Zones the dialog refuses, below zero or not numbers,
+// the run refuses before it starts.)
 TEST(RunAgainstEngine, ZonesBeyondReasonCountWithinTheNodes) {
   TempFolder folder;
   const RunProjectSpec spec = two_section_spec();
   auto project = run_support::make_run_project(spec);
   auto& sections = project->PILESECTIONTABLE;
-  sections.ZONEABOVE[1] = std::numeric_limits<double>::quiet_NaN();
+  sections.ZONEABOVE[1] = 1.79e308;
   sections.ZONEBELOW[1] = 1e300;
   sections.ZONEABOVE[2] = 1e300;
-  sections.ZONEBELOW[2] = -1e300;
+  sections.ZONEBELOW[2] = 1.79e308;
   const RunAndInput r = run_project(*project, folder.file("zones.fdr"));
   ASSERT_TRUE(r.run.opened);
   EXPECT_EQ(r.run.report.outcome, settlement_run::RunOutcome::completed);

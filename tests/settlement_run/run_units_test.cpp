@@ -117,7 +117,12 @@ TEST(RunUnits, ARunWithACptGivesTheSameNodeValuesInSiAndEnglishUnits) {
     RunProjectSpec spec = two_section_spec();
     spec.units = units;
     spec.in_si = [top_distance](model::ProjectModel& p) {
-      p.MATERIALSET[model::kDrivenSet].MODELNUMBER[run_support::kClay] = 104;  // ICP clay: from the CPT
+      model::MaterialSet& driven = p.MATERIALSET[model::kDrivenSet];
+      driven.MODELNUMBER[run_support::kClay] = 104;  // ICP clay: from the CPT
+      // Its yield stress ratio, sensitivity and interface angle, which the run takes only above 0.
+      driven.MATERIALPARAMS[run_support::kClay][3] = 2.0;
+      driven.MATERIALPARAMS[run_support::kClay][4] = 5.0;
+      driven.MATERIALPARAMS[run_support::kClay][5] = 25.0;
       model::CptStore& cpt = p.CPTSTORE;
       cpt.NUMCPT = 1;
       cpt.SELECTEDCPT = 1;

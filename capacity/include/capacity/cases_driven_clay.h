@@ -15,7 +15,7 @@ double common_clay_alpha(double su);
 // Alpha and Ftip of 105 from the strength ratio and the plasticity index (%); Ftip above 1 only
 // for a closed section at a ratio of 1 or more. An index of 10 % or less counts as 10 %.
 double ngi_clay_alpha(double strength_ratio, double ip, bool closed, double& ftip);
-// Kc of 104 from the yield stress ratio, the sensitivity and the floored h/R; usable is false
+// Kc of 104 from the yield stress ratio, the sensitivity and the floored h/R, not below 0; usable is false
 // when the sensitivity or the yield stress ratio is not positive or not finite (no resistance).
 double icp_clay_kc(double ysr, double st, double height_ratio);
 bool icp_clay_usable(double ysr, double st);

@@ -51,14 +51,17 @@ std::unique_ptr<SectionWorkspace> make_input_only_workspace();
 // 1..500, Lmax is not a positive finite length, the section type is outside 1..6, its
 // dimensions cannot make a section, the layer count is 0 or above 50, a layer names no
 // material of its set, the selected CPT is not a record of the store or its point count lies
-// outside 0..10,000. The model is in SI, as a run holds it: the distance of the CPT testing top
-// is taken as it stands, in metres.
+// outside 0..10,000, or a value the run reads and a dialog enters is not a number or infinite
+// (input_value; model::refused_input_value without ranges). The model is in SI, as a run holds
+// it: the distance of the CPT testing top is taken as it stands, in metres.
 [[nodiscard]] Status make_section_input(const model::ProjectModel& project, std::int32_t section,
                                         SectionInput& input);
 
-// The checks of make_section_input without copying the layers: `values` gets the section's own
-// values and run options (its layers are left as they were). The same status as
-// make_section_input gives.
+// The checks of make_section_input without copying the layers, on the project in the units it is
+// entered in: `values` gets the section's own values and run options (its layers are left as
+// they were). Each value a dialog enters is held to what that dialog takes as well
+// (model::refused_input_value with ranges), so that a project file, a unit switch or a dialog
+// of another road brings the run nothing its dialogs refuse.
 [[nodiscard]] Status check_project_section(const model::ProjectModel& project, std::int32_t section,
                                            SectionInput& values);
 

@@ -20,6 +20,7 @@ enum class StatusCode : std::int32_t {
   cpt_point_count,  // outside 0..10,000
   cpt_settings,     // a CPT interpretation setting that cannot be used (pa <= 0)
   head_depth,       // the pile head depth not finite
+  input_value,      // a value the dialog entering it refuses, or one that is not a number or infinite
 };
 
 struct Status {
@@ -29,13 +30,17 @@ struct Status {
   std::string_view name{};
   std::int32_t index = 0;
   double value = 0.0;
+  // input_value: where the value sits ("soil layer", "pile length"; empty for a single value,
+  // the index then 0) and what it must be, as the dialog entering it says.
+  std::string_view place{};
+  std::string_view rule{};
 
   constexpr bool ok() const { return code == StatusCode::ok; }
   static constexpr Status success() { return {}; }
 };
 
 constexpr Status refuse(StatusCode code, std::string_view name, std::int32_t index, double value) {
-  return Status{code, name, index, value};
+  return Status{code, name, index, value, {}, {}};
 }
 
 }  // namespace capacity

@@ -1,7 +1,8 @@
 #pragma once
 // What the soil material dialog shows and reads back for each material model: per value field
-// its label and unit, the parameter slot it shows and is read back into, and the check with its
-// message and status code. One table drives both the display and the reading back.
+// its label and unit and the parameter slot it shows and is read back into. One table drives
+// both the display and the reading back; the checks of the slots, with their messages and status
+// codes, are the material model's (model/input_ranges.h), which the run's input check shares.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/input_ranges.h"
 #include "model/limits.h"
 
 namespace input {
@@ -21,12 +23,6 @@ enum class WithCpt : std::uint8_t {
   same,       // as without one
   hidden,     // hidden, still read back and checked
   unread,     // hidden and not read back: its slot stays 0
-};
-
-enum class Check : std::uint8_t {
-  none,
-  positive,      // a value below 1e-8 is refused
-  not_negative,  // a negative value is refused
 };
 
 // What the display puts into a row's field.
@@ -43,9 +39,6 @@ struct LayoutRow {
   std::string_view after;     // text after the unit text
   int slot = 0;               // shown from and read back into
   std::string_view format;    // empty: the field's own format
-  Check check = Check::none;
-  std::string_view message;   // of the refusal
-  std::int32_t status = 0;    // of the refusal
   WithCpt with_cpt = WithCpt::same;
   bool hidden = false;        // never shown, read back all the same
   Shows shows = Shows::slot;
@@ -68,8 +61,6 @@ struct MaterialLayout {
   std::span<const LayoutRow> rows;
   // Slots set on reading back whatever the dialog shows.
   std::span<const FixedSlot> fixed_slots;
-  // The status code of a refused unit weight.
-  std::int32_t unit_weight_status = 0;
   // With a CPT record selected the basic group is hidden, and with it the rows that hide.
   bool follows_cpt = false;
   // The third group is hidden although its title is set.
@@ -81,7 +72,7 @@ struct MaterialLayout {
 // The layout of a model number; nullptr for a number without one.
 [[nodiscard]] const MaterialLayout* material_layout(std::int32_t model);
 
-// The unit weight row every layout but the null material's reads first.
+// The unit weight row every layout but the null material's reads first (the same for all).
 [[nodiscard]] LayoutRow unit_weight_row(const MaterialLayout& layout);
 
 // A label as the dialog shows it: its text, then the unit text of the unit system (1 SI).
@@ -90,8 +81,8 @@ struct MaterialLayout {
 // The value the display puts into a row's field from the material's slots (slot k at [k - 1]).
 [[nodiscard]] double shown_value(const LayoutRow& row, const std::array<double, model::kMaterialParams>& slots);
 
-// Whether a value passes the check of its row; a value that is not finite passes no check.
-[[nodiscard]] bool passes_check(const LayoutRow& row, double value);
+// The check of a row of a model's layout (that of the row's slot); null for a row unchecked.
+[[nodiscard]] const model::ParamCheck* row_check(std::int32_t model, const LayoutRow& row);
 
 // The outcome of checking a material's values: status 0 and the slots to store, or the first
 // refused row's field, message and status (slots then hold what was read before it).

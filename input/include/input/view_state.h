@@ -28,6 +28,8 @@ struct ViewState {
   // The older Soil Layer dialog (soil_layer_record.h).
   std::int32_t current_soil_layer = 0;
   model::Array<model::Text<model::kNameLength>, kMaxSoilLayers> soil_layer_descriptions = blank_descriptions();
+  // Its strength field holds the friction angle's range (the last display showed an angle).
+  bool strength_holds_angle_range = false;
   // What the Project Properties' six text fields and the pile section's name field showed when
   // their dialogs were filled: an unedited field keeps its stored text byte for byte.
   std::array<std::string, 6> title_texts_shown;

@@ -5,6 +5,8 @@
 // caller does.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "model/project_model.h"
 
@@ -20,6 +22,19 @@ inline constexpr std::int32_t kToSI = 2;
 // zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
 // resistance qt (held in MPa in either unit system) are left as they are.
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
+
+// A value the conversion would turn from a number into an infinity (a length of 1e308 m is
+// beyond the largest number in feet): what it is ("the maximum pile length", "parameter 2 of
+// driven pile material 3") and its value.
+struct UnitSwitchOverflow {
+  std::string what;
+  double value = 0.0;
+};
+// The first such value of FUNDARAINPUTUNITCONVERSION in `direction`, found without converting;
+// nothing when every value stays a number (values already infinite or not numbers are not
+// counted: the conversion leaves them as they are).
+[[nodiscard]] std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project,
+                                                                     std::int32_t direction);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
 // from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, multiplying by the

@@ -63,7 +63,8 @@ class FundaraRunObserver {
 };
 
 struct FundaraRunReport {
-  // Set when the road refused before anything changed: blank file name or N outside 1..500.
+  // Set when the road refused before anything changed: blank file name, N outside 1..500, or,
+  // under a head load above 0, a Fleming value outside the older Fleming dialog's ranges.
   std::optional<std::string> refusal;
   std::int32_t check_code = 0;    // VERIFYINPUTFILEFDR's code: 0 runs the capacity steps
   bool capacity_ran = false;      // the capacity totals were computed and the summary filled

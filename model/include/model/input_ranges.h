@@ -1,0 +1,138 @@
+#pragma once
+// What the input dialogs take and the analysis run's input check takes alike: the ranges of the
+// values a dialog field holds and the checks of each material model's parameters with their
+// messages. Both read this one table, so that a value a dialog refuses is a value the run
+// refuses, whatever brought it in (a project file, a unit switch, a dialog of another road).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace model {
+
+struct ProjectModel;
+
+// A closed range: a value is taken when it is a number, not infinite, and lies within it.
+struct ValueRange {
+  double minimum = 0.0;
+  double maximum = 0.0;
+};
+
+[[nodiscard]] bool in_range(const ValueRange& range, double value);
+
+// The smallest value a field takes that must be greater than zero.
+inline constexpr double kSmallestPositive = 1e-8;
+// The largest value below 90 degrees: a friction or interface angle stays below it.
+inline constexpr double kLargestAngle = 89.99999999999999;
+
+// ---- the ranges of the dialogs' fields, in the unit system the project is held in ----
+
+// The Advanced Input dialog of a layer: fs-max and fb-max, the API clay residual ratio, the
+// shaft modulus of the Mosher sand and the rock curves (Ef, Em), the strain factor eps50 of
+// Skempton's base curve, and the Young's modulus and Poisson's ratio of the elastic-plastic one.
+inline constexpr ValueRange kResistanceLimitRange{0.0, 1.79e308};
+inline constexpr ValueRange kResidualRatioRange{0.1, 0.9};
+inline constexpr ValueRange kShaftModulusRange{0.1, 1.79e308};
+inline constexpr ValueRange kEps50Range{kSmallestPositive, 1.79e308};
+inline constexpr ValueRange kBaseModulusRange{kSmallestPositive, 1.79e308};
+// Departure: Poisson's ratio ends at 0.5. The elastic-plastic curve divides by 1 - nu^2, so a
+// ratio of 1 divides by zero and one above it makes the base resistance negative; no soil or
+// rock has a ratio above 0.5.
+inline constexpr ValueRange kPoissonRange{0.01, 0.5};
+
+// The user-defined T-Z and Q-Z curves' points (z/D and the ratio).
+inline constexpr ValueRange kUserCurveRange{0.0, 1.79e308};
+
+// Analysis Option and Pile Top Position Option.
+inline constexpr ValueRange kHeadDepthRange{0.0, 1e300};
+inline constexpr ValueRange kShaftReductionRange{0.0, 1.0};
+inline constexpr ValueRange kRoughnessRange{0.0, 1e300};
+
+// Soil Layers: the water table depth; Downdrag Option: the downdrag force.
+inline constexpr ValueRange kWaterDepthRange{0.0, 1.79e308};
+inline constexpr ValueRange kDowndragRange{-1e16, 1e16};
+
+// End Bearing Option: the distances above and below the toe.
+inline constexpr ValueRange kZoneRange{0.0, 1.79e308};
+
+// Fleming's parameters, per pile length in the settlement lengths grid and once in the older
+// Fleming dialog.
+inline constexpr ValueRange kFlemingMsRange{0.0, 1e300};
+// Departure: the older dialog's Ms ends at 1 (the factor is a few thousandths). That road finds
+// the settlement as the root of a quadratic whose coefficients multiply Ms by Eb; a larger Ms
+// overflows them and the settlement is not a number. The settlement lengths' road takes any Ms.
+inline constexpr ValueRange kOlderFlemingMsRange{0.0, 1.0};
+// Departure: Ke takes 0 to 1. It is the part of the shaft below L0 that counts in the elastic
+// shortening, so 1 is the whole shaft; larger values lengthen it without bound and at the top
+// of the double range the settlement is infinite (and below 0 negative).
+inline constexpr ValueRange kFlemingKeRange{0.0, 1.0};
+// Departure: Eb is above 0 and at most 1e12 (kPa or lbf/ft^2, far above any rock). The base's
+// load-settlement curve assumes a positive Eb: at 0 the base turns rigid and the settlement
+// comes out in micrometres; a negative Eb gives negative settlements, and at the top of the
+// double range the base term overflows and the settlement is not a number.
+inline constexpr ValueRange kFlemingEbRange{kSmallestPositive, 1e12};
+
+// ---- the material models' parameters ----
+
+enum class ParamRule : std::uint8_t {
+  positive,      // refused below 1e-8
+  not_negative,  // refused below 0
+  // A friction or interface angle: refused below 1e-8 and from 90 degrees up.
+  // Departure: the angles end below 90 degrees. Every method takes the tangent of the angle
+  // (or of three quarters of it), which is infinite at 90 and negative beyond, so that the
+  // shaft resistance turned negative or jumped to its limit; the USACE sand and the FHWA bases
+  // gave finite results above 90, but no soil has such an angle.
+  angle,
+};
+
+// One parameter's check, as the material dialog makes it when it reads the parameter back.
+struct ParamCheck {
+  int slot = 0;  // 1..8 of MATERIALPARAMS
+  ParamRule rule = ParamRule::positive;
+  std::string_view message;  // of a value below the range, or one that is not a number
+  std::int32_t status = 0;   // MATERIALCHECKSTATUS of the refusal
+  // With a CPT record selected the dialog neither reads nor checks it (the run takes the value
+  // from the record).
+  bool read_from_cpt = false;
+  std::string_view above_message;  // of an angle of 90 degrees or more
+};
+
+enum class ParamVerdict : std::uint8_t { taken, below, above };
+
+[[nodiscard]] ParamVerdict judge(const ParamCheck& check, double value);
+// The message of a refusal (empty for a value taken).
+[[nodiscard]] std::string_view refusal_message(const ParamCheck& check, ParamVerdict verdict);
+
+// A model's checks, the unit weight first, in the order the dialog reads the parameters back;
+// empty for a number without checks (the null material, older codes).
+[[nodiscard]] std::span<const ParamCheck> material_param_checks(std::int32_t model_number);
+// The check of one slot of a model; null when the slot has none.
+[[nodiscard]] const ParamCheck* material_param_check(std::int32_t model_number, int slot);
+
+// ---- the run's check of the project ----
+
+// The first value of the project a run cannot take: where it is and what it must be.
+struct RefusedValue {
+  std::string_view name;   // the record's field: "FSMAX", "MATERIALPARAMS", "FLEMINGKE", ...
+  std::string_view place;  // "soil layer", "pile length", or empty for a single value
+  std::int32_t index = 0;  // the layer or length
+  std::string_view rule;   // what the value must be, in the words of the dialog that enters it
+  double value = 0.0;
+};
+
+// The values of the project that a run of section s reads and that the dialogs enter: the
+// options, the layers' levels, materials, curve models and limits, the section's end-bearing
+// zone and Fleming's parameters of the selected lengths. With `ranges` each value is held to
+// what its dialog takes (the project in the units it is entered in); without, only to being a
+// number that is not infinite (a project converted to SI for the run). Nothing when all are
+// taken. Layers, materials and section are taken as the run takes them: layers 1..NUMLAYERS
+// (at most 50) and their materials in the pile type's set; section s of the section table.
+[[nodiscard]] std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std::int32_t section,
+                                                              bool ranges);
+
+// The older Fleming values the Run button's road reads (OLDFLEMINGMS, -KE, -EB), held to the
+// older dialog's ranges; nothing when all are taken.
+[[nodiscard]] std::optional<RefusedValue> refused_older_fleming_value(const ProjectModel& project);
+
+}  // namespace model
