@@ -190,18 +190,18 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
     const bool only_control = m.control && !m.shift && !m.alt;
     const bool only_shift = m.shift && !m.control && !m.alt;
     const bool paste = (vk == kInsert && only_shift) || (vk == 'V' && only_control);
-    // A rich editor's clipboard keys carry the formats both ways, whatever its bars.
-    if ((r.flags & EditRichText) != 0) {
-      const bool copy = (vk == 'C' || vk == kInsert) && only_control;
-      const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
-      if (copy || cut) {
-        editor_copy(r, cut && (r.flags & EditViewOnly) == 0);
-        return true;
-      }
-      if (paste) {
-        EditorPaste(r);
-        return true;
-      }
+    // Copy and Cut are the menu's commands, whatever the bars: the control's own would turn a
+    // no-break space into a blank and leave a rich editor's formats behind.
+    const bool copy = (vk == 'C' || vk == kInsert) && only_control;
+    const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
+    if (copy || cut) {
+      editor_command(r, cut ? command::cut : command::copy);
+      return true;
+    }
+    // A rich editor's paste key carries the formats, whatever its bars.
+    if (paste && (r.flags & EditRichText) != 0) {
+      EditorPaste(r);
+      return true;
     }
     if (r.statusBar == Handle::none) return false;
     // Caps Lock and Num Lock show their state and pass; plain Insert is the control's own
