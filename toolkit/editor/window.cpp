@@ -436,10 +436,8 @@ int menu_replace(int window, int menu) {
   return 0;
 }
 
-int menu_set_state(int window, int command, int which, int state) {
-  EditorWindowRecord* r = editor_record(window);
-  if (r == nullptr) return windows::kEditorMenuAsPlain;
-  return editor_program_item_state(*r, command, which, state);
+void menu_state_kept(int window, int command, bool enabled, bool checked) {
+  if (EditorWindowRecord* r = editor_record(window)) editor_menu_state_kept(*r, command, enabled, checked);
 }
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
@@ -597,7 +595,7 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
-  hooks.menu_set_state = &menu_set_state;
+  hooks.menu_state_kept = &menu_state_kept;
   hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
