@@ -349,6 +349,7 @@ class RichTextWidget final : public QTextEdit {
       e->accept();
       return true;
     }
+    if (e->type() == QEvent::KeyRelease) lock_key_up(handle, *static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::ShortcutOverride &&
         (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) != 0) {
       e->ignore();

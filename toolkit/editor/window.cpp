@@ -220,6 +220,23 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
   return false;
 }
 
+// A lock key coming up shows the lock's state again: the X server turns a lock off only then.
+// The panes follow where the key going down showed them.
+void lock_key_up(Handle control, int vk) {
+  constexpr int kCapsLock = 20, kNumLock = 144;
+  for (auto& [n, record] : detail::records()) {
+    EditorWindowRecord& r = *record;
+    if (r.commandEdit == control && control != Handle::none) {
+      EditorLockPanesUpdate(r, vk == kCapsLock, vk == kNumLock);
+    } else if (r.richEdit == control) {
+      EditorLockPanesUpdate(r, vk == kCapsLock && (r.flags & EditViewOnly) == 0, vk == kNumLock);
+    } else {
+      continue;
+    }
+    return;
+  }
+}
+
 // The title pane of a caption-less frame, as WindowOutStatusBar counts panes.
 constexpr int kPaneTitle = 5;
 
@@ -601,6 +618,7 @@ void EditorInstall() {
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);
   platform::set_rich_text_key_filter(&key_filter);
+  platform::set_lock_key_up_sink(&lock_key_up);
   platform::set_command_line_sink(&EditorCommandLineProcedure);
   platform::set_rich_text_colour_ranges(&editor_colour_ranges);
   editor_buffer_table_create();
