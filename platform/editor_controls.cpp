@@ -33,6 +33,7 @@ namespace detail {
 namespace {
 
 RichTextKeyFilter g_key_filter = nullptr;
+LockKeyUpSink g_lock_key_up = nullptr;
 RichTextColourRanges g_colour_ranges = nullptr;
 CommandLineSink g_command_line_sink = nullptr;
 
@@ -158,6 +159,12 @@ bool rich_text_key_filtered(Handle control, const QKeyEvent& e) {
   bool swallowed = false;
   guarded([&] { swallowed = g_key_filter(control, key.vk, modifiers_of(e.modifiers())); });
   return swallowed;
+}
+
+void lock_key_up(Handle control, const QKeyEvent& e) {
+  if (g_lock_key_up == nullptr || control == Handle::none || e.isAutoRepeat()) return;
+  const int vk = e.key() == Qt::Key_CapsLock ? 20 : e.key() == Qt::Key_NumLock ? 144 : 0;
+  if (vk != 0) guarded([&] { g_lock_key_up(control, vk); });
 }
 
 bool rich_text_custom_painted(QTextEdit& edit, Handle control) {
@@ -325,15 +332,22 @@ class CommandLineRowWidget final : public QWidget {
       place();
       return false;
     }
-    if (watched == edit_ && e->type() == QEvent::FocusIn && g_command_line_sink != nullptr && handle != Handle::none) {
+    // The drop-down box is its field's focus proxy: under a window system the keys and the
+    // focus come to the box, which hands them to the field without its filters.
+    const bool field = watched == edit_ || (combo_ != nullptr && watched == combo_);
+    if (field && e->type() == QEvent::FocusIn && g_command_line_sink != nullptr && handle != Handle::none) {
       CommandLineEvent f;
       f.edit = handle;
       f.focus = true;
       guarded([&] { (void)g_command_line_sink(f); });
       return false;
     }
+    if (field && e->type() == QEvent::KeyRelease) {
+      lock_key_up(handle, *static_cast<QKeyEvent*>(e));
+      return false;
+    }
     // Tab stays with the field (the editor decides where the focus goes).
-    if (watched == edit_ && e->type() == QEvent::KeyPress) {
+    if (field && e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       const KeyTranslation key = translate_key(k->key(), k->modifiers(), k->text());
       if (key.vk == 0 && key.character == 0) return false;
@@ -361,6 +375,7 @@ CommandLineRowWidget* row_of(Handle edit) {
 using detail::row_of;
 
 void set_rich_text_key_filter(RichTextKeyFilter filter) { detail::g_key_filter = filter; }
+void set_lock_key_up_sink(LockKeyUpSink sink) { detail::g_lock_key_up = sink; }
 void set_rich_text_colour_ranges(RichTextColourRanges ranges) { detail::g_colour_ranges = ranges; }
 
 void rich_text_custom_paint_on(Handle control) {

@@ -155,16 +155,17 @@ class MenuHost final : public QObject {
   // set_menu_item_state sets it apart from the command's buttons.
   std::map<int, QPointer<QAction>> items;
 
+  // The action of the command's toolbar buttons.
   QAction* action_for(int command) {
     QPointer<QAction>& slot = actions[command];
     if (!slot.isNull()) return slot;
-    slot = command_action(command);
+    slot = command_action(command, true);
     return slot;
   }
 
   QAction* item_for(int command) {
     QPointer<QAction>& slot = items[command];
-    if (slot.isNull()) slot = command_action(command);
+    if (slot.isNull()) slot = command_action(command, false);
     return slot;
   }
 
@@ -177,12 +178,12 @@ class MenuHost final : public QObject {
     return nullptr;
   }
 
-  // An action that gives the command when chosen.
-  QAction* command_action(int command) {
+  // An action that gives the command when chosen; a button's tells its toolbar.
+  QAction* command_action(int command, bool button) {
     auto* a = new QAction(this);
     a->setData(command);
     a->setIconVisibleInMenu(false);
-    QObject::connect(a, &QAction::triggered, this, [this, a, command] {
+    QObject::connect(a, &QAction::triggered, this, [this, a, command, button] {
       guarded([&] {
         // The check mark is the program's to set; a click does not toggle it.
         const bool wanted = a->property(kWantedCheck).toBool();
@@ -190,10 +191,20 @@ class MenuHost final : public QObject {
         Message m;
         m.kind = MessageKind::command;
         m.command = command;
+        if (button) m.bar = std::max(0, toolbar_holding(a));
         deliver_to(frame, m);
       });
     });
     return a;
+  }
+
+  // The position of the first toolbar holding the action; -1 none.
+  int toolbar_holding(const QAction* a) const {
+    for (int p = 0; p < 5; ++p) {
+      const QPointer<QToolBar>& bar = toolbars[static_cast<std::size_t>(p)];
+      if (!bar.isNull() && bar->actions().contains(a)) return p;
+    }
+    return -1;
   }
 
   int position_of(const QObject* toolbar) const {

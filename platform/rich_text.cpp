@@ -349,6 +349,7 @@ class RichTextWidget final : public QTextEdit {
       e->accept();
       return true;
     }
+    if (e->type() == QEvent::KeyRelease) lock_key_up(handle, *static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::ShortcutOverride &&
         (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) != 0) {
       e->ignore();
@@ -568,19 +569,21 @@ RichTextFormat own_format(const QTextCharFormat& c) {
 int text_length(const QTextDocument* d) { return std::max(0, d->characterCount() - 1); }
 
 // The search of the find routines, block by block: a match never spans a line end, a no-break
-// space in the text matches a blank, case folds as Qt's strings fold it, and a whole word has
-// no letter or digit on either side within its line.
+// space matches a blank (in the text and in the find text alike), case folds as Qt's strings
+// fold it, and a whole word has no letter or digit on either side within its line.
 constexpr QChar kNoCharacter = QChar::ParagraphSeparator;
 
-QString searched_text(const QTextBlock& b) {
-  QString text = b.text();
-  text.replace(QChar::Nbsp, u' ');
+// The one folding of both sides of a search.
+QString folded(QString text) {
+  if (text.contains(QChar::Nbsp)) text.replace(QChar::Nbsp, u' ');
   return text;
 }
 
+QString searched_text(const QTextBlock& b) { return folded(b.text()); }
+
 struct Needle {
   Needle(std::u16string_view find, bool words, bool match_case)
-      : text(to_qt(find)), whole_word(words), cs(match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) {}
+      : text(folded(to_qt(find))), whole_word(words), cs(match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) {}
   // A text holding a line end can match nothing.
   [[nodiscard]] bool usable() const { return !text.isEmpty() && !text.contains(QChar::ParagraphSeparator); }
   [[nodiscard]] bool bounded(QStringView hay, qsizetype at, QChar previous) const {
@@ -921,10 +924,8 @@ int rich_text_find(Handle control, std::u16string_view text, int from, bool down
 
 bool rich_text_same_text(std::u16string_view found, std::u16string_view searched, bool match_case) {
   if (found.size() != searched.size()) return false;
-  QString text(reinterpret_cast<const QChar*>(found.data()), static_cast<qsizetype>(found.size()));
-  text.replace(QChar::Nbsp, u' ');
-  return text.compare(QStringView(searched.data(), static_cast<qsizetype>(searched.size())),
-                      match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+  const QString text = detail::folded(detail::to_qt(found));
+  return text.compare(detail::folded(detail::to_qt(searched)), match_case ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,
@@ -948,8 +949,7 @@ std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text,
   QTextBlock b = d->findBlock(from);
   for (int offset = from - b.position(); b.isValid(); b = b.next(), offset = 0) {
     const QString original = b.text();
-    QString hay = original;
-    if (hay.contains(QChar::Nbsp)) hay.replace(QChar::Nbsp, u' ');
+    QString hay = detail::folded(original);
     QChar before = offset > 0 ? hay[offset - 1] : detail::kNoCharacter;
     for (;;) {
       const qsizetype at = needle.forward(hay, offset, before);

@@ -241,6 +241,89 @@ TEST_F(Bars, ASplitWindowsFrameShowsTheMenuOfThePaneWithTheFocus) {
   EXPECT_EQ(t.event.window, 2);
 }
 
+// A split of a window inside the main window: a frame inside another shows no menu bar, so
+// the main window's frame, the nearest of its own above, shows pane 1's menu from the split
+// on, then the menu of the pane with the focus. Its menu commands go to that pane, the
+// buttons of its own toolbar to the main window; WMenuSetState on the pane changes its item
+// there. Closing a pane brings the main window's own menu back.
+TEST_F(Bars, ASplitInsideTheMainWindowShowsThePaneMenusOnTheMainFrame) {
+  constexpr int kPaneMenu = 30002, kPaneOther = 40201, kOwnMenu = 30003;
+  windows::MenuResource pane_menu;
+  pane_menu.bar = {windows::menu_popup("&Pane", 40200, {windows::menu_command("&Other", kPaneOther)})};
+  windows::resource_set().menus[kPaneMenu] = pane_menu;
+  windows::MenuResource own;
+  own.bar = {windows::menu_popup("&Window", 40300, {windows::menu_command("&Tile", 40301)})};
+  windows::resource_set().menus[kOwnMenu] = own;
+  const auto bar_of = [](int window) {
+    std::vector<std::string> texts;
+    for (const shown::ShownMenuItem& i : shown::menu_bar_items(frame_of(window)))
+      if (i.depth == 0) texts.push_back(i.text);
+    return texts;
+  };
+  const auto item_enabled = [](int window, int command) {
+    for (const shown::ShownMenuItem& i : shown::menu_bar_items(frame_of(window)))
+      if (i.command == command) return i.enabled;
+    return false;
+  };
+  const auto next_command = [] {
+    Taken t;
+    for (int i = 0; i < 50 && t.kind != windows::kind::command; ++i) t = peek();
+    return t;
+  };
+  windows::WindowOpenArgs open;
+  open.flags = 39;
+  open.width = 1000;
+  open.height = 500;
+  open.menu = kOwnMenu;
+  open.toolbars = std::array<int, 4>{kToolbar, 0, 0, 0};
+  windows::WindowOpen(open);
+  settle();
+  int inside = -1;
+  windows::WindowOpenChildArgs child;
+  child.flags = windows::window_flag::defaults | windows::window_flag::child;
+  windows::WindowOpenChild(inside, child);
+  ASSERT_GT(inside, 0);
+  windows::WindowSplitArgs args;
+  args.menus = std::array<int, 2>{kMenu, kPaneMenu};
+  std::array<int, 2> panes{};
+  windows::WindowSplit(panes, args);
+  ASSERT_GT(panes[1], 0);
+  settle();
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(bar_of(0), Texts{"&File"});
+  for (const int window : {inside, panes[0], panes[1]}) EXPECT_FALSE(platform::has_menu_bar(frame_of(window))) << window;
+  platform::focus_client(client_of(panes[1]));
+  settle();
+  EXPECT_EQ(bar_of(0), Texts{"&Pane"});
+  EXPECT_FALSE(platform::has_menu_bar(frame_of(inside)));
+
+  drain();
+  shown::click_menu_item(frame_of(0), kPaneOther);
+  Taken t = next_command();
+  EXPECT_EQ(t.event.value1, kPaneOther);
+  EXPECT_EQ(t.event.window, panes[1]);
+  drain();
+  shown::toolbar_click(frame_of(0), 0, kNew);
+  t = next_command();
+  EXPECT_EQ(t.event.value1, kNew);
+  EXPECT_EQ(t.event.window, 0);
+
+  ASSERT_EQ(windows::WMenuSelect(panes[1]), 0);
+  EXPECT_EQ(windows::WMenuSetState(kPaneOther, 1, 0), 0);
+  EXPECT_FALSE(item_enabled(0, kPaneOther));
+  // The main window active again after the clicks, the focus to pane 1.
+  platform::activate_frame(frame_of(0));
+  settle();
+  platform::focus_client(client_of(panes[0]));
+  settle();
+  EXPECT_EQ(bar_of(0), Texts{"&File"});
+
+  windows::WindowCloseChild(panes[0]);
+  settle();
+  EXPECT_EQ(bar_of(0), Texts{"&Window"});
+  EXPECT_FALSE(platform::has_menu_bar(frame_of(inside)));
+}
+
 // A pane without a status bar shows its menu texts in the split window's; one with its own
 // uses that, and a window with none anywhere up has none.
 TEST_F(Bars, APaneWithoutAStatusBarUsesTheSplitWindows) {

@@ -55,6 +55,11 @@
 #     button and the demo's Listing menu after the editor's own; the window is written to
 #     docs/screenshots/editor.png. Its find dialog finds the omega sign of the Rich Text file
 #     (docs/screenshots/editor-find.png).
+#  8d. In that text editor, with the keyboard in its command line (a click) and then in its text
+#     (Tab), Caps Lock and then Num Lock, each pressed and released twice through XTest (xdotool
+#     keydown, keyup): the first press lights CAPS (NUM) in the editor's status bar; after the
+#     second, whose lock the X server releases only as the key comes up, the status bar is as it
+#     was before the first press, the pane empty.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -1298,6 +1303,51 @@ while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/de
   sleep 0.2
 done
 echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; Escape closed it"
+# ---- 8d. the text editor's CAPS and NUM panes go out with their locks ----------------------
+# The editor's status bar strip (its bottom rows) as a checksum of its pixels.
+editor_status_strip() {
+  import -window root "$work/lock-keys.png"
+  geometry "$text_editor_win"
+  convert "$work/lock-keys.png" -crop "${WIDTH}x20+$X+$((Y + HEIGHT - 20))" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+# Waits until the strip is (=) or is not (!=) the one given.
+editor_status_strip_becomes() {
+  local relation=$1 wanted=$2 what=$3 deadline=$((SECONDS + 5)) now
+  while ((SECONDS < deadline)); do
+    now=$(editor_status_strip)
+    [[ $relation == "=" && $now == "$wanted" ]] && return 0
+    [[ $relation == "!=" && $now != "$wanted" ]] && return 0
+    sleep 0.3
+  done
+  fail "$what"
+}
+for place in "command line" text; do
+  if [[ $place == "command line" ]]; then
+    # A click into the command line's field, the row above the status bar.
+    geometry "$text_editor_win"
+    xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 33))
+    xdotool click 1
+    xdotool mousemove --sync 5 5
+  else
+    # Tab in the command line goes to the text.
+    xdotool key Tab
+  fi
+  sleep 0.5
+  unlit=$(editor_status_strip)
+  for lock in Caps_Lock:CAPS Num_Lock:NUM; do
+    key=${lock%%:*}
+    pane=${lock#*:}
+    xdotool keydown "$key"
+    xdotool keyup "$key"
+    editor_status_strip_becomes "!=" "$unlit" \
+      "$key pressed and released in the editor's $place lit no $pane in its status bar within 5 s"
+    xdotool keydown "$key"
+    xdotool keyup "$key"
+    editor_status_strip_becomes "=" "$unlit" \
+      "$key pressed and released again in the editor's $place left $pane lit in its status bar (5 s after the key came up)"
+  done
+done
+echo "demo text editor: CAPS and NUM lit with their locks and went out when the locks went off"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"

@@ -24,6 +24,7 @@
 #include "windows/common_dialogs.h"
 #include "windows/editor_hooks.h"
 #include "windows/events.h"
+#include "windows/menus.h"
 #include "windows/message_boxes.h"
 #include "windows/procedures.h"
 #include "windows/resources.h"
@@ -183,21 +184,16 @@ std::vector<MenuEntry> view_items(const EditorWindowRecord& r) {
   return view;
 }
 
-// A program item as shown: its resource's state unless WMenuSetState gave it another.
-MenuEntry entry_of(const EditorWindowRecord& r, const windows::MenuItem& i) {
-  MenuEntry e;
-  e.text = i.text;
-  e.command = i.command;
-  e.separator = i.separator;
-  e.popup = i.popup;
-  e.enabled = !i.grey;
-  e.checked = i.checked;
-  if (const auto set = r.programStates.find(i.command); !i.separator && set != r.programStates.end()) {
-    e.enabled = !set->second[0];
-    e.checked = set->second[1];
+// The items WMenuSetState gave another state keep it.
+void kept_states(const EditorWindowRecord& r, std::vector<MenuEntry>& items) {
+  if (r.programStates.empty()) return;
+  for (MenuEntry& e : items) {
+    if (const auto set = r.programStates.find(e.command); !e.separator && set != r.programStates.end()) {
+      e.enabled = !set->second[0];
+      e.checked = set->second[1];
+    }
+    kept_states(r, e.items);
   }
-  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(r, sub));
-  return e;
 }
 
 const windows::MenuItem* program_item(const std::vector<windows::MenuItem>& items, int command) {
@@ -215,10 +211,10 @@ const windows::MenuResource* program_menu(const EditorWindowRecord& r) {
 // The program's menus follow the editor's popups.
 void program_menus_append(const EditorWindowRecord& r, std::vector<MenuEntry>& bar) {
   if (const windows::MenuResource* program = program_menu(r))
-    for (const windows::MenuItem& i : program->bar) bar.push_back(entry_of(r, i));
+    for (MenuEntry& e : windows::menu_entries(program->bar)) bar.push_back(std::move(e));
 }
 
-std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
+std::vector<MenuEntry> built_bar(const EditorWindowRecord& r) {
   if ((r.flags & EditPopupOnly) != 0) {
     std::vector<MenuEntry> bar;
     program_menus_append(r, bar);
@@ -266,6 +262,19 @@ std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
   if ((r.flags & EditMultiBuffer) != 0) bar.push_back(popup("&View", c::view_menu, view_items(r)));
   program_menus_append(r, bar);
   return bar;
+}
+
+std::vector<MenuEntry> menu_bar(const EditorWindowRecord& r) {
+  std::vector<MenuEntry> bar = built_bar(r);
+  kept_states(r, bar);
+  return bar;
+}
+
+// The bar shown on the frames that show the editor's menu, and recorded as the window's menu.
+void bar_show(const EditorWindowRecord& r) {
+  const std::vector<MenuEntry> bar = menu_bar(r);
+  windows::menu_bar_record(r.windowNumber, bar);
+  for (const Handle frame : windows::menu_frames_showing(r.windowNumber)) platform::set_menu_bar(frame, bar);
 }
 
 std::vector<platform::Shortcut> keys(const EditorWindowRecord& r) {
@@ -395,16 +404,9 @@ std::vector<int> routing_splits(const EditorWindowRecord& r) {
   return splits;
 }
 
-// The frames showing the editor's menu: its own and those of the splits that route to it.
-std::vector<Handle> menu_frames(const EditorWindowRecord& r) {
-  std::vector<Handle> frames{frame_of(r)};
-  for (const int s : routing_splits(r)) frames.push_back(windows::window_slot(s).frame);
-  return frames;
-}
-
 // The state of a command's items and buttons.
 void state(const EditorWindowRecord& r, int id, bool enabled, bool checked = false) {
-  for (const Handle frame : menu_frames(r)) platform::set_command_state(frame, id, enabled, checked);
+  windows::menu_command_state(r.windowNumber, id, enabled, checked);
 }
 
 // Inside a split window the keys of every editor pane would reach the split's frame at once,
@@ -660,9 +662,14 @@ void format_command(EditorWindowRecord& r, int id) {
 }  // namespace
 
 bool editor_window_embedded(int window) {
-  int outer = window;
-  for (int s = windows::split_of_pane(outer); s >= 0; s = windows::split_of_pane(s)) outer = s;
-  return windows::window_inside_parent(outer);
+  if (!windows::window_inside_parent(window)) return false;
+  // The frame whose client holds the window; from a split, on up through the splits that are
+  // windows inside others.
+  int holder = windows::window_parent(window);
+  if (windows::split_record(holder) == nullptr) return true;
+  while (windows::window_inside_parent(holder) && windows::split_record(holder) != nullptr)
+    holder = windows::window_parent(holder);
+  return windows::window_inside_parent(holder);
 }
 
 std::string_view EditorMenuHelpText(int id) {
@@ -918,27 +925,15 @@ void editor_context_menu(EditorWindowRecord& r, platform::Point screen, int char
   if (chosen != 0 && editor_record(r.windowNumber) == &r) editor_command(r, chosen, character);
 }
 
-int editor_program_item_state(EditorWindowRecord& r, int id, int which, int on) {
-  const windows::MenuResource* program = program_menu(r);
-  const windows::MenuItem* item = program != nullptr ? program_item(program->bar, id) : nullptr;
-  if (item == nullptr) return windows::kEditorMenuAsPlain;
-  const auto set = r.programStates.find(id);
-  std::array<bool, 2> now = set != r.programStates.end() ? set->second : std::array<bool, 2>{item->grey, item->checked};
-  if (which == 1) now[0] = on == 0;
-  else now[1] = on == 1;
-  r.programStates[id] = now;
-  if (item->popup) {
-    editor_bars_refresh(r);
-  } else {
-    state(r, id, !now[0], now[1]);
-  }
-  return 0;
+void editor_menu_state_kept(EditorWindowRecord& r, int id, bool enabled, bool checked) {
+  r.programStates[id] = {!enabled, checked};
+  const windows::MenuItem* item = program_item(windows::window_menu(r.windowNumber), id);
+  if (item != nullptr && item->popup) editor_bars_refresh(r);
 }
 
 void editor_view_items_update(EditorWindowRecord& r) {
   if ((r.flags & EditMultiBuffer) == 0 || !has_menu(r)) return;
-  const std::vector<MenuEntry> bar = menu_bar(r);
-  for (const Handle frame : menu_frames(r)) platform::set_menu_bar(frame, bar);
+  bar_show(r);
   editor_menu_states(r);
 }
 
@@ -963,7 +958,11 @@ void editor_split_follow(EditorWindowRecord& r) {
 void editor_bars_build(EditorWindowRecord& r, int split) {
   const Handle frame = frame_of(r);
   const int n = r.windowNumber;
-  if (!embedded(n)) platform::set_menu_bar(frame, menu_bar(r));
+  if (!embedded(n)) {
+    const std::vector<MenuEntry> bar = menu_bar(r);
+    windows::menu_bar_record(n, bar);
+    platform::set_menu_bar(frame, bar);
+  }
   platform::set_shortcuts(frame, keys(r));
   // The splits from the pane up to the one named, that show no menu, show the editor's and
   // route its commands to it; from now on they show the menu of the active pane.
@@ -1000,10 +999,7 @@ void editor_bars_build(EditorWindowRecord& r, int split) {
 }
 
 void editor_bars_refresh(EditorWindowRecord& r) {
-  if (!embedded(r.windowNumber)) {
-    const std::vector<MenuEntry> bar = menu_bar(r);
-    for (const Handle frame : menu_frames(r)) platform::set_menu_bar(frame, bar);
-  }
+  if (!embedded(r.windowNumber)) bar_show(r);
   if (r.keysHeld) platform::set_shortcuts(frame_of(r), keys(r));
   editor_menu_states(r);
 }
@@ -1012,6 +1008,7 @@ void editor_bars_remove(EditorWindowRecord& r) {
   const Handle frame = frame_of(r);
   if (frame == Handle::none) return;
   for (const int s : routing_splits(r)) windows::split_own_menu_show(s);
+  windows::menu_bar_record(r.windowNumber, {});
   platform::set_menu_bar(frame, {});
   platform::set_shortcuts(frame, {});
   if ((r.flags & EditNoToolbar) == 0) platform::remove_toolbar(frame, kEditorToolbar);

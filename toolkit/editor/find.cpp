@@ -63,6 +63,8 @@ void not_found(EditorWindowRecord& r, int direction, bool down) {
     editor_selection_follow(r);
   } else if (g_mode == Mode::replace) {
     caption = "Replace";
+    // The last match replaced moved the caret, and no match found follows to show it.
+    editor_selection_follow(r);
   } else if (direction == 0) {
     caption = "Find Previous";
   }

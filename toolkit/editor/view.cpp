@@ -20,6 +20,7 @@
 #include "platform/rich_text.h"
 #include "services/errors.h"
 #include "windows/common_dialogs.h"
+#include "windows/menus.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -217,8 +218,7 @@ void EditorGotoLine(int window) {
 
 void EditorToolbarPasteState(EditorWindowRecord& r) {
   if ((r.flags & EditViewOnly) != 0) return;
-  platform::set_command_state(windows::window_slot(r.windowNumber).frame, command::paste,
-                              platform::clipboard_contents().text, false);
+  windows::menu_command_state(r.windowNumber, command::paste, platform::clipboard_contents().text, false);
 }
 
 }  // namespace editor

@@ -190,18 +190,18 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
     const bool only_control = m.control && !m.shift && !m.alt;
     const bool only_shift = m.shift && !m.control && !m.alt;
     const bool paste = (vk == kInsert && only_shift) || (vk == 'V' && only_control);
-    // A rich editor's clipboard keys carry the formats both ways, whatever its bars.
-    if ((r.flags & EditRichText) != 0) {
-      const bool copy = (vk == 'C' || vk == kInsert) && only_control;
-      const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
-      if (copy || cut) {
-        editor_copy(r, cut && (r.flags & EditViewOnly) == 0);
-        return true;
-      }
-      if (paste) {
-        EditorPaste(r);
-        return true;
-      }
+    // Copy and Cut are the menu's commands, whatever the bars: the control's own would turn a
+    // no-break space into a blank and leave a rich editor's formats behind.
+    const bool copy = (vk == 'C' || vk == kInsert) && only_control;
+    const bool cut = (vk == 'X' && only_control) || (vk == kDelete && only_shift);
+    if (copy || cut) {
+      editor_command(r, cut ? command::cut : command::copy);
+      return true;
+    }
+    // A rich editor's paste key carries the formats, whatever its bars.
+    if (paste && (r.flags & EditRichText) != 0) {
+      EditorPaste(r);
+      return true;
     }
     if (r.statusBar == Handle::none) return false;
     // Caps Lock and Num Lock show their state and pass; plain Insert is the control's own
@@ -218,6 +218,23 @@ bool key_filter(Handle control, int vk, platform::Modifiers m) {
     return (vk == kComma || vk == kPeriod) && m.control && m.shift && (r.flags & EditRichText) == 0;
   }
   return false;
+}
+
+// A lock key coming up shows the lock's state again: the X server turns a lock off only then.
+// The panes follow where the key going down showed them.
+void lock_key_up(Handle control, int vk) {
+  constexpr int kCapsLock = 20, kNumLock = 144;
+  for (auto& [n, record] : detail::records()) {
+    EditorWindowRecord& r = *record;
+    if (r.commandEdit == control && control != Handle::none) {
+      EditorLockPanesUpdate(r, vk == kCapsLock, vk == kNumLock);
+    } else if (r.richEdit == control) {
+      EditorLockPanesUpdate(r, vk == kCapsLock && (r.flags & EditViewOnly) == 0, vk == kNumLock);
+    } else {
+      continue;
+    }
+    return;
+  }
 }
 
 // The title pane of a caption-less frame, as WindowOutStatusBar counts panes.
@@ -436,10 +453,8 @@ int menu_replace(int window, int menu) {
   return 0;
 }
 
-int menu_set_state(int window, int command, int which, int state) {
-  EditorWindowRecord* r = editor_record(window);
-  if (r == nullptr) return windows::kEditorMenuAsPlain;
-  return editor_program_item_state(*r, command, which, state);
+void menu_state_kept(int window, int command, bool enabled, bool checked) {
+  if (EditorWindowRecord* r = editor_record(window)) editor_menu_state_kept(*r, command, enabled, checked);
 }
 
 // The menu help of an editor item in the status bar; other ids go to the window's own.
@@ -597,12 +612,13 @@ void EditorInstall() {
   hooks.remove = &remove;
   hooks.buffers_free = &buffers_free;
   hooks.menu_replace = &menu_replace;
-  hooks.menu_set_state = &menu_set_state;
+  hooks.menu_state_kept = &menu_state_kept;
   hooks.toolbar_made = &toolbar_made;
   hardcopy::editor_device_name_hook() = &EditorPrintDeviceName;
   hooks.procedure = &procedure;
   platform::set_rich_text_sink(&rich_text_message);
   platform::set_rich_text_key_filter(&key_filter);
+  platform::set_lock_key_up_sink(&lock_key_up);
   platform::set_command_line_sink(&EditorCommandLineProcedure);
   platform::set_rich_text_colour_ranges(&editor_colour_ranges);
   editor_buffer_table_create();

@@ -11,6 +11,7 @@
 #include "platform/menus.h"
 #include "services/statuses.h"
 #include "windows/child_windows.h"
+#include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
 #include "windows/toolbars.h"
@@ -48,19 +49,6 @@ MenuEntry popup(std::string text, int command, std::vector<MenuEntry> items) {
   MenuEntry e = item(std::move(text), command);
   e.popup = true;
   e.items = std::move(items);
-  return e;
-}
-
-// The caller's menu items follow the editor's own.
-MenuEntry entry_of(const windows::MenuItem& i) {
-  MenuEntry e;
-  e.text = i.text;
-  e.command = i.command;
-  e.separator = i.separator;
-  e.popup = i.popup;
-  e.enabled = !i.grey;
-  e.checked = i.checked;
-  for (const windows::MenuItem& sub : i.items) e.items.push_back(entry_of(sub));
   return e;
 }
 
@@ -258,7 +246,7 @@ std::vector<MenuEntry> editor_bar(const windows::GridEditorRecord& e) {
   std::vector<MenuEntry> bar = menus(e);
   if (const windows::MenuResource* caller =
           e.loadedAccelerators != 0 ? windows::MenuResourceFind(e.loadedAccelerators) : nullptr)
-    for (const windows::MenuItem& i : caller->bar) bar.push_back(entry_of(i));
+    for (MenuEntry& i : windows::menu_entries(caller->bar)) bar.push_back(std::move(i));
   return bar;
 }
 
@@ -311,14 +299,6 @@ void split_menus_take(int window, int split, const std::vector<MenuEntry>& bar) 
 
 }  // namespace
 
-std::vector<platform::Handle> GridEditorMenuFrames(int window) {
-  std::vector<platform::Handle> frames{windows::window_slot(window).frame};
-  for (int s = 1; s < windows::kWindowCount; ++s)
-    if (const windows::SplitWindowRecord* r = windows::split_record(s); r != nullptr && r->menuOwner == window)
-      frames.push_back(windows::window_slot(s).frame);
-  return frames;
-}
-
 std::string_view GridCommandHelpText(int command) {
   for (const HelpText& h : kHelpTexts)
     if (h.command == command) return h.text;
@@ -329,11 +309,8 @@ void GridEditorMenuStates(int window) {
   const windows::GridEditorRecord* e = grid_editor_record(window);
   const GridRecord* g = grid_editor_grid(window);
   if (e == nullptr || g == nullptr || !e->hasMenu) return;
-  const std::vector<platform::Handle> frames = GridEditorMenuFrames(window);
   // The menu's items alone: the toolbar buttons are never greyed.
-  const auto state = [&](int command, bool enabled) {
-    for (const platform::Handle frame : frames) platform::set_menu_item_state(frame, command, enabled);
-  };
+  const auto state = [&](int command, bool enabled) { windows::menu_item_enable(window, command, enabled); };
   const bool block = g->has_selection();
   const bool ro = g->read_only();
   const bool locks = (e->flags & ef::ignore_locks) == 0;
@@ -391,7 +368,8 @@ int GridEditorMenuReplace(int window, int menu) {
   if (menu != 0 && windows::MenuResourceFind(menu) == nullptr) return services::status::kMenuOrToolbarMissing;
   e->loadedAccelerators = menu;
   const std::vector<MenuEntry> bar = editor_bar(*e);
-  for (const platform::Handle frame : GridEditorMenuFrames(window)) platform::set_menu_bar(frame, bar);
+  windows::menu_bar_record(window, bar);
+  for (const platform::Handle frame : windows::menu_frames_showing(window)) platform::set_menu_bar(frame, bar);
   return 0;
 }
 
@@ -415,6 +393,7 @@ void GridEditorBarsBuild(int window, int menu, int split, int& status) {
       }
     }
     const std::vector<MenuEntry> bar = editor_bar(*e);
+    windows::menu_bar_record(window, bar);
     platform::set_menu_bar(frame, bar);
     e->hasMenu = true;
     split_menus_take(window, split, bar);

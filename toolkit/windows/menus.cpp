@@ -121,32 +121,16 @@ void menu_window_follow(int window) {
   if (window >= 0 && window < kWindowCount) menu_state().menu_window = window;
 }
 
-std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items) {
-  std::vector<platform::MenuEntry> out;
-  out.reserve(items.size());
-  for (const MenuItem& item : items) {
-    platform::MenuEntry e;
-    e.text = item.text;
-    e.command = item.command;
-    e.separator = item.separator;
-    e.popup = item.popup;
-    e.enabled = !item.grey;
-    e.checked = item.checked;
-    if (item.popup) e.items = menu_entries(item.items);
-    out.push_back(std::move(e));
-  }
-  return out;
-}
-
 namespace {
 
 // The frame that shows window's menu: its own, or for a pane of splits showing their panes'
-// menus the outermost split's while it shows that pane's (none while it shows another, or an
-// editor pane's menu stands there).
+// menus that of the nearest window of its own above them while it shows that pane's (none
+// while it shows another, or an editor pane's menu stands there).
 platform::Handle menu_frame_of(int window) {
   const int top = menu_frame_window(window);
   const SplitWindowRecord* r = split_record(top);
-  if (top == window && (r == nullptr || (!r->ownPaneMenus && r->menuPane < 0))) return window_slot(window).frame;
+  if (top == window && (r == nullptr || (!r->ownPaneMenus && window_menus(top).menuPane < 0)))
+    return window_slot(window).frame;
   if (r != nullptr && r->menuOwner > 0) return platform::Handle::none;
   return menu_shown_window(top) == window || top == window ? window_slot(top).frame : platform::Handle::none;
 }
@@ -198,6 +182,11 @@ void menus_window_destroyed(int window) {
   MenuState& s = menu_state();
   MenuItemDataFree(s.windows[static_cast<std::size_t>(window)].bar, window);
   s.windows[static_cast<std::size_t>(window)] = WindowMenus{};
+  // A frame that showed a menu through it shows its own again (its slot may come back as
+  // another window).
+  for (WindowMenus& other : s.windows) {
+    if (other.menuPane == window) other.menuPane = -1;
+  }
   if (window == 0) {
     // The main window goes last: the menu operations start afresh with the next one.
     s.menu_window = 0;
@@ -331,6 +320,103 @@ std::string menu_help_text(int command, const std::vector<MenuHelpText>& owner,
   return {};
 }
 
+std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items) {
+  std::vector<platform::MenuEntry> out;
+  out.reserve(items.size());
+  for (const MenuItem& item : items) {
+    platform::MenuEntry e;
+    e.text = item.text;
+    e.command = item.command;
+    e.separator = item.separator;
+    e.popup = item.popup;
+    e.enabled = !item.grey;
+    e.checked = item.checked;
+    if (item.popup) e.items = menu_entries(item.items);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+namespace {
+
+// A menu item of the record converted from what a window's layer built.
+MenuItem item_of(const platform::MenuEntry& e) {
+  MenuItem item;
+  item.text = e.text;
+  item.command = e.command;
+  item.separator = e.separator;
+  item.popup = e.popup;
+  item.grey = !e.enabled;
+  item.checked = e.checked;
+  for (const platform::MenuEntry& sub : e.items) item.items.push_back(item_of(sub));
+  return item;
+}
+
+// Whether the window's own frame shows another window's menu holding the command: a state set
+// there would change that menu's item.
+bool frame_shows_other_item(int window, int command) {
+  const int shown = menu_shown_window(window);
+  return shown != window && detail::menu_item_find(detail::window_menus(shown).bar, command) != nullptr;
+}
+
+// Every item of the window's menu with the command takes the state.
+void record_state(int window, int command, bool enabled, std::optional<bool> checked) {
+  for_each_item(detail::window_menus(window).bar, [&](MenuItem& it) {
+    if (it.separator || it.command != command) return;
+    it.grey = !enabled;
+    if (checked) it.checked = *checked;
+  });
+}
+
+// The state shown on the frames that show the window's menu and on its own buttons.
+void show_state(int window, int command, bool enabled, bool checked) {
+  const platform::Handle own = window_slot(window).frame;
+  for (const platform::Handle frame : menu_frames_showing(window)) {
+    if (frame == own && frame_shows_other_item(window, command)) continue;
+    platform::set_command_state(frame, command, enabled, checked);
+  }
+}
+
+}  // namespace
+
+void menu_bar_record(int window, const std::vector<platform::MenuEntry>& bar) {
+  if (window < 0 || window >= kWindowCount) return;
+  detail::WindowMenus& wm = detail::window_menus(window);
+  MenuItemDataFree(wm.bar, window);
+  wm.bar.clear();
+  for (const platform::MenuEntry& e : bar) wm.bar.push_back(item_of(e));
+}
+
+void menu_command_state(int window, int command, bool enabled, bool checked) {
+  if (WindowExists(window) == 0) return;
+  record_state(window, command, enabled, checked);
+  show_state(window, command, enabled, checked);
+}
+
+void menu_item_enable(int window, int command, bool enabled) {
+  if (WindowExists(window) == 0) return;
+  record_state(window, command, enabled, std::nullopt);
+  const platform::Handle own = window_slot(window).frame;
+  for (const platform::Handle frame : menu_frames_showing(window)) {
+    if (frame == own && frame_shows_other_item(window, command)) continue;
+    platform::set_menu_item_state(frame, command, enabled);
+  }
+}
+
+std::vector<platform::Handle> menu_frames_showing(int window) {
+  std::vector<platform::Handle> frames;
+  if (WindowExists(window) == 0) return frames;
+  const platform::Handle own = window_slot(window).frame;
+  frames.push_back(own);
+  if (const platform::Handle shown = detail::menu_frame_of(window); shown != platform::Handle::none && shown != own)
+    frames.push_back(shown);
+  for (int s = 1; s < kWindowCount; ++s) {
+    const SplitWindowRecord* r = split_record(s);
+    if (r != nullptr && r->menuOwner == window && s != window) frames.push_back(window_slot(s).frame);
+  }
+  return frames;
+}
+
 int WMenuSetState(int command, int which, int state) {
   if (which < 1 || which > 2 || state < 0 || state > 1)
     return report(status::kInvalidMenuState, "WMenuSetState");
@@ -340,13 +426,9 @@ int WMenuSetState(int command, int which, int state) {
   if (s.floating_flag) {
     menu = s.floating_shown ? &s.floating_items : nullptr;
   } else {
+    // The window's own menu: an editor's or grid editor's as its layer built it, a pane's as
+    // loaded. Only a window with neither a menu nor a toolbar gives way to the main window.
     window = s.menu_window;
-    // An editor window merges the program's menu into its own and keeps its items' states.
-    if (const auto editor_state = editor_hooks().menu_set_state;
-        editor_state != nullptr && WindowExists(window) != 0 && window_slot(window).kind == window_kind::editor) {
-      if (const int done = editor_state(window, command, which, state); done != kEditorMenuAsPlain)
-        return report(done, "WMenuSetState");
-    }
     if (!WindowHasMenuOrToolbar(window)) window = 0;
     menu = &detail::window_menus(window).bar;
   }
@@ -401,9 +483,13 @@ int WMenuSetState(int command, int which, int state) {
       status = 0;
     }
     if (WindowExists(window) != 0) {
-      platform::set_command_state(window_slot(window).frame, command, enabled, checked);
+      show_state(window, command, enabled, checked);
       // A pop-up item has no action of its own: its menu is shown again.
       if (item != nullptr && item->popup) detail::menu_bar_refresh(window);
+      // An editor builds its menu again from time to time: it keeps the state.
+      if (const auto kept = editor_hooks().menu_state_kept;
+          kept != nullptr && item != nullptr && window_slot(window).kind == window_kind::editor)
+        kept(window, command, enabled, checked);
     }
   }
   return report(status, "WMenuSetState");
@@ -496,7 +582,7 @@ void floating_show(int current, int x, int y, std::optional<int> flags) {
     at.y = clamp_to(at.y, screen.top, screen.height);
   }
 
-  const int chosen = platform::popup_menu(client, detail::menu_entries(s.floating_items), at);
+  const int chosen = platform::popup_menu(client, menu_entries(s.floating_items), at);
   floating_forget();
 
   if (chosen != 0 && WindowExists(current) != 0) {

@@ -37,6 +37,10 @@ struct WindowMenus {
   std::array<ToolbarState, 5> toolbars{};  // by the window table's position index
   std::vector<ToolbarText> texts;
   int helpCount = 0;  // items of the menu carrying an attached help text
+  // The window inside this one through which the menu its frame shows comes: a pane of this
+  // split window, or a split window inside this one whose panes' menus this frame shows; -1
+  // its own.
+  int menuPane = -1;
   [[nodiscard]] bool has_toolbar() const;
 };
 
@@ -79,8 +83,6 @@ auto* menu_item_find(Items& items, int command, Items** holder = nullptr, std::s
   return static_cast<decltype(&items[0])>(nullptr);
 }
 
-// The platform's menu entries of a menu.
-[[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
 // Shows a window's menu as it now stands; gives its frame the menu's keys.
 void menu_bar_refresh(int window);
 void menu_keys_refresh(int window);

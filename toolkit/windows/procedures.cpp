@@ -218,8 +218,9 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
             editor_hooks().procedure(r->menuOwner, m))
           return;
       }
-      // A frame showing a pane's menu: its commands, keys and menu texts are the pane's.
-      if (m.kind != MessageKind::toolbar_context_menu) {
+      // A frame showing a pane's menu: its menu commands, keys and menu texts are the pane's;
+      // its own toolbars' buttons stay its own.
+      if (m.kind != MessageKind::toolbar_context_menu && !(m.kind == MessageKind::command && m.bar >= 0)) {
         if (const int shown = menu_shown_window(n); shown != n && WindowExists(shown) != 0) {
           detail::frame_menu_message(shown, m);
           return;

@@ -6,11 +6,12 @@
 // the axis (caption, status bar, toolbars): measured, not assumed.
 //
 // Pane menus: each pane's menu is loaded with its keys and help texts into the pane's slot and
-// shown on the frame of the outermost split around it (a window inside another shows no menu
-// bar): pane 1's from the split on, then the menu of the pane that gets the focus, or the
-// nearest menu above it. That frame's commands and keys go to the pane whose menu it shows.
-// Editor and grid editor panes show their own menus (their layers do that, for the splits they
-// name).
+// shown on the nearest frame of its own above the panes: the outermost split around them, or,
+// for a split inside another window, the window of its own that holds it (a frame inside
+// another shows no menu bar). Pane 1's shows from the split on, then the menu of the pane that
+// gets the focus, or the nearest menu above it. That frame's menu commands and keys go to the
+// pane whose menu it shows. Editor and grid editor panes show their own menus (their layers do
+// that, for the splits they name).
 
 #include "windows/split_windows.h"
 
@@ -31,6 +32,7 @@
 #include "windows/editor_hooks.h"
 #include "windows/events.h"
 #include "windows/grid_editor.h"
+#include "windows/menus.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 #include "windows/window_units.h"
@@ -144,22 +146,30 @@ bool pane_menus_in(int n) {
   return false;
 }
 
-// The frame of split window top shows the menu and keys of the window it shows.
+// The frame of window top shows the menu and keys of the window it shows.
 void pane_menu_show(int top) {
   const int shown = menu_shown_window(top);
   detail::WindowMenus& wm = detail::window_menus(shown);
-  platform::set_menu_bar(window_slot(top).frame, detail::menu_entries(wm.bar));
+  platform::set_menu_bar(window_slot(top).frame, menu_entries(wm.bar));
   detail::menu_keys_refresh(shown);
 }
 
-// Window n (a pane) got the focus: the splits around it show its menu, or the nearest menu on
-// the way up (a split window's own). Editor and grid editor panes show theirs themselves.
+// The nearest window of its own at or above window n.
+int own_frame_window(int n) {
+  while (window_inside_parent(n)) n = window_parent(n);
+  return n;
+}
+
+// Window n (a pane) got the focus: the splits around it, and the window of its own that holds
+// them, show its menu, or the nearest menu on the way up (a split window's own, or that
+// window's). Editor and grid editor panes show theirs themselves.
 void pane_menus_follow(int n) {
   if (split_of_pane(n) < 0 || !pane_menus_in(n)) return;
   const int kind = window_slot(n).kind;
   if (kind == window_kind::editor || kind == window_kind::grid_editor) return;
   std::vector<int> path{n};
   for (int s = split_of_pane(n); s >= 0; s = split_of_pane(s)) path.push_back(s);
+  if (const int host = own_frame_window(path.back()); host != path.back()) path.push_back(host);
   const int top = path.back();
   const int before = menu_shown_window(top);
   bool editor_shown = false;
@@ -168,10 +178,11 @@ void pane_menus_follow(int n) {
     if (detail::window_menus(path[j]).number != 0) found = j;
   }
   for (std::size_t i = 1; i < path.size(); ++i) {
-    SplitWindowRecord* r = split_record(path[i]);
-    editor_shown = editor_shown || r->menuOwner > 0;
-    r->menuPane = found < i ? path[i - 1] : -1;
-    r->menuOwner = -1;
+    if (SplitWindowRecord* r = split_record(path[i])) {
+      editor_shown = editor_shown || r->menuOwner > 0;
+      r->menuOwner = -1;
+    }
+    detail::window_menus(path[i]).menuPane = found < i ? path[i - 1] : -1;
   }
   if (editor_shown || menu_shown_window(top) != before) pane_menu_show(top);
 }
@@ -288,7 +299,8 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
   slot.record = record.get();
   split_records()[static_cast<std::size_t>(n)] = std::move(record);
 
-  // The panes' menus, with their keys and help texts; pane 1's shows on the frame above.
+  // The panes' menus, with their keys and help texts; pane 1's shows on the nearest frame of
+  // its own above.
   const std::array<int, 2> menus = a.menus.value_or(std::array<int, 2>{0, 0});
   r.ownPaneMenus = menus[0] != 0 || menus[1] != 0;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -471,14 +483,15 @@ int menu_frame_window(int n) {
   if (!pane_menus_in(n)) return n;
   int top = n;
   for (int s = split_of_pane(n); s >= 0; s = split_of_pane(s)) top = s;
-  return top;
+  return own_frame_window(top);
 }
 
 int menu_shown_window(int n) {
   int w = n;
-  for (const SplitWindowRecord* r = split_record(w); r != nullptr && r->menuPane >= 0 && WindowExists(r->menuPane) != 0;
-       r = split_record(w)) {
-    w = r->menuPane;
+  // Each step goes into a window inside the last: the walk ends.
+  for (int via = detail::window_menus(w).menuPane; via >= 0 && WindowExists(via) != 0;
+       via = detail::window_menus(w).menuPane) {
+    w = via;
   }
   return w;
 }
@@ -499,20 +512,27 @@ void split_window_close_panes(int n) {
   platform::destroy_splitter(record->splitter);
   WindowCloseTree(record->pane1);
   WindowCloseTree(record->pane2);
+  detail::window_menus(n).menuPane = -1;
   // A grid editor pane's menu and keys go with the pane: the window's own come back.
   if (record->paneMenus) {
     detail::menu_bar_refresh(n);
     detail::menu_keys_refresh(n);
   }
-  // So do the panes' menus; splits around the window that showed one of them through it show
-  // the window's own, or their own when it has none.
+  // So do the panes' menus; splits around the window that showed one of them through it, and
+  // the window of its own that holds them, show the window's own, or their own when it has
+  // none.
   if (record->ownPaneMenus) {
     const bool own = detail::window_menus(n).number != 0;
     int top = n;
     for (int child = n, s = split_of_pane(n); s >= 0; child = s, s = split_of_pane(s)) {
-      SplitWindowRecord* outer = split_record(s);
-      if ((!own && outer->menuPane == child) || !pane_menus_in(s)) outer->menuPane = -1;
+      int& via = detail::window_menus(s).menuPane;
+      if ((!own && via == child) || !pane_menus_in(s)) via = -1;
       top = s;
+    }
+    if (const int host = own_frame_window(top); host != top) {
+      int& via = detail::window_menus(host).menuPane;
+      if ((!own && via == top) || !pane_menus_in(top)) via = -1;
+      top = host;
     }
     pane_menu_show(top);
   }

@@ -17,6 +17,12 @@ namespace platform {
 // Why: the editor's keys are the editor layer's, above the platform.
 using RichTextKeyFilter = bool (*)(Handle control, int vk, Modifiers modifiers);
 void set_rich_text_key_filter(RichTextKeyFilter filter);
+// Told when Caps Lock (vk 20) or Num Lock (vk 144) comes up in a rich-text control or a
+// command line's field (its edit handle): an X server turns a lock off only as its key comes
+// up, so the state read as the key went down is still the old one.
+// Why: the lock panes are the editor layer's, above the platform.
+using LockKeyUpSink = void (*)(Handle control, int vk);
+void set_lock_key_up_sink(LockKeyUpSink sink);
 
 // A colour range of one line: 1-based character positions, both inclusive, and a colour
 // (red + 256 green + 65536 blue) drawn on the window colour, or -1 for the selection colours.

@@ -180,8 +180,9 @@ struct Message {
   int part = 0;
 
   // command, menu_select: the item's command id (0 none); toolbar_context_menu: the button's
-  // under the point (0 none), bar its toolbar's position (0-4; -1 otherwise). menu_select
-  // and menu_loop_enter: floating when it is a floating menu.
+  // under the point (0 none), bar its toolbar's position (0-4; -1 otherwise). command: bar
+  // the position of the toolbar whose button gave it, -1 for a menu item or a key.
+  // menu_select and menu_loop_enter: floating when it is a floating menu.
   int command = 0;
   int bar = -1;
   bool floating = false;

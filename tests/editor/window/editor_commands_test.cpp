@@ -299,6 +299,9 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
       // found as a blank is replaced too.
       {"\x8A \x9A", "\x9A", "s", 0, -1, "s s"},
       {"a\xA0" "b a b", "a b", "ab", 0, -1, "ab ab"},
+      // The find text folds as the text does: its no-break space finds itself and a blank.
+      {"x a\xA0" "b y", "a\xA0" "b", "ab", 0, -1, "x ab y"},
+      {"a b a\xA0" "b", "a\xA0" "b", "-", 0, -1, "- -"},
       {"abc", "z", "y", 0, 1, "abc"},
   };
   const int window = editor_with(editor::EditRichText);
@@ -453,6 +456,20 @@ TEST_F(EditorCommands, TheEditorsOwnMovesShowInTheCaretPane) {
   pt::key_click(control(window), {'V', {true, false, false}});
   settle();
   EXPECT_EQ(pane(), "Line:4   Col:3");
+  // The dialog's Replace of the last match: the caret ends after the replacement, and no match
+  // found follows to move the pane.
+  choose(window, c::replace);
+  const Handle dialog = pt::find_dialog_of(frame_of(window));
+  ASSERT_NE(dialog, Handle::none);
+  platform::FindDialogState state;
+  state.find = u"line 30";
+  state.replacement = u"the last line";
+  const int last = platform::rich_text_line_start(control(window), 30);
+  select(window, last, last + 7);
+  pt::answer_message_box(1);
+  ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace));
+  EXPECT_EQ(last_box(), "Replace|End of text reached");
+  EXPECT_EQ(pane(), "Line:31   Col:14");
 }
 
 TEST_F(EditorCommands, KeysAndFormats) {
@@ -846,6 +863,53 @@ TEST_F(EditorCommands, ClipboardCarriesEveryCharacter) {
   select(window, 0, platform::rich_text_length(control(window)));
   choose(window, c::paste);
   EXPECT_EQ(shown(window), u"\u2018a\u2019\nb");
+}
+
+// Copy and Cut by their keys are the menu's commands: the clipboard takes the same bytes,
+// Greek, an emoji and no-break spaces included, in a plain and in a rich editor.
+TEST_F(EditorCommands, ClipboardKeysGiveWhatTheMenuGives) {
+  const std::u16string text = u"\u03B1\u00A0\u03C9 \U0001F600\u00A0x";
+  const auto length = static_cast<int>(text.size());
+  const auto plain_bytes = [] {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(platform::clipboard_get_data("text/plain", bytes));
+    return bytes;
+  };
+  struct Key {
+    platform::testing::KeyStroke key;
+    bool cuts;
+  };
+  const Key keys[] = {{{'C', {true, false, false}}, false}, {{45, {true, false, false}}, false},
+                      {{'X', {true, false, false}}, true}, {{46, {false, true, false}}, true}};
+  for (const std::uint32_t flags : {0U, static_cast<std::uint32_t>(editor::EditRichText)}) {
+    SCOPED_TRACE(flags);
+    const int window = editor_with(flags);
+    const auto start = [&] {
+      platform::rich_text_replace(control(window), 0, platform::rich_text_length(control(window)), text);
+      settle();
+      platform::clipboard_clear();
+      select(window, 0, length);
+    };
+    std::vector<std::uint8_t> by_menu[2];
+    for (const bool cuts : {false, true}) {
+      start();
+      choose(window, cuts ? c::cut : c::copy);
+      std::u16string clip;
+      ASSERT_TRUE(platform::clipboard_get_text_utf16(clip));
+      EXPECT_EQ(clip, text);
+      by_menu[cuts ? 1 : 0] = plain_bytes();
+    }
+    for (const Key& k : keys) {
+      SCOPED_TRACE(k.key.vk);
+      start();
+      pt::key_click(control(window), k.key);
+      settle();
+      EXPECT_EQ(plain_bytes(), by_menu[k.cuts ? 1 : 0]);
+      EXPECT_EQ(shown(window), k.cuts ? u"" : text);
+    }
+    windows::WindowCloseChild(window);
+    settle();
+  }
 }
 
 // Find and Replace search the dialog's texts as typed, and fold case alike; a program sees the

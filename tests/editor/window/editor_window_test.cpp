@@ -72,15 +72,19 @@ TEST_F(EditorWindow, StatusesOfWEditFile) {
 }
 
 // A program menu and a mode through WEditFile: a waiting editor takes no menu; a window inside
-// another, a pane of a split inside one too, runs modeless and takes no menu, and is told only
-// of the mode when it asked for both; a pane of a split of its own takes the menu and its keys.
+// another runs modeless, and is told only of the mode when it asked for both. Embedded, it
+// takes no menu: a window inside another that is no split, and a pane of a split inside such a
+// window. A pane of a split of its own, or of a split inside a window of its own, takes the
+// menu and its keys.
 TEST_F(EditorWindow, MenuAndModeStatusesOfWEditFile) {
   constexpr int kMenu = 39920, kRun = 39921;
   windows::MenuResource program;
   program.bar.push_back(windows::menu_command("&Run", kRun));
   program.accelerators.push_back({'K', true, false, false, kRun});
   windows::resource_set().menus[kMenu] = program;
-  enum class Place { own, inside, pane_inside, pane_own };
+  // pane_inside: a split inside a window of its own; pane_deeper: a split inside a window that
+  // is inside a window of its own.
+  enum class Place { own, inside, pane_inside, pane_deeper, pane_own };
   struct Case {
     Place place;
     int mode;
@@ -93,8 +97,10 @@ TEST_F(EditorWindow, MenuAndModeStatusesOfWEditFile) {
       {Place::inside, editor::kEditorModeless, 1025, false},
       {Place::inside, editor::kEditorWaiting, 1024, false},
       {Place::inside, 3, 1024, false},
-      {Place::pane_inside, editor::kEditorModeless, 1025, false},
-      {Place::pane_inside, editor::kEditorWaiting, 1024, false},
+      {Place::pane_inside, editor::kEditorModeless, 0, true},
+      {Place::pane_inside, editor::kEditorWaiting, 1024, true},
+      {Place::pane_deeper, editor::kEditorModeless, 1025, false},
+      {Place::pane_deeper, editor::kEditorWaiting, 1024, false},
       {Place::pane_own, editor::kEditorModeless, 0, true},
   };
   const auto open_child = [](int parent, int flags) {
@@ -111,10 +117,11 @@ TEST_F(EditorWindow, MenuAndModeStatusesOfWEditFile) {
     SCOPED_TRACE(static_cast<int>(k.place) * 10 + k.mode);
     const int host = open_child(0, windows::window_flag::defaults);
     int target = host;
-    if (k.place == Place::inside || k.place == Place::pane_inside) {
+    if (k.place == Place::inside || k.place == Place::pane_inside || k.place == Place::pane_deeper) {
       target = open_child(host, windows::window_flag::defaults | windows::window_flag::child);
     }
-    if (k.place == Place::pane_inside || k.place == Place::pane_own) {
+    if (k.place == Place::pane_deeper) target = open_child(target, windows::window_flag::defaults | windows::window_flag::child);
+    if (k.place == Place::pane_inside || k.place == Place::pane_deeper || k.place == Place::pane_own) {
       windows::WindowSetCurrent(target);
       std::array<int, 2> panes{-1, -1};
       windows::WindowSplit(panes, {});

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
+#include "editor/commands.h"
+#include "editor/window.h"
 #include "grid/api.h"
 #include "grid/editor_commands.h"
 #include "grid/editor_window.h"
@@ -1140,8 +1143,9 @@ TEST_F(GridEditor, EditCommandsWorkTheBlockElseTheCellsEditorAndTheMenuGreysWhat
   }
 }
 
-// The Edit menu greys its items when it opens, its toolbar buttons never; WMenuSetState on the
-// same command still greys or enables the item and every button of it together.
+// The Edit menu greys its items when it opens, its toolbar buttons never. WMenuSetState reads
+// the present state from the item, as the menu shows it: asking for that state changes
+// nothing; a change greys or enables the item and every button of it together.
 TEST_F(GridEditor, TheMenusStatesLeaveTheButtonsAndWMenuSetStateSetsBoth) {
   source();
   constexpr int kToolbar = 30190;
@@ -1179,14 +1183,19 @@ TEST_F(GridEditor, TheMenusStatesLeaveTheButtonsAndWMenuSetStateSetsBoth) {
 
   ASSERT_EQ(windows::WMenuSelect(n), 0);
   EXPECT_EQ(windows::WMenuSetState(grid::kCommandPaste, 1, 0), 0);
+  EXPECT_EQ(states(grid::kCommandPaste), (std::array<bool, 3>{false, true, true})) << "greyed already";
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandPaste, 1, 1), 0);
+  EXPECT_EQ(states(grid::kCommandPaste), (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandPaste, 1, 0), 0);
   EXPECT_EQ(states(grid::kCommandPaste), (std::array<bool, 3>{false, false, false}));
   // A block to cut: the menu's item comes on, the buttons WMenuSetState greyed stay so.
   ASSERT_EQ(grid::GridSelectionSet(g, 0, 0, 1, 1), 0);
+  EXPECT_EQ(windows::WMenuSetState(grid::kCommandCut, 1, 1), 0);
   EXPECT_EQ(windows::WMenuSetState(grid::kCommandCut, 1, 0), 0);
   open_edit_menu();
   EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{true, false, false}));
   EXPECT_EQ(windows::WMenuSetState(grid::kCommandCut, 1, 1), 0);
-  EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(states(grid::kCommandCut), (std::array<bool, 3>{true, false, false})) << "on already";
   windows::resource_set().toolbars.erase(kToolbar);
 }
 
@@ -1339,6 +1348,91 @@ TEST_F(GridEditor, CuttingRowsUnderTheCurrentCellMakesTheLastRowTheLastReported)
     EXPECT_EQ(moved.event.y, (1 << 18) + 4);
     if (in_editor) windows::WindowCloseChild(n);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the first item with the id in a menu the menu operations keep is enabled; none
+// without one.
+std::optional<bool> recorded(const std::vector<windows::MenuItem>& items, int id) {
+  for (const windows::MenuItem& i : items) {
+    if (!i.separator && i.command == id) return !i.grey;
+    if (const std::optional<bool> inner = recorded(i.items, id)) return inner;
+  }
+  return std::nullopt;
+}
+
+// WMenuSetState on a text editor's or a grid editor's window acts on the bar the window shows:
+// the editor's own items and its caller's alike. An id the bar does not hold is 1001, and the
+// main window's menu, which holds some of the same ids, is left alone. The grid editor has no
+// toolbar; the text editor keeps the state through building its bar again.
+TEST_F(GridEditor, WMenuSetStateActsOnTheEditorsOwnBar) {
+  constexpr int kProgram = 39930, kRun = 39931, kGo = 39932, kMain = 39940, kMainPopup = 39941, kMainOnly = 39942,
+                kUnknown = 39999;
+  windows::MenuResource program;
+  program.bar.push_back(windows::menu_popup("&Run", kRun, {windows::menu_command("&Go", kGo)}));
+  windows::resource_set().menus[kProgram] = program;
+  windows::MenuResource main_menu;
+  main_menu.bar.push_back(windows::menu_popup("&Main", kMainPopup,
+                                              {windows::menu_command("&Save", grid::kCommandSave),
+                                               windows::menu_command("&Go", kGo),
+                                               windows::menu_command("&Only here", kMainOnly)}));
+  windows::resource_set().menus[kMain] = main_menu;
+  windows::WindowSetCurrent(0);
+  ASSERT_EQ(windows::WMenuSelect(0), 0);
+  ASSERT_EQ(windows::WMenuReplace(kMain), 0);
+
+  source();
+  const int grid_editor = edit({.menu = kProgram, .flags = ef::no_toolbar});
+  const int text_editor = child();
+  editor::WEditFileArgs text;
+  text.menuId = kProgram;
+  editor::WEditFile(text);
+  settle();
+  ASSERT_EQ(windows::window_slot(text_editor).kind, windows::window_kind::editor);
+
+  // The item's state as a frame's menu bar shows it; none when the bar has no such item.
+  const auto shown = [](int window, int id) -> std::optional<bool> {
+    for (const pt::ShownMenuItem& i : pt::menu_bar_items(frame(window)))
+      if (i.command == id && !i.separator) return i.enabled;
+    return std::nullopt;
+  };
+  struct Case {
+    const char* what;
+    int id;
+    int status;
+    bool on_main;  // the main window's menu has the id too
+  };
+  const Case cases[] = {
+      {"the editor's own item", grid::kCommandSave, 0, true},
+      {"the caller's item", kGo, 0, true},
+      {"an item of the main window alone", kMainOnly, 1001, true},
+      {"an unknown id", kUnknown, 1001, false},
+  };
+  for (const int window : {text_editor, grid_editor}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(window == text_editor ? "text editor, " : "grid editor, ") + k.what);
+      ASSERT_EQ(windows::WMenuSelect(window), 0);
+      EXPECT_EQ(windows::WMenuSetState(k.id, 1, 0), k.status);
+      EXPECT_EQ(shown(window, k.id), k.status == 0 ? std::optional<bool>(false) : std::nullopt);
+      EXPECT_EQ(shown(0, k.id), k.on_main ? std::optional<bool>(true) : std::nullopt);
+      EXPECT_EQ(recorded(windows::window_menu(0), k.id), k.on_main ? std::optional<bool>(true) : std::nullopt);
+      if (k.status != 0) continue;
+      if (window == text_editor) {
+        editor::editor_bars_refresh(*editor::editor_record(window));
+        EXPECT_EQ(shown(window, k.id), std::optional<bool>(false)) << "built again";
+      }
+      EXPECT_EQ(windows::WMenuSetState(k.id, 1, 1), 0);
+      EXPECT_EQ(shown(window, k.id), std::optional<bool>(true));
+    }
+  }
+  windows::WindowCloseChild(text_editor);
+  windows::WindowCloseChild(grid_editor);
+  settle();
+  windows::resource_set().menus.erase(kProgram);
+  windows::resource_set().menus.erase(kMain);
 }
 
 }  // namespace

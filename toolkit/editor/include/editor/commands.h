@@ -52,8 +52,9 @@ inline constexpr int back_colour = 32170;
 inline constexpr int view_menu = 32180;
 }  // namespace command
 
-// Whether window n counts as one inside another (no program menu, no menu bar): a pane by its
-// outermost split window.
+// Whether window n counts as one inside another (no program menu, no menu bar): a window
+// inside one that is no split, or a pane whose chain of splits (each inside the next) ends in
+// a window that is inside another and no split.
 [[nodiscard]] bool editor_window_embedded(int window);
 
 // The help text of a menu id; empty for none.
@@ -89,10 +90,9 @@ void editor_context_menu(EditorWindowRecord& record, platform::Point screen, int
 void editor_bars_build(EditorWindowRecord& record, int split);
 void editor_bars_remove(EditorWindowRecord& record);
 void editor_view_items_update(EditorWindowRecord& record);
-// WMenuSetState on a program item of the editor's merged menu (which 1 enabled, 2 checked;
-// on 1 or 0): the item keeps the state through every rebuild. kEditorMenuAsPlain when the
-// program's menu holds no such item.
-int editor_program_item_state(EditorWindowRecord& record, int id, int which, int on);
+// WMenuSetState gave an item of the editor's merged menu a state: the item keeps it through
+// every rebuild (a pop-up's menu is shown again with it at once).
+void editor_menu_state_kept(EditorWindowRecord& record, int id, bool enabled, bool checked);
 // The menus and keys shown again (the program's menu changed).
 void editor_bars_refresh(EditorWindowRecord& record);
 

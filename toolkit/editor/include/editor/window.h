@@ -56,7 +56,7 @@ struct EditorWindowRecord {
   // The program's menu resource shown after the editor's popups (its keys after the editor's,
   // its help texts in the status bar); 0 none.
   int programMenu = 0;
-  // The states WMenuSetState gave the program's items (grey, checked), by command: the merged
+  // The states WMenuSetState gave items of the merged menu (grey, checked), by command: the
   // menu keeps them through every rebuild.
   std::map<int, std::array<bool, 2>> programStates;
   platform::Handle findDialog = platform::Handle::none;

@@ -50,8 +50,6 @@ void GridEditorBarsBuild(int window, int menu, int split, int& status);
 void GridEditorSplitMenusFollow(int window);
 // Editor window n goes: the splits that show its menu show their own again.
 void GridEditorSplitMenusRelease(int window);
-// The frames showing the editor's menu bar: its own, then the split windows that show it.
-[[nodiscard]] std::vector<platform::Handle> GridEditorMenuFrames(int window);
 // The window's menu replaced by menu N (0 none): an editor with a menu bar shows its own items
 // with N's, on every frame that shows its bar, and takes N's help texts. 0, or 1002 when
 // menu N does not exist.

@@ -29,10 +29,10 @@ struct EditorHooks {
   // the editor's bookmark, undo, clipboard and format states.
   // Why: those states are the editor layer's, above.
   void (*toolbar_made)(int window) = nullptr;
-  // WMenuSetState on editor window n: the program's item of its merged menu takes the state
-  // (which 1 enabled, 2 checked); a status, or kEditorMenuAsPlain when it holds no such item.
-  // Why: the merged menu is the editor layer's, above.
-  int (*menu_set_state)(int window, int command, int which, int state) = nullptr;
+  // WMenuSetState gave an item of editor window n's menu a state: the editor keeps it when it
+  // builds its menu again.
+  // Why: the merged menu is built by the editor layer, above.
+  void (*menu_state_kept)(int window, int command, bool enabled, bool checked) = nullptr;
   // The frame messages of editor window n: true when the editor took the message.
   // Why: the editor's window procedure is the editor layer's, above.
   bool (*procedure)(int window, const platform::Message& message) = nullptr;

@@ -3,7 +3,9 @@
 // floating menus, and the help texts the status bar shows while a menu is open.
 //
 // Item operations act on the current menu window's menu (or window 0's when that window has
-// none), or on the floating menu while the floating flag is set. Commands reach the program as
+// none), or on the floating menu while the floating flag is set. A window's menu is the one
+// loaded for it, or for an editor and a grid editor window the bar its layer built (its own
+// menus with the caller's), which that layer records here. Commands reach the program as
 // menu-command events (kind 2). Every front end reports a non-zero status through the error
 // reporter under its own name and returns it.
 
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/menus.h"
 #include "platform/window_system.h"
 #include "windows/resources.h"
 
@@ -19,7 +22,8 @@ namespace windows {
 
 // which 1: enabled (state 1) or greyed (0); which 2: check mark on (1) or off (0). Status
 // 1126 for which or state out of range, 1001 when neither the menu nor a toolbar of the
-// window has the command. Asking for the present state changes nothing.
+// window has the command. Asking for the present state changes nothing. The state shows
+// wherever the window's menu shows and on its own toolbars.
 [[nodiscard]] int WMenuSetState(int command, int which, int state);
 // The item's text becomes the text without its trailing blanks. 1001: no such item.
 [[nodiscard]] int WMenuSetString(int command, std::string_view text);
@@ -75,8 +79,21 @@ void MenuDisabledToGrey(std::vector<MenuItem>& menu);
 [[nodiscard]] platform::Handle WindowStatusBar(int window);
 [[nodiscard]] bool WindowHasMenuOrToolbar(int window);
 
+// The platform's menu entries of a menu, with its items' states.
+[[nodiscard]] std::vector<platform::MenuEntry> menu_entries(const std::vector<MenuItem>& items);
 // The menu of window n as the menu operations keep it (empty: none).
 [[nodiscard]] const std::vector<MenuItem>& window_menu(int window);
+// The bar an editor or grid editor window's layer built and shows for it becomes the window's
+// menu (empty: none); recorded each time the layer builds it.
+void menu_bar_record(int window, const std::vector<platform::MenuEntry>& bar);
+// A command of the window's menu takes a state the window's layer gives it: its items in the
+// menu, where the menu shows, and the window's own buttons with the id.
+void menu_command_state(int window, int command, bool enabled, bool checked);
+// The same for the menu's items alone, enabled or greyed: the buttons keep their state.
+void menu_item_enable(int window, int command, bool enabled);
+// The frames that show window n's menu: its own (whose buttons are its own), the frame of its
+// own above that shows it as a pane's, and the split windows that show an editor pane's.
+[[nodiscard]] std::vector<platform::Handle> menu_frames_showing(int window);
 // The window the menu operations act on and the floating flag.
 [[nodiscard]] int menu_window();
 [[nodiscard]] bool menu_floating_flag();

@@ -43,13 +43,12 @@ struct SplitWindowRecord {
   int pane2Size = 1;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
-  int menuOwner = -1;  // a grid editor pane whose menu bar this window shows; -1 none
-  // The pane menus WindowSplit loaded: the outermost split around them shows the menu of the
-  // pane that had the focus last (or the nearest menu above it). menuPane: the pane through
-  // which the menu this window shows comes (the pane itself, or a split pane showing it);
-  // -1: its own.
+  int menuOwner = -1;  // an editor or grid editor pane whose menu bar this window shows; -1 none
+  // The pane menus WindowSplit loaded: the nearest frame of its own above them (the outermost
+  // split, or the window of its own that holds it) shows the menu of the pane that had the
+  // focus last, or the nearest menu above it. The window through which it comes is the menu
+  // record's (menus_internal.h).
   bool ownPaneMenus = false;
-  int menuPane = -1;
   // The frame shows the menu of the grid-editor pane last active in it (its own where that
   // pane has none): a grid editor in one of its panes named this split, or one around it.
   bool paneMenus = false;
@@ -111,10 +110,11 @@ void split_focus_follow(int n);
 void split_own_menu_show(int n);
 
 // Pane menus. The window whose frame shows window n's menu: for a pane of splits that show
-// their panes' menus, the outermost split around it; n itself otherwise.
+// their panes' menus (or such a split), the outermost split around it, or the nearest window
+// of its own above that split when it lies inside another; n itself otherwise.
 [[nodiscard]] int menu_frame_window(int n);
-// The window whose menu split window n's frame shows (through its menu panes): n itself when
-// it shows its own.
+// The window whose menu window n's frame shows (through its menu panes, or a split inside it
+// that shows its panes' menus): n itself when it shows its own.
 [[nodiscard]] int menu_shown_window(int n);
 
 // Closes the panes of split window n, destroys its bar and frees its record: the window is a
