@@ -18,6 +18,7 @@
 #include "platform/printer.h"
 #include "services/errors.h"
 #include "hardcopy/grid_print_options.h"
+#include "windows/message_boxes.h"
 
 namespace grid {
 namespace {
@@ -228,6 +229,7 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
   spec.landscape = page.orientation != 0;
   spec.copies = std::max(page.copies, 1);
   spec.paper = page.paper;
+  spec.owner = windows::DialogOwnerWindow();
   spec.title = named.empty() ? "Untitled" : std::string(named);
   if (s.printToFile != 0 && !text2.empty()) spec.output_file = std::string(text2);
   int error = 0;
