@@ -165,7 +165,9 @@ TEST(SectionInput, TheCheckRefusesWhatADialogRefusesAndTheInputWhatIsNotANumber)
     EXPECT_EQ(checked.index, c.index) << c.what;
     EXPECT_FALSE(checked.rule.empty()) << c.what;
     EXPECT_EQ(input.ok(), !c.input_refuses) << c.what;
-    if (c.input_refuses) EXPECT_EQ(input.name, c.name) << c.what;
+    if (c.input_refuses) {
+      EXPECT_EQ(input.name, c.name) << c.what;
+    }
   }
 }
 
