@@ -77,6 +77,8 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   model::CptStore& store = project.CPTSTORE;
   if (!cpt_stored(store, k) || !loaded()) return false;
   dialogs::WDialogSelect(kOptionDialog);
+  // The groundwater depth, the unit weights and the area ratio come back within their fields'
+  // ranges (a departure, with its reason beside the form).
   store.CPTWATERDEPTH[k] = get(res::cpt_manager::groundwater_depth);
   store.CPTWATERWEIGHT[k] = get(res::cpt_manager::water_unit_weight);
   store.CPTSOILWEIGHT[k] = get(res::cpt_manager::soil_unit_weight);

@@ -58,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& line : whole.preview) check(line.size() <= static_cast<std::size_t>(cpt::kLineLength));
   for (const cpt::CptPoint& p : whole.points)
     check(std::isfinite(p.depth) && std::isfinite(p.qc) && std::isfinite(p.fs) && std::isfinite(p.u2));
+  for (std::size_t i = 1; i < whole.points.size(); ++i) check(whole.points[i - 1].depth <= whole.points[i].depth);
+  // The preview shows every line read and none of the blank ones after them.
+  if (s.preview) check(whole.preview.size() == static_cast<std::size_t>(whole.lines_read));
   if (!whole.ok()) check(!cpt::cpt_import_error_message(whole.error_line, whole.error_text).empty());
   return 0;
 }

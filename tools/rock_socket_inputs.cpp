@@ -45,14 +45,18 @@ constexpr std::array<InputRow, 4> kCommonRows{{
 }};
 constexpr InputRow kFactorRow{res::tools::rock_socket_factor, 0.01, kLargest, &RockSocketInput::figure_factor, {}};
 
+// Departure: the friction angles end at 89.9 degrees, as their fields do (at 90 the soil's
+// passive coefficient divides by zero).
+constexpr double kLargestFrictionAngle = 89.9;
+
 // The overburden and rock rows of the wedge methods, the dip angle last (method 3's only).
 constexpr std::array<InputRow, 8> kWedgeRows{{
     {res::tools::rock_socket_soil_weight, 0.1, 100.0, &RockSocketInput::soil_unit_weight, {res::tools::rock_socket_soil_weight_label, res::tools::rock_socket_soil_weight_symbol, res::tools::rock_socket_soil_weight_subscript, res::tools::rock_socket_soil_weight_unit}},
     {res::tools::rock_socket_soil_cohesion, 0.0, 100.0, &RockSocketInput::soil_cohesion, {res::tools::rock_socket_soil_cohesion_label, res::tools::rock_socket_cohesion_symbol, res::tools::rock_socket_soil_cohesion_unit, 0}},
-    {res::tools::rock_socket_soil_friction, 0.1, 100.0, &RockSocketInput::soil_friction_angle, {res::tools::rock_socket_soil_friction_label, res::tools::rock_socket_soil_friction_symbol, res::tools::rock_socket_soil_friction_subscript, res::tools::rock_socket_soil_friction_unit}},
+    {res::tools::rock_socket_soil_friction, 0.1, kLargestFrictionAngle, &RockSocketInput::soil_friction_angle, {res::tools::rock_socket_soil_friction_label, res::tools::rock_socket_soil_friction_symbol, res::tools::rock_socket_soil_friction_subscript, res::tools::rock_socket_soil_friction_unit}},
     {res::tools::rock_socket_soil_thickness, 0.0, 100.0, &RockSocketInput::soil_thickness, {res::tools::rock_socket_soil_thickness_label, res::tools::rock_socket_soil_thickness_symbol, res::tools::rock_socket_soil_thickness_subscript, res::tools::rock_socket_soil_thickness_unit}},
     {res::tools::rock_socket_rock_weight, 0.1, 100.0, &RockSocketInput::rock_unit_weight, {res::tools::rock_socket_rock_weight_label, res::tools::rock_socket_rock_weight_symbol, res::tools::rock_socket_rock_weight_subscript, res::tools::rock_socket_rock_weight_unit}},
-    {res::tools::rock_socket_rock_friction, 0.1, 100.0, &RockSocketInput::rock_friction_angle, {res::tools::rock_socket_rock_friction_label, res::tools::rock_socket_rock_friction_symbol, res::tools::rock_socket_rock_friction_subscript, res::tools::rock_socket_rock_friction_unit}},
+    {res::tools::rock_socket_rock_friction, 0.1, kLargestFrictionAngle, &RockSocketInput::rock_friction_angle, {res::tools::rock_socket_rock_friction_label, res::tools::rock_socket_rock_friction_symbol, res::tools::rock_socket_rock_friction_subscript, res::tools::rock_socket_rock_friction_unit}},
     {res::tools::rock_socket_rock_surface, 0.0, 60.0, &RockSocketInput::rock_surface_angle, {res::tools::rock_socket_rock_surface_label, res::tools::rock_socket_rock_surface_symbol, res::tools::rock_socket_rock_surface_unit, 0}},
     {res::tools::rock_socket_dip_angle, 0.1, 100.0, &RockSocketInput::dip_angle, {res::tools::rock_socket_dip_angle_label, res::tools::rock_socket_dip_angle_symbol, res::tools::rock_socket_dip_angle_unit, 0}},
 }};

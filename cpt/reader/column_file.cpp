@@ -1,15 +1,21 @@
-// The CPT column file reader. Lines end at LF; a CR right before the LF is dropped so that
-// files written with CR LF read alike, and a last line without LF counts. A data line is
-// prepared by turning every tab, comma, semicolon and double quote into a blank, then read
-// word by word with the toolkit's number parser, which rejects NUL, bytes outside ASCII and
-// words such as "nan" or "inf" as invalid characters.
+// The CPT column file reader. A line ends at LF, at a run of CRs before an LF (CR LF and the
+// CR CR LF of a file converted twice end one line), and at each CR before any other byte or at
+// the end of the file (files with CR-only line ends), and a last line without an end counts. A
+// data line is prepared by turning every tab, comma, semicolon and double quote into a blank,
+// then read word by word with the toolkit's number parser, which rejects NUL, bytes outside
+// ASCII and words such as "nan" or "inf" as invalid characters.
+//
+// Departure: blank lines at the end of the file are not read, and a line holding nothing but
+// separators (",,,," as spreadsheets write below their data) counts as blank. Instruments and
+// editors end files with such lines, which otherwise stop every import at a line the user
+// never sees; a blank line followed by a data line still stops it, at its own number.
 
 #include "cpt_reader/column_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
 #include <utility>
 
 #include "model/records_project.h"
@@ -22,6 +28,11 @@ namespace cpt {
 namespace {
 
 bool is_field_break(char c) { return c == '\t' || c == ',' || c == ';' || c == '"'; }
+
+// A byte that makes its line more than a blank one.
+bool is_content(char c) { return c != ' ' && !is_field_break(c); }
+
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 
 // The next word of text from position at on: [first, last), or first == size when none.
 void next_word(std::string_view text, std::size_t& at, std::size_t& first, std::size_t& last) {
@@ -48,50 +59,93 @@ CptColumnReader::CptColumnReader(CptReadSettings settings) : settings_(std::move
 
 void CptColumnReader::take(char c) {
   started_ = true;
+  content_ = content_ || is_content(c);
   if (used_ < kLineLength) line_[static_cast<std::size_t>(used_++)] = c;
 }
 
 void CptColumnReader::feed(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size() && !done_) {
-    if (pending_cr_) {
-      pending_cr_ = false;
-      if (bytes[i] != '\n') take('\r');
+    const char c = bytes[i];
+    if (c == '\r') {
+      ++held_crs_;
+      ++i;
+      continue;
+    }
+    if (held_crs_ > 0) {
+      if (c == '\n') {
+        held_crs_ = 0;
+        ++i;
+        end_line();
+      } else {
+        end_held_crs();  // the byte starts a line of its own and is looked at again
+      }
+      continue;
+    }
+    if (c == '\n') {
+      ++i;
+      end_line();
+      continue;
     }
     if (used_ >= kLineLength) {
-      // The rest of a long line is skipped without being kept anywhere.
+      // The rest of a long line is skipped without being kept anywhere, looked at only for
+      // whether the line holds more than separators.
       started_ = true;
-      const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
-      if (lf == nullptr) return;
-      i = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data());
+      const auto rest = bytes.begin() + static_cast<std::ptrdiff_t>(i);
+      const auto end = std::find_if(rest, bytes.end(), is_line_end);
+      content_ = content_ || std::any_of(rest, end, is_content);
+      i = static_cast<std::size_t>(end - bytes.begin());
+      continue;
     }
-    const char c = bytes[i++];
-    if (c == '\n') {
-      end_line();
-    } else if (c == '\r') {
-      started_ = true;
-      pending_cr_ = true;
-    } else {
-      take(c);
-    }
+    take(c);
+    ++i;
   }
 }
 
+void CptColumnReader::end_held_crs() {
+  for (; held_crs_ > 0 && !done_; --held_crs_) end_line();
+  held_crs_ = 0;
+}
+
 void CptColumnReader::end_line() {
-  ++out_.lines_read;
-  const std::int32_t number = out_.lines_read;
+  ++lines_ended_;
+  const std::int32_t number = lines_ended_;
+  const bool blank = !content_;
   if (settings_.preview) {
     std::string shown(line_.data(), static_cast<std::size_t>(used_));
     for (char& c : shown)
       if (c == '\t' || c == ',' || c == ';') c = ' ';
     shown.resize(services::trimmed_length(shown));
     out_.preview.push_back(std::move(shown));
-  } else if (number >= settings_.first_line) {
-    read_data_line(number);
+  }
+  if (blank) {
+    // Read only once a line with content follows it.
+    if (blank_run_ == 0) first_blank_ = number;
+    ++blank_run_;
+  } else {
+    out_.lines_read = number;
+    if (!settings_.preview) {
+      // The first blank line among the data lines stops the import, refused at its own number.
+      const std::int32_t first_blank_data = std::max(first_blank_, settings_.first_line);
+      if (blank_run_ > 0 && first_blank_data < number) {
+        refuse(first_blank_data, {});
+      } else if (number >= settings_.first_line) {
+        read_data_line(number);
+      }
+    }
+    blank_run_ = 0;
   }
   used_ = 0;
   started_ = false;
-  if (out_.lines_read >= kMaxFileLines) done_ = true;
+  content_ = false;
+  if (lines_ended_ >= kMaxFileLines) done_ = true;
+}
+
+void CptColumnReader::refuse(std::int32_t number, std::string_view text) {
+  out_.error_line = number;
+  out_.error_text = std::string(text);
+  out_.points.clear();
+  done_ = true;
 }
 
 void CptColumnReader::read_data_line(std::int32_t number) {
@@ -130,11 +184,12 @@ void CptColumnReader::read_data_line(std::int32_t number) {
     // A number that fits the file but not the store's unit is refused like a number too large.
     failed = !std::isfinite(p.qc) || !std::isfinite(p.fs) || !std::isfinite(p.u2);
   }
+  // Departure: the depths must not turn back. A file listed bottom-up would read, and every cone
+  // method would then bear nothing at any node; the line where the depth falls is refused as
+  // any line in error is.
+  if (!failed && !out_.points.empty() && p.depth < out_.points.back().depth) failed = true;
   if (failed) {
-    out_.error_line = number;
-    out_.error_text = std::string(without_surrounding_blanks(text));
-    out_.points.clear();
-    done_ = true;
+    refuse(number, without_surrounding_blanks(text));
     return;
   }
   out_.points.push_back(p);
@@ -142,12 +197,14 @@ void CptColumnReader::read_data_line(std::int32_t number) {
 
 CptReadOutcome CptColumnReader::finish() {
   if (!done_) {
-    if (pending_cr_) {
-      pending_cr_ = false;
-      take('\r');
+    if (held_crs_ > 0) {
+      end_held_crs();
+    } else if (started_) {
+      end_line();
     }
-    if (started_) end_line();
   }
+  // The blank lines at the end are not read: the preview drops what it showed of them.
+  if (settings_.preview) out_.preview.resize(static_cast<std::size_t>(out_.lines_read));
   done_ = true;
   return std::move(out_);
 }

@@ -100,6 +100,14 @@ class RockSocketTool : public MainWindowTest {
     pt::inject(dialog, pt::click(button));
     main_window_test::dispatch_until_event(windows::kind::push_button, button);
   }
+  // A press the dialog may refuse: every event up to a timer set after it is handled, the push
+  // among them when one comes.
+  static void press_refusable(int dialog, int button) {
+    constexpr int kAfterPress = 4141;  // a frame timer's number
+    pt::inject(dialog, pt::click(button));
+    windows::EventTimerSet(300, kAfterPress, 2);
+    main_window_test::dispatch_until_event(windows::kind::timer, kAfterPress);
+  }
   // The field's text selected whole and typed over.
   static void retype(int dialog, int field, const std::string& text) {
     pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
@@ -413,6 +421,36 @@ TEST_F(RockSocketTool, ReadBackOfTheMethodsRowsKeepsTheRanges) {
   EXPECT_EQ(tools::rock_socket_input().factor, 0.25);
   EXPECT_EQ(tools::rock_socket_input().figure_factor, 2.0);
   EXPECT_EQ(tools::rock_socket_input().diameter, 0.6);
+}
+
+// A friction angle of 90 degrees or more is refused in either wedge row by OK (the dialog stays,
+// the record keeps its angle); 89.9 is taken by Apply, and the dip angle still takes 100.
+TEST_F(RockSocketTool, FrictionAnglesStayBelowNinetyDegrees) {
+  main_window_test::click_menu(40065);
+  ASSERT_GT(tools::rock_socket_window(), 0);
+  tools::rock_socket_input().method = 3;
+  tool_menu(40146);
+  ASSERT_TRUE(shown(kInputs));
+  const tools_calc::RockSocketInput& in = tools::rock_socket_input();
+  const std::vector<std::pair<int, double tools_calc::RockSocketInput::*>> rows = {
+      {1349, &tools_calc::RockSocketInput::soil_friction_angle}, {1364, &tools_calc::RockSocketInput::rock_friction_angle}};
+  for (const auto& [field, angle] : rows) {
+    const double before = in.*angle;
+    for (const char* typed : {"90", "95"}) {
+      SCOPED_TRACE(testing::Message() << field << ": " << typed);
+      retype(kInputs, field, typed);
+      press_refusable(kInputs, 1708);
+      EXPECT_TRUE(shown(kInputs));
+      EXPECT_EQ(in.*angle, before);
+    }
+    retype(kInputs, field, "89.9");
+    press(kInputs, 1709);
+    EXPECT_EQ(in.*angle, 89.9) << field;
+  }
+  retype(kInputs, 1366, "100");
+  press(kInputs, 1708);
+  EXPECT_FALSE(shown(kInputs));
+  EXPECT_EQ(in.dip_angle, 100.0);
 }
 
 // The symbol labels' faces as the dialog gave them: the plain letters in Liberation Sans, the

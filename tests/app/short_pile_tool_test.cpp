@@ -417,9 +417,9 @@ TEST_F(ShortPileTool, InputFigureTextBlock) {
 }
 
 // The extremes a user can type (the largest forces with the smallest factor, the narrowest and
-// widest piles, friction angles no soil has) drawn on the recording driver: where the length is
-// not a number the figure's units are refused (status 16, "Graphics unit range is invalid") and
-// its line shows no number (asterisks, NaN or Infinity); where it is, the line shows it.
+// widest piles, friction angles no soil has) drawn on the recording driver: where no length
+// carries the loads the figure's units are refused (status 16, "Graphics unit range is invalid")
+// and its line shows no number (NaN, never Infinity); where one does, the line shows it.
 TEST_F(ShortPileTool, ExtremeInputsDrawWhatTheLengthIs) {
   ASSERT_TRUE(command(40056));
   struct Case { int method; double h, bm, k, d, strength; };
@@ -471,9 +471,8 @@ TEST_F(ShortPileTool, ExtremeInputsDrawWhatTheLengthIs) {
     if (std::isfinite(length)) {
       EXPECT_EQ(value, tools::number_text(length, "(F12.2)") + " m");
     } else {
-      EXPECT_TRUE(value.find('*') != std::string::npos || value.find("NaN") != std::string::npos ||
-                  value.find("Infinity") != std::string::npos)
-          << value;
+      EXPECT_TRUE(std::isnan(length));
+      EXPECT_NE(value.find("NaN"), std::string::npos) << value;
     }
   }
 }

@@ -1,6 +1,7 @@
-// The CPT column file reader on files written for these tests and on small texts: the three
-// layouts users bring, CR LF copies, pieces of any size, the lines that stop an import, the
-// column and unit rules, the limits, and the names CPTs are listed by.
+// The CPT column file reader on files written for these tests and on small texts: the layouts
+// users bring, CR LF copies, pieces of any size, the line ends and blank lines at the end, the
+// lines that stop an import, the column and unit rules, the limits, and the names CPTs are
+// listed by.
 
 #include "cpt_reader/column_file.h"
 
@@ -99,6 +100,9 @@ TEST(CptColumnFile, FixturesReadInEveryShape) {
       {"probe.gef", settings(10, {1, 1, 1}), 12,
        {{0.2, 0.85, 0.012 * 1000, -9999.0 * 1000}, {0.4, 1.9, 0.025 * 1000, 0.010 * 1000},
         {0.6, 3.1, 0.031 * 1000, 0.022 * 1000}}},
+      // A spreadsheet's CSV with CR line ends and rows of empty cells below the data.
+      {"spreadsheet_cr.csv", settings(2, {1, 2, 2}), 4,
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
   };
   for (const FixtureCase& c : cases) {
     const std::string bytes = fixture(c.file);
@@ -128,13 +132,17 @@ struct ErrorCase {
   std::string text;
 };
 
-// Every line from the first data line on must read: the first that does not stops the import
-// with its number and its prepared text, and nothing is kept.
+// Every line from the first data line on must read, up to the blank lines at the end: the first
+// that does not stops the import with its number and its prepared text, and nothing is kept.
 TEST(CptColumnFile, LinesThatStopTheImport) {
   const std::vector<ErrorCase> cases = {
       {"blank line inside the data", "1 2 3 4\n\n3 4 5 6\n", 1, 2, ""},
-      {"trailing blank line", "1 2 3 4\n2 3 4 5\n\n", 1, 3, ""},
-      {"blank line after a CR", "1 2 3 4\r\n\r\n", 1, 2, ""},
+      {"blank lines inside the data, the first refused", "1 2 3 4\r\n  \r\n\r\n3 4 5 6\r\n", 1, 2, ""},
+      {"a line of separators inside the data", "1 2 3 4\n,,,,\n3 4 5 6", 1, 2, ""},
+      {"a blank line between CRs inside the data", "1 2 3 4\r\r3 4 5 6\r", 1, 2, ""},
+      {"blank lines that run into the data, refused at the first data line", "h\n\n\n1 2 3 4\n", 3, 3, ""},
+      {"a line blank only in the bytes kept of it, at the end", "1 2 3 4\n" + std::string(300, ',') + "5\n", 1, 2, ""},
+      {"the depth turning back", "1 2 3 4\n1 3 4 5\n2 1 1 1\n1.5 1 1 1\n3 1 1 1\n", 1, 4, "1.5 1 1 1"},
       {"letters in Column 1", "1 2 3 4\nabc 2 3 4\n", 1, 2, "abc 2 3 4"},
       {"two points in Column 3", "1,2,3.4.5,4\n", 1, 1, "1 2 3.4.5 4"},
       {"header at the first data line", "Depth qc fs u2\n1 2 3 4\n", 1, 1, "Depth qc fs u2"},
@@ -156,6 +164,58 @@ TEST(CptColumnFile, LinesThatStopTheImport) {
     EXPECT_TRUE(out.points.empty()) << c.what;
     expect_same(read_in_pieces(c.bytes, settings(c.first_line, {1, 1, 1}), 1), out, c.what);
   }
+}
+
+// A CPT listed from the bottom up is refused at its second reading, where the depth turns back.
+TEST(CptColumnFile, FileListedBottomUp) {
+  const CptReadOutcome out = read(fixture("bottom_up.txt"), settings(3));
+  EXPECT_EQ(out.error_line, 4);
+  EXPECT_EQ(out.error_text, "1.50 4.75 41.0 -1.5");
+  EXPECT_TRUE(out.points.empty());
+}
+
+struct EndCase {
+  const char* what;
+  std::string bytes;
+  int lines;
+};
+
+// The line ends of every instrument and editor, and the blank lines and rows of separators a
+// file ends with, which are not read: each file gives the same two readings, whole or fed a
+// byte at a time, and the preview its lines without those at the end.
+TEST(CptColumnFile, LineEndsAndBlankLinesAtTheEnd) {
+  const std::vector<EndCase> cases = {
+      {"CR CR LF, four columns", "1 2 3 4\r\r\n2 3 4 5\r\r\n", 2},
+      {"CR CR LF, five columns", "1 2 3 4 9\r\r\n2 3 4 5 9\r\r\n", 2},
+      {"CR only", "1 2 3 4\r2 3 4 5\r", 2},
+      {"CR only, the last line without one", "1 2 3 4\r2 3 4 5", 2},
+      {"a blank line at the end", "1 2 3 4\n2 3 4 5\n\n", 2},
+      {"blank lines of CRs at the end", "1 2 3 4\r2 3 4 5\r\r\r", 2},
+      {"blanks and a tab at the end", "1 2 3 4\r\n2 3 4 5\r\n   \r\n\t", 2},
+      {"a line of separators at the end", "1 2 3 4\r\n2 3 4 5\r\n,,,,\r\n", 2},
+      {"separators and quotes at the end, no line end", "1 2 3 4\n2 3 4 5\n;\"\";, ", 2},
+      {"a header and LF, CR LF and CR mixed", "Depth qc fs u2\n\n1 2 3 4\r\n2 3 4 5\r\r\n,,\n", 4},
+  };
+  for (const EndCase& c : cases) {
+    const int first = c.lines == 2 ? 1 : 3;
+    const CptReadOutcome out = read(c.bytes, settings(first, {2, 2, 2}));
+    EXPECT_TRUE(out.ok()) << c.what << ": line " << out.error_line << " [" << out.error_text << "]";
+    EXPECT_EQ(out.lines_read, c.lines) << c.what;
+    expect_points(out.points, {{1.0, 2e-3, 3.0, 4.0}, {2.0, 3e-3, 4.0, 5.0}}, c.what);
+    expect_same(read_in_pieces(c.bytes, settings(first, {2, 2, 2}), 1), out, c.what);
+    CptReadSettings preview = settings(first);
+    preview.preview = true;
+    const CptReadOutcome shown = read(c.bytes, preview);
+    EXPECT_EQ(shown.lines_read, c.lines) << c.what;
+    ASSERT_EQ(shown.preview.size(), static_cast<std::size_t>(c.lines)) << c.what;
+    EXPECT_EQ(shown.preview.back().substr(0, 7), "2 3 4 5") << c.what;
+    expect_same(read_in_pieces(c.bytes, preview, 1), shown, c.what);
+  }
+  // A file of nothing but blank lines reads none, and a repeated depth is no turn back.
+  EXPECT_EQ(read("\n \r\n,\r\r", settings(1)).lines_read, 0);
+  const CptReadOutcome repeated = read("1 2 3 4\n1 3 4 5\n", settings(1, {2, 2, 2}));
+  EXPECT_TRUE(repeated.ok());
+  EXPECT_EQ(repeated.points.size(), 2u);
 }
 
 TEST(CptColumnFile, ErrorReportText) {
@@ -264,7 +324,8 @@ TEST(CptColumnFile, LineLimitsAndEnds) {
   const std::vector<Case> cases = {
       {"empty file", "", 0, {}},
       {"a last line without LF counts", "1 2 3 4\n5 6 7 8", 2, {"1 2 3 4", "5 6 7 8"}},
-      {"a CR not before LF stays in its field", "1 2\r", 1, {"1 2\r"}},
+      {"a CR at the end of the file ends its line", "1 2\r", 1, {"1 2"}},
+      {"a CR before another byte ends a line", "1 2\r3\n", 2, {"1 2", "3"}},
       {"breaks but quotes turned to blanks, trailing blanks gone", "\"1\",\t2;3  \n", 1, {"\"1\"  2 3"}},
       {"only the first 256 bytes of a line", long_tail + "\n9 8 7 6\n", 2, {"1 2 3 4", "9 8 7 6"}},
   };

@@ -171,6 +171,11 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
       {"GEF file from the line after the header", 1, 1137, "probe.gef", "GEF", 10, {1, 2, 3, 4}, {1, 1, 1}, {"m", "MPa", "MPa", "MPa"}, 12,
        "#GEFID= 1  1  0",
        {{0.2, 0.85, 12.0, -9999000.0}, {0.4, 1.9, 25.0, 10.0}, {0.6, 3.1, 31.0, 22.0}}},
+      // A spreadsheet's CSV with CR line ends and rows of empty cells below the data: the
+      // preview counts the lines up to the last reading, and the import stores each reading.
+      {"CSV with CR line ends and empty rows at the end", 1, 1138, "spreadsheet_cr.csv", "CSV", 2, {1, 2, 3, 4}, {1, 2, 2},
+       {"m", "MPa", "MPa", "MPa"}, 4, "\"Depth (m)\" \"qc (MPa)\" \"fs (kPa)\" \"u2 (kPa)\"",
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
   };
   for (const ImportCase& c : cases) {
     views_test::state().project.ANALYSISOPTIONS.UNITFLAG = c.units;
@@ -270,6 +275,27 @@ TEST_F(CptImport, ALineInErrorIsReportedAndThePreviewKeepsItsChoices) {
   EXPECT_DOUBLE_EQ(store().CPTQC[1][1], 0.006);  // 6 kPa
   EXPECT_DOUBLE_EQ(store().CPTFS[1][1], 8.0);    // column 4, kPa
   EXPECT_DOUBLE_EQ(store().CPTU2[1][1], 7.0);    // column 3, kPa
+}
+
+// A CPT listed from the bottom up: the box names the line where the depth turns back, and
+// nothing is stored.
+TEST_F(CptImport, AFileListedBottomUpIsRefusedWhereTheDepthTurnsBack) {
+  preview(1135, fixture("bottom_up.txt"));
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  set_first_line(3);
+  std::vector<std::string> boxes;
+  pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
+    boxes.push_back(seen.text);
+    return 1;
+  });
+  click(cpt::kPreviewDialog, kImport);
+  std::string expected;
+  for (char c : cpt::cpt_import_error_message(4, "1.50 4.75 41.0 -1.5"))
+    if (c != '\r') expected += c;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], expected);
+  EXPECT_EQ(store().NUMCPT, 0);
+  EXPECT_TRUE(shown(cpt::kPreviewDialog));
 }
 
 // A file that cannot be read, and a name longer than the store keeps (cut, it would name another

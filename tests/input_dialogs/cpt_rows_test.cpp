@@ -129,6 +129,23 @@ class CptRows : public fundara_test::ScratchEnvironment {
     pt::inject(dialog, pt::click(button));
     dispatch_until(windows::kind::push_button, button);
   }
+  // As the user types over a field's value: the text selected whole (which takes the focus),
+  // then typed over, each in a pump of its own.
+  static void retype(int dialog, int field, const std::string& text) {
+    constexpr int kKeyA = 65;
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    settle();
+    pt::inject(dialog, pt::type_into(field, text));
+    settle();
+  }
+  // A press the dialog may refuse: every event up to a timer set after it is handled, the push
+  // among them when one comes.
+  static void press(int dialog, int button) {
+    constexpr int kAfterPress = 4141;  // a frame timer's number
+    pt::inject(dialog, pt::click(button));
+    windows::EventTimerSet(300, kAfterPress, 2);
+    dispatch_until(windows::kind::timer, kAfterPress);
+  }
   static void close_box(int dialog) {
     pt::request_close(dialogs::dialog_window_by_id(dialog));
     dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
@@ -316,6 +333,45 @@ TEST_F(CptRows, TheOptionsStoreAndInterpretTheListsCpt) {
     EXPECT_EQ(interpreted(), 2);
   }
   EXPECT_EQ(store().CPTSOILWEIGHT[1], 17.0);
+}
+
+// The options' ranges: OK refuses a cone area ratio of 0 or above 1 and a soil or water unit
+// weight of 0 or below (the dialog stays, the store keeps its value); the ends of the ranges
+// are stored.
+TEST_F(CptRows, TheOptionsRefuseValuesOutsideTheirRanges) {
+  add_cpts(1);
+  store().CPTAREARATIO[1] = 0.8;
+  store().CPTWATERWEIGHT[1] = 9.81;
+  open_manager();
+  click(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+  ASSERT_TRUE(shown(manager::cpt_options_dialog));
+  struct Case {
+    int field;
+    double* stored;
+    std::vector<std::string> refused;
+    std::string taken;
+    double taken_value;
+  };
+  const std::vector<Case> cases = {
+      {manager::cone_area_ratio, &store().CPTAREARATIO[1], {"0", "-0.5", "1.01"}, "1", 1.0},
+      {manager::soil_unit_weight, &store().CPTSOILWEIGHT[1], {"0", "-5"}, "0.001", 0.001},
+      {manager::water_unit_weight, &store().CPTWATERWEIGHT[1], {"0", "-9.81"}, "62.4", 62.4},
+  };
+  for (const Case& c : cases) {
+    const double before = *c.stored;
+    for (const std::string& text : c.refused) {
+      SCOPED_TRACE(testing::Message() << "field " << c.field << ": " << text);
+      retype(manager::cpt_options_dialog, c.field, text);
+      press(manager::cpt_options_dialog, manager::cpt_options_ok_button);
+      EXPECT_TRUE(shown(manager::cpt_options_dialog));
+      EXPECT_EQ(*c.stored, before);
+    }
+    retype(manager::cpt_options_dialog, c.field, c.taken);
+    click(manager::cpt_options_dialog, manager::cpt_options_ok_button);
+    EXPECT_FALSE(shown(manager::cpt_options_dialog)) << c.field;
+    EXPECT_EQ(*c.stored, c.taken_value) << c.field;
+    show(manager::cpt_options_dialog);
+  }
 }
 
 // Add, the file type's Cancel and Next, the preview's Cancel and Import: the file imported as

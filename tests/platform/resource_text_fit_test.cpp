@@ -48,7 +48,8 @@ QFont dialog_font() {
 }
 
 // Labels the program rewrites at run time, by dialog and control id: the EPS dialog's size
-// group gets its unit; the start-up dialog its product line and notice line.
+// group gets its unit; the start-up dialog its product line and notice line; the CPT options
+// their units in either unit system.
 struct RunTimeText {
   int dialog;
   int id;
@@ -65,7 +66,19 @@ constexpr RunTimeText kRunTimeTexts[] = {{32035, 1605, "Size (points)"},
                                          {280, 1204, "Ultimate Lateral Bearing Capacity, qu"},
                                          {280, 1339, "Applied Forces at the Pile Head (ULS)"},
                                          {280, 1344, "Limit State Design - AUS 2159"},
-                                         {280, 1345, "Geotechnical Strength Reduction Factor"}};
+                                         {280, 1345, "Geotechnical Strength Reduction Factor"},
+                                         {264, 1043, "Ground Surface Level (m)"},
+                                         {264, 1043, "Ground Surface Level (ft)"},
+                                         {264, 1045, "Groundwater Depth (m)"},
+                                         {264, 1045, "Groundwater Depth (ft)"},
+                                         {264, 1047, "Water Unit Weight (kN/m^3)"},
+                                         {264, 1047, "Water Unit Weight (lbf/ft^3)"},
+                                         {264, 1048, "Soil Unit Weight (kN/m^3)"},
+                                         {264, 1048, "Soil Unit Weight (lbf/ft^3)"},
+                                         {264, 1052, "Atmosphere Pressure, Pa (kPa)"},
+                                         {264, 1052, "Atmosphere Pressure, Pa (lbf/ft^2)"},
+                                         {264, 1055, "Drill Out Depth (m)"},
+                                         {264, 1055, "Drill Out Depth (ft)"}};
 
 void check_file(const char* path) {
   SCOPED_TRACE(path);
@@ -143,6 +156,7 @@ TEST(ResourceTexts, FitTheirControlsInTheDialogFont) {
   check_file("resources/results_plot_selection.fres");
   check_file("resources/design_plots.fres");
   check_file("resources/design_tables.fres");
+  check_file("resources/cpt_manager.fres");
   check_file("resources/settlement_charts.fres");
   check_file("resources/settlement_windows.fres");
   check_file("resources/fleming_window.fres");

@@ -260,6 +260,16 @@ struct PlanarCase {
     return std::fabs(e.residual) / std::fmax(std::fabs(e.residual + second), std::fabs(second));
   }
   bool root(double d1) const { return admissible(d1) && relative_residual(d1) < 1e-3; }
+  // F turns from positive to negative at d1: above 0 a little before it and below 0 a little
+  // after, at some scale from 10⁻¹² of the depth to the thousandth a converged step may be off.
+  bool downward(double d1) const {
+    for (double rel = 1e-12; rel < 2e-3; rel *= 10) {
+      const double before = d1 * (1 - rel);
+      const double after = d1 * (1 + rel);
+      if (admissible(before) && admissible(after) && at(before).residual >= 0 && at(after).residual < 0) return true;
+    }
+    return false;
+  }
   // The first depth up to `end` where F turns from positive to negative between two admissible
   // depths a step apart (a centimetre, then half a percent) with a residual within the
   // tolerance once halved; NaN when there is none.
@@ -304,9 +314,35 @@ TEST(RockSocket, AngleSearchLengthsAreRootsAcrossTheReactionsJumps) {
   EXPECT_NEAR(in_a_window.solve().result.turn_depth, 117.49, 0.01);
 }
 
-// A seeded sweep over the dialog's ranges, the angles up to its 100 degrees: every length shown
-// is a root of F where the wedge carries the force, and where none is shown a fine walk to
-// 1000 m finds none either. (Run by hand at a larger count: see the closing note of the work.)
+// Only a depth where F turns from positive to negative is a length. Newton's step from 10·D
+// converges near 40.33 m on a depth where F turns from negative to positive, the end of a range
+// of adequate depths: no length is shown, as a fine walk finds none. At steep angles F dips
+// below 0 between 341.4 and 359.2 m, a window narrower than a step of the walk: it is found.
+TEST(RockSocket, OnlyDownwardRootsAreLengths) {
+  PlanarCase upward{4.3447582204530759, 3.2178665071384573, 3470.8710364471049, 152.36167217274286,
+                    15.997942939871329, 7.6037561787108343, 55.782479324149762, 20.084372392621397,
+                    79.076296123004639, 64.971392893490574, 0.69344336066252799};
+  upward.dip = 8.1605245762556287;
+  ASSERT_TRUE(upward.root(40.3308) && upward.at(40.3).residual < 0 && upward.at(40.36).residual > 0);
+  EXPECT_FALSE(upward.solve().solved);
+  EXPECT_TRUE(std::isnan(upward.first_root_on_a_fine_walk(1000)));
+
+  PlanarCase in_a_dip{2.0375279012212566, 3488.9022255021241, 39877.756001820511, 762.41902732375752,
+                      15.43241081695589, 25.183179576381761, 96.691196598274956, 28.928350107080771,
+                      88.250439092709783, 84.096010151469756, 0.71723952039709704};
+  in_a_dip.dip = 45.122952550612069;
+  const PlanarSocket p = in_a_dip.solve();
+  ASSERT_TRUE(p.solved);
+  EXPECT_NEAR(p.result.turn_depth, 341.42, 0.01);
+  EXPECT_TRUE(in_a_dip.root(p.result.turn_depth));
+  EXPECT_TRUE(in_a_dip.downward(p.result.turn_depth));
+  EXPECT_NEAR(in_a_dip.first_root_on_a_fine_walk(1000), p.result.turn_depth, 1e-9 * p.result.turn_depth);
+}
+
+// A seeded sweep over the dialog's ranges, the friction angles up to its 89.9 degrees and the
+// dip angle up to 100: every length shown is a root of F where the wedge carries the force and
+// F turns from positive to negative, and where none is shown a fine walk to 1000 m finds none
+// either. (Run by hand at a larger count: see the closing note of the work.)
 TEST(RockSocketSweep, ShownLengthsAreRootsAndNoneMeansNone) {
   std::mt19937_64 random(20261216);
   const auto uniform = [&random](double low, double high) {
@@ -315,7 +351,7 @@ TEST(RockSocketSweep, ShownLengthsAreRootsAndNoneMeansNone) {
   int shown = 0, none = 0;
   for (int i = 0; i < 250; ++i) {
     PlanarCase c{uniform(0.1, 5), uniform(0, 1000), uniform(0, 1000), uniform(1, 1000), uniform(0.1, 100),
-                 uniform(0.1, 100), uniform(0, 100), uniform(0.1, 100), uniform(0.1, 100), uniform(0, 60),
+                 uniform(0.1, 89.9), uniform(0, 100), uniform(0.1, 100), uniform(0.1, 89.9), uniform(0, 60),
                  uniform(0.01, 3)};
     c.dip = uniform(0.1, 100);
     // The angle search costs 120 wedges a depth: every other case.
@@ -325,6 +361,7 @@ TEST(RockSocketSweep, ShownLengthsAreRootsAndNoneMeansNone) {
     if (p.solved) {
       ++shown;
       EXPECT_TRUE(c.root(p.result.turn_depth)) << p.result.turn_depth;
+      EXPECT_TRUE(c.downward(p.result.turn_depth)) << p.result.turn_depth;
     } else {
       ++none;
       EXPECT_TRUE(std::isnan(c.first_root_on_a_fine_walk(1000))) << c.first_root_on_a_fine_walk(1000);

@@ -113,7 +113,7 @@ TEST(BromsSand, LengthOutsideTheUsualSigns) {
   EXPECT_TRUE(std::isnan(sand_length(1, 1, -1)));                   // x³ + x + 1 > 0
   EXPECT_NEAR(sand_length(2, -4, 0), 2.0, 1e-15);                   // no soil term
   EXPECT_TRUE(std::isnan(sand_length(2, 4, 0)));
-  EXPECT_EQ(sand_length(kInf, 1, 1), kInf);
+  EXPECT_TRUE(std::isnan(sand_length(kInf, 1, 1)));  // no length carries it
   EXPECT_TRUE(std::isnan(sand_length(-kInf, 1, 1)));
   EXPECT_TRUE(std::isnan(sand_length(1, 1, kInf)));
   EXPECT_TRUE(std::isnan(sand_length(kNaN, 1, 1)));
@@ -161,6 +161,27 @@ TEST(HongKongRock, WorkedValuesAndAPureMoment) {
   EXPECT_NEAR(r * (b.length * b.length - 2 * b.turn_depth * b.turn_depth) / 2, 200, 1e-9);
 }
 
+// The largest loads the dialog takes, factored by the smallest reduction factor, leave no length
+// in every method: its length and depths are NaN, never infinite.
+TEST(ShortPileSweep, LoadsNoLengthCarriesGiveNone) {
+  for (const double k : {0.01, 3.0}) {
+    SCOPED_TRACE(k);
+    const SandResult s = CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 1.79e308, 1.79e308, k);
+    EXPECT_TRUE(std::isnan(s.length));
+    EXPECT_TRUE(std::isnan(s.zero_shear));
+    EXPECT_TRUE(std::isnan(s.toe_resistance));
+    const ClayResult c = CALCULATESHORTPILEBROMSCLAY(0.6, 30, 1.79e308, 1.79e308, k);
+    EXPECT_TRUE(std::isnan(c.length));
+    EXPECT_TRUE(std::isnan(c.zero_shear));
+    EXPECT_TRUE(std::isnan(c.below_zero_shear));
+    const RockResult r = CALCULATESHORTPILEHONGKONGROCK(0.6, 30, 1.79e308, 1.79e308, k);
+    EXPECT_TRUE(std::isnan(r.length));
+    EXPECT_TRUE(std::isnan(r.turn_depth));
+  }
+  // A load that a length still carries keeps it.
+  EXPECT_TRUE(std::isfinite(CALCULATESHORTPILEBROMSSAND(0.6, 18, 30, 1e300, 100, 1.0).length));
+}
+
 // Any double goes in: no trap, no undefined behaviour, NaN where no result exists.
 TEST(ShortPileSweep, AnyInputGivesAResultOrNaN) {
   const double values[] = {kNaN, kInf, -kInf, 0.0, -1.0, 1e-300, 0.01, 0.1, 1.0, 5.0, 90, 270,
@@ -173,6 +194,9 @@ TEST(ShortPileSweep, AnyInputGivesAResultOrNaN) {
       const ClayResult c = CALCULATESHORTPILEBROMSCLAY(in[0], in[2], in[3], in[4], in[5]);
       const RockResult r = CALCULATESHORTPILEHONGKONGROCK(in[0], in[2], in[3], in[4], in[5]);
       // A finite length is a root or a sum of non-negative parts.
+      EXPECT_FALSE(std::isinf(s.length));
+      EXPECT_FALSE(std::isinf(c.length));
+      EXPECT_FALSE(std::isinf(r.length));
       if (std::isfinite(s.length)) {
         EXPECT_GE(s.length, 0);
       }

@@ -123,6 +123,9 @@
 #     answered by typing a fixture's path, then Import: the manager lists the CPT
 #     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
 #     (docs/screenshots/cpt-plots.png).
+# 15a. In the same session, Escape closes the plots window and a click on the manager's Option
+#     button shows "CPT Option Setting" with every label and its unit whole, "Drill Out Depth
+#     (m)" among them (docs/screenshots/cpt-options.png); Escape closes it.
 # 15b, 15c. Tool > Short Pile Lateral Capacity and Tool > Rock Socket Lateral Capacity, each run
 #     from its window's Analyze menu: the output lines of the results figure show (pixels in
 #     their band of the picture), then short-pile-tool.png and rock-socket-tool.png.
@@ -957,6 +960,20 @@ xdotool windowraise "$manager" 2>/dev/null || true
 sleep 0.8
 screenshot "$manager" cpt-manager.png
 echo "CPT Manager: a column file imported through Add by keys, listed and plotted; screenshots written"
+# ---- 15a. the CPT options of the imported CPT --------------------------------------------------
+# The plots window, shown over the manager, holds the input until Escape closes it; a click on
+# the manager's Option button (the fifth of its row of 50-unit buttons) then shows "CPT Option
+# Setting" (docs/screenshots/cpt-options.png), whose labels show their units, "Drill Out Depth
+# (m)" among them; Escape closes it.
+close_by_escape "$plots" "CPT Plots - site_si"
+geometry "$manager"
+xdotool mousemove --sync $((X + 372)) $((Y + 175))
+xdotool click 1
+xdotool mousemove --sync 5 5
+options=$(find_window "$app_pid" "$work/app.err" '^CPT Option Setting$')
+dialog_shot "$options" cpt-options.png
+close_by_escape "$options" "CPT Option Setting"
+echo "CPT options: opened from the manager's Option button; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

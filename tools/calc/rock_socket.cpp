@@ -155,6 +155,41 @@ double other_side_at_an_angle_change(double lo, double lo_dip, double hi, double
   return kNoLength;
 }
 
+// A depth between lo and hi where F is below 0, searched where F is above 0 at three steps of
+// the walk in a row with the middle one lowest and one trial angle: F is smooth there and may
+// dip below 0 and back between two steps (a narrow window of adequate lengths at steep
+// angles). The lowest F is closed in on by golden sections; NaN when it stays above 0 within
+// the budget of evaluations.
+template <class Equation>
+double below_in_a_dip(double lo, double hi, const Equation& equation) {
+  constexpr double kGolden = 0.6180339887498949;
+  double a = lo;
+  double b = hi;
+  double x1 = b - kGolden * (b - a);
+  double x2 = a + kGolden * (b - a);
+  SocketEquation e1 = equation(x1);
+  SocketEquation e2 = equation(x2);
+  for (int i = 0; i < 40; ++i) {
+    if (side_of(x1, e1) == Side::below) return x1;
+    if (side_of(x2, e2) == Side::below) return x2;
+    if (side_of(x1, e1) != Side::above || side_of(x2, e2) != Side::above) return kNoLength;
+    if (e1.residual < e2.residual) {
+      b = x2;
+      x2 = x1;
+      e2 = e1;
+      x1 = b - kGolden * (b - a);
+      e1 = equation(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      e1 = e2;
+      x2 = a + kGolden * (b - a);
+      e2 = equation(x2);
+    }
+  }
+  return kNoLength;
+}
+
 // The first root between lo and hi: each change of side followed to the last bit, and the
 // depths after it up to hi searched again. NaN when there is none.
 template <class Equation>
@@ -180,7 +215,8 @@ double smallest_root(double d, double h, double dip, const WedgeInputs& w, std::
                      const Equation& equation) {
   const std::vector<double> depths = walk_depths(d, h, dip, w, flag);
   if (depths.empty()) return kNoLength;
-  SocketEquation previous = equation(depths[0]);
+  SocketEquation before = equation(depths[0]);  // at the step before lo (none at the first)
+  SocketEquation previous = before;
   for (std::size_t k = 1; k < depths.size(); ++k) {
     const double lo = depths[k - 1];
     const double hi = depths[k];
@@ -197,8 +233,16 @@ double smallest_root(double d, double h, double dip, const WedgeInputs& w, std::
         root = first_root_between(lo, other, d, equation);
         if (std::isnan(root)) root = first_root_between(other, hi, d, equation);
       }
+    } else if (from == Side::above && k >= 2 && side_of(depths[k - 2], before) == Side::above &&
+               before.dip == previous.dip && previous.dip == next.dip && previous.residual < before.residual &&
+               previous.residual < next.residual) {
+      const double below = below_in_a_dip(depths[k - 2], hi, equation);
+      if (!std::isnan(below)) {
+        root = first_root_between(depths[k - 2], below, d, equation);
+      }
     }
     if (!std::isnan(root)) return root;
+    before = previous;
     previous = next;
   }
   return kNoLength;
@@ -294,9 +338,12 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
   }
   const auto equation = [&](double x) { return CALCULATEROCKSOCKETEQUATION(x, d, h, bm, dip, w, flag, qu); };
   SocketEquation e = equation(d1);
-  // Newton from 10·D may end on a negative depth, on a failed wedge or short of a root; the
-  // smallest root is then searched on a walk over the depths.
-  if (!admissible(d1, e) || !(relative_residual(d1, e) < kResidualTolerance)) {
+  // Newton from 10·D may end on a negative depth, on a failed wedge, short of a root or on a
+  // root where F turns from negative to positive (the end of a range of adequate depths, not
+  // a minimum length); the smallest root is then searched on a walk over the depths.
+  const bool downward = side_of(d1 - probe, equation(d1 - probe)) == Side::above &&
+                        side_of(d1 + probe, equation(d1 + probe)) == Side::below;
+  if (!admissible(d1, e) || !(relative_residual(d1, e) < kResidualTolerance) || !downward) {
     d1 = smallest_root(d, h, dip, w, flag, equation);
     if (std::isnan(d1)) {
       out.result = RockSocketResult{};

@@ -46,10 +46,8 @@ double sand_length(double hf, double bmf, double c) {
     const double x = -bmf / hf;
     return x >= 0 ? x : kNoLength;
   }
-  if (std::isinf(hf) || std::isinf(bmf)) {
-    // Unbounded loads on soil that resists: no finite length carries them.
-    return (c > 0 && hf >= 0 && bmf >= 0) ? std::numeric_limits<double>::infinity() : kNoLength;
-  }
+  // Unbounded loads: no length carries them.
+  if (std::isinf(hf) || std::isinf(bmf)) return kNoLength;
   if (hf == 0 && bmf == 0) return 0.0;
   // Scale x = λ·y so that the equation reads p·y + q − s·y³ with |p|, |q| ≤ 1: the search then
   // works on numbers near 1 whatever the size of the loads.
@@ -81,6 +79,7 @@ SandResult CALCULATESHORTPILEBROMSSAND(double d, double gamma, double phi, doubl
   r.zero_shear = std::sqrt(hf / (1.5 * kp * gamma * d));
   r.length = sand_length(hf, bmf, 0.5 * kp * gamma * d);
   r.toe_resistance = 3.0 * kp * gamma * d * r.length;
+  if (!std::isfinite(r.length)) r.zero_shear = kNoLength;
   return r;
 }
 
@@ -97,6 +96,7 @@ ClayResult CALCULATESHORTPILEBROMSCLAY(double d, double su, double h, double bm,
                                : std::sqrt(k * moment / (2.25 * d * su));
   r.length = r.zero_shear + 1.5 * d + r.below_zero_shear;
   r.resistance = 9.0 * su * d;
+  if (!std::isfinite(r.length)) r.length = r.zero_shear = r.below_zero_shear = kNoLength;
   return r;
 }
 
@@ -108,6 +108,7 @@ RockResult CALCULATESHORTPILEHONGKONGROCK(double d, double qu, double h, double 
   out.length = a + std::sqrt(2.0 * a * a + 4.0 * bm / r);
   out.turn_depth = 0.5 * (a + out.length);
   out.resistance = qu * d;
+  if (!std::isfinite(out.length)) out.length = out.turn_depth = kNoLength;
   return out;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The CPT column file: plain text lines, blank, tab, comma, semicolon or double quote between
-// fields, from a chosen first data line on up to eight numbers a line, four of them taken as
-// depth, qc, fs and u2 in chosen units. One reader for the preview, the import, the tests and
-// the fuzz target; it keeps at most one line of 256 bytes besides what it returns, so a file of
-// any size reads in bounded memory when it is fed in pieces.
+// The CPT column file: plain text lines (LF, CR LF or CR line ends), blank, tab, comma,
+// semicolon or double quote between fields, from a chosen first data line on up to eight numbers
+// a line, four of them taken as depth, qc, fs and u2 in chosen units, the depths never falling.
+// Blank lines at the end of the file are not read. One reader for the preview, the import, the
+// tests and the fuzz target; it keeps at most one line of 256 bytes besides what it returns, so
+// a file of any size reads in bounded memory when it is fed in pieces.
 
 #include <array>
 #include <cstdint>
@@ -42,7 +43,8 @@ struct CptPoint {
 };
 
 struct CptReadOutcome {
-  std::int32_t lines_read = 0;       // lines of the file read, at most kMaxFileLines
+  // Lines of the file read, at most kMaxFileLines, up to the last that is not blank.
+  std::int32_t lines_read = 0;
   std::vector<std::string> preview;  // with preview on: each line read, as shown
   std::vector<CptPoint> points;      // in the store's units, at most kMaxFileLines
   std::string short_name;
@@ -65,15 +67,21 @@ class CptColumnReader {
 
  private:
   void take(char c);
+  void end_held_crs();
   void end_line();
   void read_data_line(std::int32_t number);
+  void refuse(std::int32_t number, std::string_view text);
 
   CptReadSettings settings_;
   CptReadOutcome out_;
   std::array<char, kLineLength> line_{};
-  int used_ = 0;          // bytes of line_ in use
-  bool started_ = false;  // a byte of the current line was seen (kept or not)
-  bool pending_cr_ = false;
+  int used_ = 0;               // bytes of line_ in use
+  bool started_ = false;       // a byte of the current line was seen (kept or not)
+  bool content_ = false;       // the current line holds more than blanks and separators
+  std::int64_t held_crs_ = 0;  // CRs seen since the line's last byte; what follows tells their end
+  std::int32_t lines_ended_ = 0;
+  std::int32_t blank_run_ = 0;    // blank lines since the last line with content
+  std::int32_t first_blank_ = 0;  // the number of the first of them
   bool done_ = false;
 };
 

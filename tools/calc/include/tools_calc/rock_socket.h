@@ -76,10 +76,13 @@ struct PlanarSocket {
 
 // Methods 3 and 4: Newton on d1 from 10·D, at most 24 steps, whose iterate is taken when it is
 // admissible (d1 ≥ 0, a wedge reaction R that is a number and not the failed search's stand-in,
-// R − H > 0) with F below a thousandth of its terms. Otherwise the smallest depth where F turns
-// from positive to negative with the same residual test, found on a walk that steps onto both
-// sides of every depth where the wedge reaction jumps or R − H changes sign and searches
-// between two steps where the best trial angle changes; none: not solved.
+// R − H > 0) with F below a thousandth of its terms, and F turns there from positive to
+// negative (above 0 a thousandth of D before it, below 0 a thousandth of D after). Otherwise the
+// smallest depth where F turns from positive to negative with the same residual test, found on
+// a walk that steps onto both sides of every depth where the wedge reaction jumps or R − H
+// changes sign, and searches between two steps where the best trial angle changes and around a
+// step where F, above 0 at it and its neighbours, is lowest; none: not solved. A depth where F
+// turns from negative to positive ends a range of adequate depths and is never a length.
 PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, double dip,
                                              const WedgeInputs& w, std::int32_t flag, double qu);
 
