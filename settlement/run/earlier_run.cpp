@@ -125,7 +125,7 @@ std::optional<settlement::SummaryMessage> unfinite_summary(const model::ProjectM
     };
     for (const auto& [what, value] : stored)
       if (!std::isfinite(value))
-        return detail::unfinite_result_message(0, std::string(what) + " at node " + std::to_string(node), value);
+        return detail::unfinite_result_message(0, std::string(what) + " at node " + detail::count_text(node), value);
   }
   if (fleming && !std::isfinite(fleming->settlement))
     return detail::unfinite_result_message(0, "settlement under the head load", fleming->settlement);

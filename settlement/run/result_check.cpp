@@ -6,6 +6,9 @@
 
 #include "model/limits.h"
 #include "run_internal.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
+#include "services/text_helpers.h"
 
 namespace settlement_run::detail {
 namespace {
@@ -33,8 +36,15 @@ struct LengthRows {
 
 }  // namespace
 
+std::string count_text(int n) {
+  services::FixedText<12> text;
+  services::IntegerToString(n, text.ref(), "(I12)");
+  services::IStringAlign(text.ref(), "L");
+  return std::string(text.trimmed());
+}
+
 settlement::SummaryMessage unfinite_result_message(int section, const std::string& what, double value) {
-  const std::string where = section >= 1 ? "Pile Section " + std::to_string(section) : std::string("The pile");
+  const std::string where = section >= 1 ? "Pile Section " + count_text(section) : std::string("The pile");
   return settlement::warning_message(
       where + ": the " + what + " is " + unfinite_words(value) + ".",
       "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).");
@@ -45,7 +55,7 @@ std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const Na
   for (const NamedNodeTable& t : tables) {
     const auto& row = (*t.table)[section];
     if (const int n = first_unfinite(row, node_count))
-      return unfinite_result_message(section, std::string(t.name) + " at node " + std::to_string(n), row[n]);
+      return unfinite_result_message(section, std::string(t.name) + " at node " + count_text(n), row[n]);
   }
   return std::nullopt;
 }
@@ -68,7 +78,7 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
   };
   if (auto message = unfinite_node_value(capacity_tables, s, nodes)) return message;
   if (const int n = first_unfinite(project.RESULTNODETABLE.node_depth, nodes))
-    return unfinite_result_message(s, "depth of node " + std::to_string(n), project.RESULTNODETABLE.node_depth[n]);
+    return unfinite_result_message(s, "depth of node " + count_text(n), project.RESULTNODETABLE.node_depth[n]);
 
   const model::FlemingSettlementResults& fleming = project.FLEMINGSETTLEMENTRESULTS;
   const model::AxialForceDistributionResults& steps = project.AXIALFORCEDISTRIBUTIONRESULTS;
@@ -79,8 +89,8 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
       const int p = first_unfinite(row, rows.count);
       if (p == 0) return std::nullopt;
       return unfinite_result_message(s,
-                                     std::string(rows.what) + " of pile length " + std::to_string(v) + " at " +
-                                         rows.place + " " + std::to_string(p),
+                                     std::string(rows.what) + " of pile length " + count_text(v) + " at " +
+                                         rows.place + " " + count_text(p),
                                      row[p]);
     };
     for (const auto& [row, rows] :
@@ -114,8 +124,8 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
                                       std::pair{&c.data->resistance[s][n], "resistance"}}) {
         if (const int p = first_unfinite(*row, model::kCurvePointsUsed))
           return unfinite_result_message(s,
-                                         std::string(c.name) + " curve's " + what + " at node " + std::to_string(n) +
-                                             ", point " + std::to_string(p),
+                                         std::string(c.name) + " curve's " + what + " at node " + count_text(n) +
+                                             ", point " + count_text(p),
                                          (*row)[p]);
       }
     }

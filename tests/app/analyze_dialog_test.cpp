@@ -298,7 +298,7 @@ TEST(AnalyzeCommand, AResultThatIsNotANumberIsNamedInTheDialogWithoutBeepOrLock)
   const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
   EXPECT_NE(std::string(report.message.text.view()).find("Pile Section 1: the effective stress at node 2 is infinite."),
-            std::string::npos);
+            std::string::npos) << report.message.text.view();
   expect_dialog_shows(report.message, "result that is not a number");
   EXPECT_FALSE(app::project_input_locked());
   EXPECT_EQ(platform::testing::beep_count(), 0);
