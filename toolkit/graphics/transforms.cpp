@@ -3,7 +3,9 @@
 
 #include "graphics/transforms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "graphics/driver.h"
@@ -113,6 +115,12 @@ bool clip_general(float& x1, float& y1, float& x2, float& y2, bool& visible) {
   return true;
 }
 
+// The whole pixels from first to last, held to the int range: a page of the largest size a
+// driver takes spans one pixel more than an int holds.
+int pixel_span(int first, int last) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{last} - first + 1, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 int device_int(double v) { return saturate_trunc(v); }
@@ -138,8 +146,8 @@ void GrViewportSet(float x1, float y1, float x2, float y2) {
   g.pixelViewY2 = device_int(y2);
   g.viewWidth = x2 - x1;
   g.viewHeight = y2 - y1;
-  g.pixelViewWidth = g.pixelViewX2 - g.pixelViewX1 + 1;
-  g.pixelViewHeight = g.pixelViewY2 - g.pixelViewY1 + 1;
+  g.pixelViewWidth = pixel_span(g.pixelViewX1, g.pixelViewX2);
+  g.pixelViewHeight = pixel_span(g.pixelViewY1, g.pixelViewY2);
   GrAreaPixelsUpdate();
   GrScreenDispatch(op::clip_rectangle);
 }
