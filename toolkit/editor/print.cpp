@@ -221,7 +221,7 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
   spec.landscape = r.orientation != 0;
   spec.copies = std::max(r.copies, 1);
   spec.paper = r.paper;
-  spec.owner = windows::DialogOwnerWindow();
+  spec.owner = frame;
   const std::string_view name = setup == 1 ? std::string_view(record.fileName) : documentName;
   spec.title = name.empty() ? std::string("Untitled") : std::string(name);
   if (s.outputFile != 0 && !outputFile.empty()) spec.output_file = std::string(outputFile);

@@ -159,6 +159,10 @@ TEST_F(EditorPrint, PrintCommandPutsThreePagesWithHeaderAndFooterIntoThePdf) {
   pt::click_menu_item(windows::window_slot(window).frame, editor::command::print);
   for (int i = 0; i < 3; ++i) platform::pump(false);
   EXPECT_TRUE(windows::event_queue().pending.posted);  // printed: the program hears of it
+  // The PDF printer's file prompt belongs to the editor that prints.
+  ASSERT_FALSE(pt::file_dialogs_seen().empty());
+  EXPECT_EQ(pt::file_dialogs_seen().back().title, "Print to PDF");
+  EXPECT_EQ(pt::file_dialogs_seen().back().owner, windows::window_slot(window).frame);
 
   std::string info;
   for (const char ch : test_support::command_output("pdfinfo '" + pdf + "'"))
