@@ -17,8 +17,6 @@
 #include "model/unit_conversion.h"
 #include "run_internal.h"
 #include "services/dates.h"
-#include "services/number_text.h"
-#include "services/text_helpers.h"
 
 namespace settlement_run {
 
@@ -28,19 +26,8 @@ bool g_running = false;
 
 // ---- messages --------------------------------------------------------------------------------
 
-std::string number_text(double value) {
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "?";
-  return std::string(buffer, end);
-}
-
-std::string section_label(int section) {
-  services::FixedText<2> number;
-  services::IntegerToString(section, number.ref(), "(I2)");
-  services::IStringAlign(number.ref(), "L");
-  return "Pile Section " + std::string(number.trimmed());
-}
+using detail::number_text;
+using detail::section_label;
 
 settlement::SummaryMessage stop_message(const std::string& what) {
   return settlement::warning_message("The analysis stopped: " + what,

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -125,7 +124,7 @@ std::optional<settlement::SummaryMessage> unfinite_summary(const model::ProjectM
     };
     for (const auto& [what, value] : stored)
       if (!std::isfinite(value))
-        return detail::unfinite_result_message(0, std::string(what) + " at node " + detail::count_text(node), value);
+        return detail::unfinite_result_message(0, std::string(what) + " at node " + detail::number_text(node), value);
   }
   if (fleming && !std::isfinite(fleming->settlement))
     return detail::unfinite_result_message(0, "settlement under the head load", fleming->settlement);
@@ -181,10 +180,7 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
   // head load is negative, infinite or not a number.
   if (head_load > 0.0) {
     if (const std::optional<model::RefusedValue> refused = model::refused_older_fleming_value(project)) {
-      char number[32];
-      const auto [end, error] = std::to_chars(number, number + sizeof number, refused->value);
-      report.refusal = std::string(refused->rule) + " (it is " +
-                       (error == std::errc() ? std::string(number, end) : std::string("?")) + ").";
+      report.refusal = std::string(refused->rule) + " (it is " + detail::number_text(refused->value) + ").";
       return report;
     }
   }

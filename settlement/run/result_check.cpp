@@ -1,8 +1,10 @@
 // The check of what a run stored for a section: every value a finite number, or the first that is
 // not, named with its quantity, its section and its place.
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "model/limits.h"
 #include "run_internal.h"
@@ -36,15 +38,22 @@ struct LengthRows {
 
 }  // namespace
 
-std::string count_text(int n) {
-  services::FixedText<12> text;
-  services::IntegerToString(n, text.ref(), "(I12)");
-  services::IStringAlign(text.ref(), "L");
-  return std::string(text.trimmed());
+std::string number_text(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "?";
+  return std::string(buffer, end);
+}
+
+std::string section_label(int section) {
+  services::FixedText<2> number;
+  services::IntegerToString(section, number.ref(), "(I2)");
+  services::IStringAlign(number.ref(), "L");
+  return "Pile Section " + std::string(number.trimmed());
 }
 
 settlement::SummaryMessage unfinite_result_message(int section, const std::string& what, double value) {
-  const std::string where = section >= 1 ? "Pile Section " + count_text(section) : std::string("The pile");
+  const std::string where = section >= 1 ? section_label(section) : std::string("The pile");
   return settlement::warning_message(
       where + ": the " + what + " is " + unfinite_words(value) + ".",
       "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).");
@@ -55,7 +64,7 @@ std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const Na
   for (const NamedNodeTable& t : tables) {
     const auto& row = (*t.table)[section];
     if (const int n = first_unfinite(row, node_count))
-      return unfinite_result_message(section, std::string(t.name) + " at node " + count_text(n), row[n]);
+      return unfinite_result_message(section, std::string(t.name) + " at node " + number_text(n), row[n]);
   }
   return std::nullopt;
 }
@@ -78,7 +87,7 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
   };
   if (auto message = unfinite_node_value(capacity_tables, s, nodes)) return message;
   if (const int n = first_unfinite(project.RESULTNODETABLE.node_depth, nodes))
-    return unfinite_result_message(s, "depth of node " + count_text(n), project.RESULTNODETABLE.node_depth[n]);
+    return unfinite_result_message(s, "depth of node " + number_text(n), project.RESULTNODETABLE.node_depth[n]);
 
   const model::FlemingSettlementResults& fleming = project.FLEMINGSETTLEMENTRESULTS;
   const model::AxialForceDistributionResults& steps = project.AXIALFORCEDISTRIBUTIONRESULTS;
@@ -89,8 +98,8 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
       const int p = first_unfinite(row, rows.count);
       if (p == 0) return std::nullopt;
       return unfinite_result_message(s,
-                                     std::string(rows.what) + " of pile length " + count_text(v) + " at " +
-                                         rows.place + " " + count_text(p),
+                                     std::string(rows.what) + " of pile length " + number_text(v) + " at " +
+                                         rows.place + " " + number_text(p),
                                      row[p]);
     };
     for (const auto& [row, rows] :
@@ -124,8 +133,8 @@ std::optional<settlement::SummaryMessage> unfinite_section_result(const model::P
                                       std::pair{&c.data->resistance[s][n], "resistance"}}) {
         if (const int p = first_unfinite(*row, model::kCurvePointsUsed))
           return unfinite_result_message(s,
-                                         std::string(c.name) + " curve's " + what + " at node " + count_text(n) +
-                                             ", point " + count_text(p),
+                                         std::string(c.name) + " curve's " + what + " at node " + number_text(n) +
+                                             ", point " + number_text(p),
                                          (*row)[p]);
       }
     }

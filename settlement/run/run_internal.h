@@ -74,11 +74,14 @@ struct NamedNodeTable {
   std::string_view name;
 };
 
+// A number in a message, in its shortest form ("2", "1.5", "1e+300"); "?" when it has none.
+std::string number_text(double value);
+// "Pile Section s".
+std::string section_label(int section);
+
 // The warning a run stops with when section s (0: the single pile of a road without sections)
 // stored `what` (its place included) as `value`.
 settlement::SummaryMessage unfinite_result_message(int section, const std::string& what, double value);
-// A count or a number in a message, as the program writes integers.
-std::string count_text(int n);
 // The first value of nodes 1..node_count of section s in the tables that is not finite, named.
 std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const NamedNodeTable> tables, int section,
                                                               int node_count);

@@ -368,13 +368,20 @@ void record_state(int window, int command, bool enabled, std::optional<bool> che
   });
 }
 
-// The state shown on the frames that show the window's menu and on its own buttons.
-void show_state(int window, int command, bool enabled, bool checked) {
+// Each frame that shows the window's menu with the command's item, for a state to show there.
+template <typename Show>
+void on_frames_showing(int window, int command, const Show& show) {
   const platform::Handle own = window_slot(window).frame;
   for (const platform::Handle frame : menu_frames_showing(window)) {
     if (frame == own && frame_shows_other_item(window, command)) continue;
-    platform::set_command_state(frame, command, enabled, checked);
+    show(frame);
   }
+}
+
+// The state shown on the frames that show the window's menu and on its own buttons.
+void show_state(int window, int command, bool enabled, bool checked) {
+  on_frames_showing(window, command,
+                    [&](platform::Handle frame) { platform::set_command_state(frame, command, enabled, checked); });
 }
 
 }  // namespace
@@ -396,11 +403,8 @@ void menu_command_state(int window, int command, bool enabled, bool checked) {
 void menu_item_enable(int window, int command, bool enabled) {
   if (WindowExists(window) == 0) return;
   record_state(window, command, enabled, std::nullopt);
-  const platform::Handle own = window_slot(window).frame;
-  for (const platform::Handle frame : menu_frames_showing(window)) {
-    if (frame == own && frame_shows_other_item(window, command)) continue;
-    platform::set_menu_item_state(frame, command, enabled);
-  }
+  on_frames_showing(window, command,
+                    [&](platform::Handle frame) { platform::set_menu_item_state(frame, command, enabled); });
 }
 
 std::vector<platform::Handle> menu_frames_showing(int window) {

@@ -2,9 +2,9 @@
 // The minimum embedded length of a short, rigid pile under a horizontal force H and a moment BM
 // at its head: Broms' methods for cohesionless and cohesive soil and the rock method of
 // Geoguide 1, Figure 51. Pure functions of their arguments; any double goes in, and where no
-// length exists (loads that no finite length carries among them) the results are NaN. The factor k is a reduction factor below 1 (it multiplies
-// the resistance) and a factor of safety from 1 up (it divides the resistance, or multiplies the
-// loads).
+// length exists (loads that no finite length carries among them) the results are NaN. The factor
+// k is a reduction factor below 1 (it multiplies the resistance) and a factor of safety from 1 up
+// (it divides the resistance, or multiplies the loads).
 
 namespace tools_calc {
 
