@@ -55,27 +55,13 @@ void put_start_curve_points(UserCurveTable& curves, int layer) {
 
 void move_layer_records(ProjectModel& project, int from, int to) {
   if (!layer_slot(from) || !layer_slot(to)) return;
+  const auto move = [from, to](auto&... per_layer) { ((per_layer[to] = per_layer[from]), ...); };
   TzQzModelTable& t = project.TZQZMODELTABLE;
-  t.TZMODEL[to] = t.TZMODEL[from];
-  t.QZMODEL[to] = t.QZMODEL[from];
-  t.TZMODULUS[to] = t.TZMODULUS[from];
-  t.TZRESIDUALRATIO[to] = t.TZRESIDUALRATIO[from];
-  t.QZMODULUS[to] = t.QZMODULUS[from];
-  t.QZPOISSON[to] = t.QZPOISSON[from];
-  t.QZEPS50[to] = t.QZEPS50[from];
-  t.FSMAX[to] = t.FSMAX[from];
-  t.FBMAX[to] = t.FBMAX[from];
-  SoilLayerTable& layers = project.SOILLAYERTABLE;
-  layers.DOWNDRAGFLAG[to] = layers.DOWNDRAGFLAG[from];
-  layers.DOWNDRAGLOAD[to] = layers.DOWNDRAGLOAD[from];
+  move(t.TZMODEL, t.QZMODEL, t.TZMODULUS, t.TZRESIDUALRATIO, t.QZMODULUS, t.QZPOISSON, t.QZEPS50, t.FSMAX, t.FBMAX);
+  move(project.SOILLAYERTABLE.DOWNDRAGFLAG, project.SOILLAYERTABLE.DOWNDRAGLOAD);
   UserCurveTable& c = project.USERCURVETABLE;
-  c.TZPOINTS[to] = c.TZPOINTS[from];
-  c.QZPOINTS[to] = c.QZPOINTS[from];
-  c.TZRATIO[to] = c.TZRATIO[from];
-  c.TZDISP[to] = c.TZDISP[from];
-  c.QZRATIO[to] = c.QZRATIO[from];
-  c.QZDISP[to] = c.QZDISP[from];
-  project.LATERALLOADINPUT.PMULTIPLIER[to] = project.LATERALLOADINPUT.PMULTIPLIER[from];
+  move(c.TZPOINTS, c.QZPOINTS, c.TZRATIO, c.TZDISP, c.QZRATIO, c.QZDISP);
+  move(project.LATERALLOADINPUT.PMULTIPLIER);
 }
 
 void put_fresh_layer_records(ProjectModel& project, int layer) {
