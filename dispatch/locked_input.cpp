@@ -28,9 +28,10 @@ std::unordered_map<int, Guarded>& guarded() {
   return table;
 }
 
-// The records a project file holds besides its results, and the CPT plots' panel ranges, which
-// an import sets as it draws the CPT it reads: what an input dialog can change. One list makes
-// the copy in both directions, so that no record is copied out and forgotten on the way back.
+// The records a project file holds besides its results, the CPT plots' panel ranges, which an
+// import sets as it draws the CPT it reads, and the lateral load input, whose p-multipliers move
+// with their layers: what an input dialog can change. One list makes the copy in both
+// directions, so that no record is copied out and forgotten on the way back.
 template <auto... Records>
 struct RecordList {
   using Kept = std::tuple<std::remove_cvref_t<decltype(std::declval<model::ProjectModel&>().*Records)>...>;
@@ -49,7 +50,7 @@ using InputRecords =
                &model::ProjectModel::SOILLAYERTABLE, &model::ProjectModel::TZQZMODELTABLE,
                &model::ProjectModel::USERCURVETABLE, &model::ProjectModel::SOILLAYERPROPS,
                &model::ProjectModel::CPTSTORE, &model::ProjectModel::SELECTEDCPTDATA,
-               &model::ProjectModel::CPTPLOTLAYOUT>;
+               &model::ProjectModel::CPTPLOTLAYOUT, &model::ProjectModel::LATERALLOADINPUT>;
 
 // The input as Save writes it; the results, which no input dialog touches, left out.
 std::vector<std::byte> input_bytes(model::ProjectModel& project) {

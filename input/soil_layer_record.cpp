@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/layer_records.h"
+
 namespace input {
 namespace {
 
@@ -38,8 +40,8 @@ constexpr std::array<std::int32_t, 10> kColours{rgb(224, 244, 246), rgb(236, 232
 bool english(std::int32_t unit_flag) { return unit_flag == model::kUnitsEnglish; }
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-// Every field of layer `from` of the per-layer record, with its thickness, maxima and second
-// text, into layer `to`.
+// Every field of layer `from` of the per-layer record, with its thickness, second text and the
+// records every layer keeps (models, limits, downdrag, curves, p-multiplier), into layer `to`.
 void copy_layer(model::ProjectModel& project, int from, int to) {
   model::SoilLayerProps& p = project.SOILLAYERPROPS;
   p.OLDSOILTYPE[to] = p.OLDSOILTYPE[from];
@@ -51,8 +53,7 @@ void copy_layer(model::ProjectModel& project, int from, int to) {
   p.OLDNAME[to] = p.OLDNAME[from];
   p.OLDLAYEROPTIONS[to] = p.OLDLAYEROPTIONS[from];
   project.SOILLAYERTABLE.LAYERTHICKNESS[to] = project.SOILLAYERTABLE.LAYERTHICKNESS[from];
-  project.TZQZMODELTABLE.FSMAX[to] = project.TZQZMODELTABLE.FSMAX[from];
-  project.TZQZMODELTABLE.FBMAX[to] = project.TZQZMODELTABLE.FBMAX[from];
+  model::move_layer_records(project, from, to);
   soil_layer_descriptions()[to] = soil_layer_descriptions()[from];
 }
 
@@ -125,6 +126,9 @@ void NEWSOILLAYER(model::ProjectModel& project) {
   model::SoilLayerProps& p = project.SOILLAYERPROPS;
   p.OLDCOLOUR[n] = layer_colour_preset(n);
   p.OLDNAME[n].assign("New Layer");
+  // Departure: the new layer's models, downdrag, curves and p-multiplier are a new project's,
+  // not what a layer deleted before left in the slot.
+  model::put_fresh_layer_records(project, n);
   project.TZQZMODELTABLE.FSMAX[n] = si ? 3000.0 : 62656.3;
   project.TZQZMODELTABLE.FBMAX[n] = si ? 900000.0 : 18796890.79;
 }
@@ -136,6 +140,11 @@ void INSERTLAYERLIST(model::ProjectModel& project, std::int32_t layer) {
   const int k = std::clamp(layer, 1, old_count + 1);
   count = old_count + 1;
   for (int from = old_count; from >= k; --from) copy_layer(project, from, from + 1);
+  // Departure: besides this list's own fields, each layer below takes the records every layer
+  // keeps, and the new one gets a new project's but for the fixed limits below, as the Soil
+  // Layers grid does: otherwise each layer below would run with the models and downdrag of the
+  // one above it.
+  model::put_fresh_layer_records(project, k);
   // Fixed numbers whatever the unit system.
   fill_new_layer(project, k, 10.0, 18.0, 35.0);
   model::SoilLayerProps& p = project.SOILLAYERPROPS;
@@ -151,6 +160,9 @@ void DELETELAYERLIST(model::ProjectModel& project, std::int32_t layer) {
   if (count > kMaxSoilLayers) count = kMaxSoilLayers;
   if (layer < 1 || layer > count) return;
   for (int from = layer + 1; from <= count; ++from) copy_layer(project, from, from - 1);
+  // Departure: the slot the last layer leaves gets a new project's per-layer records, as in the
+  // Soil Layers grid, so that a layer added later does not take them over.
+  model::put_fresh_layer_records(project, count);
   --count;
 }
 

@@ -19,6 +19,7 @@
 #include "graphics/targets.h"
 #include "grid/api.h"
 #include "input/material_state.h"
+#include "model/layer_records.h"
 #include "model/limits.h"
 #include "model/material_codes.h"
 #include "profile/figures.h"
@@ -278,11 +279,10 @@ void ADDPYLAYERS(model::ProjectModel& project) {
   // The first layer of an empty table starts at the ground surface with the first material.
   layers.LAYERMATERIAL[n] = n == 1 ? 1 : layers.LAYERMATERIAL[1];
   layers.LAYERTHICKNESS[n] = 5.0;
-  // Departure: the new layer gets the default resistance limits of the project's units. The
-  // slot beyond the count holds a new project's SI limits, which a unit switch does not
-  // convert, and in an English project they would be read as lbf/ft2.
-  project.TZQZMODELTABLE.FSMAX[n] = default_shaft_limit(project.ANALYSISOPTIONS.UNITFLAG);
-  project.TZQZMODELTABLE.FBMAX[n] = default_base_limit(project.ANALYSISOPTIONS.UNITFLAG);
+  // Departure: the new layer gets a new project's models, curves, no downdrag and the limits
+  // in the project's units. The slot beyond the count may hold what a layer deleted before
+  // left there, or a new project's SI values, which a unit switch does not convert.
+  model::put_fresh_layer_records(project, n);
   button_states(n);
   dialogs::WDialogSelect(kSoilLayersDialog);
   grid::WGridRows(kSoilLayerGrid, n);
@@ -317,6 +317,11 @@ void INSERTPYLAYERS(model::ProjectModel& project) {
     layers.LAYERTOP[r] = layers.LAYERBOTTOM[r - 1];
     layers.LAYERBOTTOM[r] = layers.LAYERTOP[r] - 1.0;
   }
+  // Departure: each layer below takes its models, limits, downdrag, curves and p-multiplier
+  // with it, and the new layer gets a new project's, as Add gives them. Moving only the
+  // materials and levels would leave every layer below running with the data of the layer
+  // that was above it.
+  model::open_layer_slot(project, r, before);
   // The thicknesses still hold the values from before the insertion: every layer below keeps
   // its own and moves down by the new layer's 1.0.
   for (int k = r + 1; k <= n; ++k) {
@@ -339,6 +344,11 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   const int r = std::clamp(grid::WInfoGrid(kSoilLayerGrid, kCurrentRow), 1, before);
   grid::WGridDeleteRows(kSoilLayerGrid, r, 1, 1);
   read_rows(project);
+  // Departure: the layers below take their models, limits, downdrag, curves and p-multiplier
+  // with them, and the slot the last one leaves gets a new project's, so that an Add later
+  // does not bring them back. Otherwise each layer below would run with the data of the layer
+  // above it.
+  model::close_layer_slot(project, r, before);
   if (!has_zero_thickness(project)) profile::DRAWLAYERGEOMETRY(project);
 }
 
@@ -366,10 +376,6 @@ std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void
   }
   return ZEROTHICKNESSFLAG();
 }
-
-double default_shaft_limit(std::int32_t unit_system) { return unit_system == 1 ? 3000.0 : 62656.30263269123; }
-
-double default_base_limit(std::int32_t unit_system) { return unit_system == 1 ? 900000.0 : 18796890.789807368; }
 
 namespace {
 
@@ -435,11 +441,11 @@ void SAVENSFOPTION(model::ProjectModel& project) {
     }
     layers.DOWNDRAGLOAD[i] = 0.0;
     if (limits.FSMAX[i] <= kZeroThickness) {
-      limits.FSMAX[i] = default_shaft_limit(units);
+      limits.FSMAX[i] = model::start_shaft_limit(units);
       options[i][kMaxResistanceDefault] = 1;
     }
     if (limits.FBMAX[i] <= kZeroThickness) {
-      limits.FBMAX[i] = default_base_limit(units);
+      limits.FBMAX[i] = model::start_base_limit(units);
       options[i][kMaxResistanceDefault] = 1;
     }
   }

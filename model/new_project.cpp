@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/layer_records.h"
 #include "model/material_codes.h"
 #include "model/records_project.h"
 #include "model/section_properties.h"
@@ -127,8 +128,8 @@ void soil(ProjectModel& m) {
   old_layer(m.SOILLAYERPROPS, 1, "FHWA Sand - Bored Pile", rgb(224, 244, 246), 3, 15,
             {17.0, 35.0, single(1.2f), 0.0, 0.0, 0.0, 0.0, 0.0});
 
-  m.TZQZMODELTABLE.FSMAX.fill(3000.0);
-  m.TZQZMODELTABLE.FBMAX.fill(900000.0);
+  m.TZQZMODELTABLE.FSMAX.fill(kStartShaftLimit);
+  m.TZQZMODELTABLE.FBMAX.fill(kStartBaseLimit);
   layers.DOWNDRAGFLAG[1] = 0;
   layers.DOWNDRAGLOAD[1] = 0.0;
 
@@ -157,14 +158,7 @@ void loads_and_curves(ProjectModel& m) {
   m.TZCURVESELECTION.count = 1;
   m.TZCURVESELECTION.nodes[1] = 2;
 
-  // Points 2 onwards; point 1 stays at its start value 0, so the curves start at the origin.
-  UserCurveTable& curves = m.USERCURVETABLE;
-  for (int layer = 1; layer <= kUserCurveLayers; ++layer) {
-    put(curves.TZDISP[layer], {0.0016, 0.0031, 0.005699999999999999, 0.008, 0.01, 0.02, 0.05}, 2);
-    put(curves.TZRATIO[layer], {0.3, 0.5, 0.75, 0.9, 1.0, 0.9, 0.9}, 2);
-    put(curves.QZDISP[layer], {0.002, 0.013, 0.042, 0.073, 0.1, 0.5}, 2);
-    put(curves.QZRATIO[layer], {0.25, 0.5, 0.75, 0.9, 1.0, 1.0}, 2);
-  }
+  for (int layer = 1; layer <= kUserCurveLayers; ++layer) put_start_curve_points(m.USERCURVETABLE, layer);
 }
 
 void chart_styles(ProjectModel& m) {

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <new>
 
+#include "model/layer_records.h"
 #include "model/material_codes.h"
 #include "model/progress.h"
 
@@ -55,14 +56,14 @@ void put_project_start_values(ProjectModel& m) {
   m.SOILLAYERTABLE.LAYERMATERIAL.fill(1);
 
   TzQzModelTable& tzqz = m.TZQZMODELTABLE;
-  tzqz.TZMODULUS.fill(300000.0);
-  tzqz.TZRESIDUALRATIO.fill(0.9);
-  tzqz.QZMODULUS.fill(300000.0);
-  tzqz.QZPOISSON.fill(0.3);
-  tzqz.QZEPS50.fill(0.01);
+  tzqz.TZMODULUS.fill(kStartTzModulus);
+  tzqz.TZRESIDUALRATIO.fill(kStartTzResidualRatio);
+  tzqz.QZMODULUS.fill(kStartQzModulus);
+  tzqz.QZPOISSON.fill(kStartQzPoisson);
+  tzqz.QZEPS50.fill(kStartQzEps50);
 
-  m.USERCURVETABLE.TZPOINTS.fill(8);
-  m.USERCURVETABLE.QZPOINTS.fill(7);
+  m.USERCURVETABLE.TZPOINTS.fill(kStartTzPoints);
+  m.USERCURVETABLE.QZPOINTS.fill(kStartQzPoints);
 
   blank_all(m.SOILLAYERPROPS.OLDNAME);
   blank_all(m.CPTSTORE.CPTNAME);

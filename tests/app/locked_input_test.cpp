@@ -478,12 +478,18 @@ TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
     int dialog, button;
     std::function<bool()> stored;
   };
+  // Each layer with a p-multiplier of its own, which Insert and Delete move with it: a refused
+  // press puts them back too.
+  const auto open_layers = [] {
+    for (int k = 1; k <= 3; ++k) project().LATERALLOADINPUT.PMULTIPLIER[k] = 0.25 * k;
+    main_window_test::click_menu(res::application::soil_layers);
+  };
   const std::int32_t layer_count = 3, material_total = 3;
   const std::vector<Press> presses{
-      {"Soil Layers' Insert", [] { main_window_test::click_menu(res::application::soil_layers); }, layers::soil_layers_dialog,
-       layers::soil_layers_insert_button, [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count + 1; }},
-      {"Soil Layers' Delete", [] { main_window_test::click_menu(res::application::soil_layers); }, layers::soil_layers_dialog,
-       layers::soil_layers_delete_button, [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count - 1; }},
+      {"Soil Layers' Insert", open_layers, layers::soil_layers_dialog, layers::soil_layers_insert_button,
+       [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count + 1; }},
+      {"Soil Layers' Delete", open_layers, layers::soil_layers_dialog, layers::soil_layers_delete_button,
+       [&] { return project().SOILLAYERTABLE.NUMLAYERS == layer_count - 1; }},
       {"Material Sets' Delete", [] { main_window_test::click_menu(res::application::soil_materials); },
        materials::material_sets_dialog, materials::material_sets_delete_button,
        [&] { return material_count() == material_total - 1; }},

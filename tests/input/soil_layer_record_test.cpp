@@ -74,7 +74,8 @@ class SoilLayerList : public ::testing::Test {
 
   model::ProjectModel& project() { return *project_; }
 
-  // Layers 1 to n, each marked by its number in its name, thickness, parameters and maxima.
+  // Layers 1 to n, each marked by its number in its name, thickness, parameters, maxima, models,
+  // downdrag, user curve and p-multiplier.
   void fill(int n) {
     project().SOILLAYERTABLE.NUMLAYERS = n;
     for (int k = 1; k <= n; ++k) {
@@ -84,6 +85,11 @@ class SoilLayerList : public ::testing::Test {
       project().SOILLAYERPROPS.OLDLAYEROPTIONS[k][5] = k;
       project().SOILLAYERTABLE.LAYERTHICKNESS[k] = k;
       project().TZQZMODELTABLE.FSMAX[k] = 10.0 * k;
+      project().TZQZMODELTABLE.TZMODEL[k] = k;
+      project().SOILLAYERTABLE.DOWNDRAGLOAD[k] = 5.0 * k;
+      project().USERCURVETABLE.TZPOINTS[k] = k;
+      project().USERCURVETABLE.QZDISP[k][3] = 0.01 * k;
+      project().LATERALLOADINPUT.PMULTIPLIER[k] = 0.1 * k;
       soil_layer_descriptions()[k].assign(labelled('D', k));
     }
   }
@@ -96,8 +102,19 @@ class SoilLayerList : public ::testing::Test {
                        project().SOILLAYERPROPS.OLDLAYEROPTIONS[place][5] == k &&
                        project().SOILLAYERTABLE.LAYERTHICKNESS[place] == k &&
                        project().TZQZMODELTABLE.FSMAX[place] == 10.0 * k &&
+                       project().TZQZMODELTABLE.TZMODEL[place] == k &&
+                       project().SOILLAYERTABLE.DOWNDRAGLOAD[place] == 5.0 * k &&
+                       project().USERCURVETABLE.TZPOINTS[place] == k &&
+                       project().USERCURVETABLE.QZDISP[place][3] == 0.01 * k &&
+                       project().LATERALLOADINPUT.PMULTIPLIER[place] == 0.1 * k &&
                        soil_layer_descriptions()[place].trimmed() == labelled('D', k);
     return whole ? k : -1;
+  }
+  // Whether a place holds a new project's models, downdrag, curves and p-multiplier.
+  bool fresh(int place) {
+    return project().TZQZMODELTABLE.TZMODEL[place] == 0 && project().SOILLAYERTABLE.DOWNDRAGLOAD[place] == 0.0 &&
+           project().USERCURVETABLE.TZPOINTS[place] == 8 && project().USERCURVETABLE.QZDISP[place][3] == 0.013 &&
+           project().LATERALLOADINPUT.PMULTIPLIER[place] == 0.0;
   }
 
  private:
@@ -118,6 +135,7 @@ TEST_F(SoilLayerList, InsertMovesEveryFieldDownAndFillsTheNewLayer) {
   EXPECT_DOUBLE_EQ(p.OLDPARAMS[1][3], 0.55);
   EXPECT_DOUBLE_EQ(p.OLDPARAMS[1][8], 0.0);
   EXPECT_DOUBLE_EQ(project().TZQZMODELTABLE.FBMAX[1], 90000.0);
+  EXPECT_TRUE(fresh(1));
 
   // Past the end it appends; at 50 layers nothing changes.
   INSERTLAYERLIST(project(), 9);
@@ -146,6 +164,8 @@ TEST_F(SoilLayerList, DeleteMovesLaterLayersUp) {
     ASSERT_EQ(project().SOILLAYERTABLE.NUMLAYERS, c.count - 1);
     for (int place = 1; place < c.count; ++place)
       EXPECT_EQ(mark(place), place < c.deleted ? place : place + 1) << c.count << " delete " << c.deleted;
+    // The slot the last layer left holds nothing of it for a layer added later.
+    EXPECT_TRUE(fresh(c.count)) << c.count << " delete " << c.deleted;
   }
   fill(3);
   for (const int outside : {0, 4, -1}) DELETELAYERLIST(project(), outside);

@@ -27,7 +27,9 @@
 #include "model/binary_change_check.h"
 #include "model/limits.h"
 #include "model/project_file_write.h"
+#include "model/project_file.h"
 #include "model/records_soil.h"
+#include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
@@ -38,6 +40,7 @@
 #include "platform/window_system.h"
 #include "run_project_fixture.h"
 #include "services/fixed_text.h"
+#include "settlement_run/analysis_run.h"
 #include "windows/events.h"
 
 namespace {
@@ -268,6 +271,212 @@ TEST_F(LayerDialogs, AnAddedLayerGetsTheLimitsOfTheProjectsUnits) {
     EXPECT_EQ(project().TZQZMODELTABLE.FBMAX[2], c.base) << c.units;
     close_box(186);
   }
+}
+
+// Every record a layer keeps besides its material and levels, written with values of its own
+// (layer `id`), and compared.
+void stamp_layer(model::ProjectModel& p, int row, int id) {
+  model::TzQzModelTable& t = p.TZQZMODELTABLE;
+  t.TZMODEL[row] = id;
+  t.QZMODEL[row] = id + 1;
+  t.TZMODULUS[row] = 1000.0 * id;
+  t.TZRESIDUALRATIO[row] = 0.1 * id;
+  t.QZMODULUS[row] = 2000.0 * id;
+  t.QZPOISSON[row] = 0.01 * id;
+  t.QZEPS50[row] = 0.001 * id;
+  t.FSMAX[row] = 10.0 * id;
+  t.FBMAX[row] = 100.0 * id;
+  p.SOILLAYERTABLE.DOWNDRAGFLAG[row] = id % 2;
+  p.SOILLAYERTABLE.DOWNDRAGLOAD[row] = 50.0 * id;
+  model::UserCurveTable& c = p.USERCURVETABLE;
+  c.TZPOINTS[row] = 2 + id;
+  c.QZPOINTS[row] = 3 + id;
+  for (int k = 1; k <= model::kMaxUserCurvePoints; ++k) {
+    c.TZRATIO[row][k] = id + k / 100.0;
+    c.TZDISP[row][k] = id + k / 1000.0;
+    c.QZRATIO[row][k] = id + k / 10000.0;
+    c.QZDISP[row][k] = id + k / 100000.0;
+  }
+  p.LATERALLOADINPUT.PMULTIPLIER[row] = 0.5 * id;
+}
+
+// The records of a row as one list of numbers, to compare with what a layer was given.
+std::vector<double> layer_records(const model::ProjectModel& p, int row) {
+  const model::TzQzModelTable& t = p.TZQZMODELTABLE;
+  const model::UserCurveTable& c = p.USERCURVETABLE;
+  std::vector<double> out{static_cast<double>(t.TZMODEL[row]), static_cast<double>(t.QZMODEL[row]), t.TZMODULUS[row],
+                          t.TZRESIDUALRATIO[row], t.QZMODULUS[row], t.QZPOISSON[row], t.QZEPS50[row], t.FSMAX[row],
+                          t.FBMAX[row], static_cast<double>(p.SOILLAYERTABLE.DOWNDRAGFLAG[row]),
+                          p.SOILLAYERTABLE.DOWNDRAGLOAD[row], static_cast<double>(c.TZPOINTS[row]),
+                          static_cast<double>(c.QZPOINTS[row]), p.LATERALLOADINPUT.PMULTIPLIER[row]};
+  for (int k = 1; k <= model::kMaxUserCurvePoints; ++k)
+    out.insert(out.end(), {c.TZRATIO[row][k], c.TZDISP[row][k], c.QZRATIO[row][k], c.QZDISP[row][k]});
+  return out;
+}
+
+// What a new layer gets: a new project's automatic models, no downdrag, the curves from the
+// origin, no p-multiplier, and the moduli and limits in the project's units.
+std::vector<double> fresh_records(bool english) {
+  const double qz_modulus = english ? 300000.0 / model::UnitConstants::kpa_per_ksf : 300000.0;
+  const double fs = english ? 62656.30263269123 : 3000.0;
+  const double fb = english ? 18796890.789807368 : 900000.0;
+  // The material of every layer here is API clay, whose curves do not read the T-Z modulus: a
+  // unit switch leaves it as it is.
+  std::vector<double> out{0.0, 0.0, 300000.0, 0.9, qz_modulus, 0.3, 0.01, fs, fb, 0.0, 0.0, 8.0, 7.0, 0.0};
+  const double tz_ratio[] = {0.0, 0.3, 0.5, 0.75, 0.9, 1.0, 0.9, 0.9, 0.0, 0.0};
+  const double tz_disp[] = {0.0, 0.0016, 0.0031, 0.005699999999999999, 0.008, 0.01, 0.02, 0.05, 0.0, 0.0};
+  const double qz_ratio[] = {0.0, 0.25, 0.5, 0.75, 0.9, 1.0, 1.0, 0.0, 0.0, 0.0};
+  const double qz_disp[] = {0.0, 0.002, 0.013, 0.042, 0.073, 0.1, 0.5, 0.0, 0.0, 0.0};
+  for (std::size_t k = 0; k < 10; ++k) out.insert(out.end(), {tz_ratio[k], tz_disp[k], qz_ratio[k], qz_disp[k]});
+  return out;
+}
+
+// Insert, Delete and Add of the Soil Layers dialog: each layer keeps its models, limits,
+// downdrag, curves and p-multiplier through the rows moving under it; a new layer, and the slot
+// a deleted one leaves, get a new project's in the project's units, whatever the slot held.
+TEST_F(LayerDialogs, EachLayerKeepsItsOwnRecordsThroughInsertDeleteAndAdd) {
+  struct Press {
+    int button;
+    int row;  // the grid's current row
+  };
+  struct Case {
+    const char* what;
+    std::vector<Press> presses;
+    std::vector<int> rows;  // the layer each row then holds, 0 a new one; then the slot after them
+  };
+  const std::vector<Case> cases{
+      {"Insert before row 2", {{kInsert, 2}}, {1, 0, 2, 3, 5}},
+      {"Insert before row 1", {{kInsert, 1}}, {0, 1, 2, 3, 5}},
+      {"Insert before row 3", {{kInsert, 3}}, {1, 2, 0, 3, 5}},
+      {"Delete row 1", {{kDelete, 1}}, {2, 3, 0}},
+      {"Delete row 2", {{kDelete, 2}}, {1, 3, 0}},
+      {"Delete row 3", {{kDelete, 3}}, {1, 2, 0}},
+      {"Add over a slot that holds data", {{kAdd, 1}}, {1, 2, 3, 0, 5}},
+      {"Delete row 1, then Add", {{kDelete, 1}, {kAdd, 1}}, {2, 3, 0, 4}},
+      {"Delete row 2, then Insert before row 1", {{kDelete, 2}, {kInsert, 1}}, {0, 1, 3, 4}},
+  };
+  for (const bool english : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (english ? ", English" : ", SI");
+      project().ANALYSISOPTIONS.UNITFLAG = english ? model::kUnitsEnglish : model::kUnitsSI;
+      put_layers(kThree);
+      // Slots 4 and 5 hold what layers deleted before left there.
+      for (int id = 1; id <= 5; ++id) stamp_layer(project(), id, id);
+      open_layers();
+      for (const Press& press : c.presses) {
+        pump();
+        dialogs::WDialogSelect(186);
+        grid::WGridSetCell(1425, 3, press.row);
+        click(186, press.button);
+      }
+      click(186, kOk);
+      ASSERT_FALSE(shown(186)) << what;
+      ASSERT_EQ(layers().NUMLAYERS + 1, static_cast<int>(c.rows.size())) << what;
+      for (std::size_t k = 0; k < c.rows.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        std::vector<double> want = fresh_records(english);
+        if (c.rows[k] != 0) {
+          // The last slot, beyond every row here, serves to write out what layer rows[k] was given.
+          stamp_layer(project(), model::kMaxLayers, c.rows[k]);
+          want = layer_records(project(), model::kMaxLayers);
+        }
+        EXPECT_EQ(layer_records(project(), row), want) << what << ", row " << row << " should hold layer " << c.rows[k];
+      }
+    }
+  }
+}
+
+// A run after Delete computes each remaining layer with its own data: with the clay deleted,
+// the sand (downdrag 150 kN, no limits) and the rock (T-Z 5, Q-Z 3, fs-max 333) give the same
+// results as a project built with the sand and the rock alone.
+TEST_F(LayerDialogs, ARunAfterDeleteUsesTheRemainingLayersOwnData) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 10;
+  spec.Lmax = 12.0;
+  const auto levels = run_support::layer_boundaries(spec);
+  // The records of each layer of the probe, by its material.
+  const auto give = [](model::ProjectModel& p, int row, int material) {
+    model::TzQzModelTable& t = p.TZQZMODELTABLE;
+    p.SOILLAYERTABLE.LAYERMATERIAL[row] = material;
+    p.SOILLAYERTABLE.DOWNDRAGFLAG[row] = material == run_support::kSand ? 1 : 0;
+    p.SOILLAYERTABLE.DOWNDRAGLOAD[row] = material == run_support::kSand ? 150.0 : 0.0;
+    t.TZMODEL[row] = material == run_support::kClay ? 9 : material == run_support::kRock ? 5 : 0;
+    t.QZMODEL[row] = material == run_support::kRock ? 3 : 0;
+    t.TZMODULUS[row] = material == run_support::kRock ? 100000.0 : 300000.0;
+    t.TZRESIDUALRATIO[row] = 0.9;
+    t.QZMODULUS[row] = material == run_support::kRock ? 2.0e6 : 300000.0;
+    t.QZPOISSON[row] = material == run_support::kRock ? 0.25 : 0.3;
+    t.QZEPS50[row] = material == run_support::kRock ? 0.02 : 0.01;
+    t.FSMAX[row] = material == run_support::kClay ? 111.0 : material == run_support::kRock ? 333.0 : 0.0;
+    t.FBMAX[row] = material == run_support::kClay ? 5000.0 : material == run_support::kRock ? 20000.0 : 0.0;
+    if (material == run_support::kClay) {
+      model::UserCurveTable& c = p.USERCURVETABLE;
+      c.TZPOINTS[row] = 3;
+      c.TZDISP[row][2] = 0.004;
+      c.TZRATIO[row][2] = 0.7;
+      c.TZDISP[row][3] = 0.02;
+      c.TZRATIO[row][3] = 1.0;
+    }
+  };
+  // Rows 1 to 3 clay, sand and rock (first_row 1), or sand and rock alone (first_row 2) at the
+  // levels they have under the clay; the rock reaches well below the pile.
+  const auto write = [&](const std::string& name, int first_row) {
+    auto built = run_support::make_run_project(spec);
+    model::SoilLayerTable& soil = built->SOILLAYERTABLE;
+    const double tops[] = {0.0, -levels.first, -levels.second};
+    const double bottoms[] = {-levels.first, -levels.second, -60.0};
+    soil.NUMLAYERS = 4 - first_row;
+    for (int material = first_row; material <= 3; ++material) {
+      const int row = material - first_row + 1;
+      soil.LAYERTOP[row] = tops[material - 1];
+      soil.LAYERBOTTOM[row] = bottoms[material - 1];
+      soil.LAYERTHICKNESS[row] = tops[material - 1] - bottoms[material - 1];
+      give(*built, row, material);
+    }
+    soil.GROUNDELEVATION = soil.LAYERTOP[1];
+    const std::string path = at(name);
+    EXPECT_TRUE(run_support::write_project(*built, path));
+    return path;
+  };
+  struct Results {
+    std::vector<double> base, shaft;
+  };
+  const auto run = [&](const std::string& path) {
+    settlement_run::RunSettings settings;
+    settings.threads = 2;
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path, settings);
+    EXPECT_TRUE(report.outcome == settlement_run::RunOutcome::completed ||
+                report.outcome == settlement_run::RunOutcome::steps_not_carried)
+        << static_cast<int>(report.outcome);
+    Results out;
+    const model::AxialCapacityResults& r = project().AXIALCAPACITYRESULTS;
+    for (int n = 1; n <= spec.N + 1; ++n) {
+      out.base.push_back(r.base_capacity_plugged[1][n]);
+      out.shaft.push_back(r.shaft_capacity[1][n]);
+    }
+    return out;
+  };
+
+  const std::string alone = write("sand-and-rock.fdr", 2);
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(project(), alone).opened());
+  const Results want = run(alone);
+  // The toe in the rock bears on it.
+  ASSERT_GT(want.base.back(), 0.0);
+
+  const std::string three = write("clay-sand-rock.fdr", 1);
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(project(), three).opened());
+  open_layers();
+  pump();
+  dialogs::WDialogSelect(186);
+  grid::WGridSetCell(1425, 3, 1);
+  click(186, kDelete);
+  click(186, kOk);
+  ASSERT_FALSE(shown(186));
+  ASSERT_EQ(layers().NUMLAYERS, 2);
+  const Results got = run(three);
+  EXPECT_EQ(got.base, want.base);
+  EXPECT_EQ(got.shaft, want.shaft);
 }
 
 // The layer column goes into the dialog's own picture beside the grid, in the layer's material

@@ -18,11 +18,14 @@ inline constexpr int kDowndragGrid = res::input_layers::downdrag_option_grid;
 
 // Fills dialog 186 from the layer table (loading it the first time) and draws the figure.
 void LOADLAYERGEOMETRY(model::ProjectModel& project);
-// A layer 5.0 thick below the last one, with the material of layer 1.
+// A layer 5.0 thick below the last one, with the material of layer 1 and a new project's
+// per-layer records.
 void ADDPYLAYERS(model::ProjectModel& project);
-// A layer 1.0 thick before the grid's current row; the layers below move down by 1.0.
+// A layer 1.0 thick before the grid's current row, with a new project's per-layer records; the
+// layers below move down by 1.0 with their records.
 void INSERTPYLAYERS(model::ProjectModel& project);
-// Drops the grid's current row and takes the rows left as they are shown.
+// Drops the grid's current row and takes the rows left as they are shown; the layers below
+// move up with their records.
 void DELETEPYLAYERS(model::ProjectModel& project);
 // The level rules over the levels shown, stored and shown again.
 void APPLYPYLAYERS(model::ProjectModel& project);
@@ -31,10 +34,6 @@ void APPLYPYLAYERS(model::ProjectModel& project);
 // must stay up). `redraw_profile` redraws the main window's ground profile after a store
 // without zero-thickness layers.
 [[nodiscard]] std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void()>& redraw_profile);
-
-// The downdrag limits of a layer that is not marked, by unit system (1 SI, else English).
-[[nodiscard]] double default_shaft_limit(std::int32_t unit_system);
-[[nodiscard]] double default_base_limit(std::int32_t unit_system);
 
 // Fills the current dialog 163 from the layer table.
 void LOADNSFOPTION(const model::ProjectModel& project);
