@@ -77,7 +77,8 @@ void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_coun
   if (options.NUMPILELENGTHS == old_count && options.MAXPILELENGTH == old_max) return;
   // Lengths no longer analysed take their selection with them: the user hears of it now,
   // not when the settlement analysis finds nothing to run.
-  if (model::carry_settlement_lengths(project, old_count, old_max) == 0) warn(kNoneSelected);
+  const model::CarriedLengths carried = model::carry_settlement_lengths(project, old_count, old_max);
+  if (carried.selected_before > 0 && carried.selected_after == 0) warn(kNoneSelected);
 }
 
 double analysed_pile_length(const model::ProjectModel& project, int i) {

@@ -10,15 +10,20 @@
 
 namespace model {
 
-int carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, double old_max) {
+CarriedLengths carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, double old_max) {
   SettlementPileLengths& lengths = project.SETTLEMENTPILELENGTHS;
   const std::int32_t count = project.ANALYSISOPTIONS.NUMPILELENGTHS;
   const double max_length = project.ANALYSISOPTIONS.MAXPILELENGTH;
   const int analysed = std::clamp<int>(count, 0, kMaxPileLengths);
-  const auto selected_count = [&lengths, analysed] {
-    return static_cast<int>(std::count(lengths.SELECTED.begin(), lengths.SELECTED.begin() + analysed, 1));
+  const int old_lengths = std::clamp<int>(old_count, 0, kMaxPileLengths);
+  const auto selected_in = [&lengths](int first_lengths) {
+    return static_cast<int>(std::count(lengths.SELECTED.begin(), lengths.SELECTED.begin() + first_lengths, 1));
   };
-  if (count == old_count && max_length == old_max) return selected_count();
+  CarriedLengths carried{.selected_before = selected_in(old_lengths), .selected_after = 0};
+  if (count == old_count && max_length == old_max) {
+    carried.selected_after = carried.selected_before;
+    return carried;
+  }
 
   // The entries belong to a length, not to an index: a new count or maximum length would
   // otherwise run the settlement of other lengths with the values typed for these.
@@ -26,7 +31,6 @@ int carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, doub
   const double tolerance = english ? 0.001 / UnitConstants::m_per_ft : 0.001;
   const double eb = english ? 10000.0 / UnitConstants::kpa_per_psf : 10000.0;
   const auto before = std::make_unique<SettlementPileLengths>(lengths);
-  const int old_lengths = std::clamp<int>(old_count, 0, kMaxPileLengths);
   const bool old_steps = old_count >= 1 && std::isfinite(old_max) && old_max > 0.0;
   for (int i = 1; i <= kMaxPileLengths; ++i) {
     int from = 0;
@@ -44,7 +48,8 @@ int carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, doub
     lengths.FLEMINGKE[i] = from > 0 ? before->FLEMINGKE[from] : 0.45;
     lengths.FLEMINGEB[i] = from > 0 ? before->FLEMINGEB[from] : eb;
   }
-  return selected_count();
+  carried.selected_after = selected_in(analysed);
+  return carried;
 }
 
 }  // namespace model

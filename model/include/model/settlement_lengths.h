@@ -12,7 +12,11 @@ namespace model {
 // length that was a length before (within 0.001 m, the same distance in feet in an English
 // project) takes the selection, Ms, Ke and Eb it had, selected or not, at its new index; every
 // other index is not selected, with Ms 0.0005, Ke 0.45 and Eb 10000 kPa in the project's units.
-// Nothing changes when neither changed. Returns how many of the analysed lengths are selected.
-int carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, double old_max);
+// Nothing changes when neither changed.
+struct CarriedLengths {
+  int selected_before = 0;  // of the old_count lengths before
+  int selected_after = 0;   // of the analysed lengths after
+};
+CarriedLengths carry_settlement_lengths(ProjectModel& project, std::int32_t old_count, double old_max);
 
 }  // namespace model
