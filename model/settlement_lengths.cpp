@@ -36,7 +36,7 @@ CarriedLengths carry_settlement_lengths(ProjectModel& project, std::int32_t old_
     int from = 0;
     if (i <= analysed && old_steps) {
       const double length = i * max_length / count;
-      // The old lengths are equal steps: only the nearest one can lie within the tolerance.
+      // The old lengths are equal steps: the nearest one is the one to match.
       const double step = std::round(length * old_count / old_max);
       if (step >= 1.0 && step <= old_lengths) {
         const int j = static_cast<int>(step);
