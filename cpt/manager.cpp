@@ -105,11 +105,22 @@ bool DELETECPTFILE(model::ProjectModel& project, std::int32_t& item) {
   int selected = 0;
   dialogs::WDialogGetMenu(kManagerList, selected);
   item = selected;
+  // The analysis CPT the menu shows (0: None), chosen there or stored, not yet saved.
+  int shown_item = 1;
+  dialogs::WDialogGetMenu(kAnalysisMenu, shown_item);
+  const std::int32_t analysis = shown_item - 1;
   const std::int32_t c = store.NUMCPT;
   if (!remove_cpt(project, item)) return false;
-  // The list keeps the position (the last CPT's predecessor when the last went); the menu
-  // shows the CPT before the deleted one, or None.
-  fill_manager(store, item == c ? item - 1 : item, item);
+  // The list keeps the position (the last CPT's predecessor when the last went). The menu keeps
+  // the CPT it showed, at its new number, so that deleting another CPT does not change the
+  // analysis; only in place of the deleted CPT itself does it show the one before, or None.
+  std::int32_t kept = analysis;
+  if (analysis == item) {
+    kept = item - 1;
+  } else if (analysis > item) {
+    kept = analysis - 1;
+  }
+  fill_manager(store, item == c ? item - 1 : item, std::max(kept, 0) + 1);
   dialogs::WDialogFieldState(kOptionButton, dialogs::field_state::hidden);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "input/design_presets.h"
+#include "input/settlement_lengths.h"
 #include "model/limits.h"
 #include "resources/names/input_options.h"
 
@@ -67,6 +68,8 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   // The older Option dialog reads this one back too, and it may never have been loaded.
   if (dialogs::dialog_window_by_id(kAnalysisOptionDialog) == platform::Handle::none) return;
   model::AnalysisOptions& options = project.ANALYSISOPTIONS;
+  const std::int32_t old_count = options.NUMPILELENGTHS;
+  const double old_max = options.MAXPILELENGTH;
   dialogs::WDialogSelect(kAnalysisOptionDialog);
   dialogs::WDialogGetMenu(kPileTypeMenu, options.SELECTEDPILETYPE);
   dialogs::WDialogGetDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
@@ -86,6 +89,7 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   dialogs::WDialogGetDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogGetDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
   dialogs::WDialogGetRadioButton(res::input_options::undrained_loading_end_bearing_radio, options.ENDBEARINGLOADING);
+  keep_settlement_lengths(project, old_count, old_max);
 }
 
 }  // namespace input

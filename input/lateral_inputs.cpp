@@ -17,6 +17,7 @@
 #include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid/sort.h"
+#include "input/settlement_lengths.h"
 #include "resources/names/application.h"
 #include "resources/names/input_lateral.h"
 #include "services/fixed_text.h"
@@ -421,7 +422,9 @@ void SAVENONLINEARBENDINGPROPS(model::ProjectModel& project) {
   dialogs::WDialogGetDouble(in.BENDINGOPTION == 1 ? res::input_lateral::plastic_moment : res::input_lateral::elastic_bending_stiffness, in.SEGMENTSTIFFNESS[k]);
   double total = 0.0;
   for (int s = 1; s <= count; ++s) total += in.SEGMENTLENGTH[s];
+  const double old_max = project.ANALYSISOPTIONS.MAXPILELENGTH;
   project.ANALYSISOPTIONS.MAXPILELENGTH = total;
+  keep_settlement_lengths(project, project.ANALYSISOPTIONS.NUMPILELENGTHS, old_max);
 }
 
 void LOADPILEINFOV2(const model::ProjectModel& project) {

@@ -20,7 +20,9 @@
 #include "input/view_state.h"
 #include "model/code_labels.h"
 #include "model/limits.h"
+#include "model/new_project.h"
 #include "model/records_pile.h"
+#include "model/records_project.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
 #include "profile/figures.h"
@@ -214,7 +216,9 @@ void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& r
   const int n = section_count(project) + 1;
   if (n > model::kMaxSections) return;
   table.NUMSECTIONS = n;
-  table.SECTIONTYPE[n] = model::kSectionCircular;
+  // A new section starts afresh: what a section deleted before left in the slot (its name,
+  // toe, end-bearing zones, LCPC classes, colours) would be run and drawn as the new one's.
+  model::new_pile_section_slot(project, n);
   fill_list(project, n, false);  // Add and Delete are clickable only on an unlocked input
   // The same pile in either unit system: 3.28e7 kPa and 1.2 m.
   const bool metric = si(project);
@@ -232,6 +236,7 @@ void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& r
 
 void DELETEPILESECTION(model::ProjectModel& project, const std::function<void()>& refresh) {
   auto& t = project.PILESECTIONTABLE;
+  auto& plot = project.PLOTSETTINGS;
   const int n = section_count(project);
   const int k = chosen_pile_section();
   // A project keeps one section at least: the run and the profile work on sections.
@@ -247,7 +252,14 @@ void DELETEPILESECTION(model::ProjectModel& project, const std::function<void()>
     t.LCPCGROUP[j] = t.LCPCGROUP[j + 1];
     t.ZONEABOVE[j] = t.ZONEABOVE[j + 1];
     t.ZONEBELOW[j] = t.ZONEBELOW[j + 1];
+    // The results charts' style of the section goes with it, as its profile colour does.
+    plot.SECTIONCOLOUR[j] = plot.SECTIONCOLOUR[j + 1];
+    plot.SECTIONLINETYPE[j] = plot.SECTIONLINETYPE[j + 1];
+    plot.SECTIONLINETHICKNESS[j] = plot.SECTIONLINETHICKNESS[j + 1];
+    plot.SECTIONSHOWN[j] = plot.SECTIONSHOWN[j + 1];
   }
+  // The freed slot starts afresh rather than keeping a copy of the section moved out of it.
+  model::new_pile_section_slot(project, n);
   t.NUMSECTIONS = n - 1;
   fill_list(project, k == n ? n - 1 : k, false);
   if (refresh) refresh();

@@ -16,6 +16,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/settlement_lengths.h"
 #include "input/view_state.h"
 #include "profile/figures.h"
 #include "resources/names/input_options.h"
@@ -180,8 +181,10 @@ void SAVEPILEHEADDEPTH(model::ProjectModel& project) {
 void SAVEPILELENGTH(model::ProjectModel& project) {
   if (!loaded(kPileLengthDialog)) return;
   dialogs::WDialogSelect(kPileLengthDialog);
+  const double old_max = project.ANALYSISOPTIONS.MAXPILELENGTH;
   dialogs::WDialogGetDouble(res::input_options::pile_length_l, project.ANALYSISOPTIONS.MAXPILELENGTH);
   dialogs::WDialogGetDouble(res::input_options::pile_top_level, project.SOILLAYERTABLE.GROUNDELEVATION);
+  keep_settlement_lengths(project, project.ANALYSISOPTIONS.NUMPILELENGTHS, old_max);
 }
 
 }  // namespace input

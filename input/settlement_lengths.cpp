@@ -13,6 +13,7 @@
 #include "grid/api.h"
 #include "model/limits.h"
 #include "model/maker_notice.h"
+#include "model/settlement_lengths.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/message_boxes.h"
@@ -70,6 +71,15 @@ double cell_double(int column, int row) {
 }
 
 }  // namespace
+
+void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_count, double old_max) {
+  const model::AnalysisOptions& options = project.ANALYSISOPTIONS;
+  if (options.NUMPILELENGTHS == old_count && options.MAXPILELENGTH == old_max) return;
+  // Lengths no longer analysed take their selection with them: the user hears of it now,
+  // not when the settlement analysis finds nothing to run.
+  const model::CarriedLengths carried = model::carry_settlement_lengths(project, old_count, old_max);
+  if (carried.selected_before > 0 && carried.selected_after == 0) warn(kNoneSelected);
+}
 
 double analysed_pile_length(const model::ProjectModel& project, int i) {
   const std::int32_t n = project.ANALYSISOPTIONS.NUMPILELENGTHS;

@@ -27,6 +27,20 @@ void put(Target& target, const double (&values)[N], int first = 1) {
   for (std::size_t k = 0; k < N; ++k) target[first + static_cast<int>(k)] = values[k];
 }
 
+// The results charts' colour of each pile section.
+constexpr std::int32_t kSectionChartColours[kMaxSections] = {
+    rgb(0, 0, 0),     rgb(0, 0, 255),   rgb(128, 0, 0), rgb(0, 128, 255), rgb(255, 0, 0),
+    rgb(255, 128, 0), rgb(0, 128, 0),   rgb(0, 255, 0), rgb(0, 128, 128), rgb(0, 64, 128)};
+
+// "Pile Section 1" to "Pile Section 10", the number without leading blanks.
+void put_section_name(PileSectionTable& sections, int s) {
+  constexpr std::string_view prefix = "Pile Section ";
+  char name[kSectionNameLength];
+  prefix.copy(name, prefix.size());
+  const auto written = std::to_chars(name + prefix.size(), name + sizeof name, s);
+  sections.SECTIONNAME[s] = std::string_view(name, static_cast<std::size_t>(written.ptr - name));
+}
+
 void title_block(ProjectModel& m) {
   ProjectTitle& t = m.PROJECTTITLE;
   t.TITLE.fill_blank();
@@ -91,14 +105,7 @@ void pile(ProjectModel& m) {
   sections.SECTIONPROPS[1][1] = pile.CURRENTMODULUS;
   for (int k = 1; k <= 4; ++k) sections.SECTIONPROPS[1][k + 1] = pile.CURRENTDIMS[k];
 
-  // "Pile Section 1" to "Pile Section 10", the number without leading blanks.
-  constexpr std::string_view prefix = "Pile Section ";
-  for (int s = 1; s <= kMaxSections; ++s) {
-    char name[kSectionNameLength];
-    prefix.copy(name, prefix.size());
-    const auto written = std::to_chars(name + prefix.size(), name + sizeof name, s);
-    sections.SECTIONNAME[s] = std::string_view(name, static_cast<std::size_t>(written.ptr - name));
-  }
+  for (int s = 1; s <= kMaxSections; ++s) put_section_name(sections, s);
 
   SettlementPileLengths& lengths = m.SETTLEMENTPILELENGTHS;
   lengths.SELECTED.fill(0);
@@ -181,9 +188,7 @@ void chart_styles(ProjectModel& m) {
   for (int c = 1; c <= kDesignCurves; ++c)
     plot.CURVELINETYPE[c] = (c % 2 == 0 && c <= 18) ? 3 : 0;
 
-  plot.SECTIONCOLOUR = {rgb(0, 0, 0),     rgb(0, 0, 255), rgb(128, 0, 0), rgb(0, 128, 255),
-                        rgb(255, 0, 0),   rgb(255, 128, 0), rgb(0, 128, 0), rgb(0, 255, 0),
-                        rgb(0, 128, 128), rgb(0, 64, 128)};
+  for (int s = 1; s <= kMaxSections; ++s) plot.SECTIONCOLOUR[s] = kSectionChartColours[static_cast<std::size_t>(s - 1)];
   plot.SECTIONSHOWN.fill(1);
 }
 
@@ -233,6 +238,26 @@ void DEFAULTNEWINPUTFILE(ProjectModel& project) {
   loads_and_curves(project);
   chart_styles(project);
   cpt(project);
+}
+
+void new_pile_section_slot(ProjectModel& project, std::int32_t s) {
+  if (s < 1 || s > kMaxSections) return;
+  PileSectionTable& sections = project.PILESECTIONTABLE;
+  put_section_name(sections, s);
+  sections.SECTIONTYPE[s] = kSectionCircular;
+  sections.SECTIONPROPS[s].fill(0.0);
+  sections.PIPEEND[s] = kPipeClosed;
+  sections.ZONEABOVE[s] = 0.0;
+  sections.ZONEBELOW[s] = 0.0;
+  sections.LCPCCATEGORY[s] = 1;
+  sections.LCPCGROUP[s] = 1;
+  sections.SECTIONLINETHICK[s] = 3;
+  sections.SECTIONDRAWCOLOUR[s] = rgb(0, 0, 255);
+  PlotSettings& plot = project.PLOTSETTINGS;
+  plot.SECTIONCOLOUR[s] = kSectionChartColours[static_cast<std::size_t>(s - 1)];
+  plot.SECTIONLINETYPE[s] = 0;
+  plot.SECTIONLINETHICKNESS[s] = 2;
+  plot.SECTIONSHOWN[s] = 1;
 }
 
 }  // namespace model

@@ -1,5 +1,7 @@
 #include "cpt_reader/store.h"
 
+#include <algorithm>
+
 #include "model/limits.h"
 #include "model/new_project.h"
 #include "services/fixed_text.h"
@@ -36,7 +38,9 @@ bool cpt_stored(const model::CptStore& store, std::int32_t k) {
 
 namespace {
 
-// Position `to` takes everything position `from` holds for its CPT.
+// Position `to` takes everything position `from` holds for its CPT: its interpretation options
+// and derived arrays too, which are the CPT's own, so that a CPT that moves down is not
+// interpreted with the options of the position it moves into.
 void move_cpt(model::CptStore& s, std::int32_t to, std::int32_t from) {
   s.CPTNAME[to] = s.CPTNAME[from];
   s.CPTFILE[to] = s.CPTFILE[from];
@@ -82,6 +86,14 @@ bool remove_cpt(model::ProjectModel& project, std::int32_t i) {
   for (std::int32_t j = i; j < c; ++j) move_cpt(s, j, j + 1);
   free_position(project, c);
   s.NUMCPT = c - 1;
+  // The CPT the plots, the editor and the options show stays the one they show at its new
+  // number; in place of a deleted one, the CPT the manager's list selects next (the one that
+  // moved into its place, or the one before when the last went).
+  if (s.DISPLAYEDCPT > i && s.DISPLAYEDCPT <= c) {
+    --s.DISPLAYEDCPT;
+  } else if (s.DISPLAYEDCPT == i) {
+    s.DISPLAYEDCPT = std::max(i == c ? i - 1 : i, 1);
+  }
   return true;
 }
 

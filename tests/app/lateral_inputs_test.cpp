@@ -25,6 +25,7 @@
 #include "main_window_driver.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/window_system.h"
@@ -292,6 +293,9 @@ TEST_F(LateralInputs, BendingStiffnessSegments) {
     dialogs::WDialogGetString(1209, label);
     EXPECT_EQ(label.trimmed(), option == 1 ? "Nonlinear Bending Stiffness" : "Elastic Bending Stiffness");
     EXPECT_EQ(dialogs::DialogFieldQuery(option == 1 ? 1213 : 1219, 6), dialogs::field_state::hidden);
+    // The segments make a 12 m pile of the 25 m one: none of the lengths selected for the
+    // settlement analysis is a length of it any more, and a box says so.
+    if (option == 0) pt::answer_message_box(platform::box_answer::ok);
     close_box(input::kBendingDialog);
     EXPECT_EQ(step(), 23);
   }

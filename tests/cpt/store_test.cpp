@@ -215,9 +215,10 @@ TEST(CptStore, DeletingMovesEveryCptWithItsOptionsAndFreesTheLastPosition) {
     EXPECT_EQ(s.NUMCPT, 2);
     for (int k = 1; k < c.deleted; ++k) expect_moved(s, k, *before, k);
     for (int k = c.deleted; k <= 2; ++k) expect_moved(s, k, *before, k + 1);
-    // The manager decides the selections.
+    // The manager's menu decides the analysis choice. The displayed CPT 3 follows to 2, or,
+    // deleted itself, gives way to the CPT the list selects next, the new last one.
     EXPECT_EQ(s.SELECTEDCPT, 3);
-    EXPECT_EQ(s.DISPLAYEDCPT, 3);
+    EXPECT_EQ(s.DISPLAYEDCPT, 2);
 
     EXPECT_TRUE(s.CPTNAME[3].is_blank());
     EXPECT_TRUE(s.CPTFILE[3].is_blank());

@@ -15,6 +15,7 @@
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
+#include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/events.h"
@@ -152,6 +153,8 @@ TEST_F(BadNumbers, OkAndApplyRefuseAFieldHoldingNoNumberOrOneOutsideItsRange) {
     project().ANALYSISOPTIONS.MINPILELENGTH = 2.0;
     project().ANALYSISOPTIONS.MAXPILELENGTH = 24.0;
     project().DESIGNFACTORS.SHAFTFACTOR1 = 2.5;
+    project().SETTLEMENTPILELENGTHS.SELECTED.fill(0);
+    project().SETTLEMENTPILELENGTHS.SELECTED[100] = 1;  // 24 m
     c.open();
     ASSERT_TRUE(shown(c.dialog));
     const double before = c.stored();
@@ -172,8 +175,13 @@ TEST_F(BadNumbers, OkAndApplyRefuseAFieldHoldingNoNumberOrOneOutsideItsRange) {
     EXPECT_EQ(to, static_cast<int>(std::string(c.typed).size()));
 
     // Mended, the same press stores the number. The close box, whose row stores the dialog
-    // too, refuses the bad text as OK does and takes the mended one.
+    // too, refuses the bad text as OK does and takes the mended one. A new maximum length
+    // leaves the 24 m length selected for the settlement analysis no more: a box says so.
+    const auto answer_lengths_box = [&c] {
+      if (c.field == kMaximumLength) pt::answer_message_box(platform::box_answer::ok);
+    };
     retype(c.dialog, c.field, "7.25");
+    answer_lengths_box();
     press(c.dialog, c.field, c.button, c.how);
     EXPECT_DOUBLE_EQ(c.stored(), 7.25);
     if (shown(c.dialog)) {

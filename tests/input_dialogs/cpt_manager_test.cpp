@@ -13,6 +13,7 @@
 #include "cpt/editor.h"
 #include "cpt/import.h"
 #include "cpt/options.h"
+#include "cpt_reader/store.h"
 #include "cpt_plot/plot_data.h"
 #include "cpt_working_arrays.h"
 #include "dialogs/lists.h"
@@ -201,7 +202,7 @@ TEST_F(CptManager, StatesFollowTheNumberOfCpts) {
 }
 
 // Deleting CPT 2 of 3: CPT 3 moves to position 2 with its points, name, options and qt; the
-// list selects it, the analysis menu the CPT before; OK makes that the analysis CPT.
+// list selects it, and the analysis menu keeps showing it, which OK stores at its new number.
 TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   add_cpts(3);
   store().SELECTEDCPT = 3;
@@ -215,7 +216,8 @@ TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   EXPECT_EQ(item(256, cpt::kManagerList), 2);
   EXPECT_EQ(item_text(256, cpt::kManagerList), "CPT-3");
   EXPECT_EQ(dialog_driving::text_of(256, cpt::kManagerFileName), "/site/CPT-3.txt");
-  EXPECT_EQ(item(256, cpt::kAnalysisMenu), 2);
+  EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
+  EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), "CPT-3");
   EXPECT_EQ(store().CPTNKT[2], 13.0);
   EXPECT_EQ(store().CPTSOILWEIGHT[2], 19.0);
   EXPECT_EQ(store().CPTDERIVED1[2][1], 7.0);
@@ -223,22 +225,69 @@ TEST_F(CptManager, DeletingTheSecondOfThreeKeepsTheThirdsOptionsAndQt) {
   EXPECT_EQ(store().CPTNKT[3], 14.0);
   EXPECT_EQ(cpt_test::interpreted(), 0);
   click(256, 1641);
-  EXPECT_EQ(store().SELECTEDCPT, 1);
-  EXPECT_EQ(cpt_test::interpreted(), 1);
+  EXPECT_EQ(store().SELECTEDCPT, 2);
+  EXPECT_EQ(cpt_test::interpreted(), 3) << "the former CPT 3 is interpreted";
 
-  // Deleting the first: None. Deleting the only one: the hints, and OK clears the trace.
+  // Deleting the first: the analysis CPT moves up to 1. Deleting the only one: the hints, None,
+  // and OK clears the trace.
   open_manager();
   choose(256, cpt::kManagerList, 1);
   click(256, cpt::kDeleteButton);
-  EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), "None");
+  EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), "CPT-3");
   click(256, cpt::kDeleteButton);
   EXPECT_EQ(store().NUMCPT, 0);
   EXPECT_EQ(item_text(256, cpt::kManagerList), cpt::kNoCptHint);
+  EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), "None");
   EXPECT_FALSE(enabled(256, cpt::kDeleteButton));
   click(256, 1641);
   EXPECT_EQ(store().SELECTEDCPT, 0);
   EXPECT_EQ(project().SELECTEDCPTDATA.SELPOINTCOUNT, 2);
   EXPECT_EQ(project().SELECTEDCPTDATA.SELQC[1], 0.0);
+}
+
+// A Delete before, at and after the analysis CPT the menu shows (chosen there, not yet saved)
+// and the displayed CPT: each stays with its CPT at its new number. In place of a deleted
+// analysis CPT the menu shows the one before, or None; in place of a deleted displayed CPT the
+// one the list selects next. OK stores the menu's choice.
+TEST_F(CptManager, DeleteKeepsTheAnalysisAndDisplayedCptsWithTheirCpts) {
+  struct Case {
+    int analysis;   // chosen in the menu (0: None)
+    int displayed;  // DISPLAYEDCPT
+    int deleted;
+    std::string menu;       // what the menu shows after the delete
+    std::string displays;   // the displayed CPT's name after it
+  };
+  const std::vector<Case> cases = {
+      {3, 3, 1, "CPT-3", "CPT-3"},  // both after the deleted one
+      {3, 1, 2, "CPT-3", "CPT-1"},  // the displayed one before it
+      {2, 2, 2, "CPT-1", "CPT-3"},  // both deleted: the one before; the list's next
+      {1, 2, 1, "None", "CPT-2"},   // the first deleted: None
+      {1, 3, 3, "CPT-1", "CPT-2"},  // the last deleted: the list selects the new last
+      {0, 1, 2, "None", "CPT-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "analysis " << c.analysis << ", displayed " << c.displayed << ", deleted "
+                                    << c.deleted);
+    store().NUMCPT = 0;
+    add_cpts(3);
+    store().SELECTEDCPT = 2;
+    store().DISPLAYEDCPT = c.displayed;
+    open_manager();
+    choose(256, cpt::kAnalysisMenu, c.analysis + 1);
+    choose(256, cpt::kManagerList, c.deleted);
+    click(256, cpt::kDeleteButton);
+    ASSERT_EQ(store().NUMCPT, 2);
+    EXPECT_EQ(item_text(256, cpt::kAnalysisMenu), c.menu);
+    ASSERT_TRUE(cpt::cpt_stored(store(), store().DISPLAYEDCPT)) << store().DISPLAYEDCPT;
+    EXPECT_EQ(store().CPTNAME[store().DISPLAYEDCPT].trimmed(), c.displays);
+    click(256, 1641);
+    if (c.menu == "None") {
+      EXPECT_EQ(store().SELECTEDCPT, 0);
+    } else {
+      ASSERT_TRUE(cpt::cpt_stored(store(), store().SELECTEDCPT)) << store().SELECTEDCPT;
+      EXPECT_EQ(store().CPTNAME[store().SELECTEDCPT].trimmed(), c.menu);
+    }
+  }
 }
 
 // The distance is entered in the project's length unit and stays the same distance through a

@@ -38,6 +38,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/project_file_write.h"
 #include "model/records_project.h"
+#include "model/unit_constants.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
@@ -293,6 +294,8 @@ TEST_F(OptionDialogs, AnalysisOptionApplyStoresAndShowsTheStoredValues) {
   views_test::open_by_command(kAnalysisOptionCommand);
   replace(195, 1042, "31.256");
   click_radio(195, 1503);
+  // None of the ten lengths selected for the settlement analysis is a length of the new steps.
+  pt::answer_message_box(platform::box_answer::ok);
   click(195, 1557);
   EXPECT_TRUE(shown(195));
   EXPECT_DOUBLE_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 31.256);
@@ -655,21 +658,93 @@ TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {
   EXPECT_EQ(stored_ticks(), std::vector<int>{3});
 }
 
-// The entries go by index: a count changed from 100 to 50 in the Analysis Option dialog keeps
-// the flags of indices 1 to 50, which now belong to the lengths i x Lmax / 50.
-TEST_F(SettlementLengths, ANewCountKeepsTheFlagsByIndex) {
-  project().SETTLEMENTPILELENGTHS.SELECTED[45] = 1;
-  views_test::open_by_command(kAnalysisOptionCommand);
-  replace(195, 1174, "50");
-  click(195, 1029);
-  ASSERT_EQ(project().ANALYSISOPTIONS.NUMPILELENGTHS, 50);
-  open();
-  dialogs::WDialogSelect(270);
-  EXPECT_EQ(grid::WInfoGrid(1678, 3), 50);
-  EXPECT_EQ(cell_text(1), "Pile Length = 0.500 (m)");
-  EXPECT_EQ(cell_text(45), "Pile Length = 22.500 (m)");
-  EXPECT_EQ(shown_ticks(), std::vector<int>{45});
-  EXPECT_EQ(grid::WInfoGrid(1678, 5), 45);
+// The entries go with their lengths. With 10 lengths of a 20 m (or 20 ft) pile, 10 and 20
+// selected and 8 not, each with its own Ms, Ke and Eb: 20 lengths in the Analysis Option dialog
+// keep them at indices 10, 20 and 16 of the new steps, and give every other index the start
+// values. A maximum moved by 0.003 keeps them where that is within 0.001 m (in feet), and
+// otherwise leaves nothing selected, which OK says with the box of an empty selection.
+TEST_F(SettlementLengths, ANewCountOrMaximumKeepsEachLengthsOwnValues) {
+  struct Case {
+    std::int32_t units;
+    int field;  // 1174 the count, 1042 the maximum length
+    const char* typed;
+    int scale;  // a kept length's new index over its old one; 0: none kept
+    std::vector<int> fresh;  // indices with the start values after
+  };
+  const std::vector<Case> cases = {
+      {model::kUnitsSI, 1174, "20", 2, {5, 7, 19}},
+      {model::kUnitsEnglish, 1174, "20", 2, {5, 7, 19}},
+      {model::kUnitsSI, 1042, "20.003", 0, {4, 5, 10}},
+      {model::kUnitsEnglish, 1042, "20.003", 1, {}},
+  };
+  struct Kept {
+    int index;  // at 10 lengths
+    int selected;
+    double ms, ke, eb;
+  };
+  const std::vector<Kept> kept = {{5, 1, 0.002, 0.5, 20000.0}, {10, 1, 0.003, 0.6, 30000.0}, {4, 0, 0.009, 0.7, 40000.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.units == model::kUnitsSI ? "SI " : "English ") << c.field << " "
+                                    << c.typed);
+    views_test::new_project();
+    project().ANALYSISOPTIONS.UNITFLAG = c.units;
+    project().ANALYSISOPTIONS.NUMPILELENGTHS = 10;
+    project().ANALYSISOPTIONS.MAXPILELENGTH = 20.0;
+    model::SettlementPileLengths& lengths = project().SETTLEMENTPILELENGTHS;
+    lengths.SELECTED.fill(0);
+    lengths.FLEMINGMS.fill(0.1);
+    lengths.FLEMINGKE.fill(0.2);
+    lengths.FLEMINGEB.fill(5.0);
+    for (const Kept& k : kept) {
+      lengths.SELECTED[k.index] = k.selected;
+      lengths.FLEMINGMS[k.index] = k.ms;
+      lengths.FLEMINGKE[k.index] = k.ke;
+      lengths.FLEMINGEB[k.index] = k.eb;
+    }
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    if (c.scale == 0) pt::answer_message_box(platform::box_answer::ok);
+    views_test::open_by_command(kAnalysisOptionCommand);
+    replace(195, c.field, c.typed);
+    click(195, 1029);
+    if (c.scale == 0) {
+      ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
+      EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneSelected);
+    } else {
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+    }
+    std::vector<int> ticks;
+    for (const Kept& k : kept) {
+      if (c.scale == 0) continue;
+      const int i = k.index * c.scale;
+      SCOPED_TRACE(testing::Message() << "index " << i);
+      EXPECT_EQ(lengths.SELECTED[i], k.selected);
+      EXPECT_EQ(lengths.FLEMINGMS[i], k.ms);
+      EXPECT_EQ(lengths.FLEMINGKE[i], k.ke);
+      EXPECT_EQ(lengths.FLEMINGEB[i], k.eb);
+      if (k.selected == 1) ticks.push_back(i);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    const double eb = c.units == model::kUnitsSI ? 10000.0 : 10000.0 / model::UnitConstants::kpa_per_psf;
+    for (const int i : c.fresh) {
+      SCOPED_TRACE(testing::Message() << "fresh index " << i);
+      EXPECT_EQ(lengths.SELECTED[i], 0);
+      EXPECT_EQ(lengths.FLEMINGMS[i], 0.0005);
+      EXPECT_EQ(lengths.FLEMINGKE[i], 0.45);
+      EXPECT_DOUBLE_EQ(lengths.FLEMINGEB[i], eb);
+    }
+    // The lengths dialog shows the same.
+    open();
+    EXPECT_EQ(shown_ticks(), ticks);
+    if (c.scale == 2) {
+      dialogs::WDialogSelect(270);
+      EXPECT_EQ(cell_text(10), c.units == model::kUnitsSI ? "Pile Length = 10.000 (m)" : "Pile Length = 10.000 (ft)");
+      double ms = 0.0;
+      grid::WGridGetCellDouble(1678, 2, 10, ms);
+      EXPECT_DOUBLE_EQ(ms, 0.002);
+    }
+    hide(270);
+    hide(281);
+  }
 }
 
 // A file may hold no lengths: the message says so and the dialog closes.

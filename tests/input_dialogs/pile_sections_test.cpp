@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/section_run.h"
 #include "dialog_driving.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -22,6 +23,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "model/records_pile.h"
+#include "model/records_project.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
 #include "platform/dialog_widgets.h"
@@ -125,26 +127,52 @@ class PileSections : public dialog_driving::NewProjectTest {
     table().LCPCCATEGORY[s] = s;
     table().LCPCGROUP[s] = 18 - s;
     table().ZONEABOVE[s] = 0.5 * s;
+    table().ZONEBELOW[s] = 1.0 * s;
+    table().PIPEEND[s] = s % 2 == 1 ? model::kPipeOpen : model::kPipeClosed;
+    table().SECTIONLINETHICK[s] = 4 + s;
+    model::PlotSettings& plot = project().PLOTSETTINGS;
+    plot.SECTIONCOLOUR[s] = 2000 + s;
+    plot.SECTIONLINETYPE[s] = 1 + s % 3;
+    plot.SECTIONLINETHICKNESS[s] = 5 + s;
+    plot.SECTIONSHOWN[s] = 0;
+  }
+  // What a new section, or a slot a Delete freed, holds: the slot's name, a closed toe, no
+  // end-bearing zones, the first LCPC classes, a blue profile line of 3, and the chart style a
+  // new project gives the slot.
+  static void expect_start_values(int s, std::int32_t chart_colour) {
+    SCOPED_TRACE(testing::Message() << "slot " << s);
+    EXPECT_EQ(table().SECTIONNAME[s].trimmed(), "Pile Section " + std::to_string(s));
+    EXPECT_EQ(table().SECTIONTYPE[s], model::kSectionCircular);
+    EXPECT_EQ(table().PIPEEND[s], model::kPipeClosed);
+    EXPECT_EQ(table().ZONEABOVE[s], 0.0);
+    EXPECT_EQ(table().ZONEBELOW[s], 0.0);
+    EXPECT_EQ(table().LCPCCATEGORY[s], 1);
+    EXPECT_EQ(table().LCPCGROUP[s], 1);
+    EXPECT_EQ(table().SECTIONDRAWCOLOUR[s], rgb(0, 0, 255));
+    EXPECT_EQ(table().SECTIONLINETHICK[s], 3);
+    const model::PlotSettings& plot = project().PLOTSETTINGS;
+    EXPECT_EQ(plot.SECTIONCOLOUR[s], chart_colour);
+    EXPECT_EQ(plot.SECTIONLINETYPE[s], 0);
+    EXPECT_EQ(plot.SECTIONLINETHICKNESS[s], 2);
+    EXPECT_EQ(plot.SECTIONSHOWN[s], 1);
   }
   static void refill_list() {
     input::LOADPILESECTIONLIST(views_test::state().project, views_test::input_locked());
   }
 };
 
-// A new project lists one of its ten named slots; Add shows the next slot's name, and the
-// button states follow the count: Delete off at one section, Add off at ten.
+// A new project lists one of its ten named slots; Add starts the next slot afresh under its
+// name, and the button states follow the count: Delete off at one section, Add off at ten.
 TEST_F(PileSections, AddListsTheNextSlotAndTheButtonsFollowTheCount) {
   EXPECT_EQ(list_entries(), std::vector<std::string>{"Pile Section 1"});
   EXPECT_TRUE(enabled(223, kAdd));
-  table().SECTIONDRAWCOLOUR[2] = rgb(1, 2, 3);
-  table().LCPCGROUP[2] = 7;
+  // What a file may hold past its sections, a deleted section's copy among them, is not taken.
+  put_section(2, model::kSectionH, {0.4, 0.5, 0.02, 0.03});
   click(223, kAdd);
   EXPECT_EQ(table().NUMSECTIONS, 2);
   EXPECT_EQ(list_entries(), (std::vector<std::string>{"Pile Section 1", "Pile Section 2"}));
   EXPECT_EQ(menu_of(223, 1361), 2) << "the new section is chosen";
-  EXPECT_EQ(table().SECTIONTYPE[2], model::kSectionCircular);
-  EXPECT_EQ(table().SECTIONDRAWCOLOUR[2], rgb(1, 2, 3)) << "the slot's colour stays";
-  EXPECT_EQ(table().LCPCGROUP[2], 7) << "the slot's LCPC group stays";
+  expect_start_values(2, rgb(0, 0, 255));
   EXPECT_TRUE(enabled(223, kDelete));
   for (int n = 3; n <= 10; ++n) click(223, kAdd);
   EXPECT_EQ(table().NUMSECTIONS, 10);
@@ -198,6 +226,15 @@ TEST_F(PileSections, DeleteMovesTheFollowingSectionsUp) {
   EXPECT_EQ(table().LCPCCATEGORY[2], 3);
   EXPECT_EQ(table().LCPCGROUP[2], 15);
   EXPECT_EQ(table().ZONEABOVE[2], 1.5);
+  EXPECT_EQ(table().PIPEEND[2], model::kPipeOpen);
+  // The results charts' style goes with its section; the freed slot starts afresh.
+  const model::PlotSettings& plot = project().PLOTSETTINGS;
+  EXPECT_EQ(plot.SECTIONCOLOUR[2], 2003);
+  EXPECT_EQ(plot.SECTIONLINETYPE[2], 1);
+  EXPECT_EQ(plot.SECTIONLINETHICKNESS[2], 8);
+  EXPECT_EQ(plot.SECTIONSHOWN[2], 0);
+  EXPECT_EQ(plot.SECTIONCOLOUR[1], 2001) << "the section before stays as it was";
+  expect_start_values(3, rgb(128, 0, 0));
 
   click(223, kDelete);
   EXPECT_EQ(table().NUMSECTIONS, 1);
@@ -206,6 +243,41 @@ TEST_F(PileSections, DeleteMovesTheFollowingSectionsUp) {
   EXPECT_TRUE(enabled(223, kAdd));
   input::DELETEPILESECTION(views_test::state().project, [] { input::rebuild_tree(views_test::state()); input::redraw_profile(views_test::state()); });
   EXPECT_EQ(table().NUMSECTIONS, 1) << "the last section stays";
+}
+
+// Add after a Delete: the new section takes the start values, not what the deleted section left
+// in its slot (its name, toe, end-bearing zones and LCPC classes, which the run reads); the run's
+// input of the section is that of a fresh one.
+TEST_F(PileSections, AddAfterDeleteStartsAfreshAndTheRunReadsIt) {
+  table().NUMSECTIONS = 3;
+  for (int s = 1; s <= 3; ++s) put_section(s, model::kSectionPipe, {0.6, 0.5});
+  table().SECTIONNAME[3] = "Sec-3";
+  table().ZONEABOVE[3] = 3.0;
+  table().ZONEBELOW[3] = 6.0;
+  table().LCPCCATEGORY[3] = 3;
+  table().LCPCGROUP[3] = 13;
+  refill_list();
+  choose_section(3);
+  click(223, kDelete);
+  ASSERT_EQ(table().NUMSECTIONS, 2);
+  click(223, kAdd);
+  ASSERT_EQ(table().NUMSECTIONS, 3);
+  EXPECT_EQ(list_entries().back(), "Pile Section 3");
+  expect_start_values(3, rgb(128, 0, 0));
+
+  auto input = capacity::make_section_input();
+  ASSERT_TRUE(capacity::make_section_input(project(), 3, *input).ok());
+  EXPECT_EQ(input->SECTIONTYPE, model::kSectionCircular);
+  EXPECT_EQ(input->PIPEENDCODE, model::kPipeClosed);
+  EXPECT_EQ(input->n_above, 0);
+  EXPECT_EQ(input->n_below, 0);
+  EXPECT_EQ(input->lcpc_category, 1);
+  EXPECT_EQ(input->lcpc_group, 1);
+  // The sections before keep their own.
+  ASSERT_TRUE(capacity::make_section_input(project(), 1, *input).ok());
+  EXPECT_EQ(input->PIPEENDCODE, model::kPipeOpen);
+  EXPECT_EQ(input->lcpc_group, 17);
+  EXPECT_GT(input->n_below, 0);
 }
 
 // A project without sections (a file may hold one): the list is empty and Edit and Delete do

@@ -17,6 +17,13 @@ inline constexpr int kSettlementLengthsGrid = res::input_options::settlement_len
 inline constexpr std::int32_t kLengthsAccepted = 0;
 inline constexpr std::int32_t kLengthsRefused = 1;
 
+// After the count or the maximum length of the analysed lengths was stored (`old_count` and
+// `old_max` the values before): each length keeps its selection and Fleming's values at its new
+// index (model::carry_settlement_lengths); when the change leaves none of the selected lengths
+// selected, the box that the lengths dialog shows for an empty selection says so. Nothing when
+// neither changed.
+void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_count, double old_max);
+
 // The analysed pile length i of the project: i equal steps of the maximum length.
 [[nodiscard]] double analysed_pile_length(const model::ProjectModel& project, int i);
 

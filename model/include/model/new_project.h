@@ -15,4 +15,11 @@ void DEFAULTNEWINPUTFILE(ProjectModel& project);
 // A position outside 1 to 10 is left alone.
 void new_cpt_position_options(ProjectModel& project, std::int32_t k);
 
+// What pile section slot s (1 to 10) holds when the list takes a new section into it or a
+// Delete frees it: the slot's name, a circular section without dimensions, a closed toe, no
+// end-bearing zones, the first LCPC classes, the ground profile's colour and line, and the
+// results charts' colour, line and shown flag a new project gives the slot. A slot outside 1
+// to 10 is left alone.
+void new_pile_section_slot(ProjectModel& project, std::int32_t s);
+
 }  // namespace model

@@ -25,8 +25,11 @@ namespace cpt {
 // Removes CPT i (1 to NUMCPT) and closes the gap: every CPT after it moves down one position
 // with everything it carries (points, names, ground level, interpretation options, qt and Ic),
 // and the freed last position gets a new project's options in the project's units, blank
-// names, its arrays 0 and a point count of 1. SELECTEDCPT and DISPLAYEDCPT are left to the
-// manager. False, and nothing changed, when i names no stored CPT.
+// names, its arrays 0 and a point count of 1. DISPLAYEDCPT follows its CPT to its new number;
+// when it was CPT i, it becomes the CPT the manager's list selects after the delete (the one
+// now at i, or i - 1 when i was the last; 1 when none is left). SELECTEDCPT is left to the
+// manager, whose menu holds the analysis choice until it is saved. False, and nothing changed,
+// when i names no stored CPT.
 bool remove_cpt(model::ProjectModel& project, std::int32_t i);
 
 }  // namespace cpt
