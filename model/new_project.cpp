@@ -10,6 +10,7 @@
 #include "model/records_project.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "services/dates.h"
 
 namespace model {
@@ -231,6 +232,9 @@ void new_cpt_position_options(ProjectModel& project, std::int32_t k) {
 // The order of the steps matters: the section properties use the dimensions set before them,
 // and the CPT records take the ground level and water table depth as they stand by then.
 void DEFAULTNEWINPUTFILE(ProjectModel& project) {
+  // A new project's values were never switched: the copy a unit switch kept would put back the
+  // last project's.
+  drop_unit_switch_copy(&project);
   title_block(project);
   options_and_factors(project);
   pile(project);

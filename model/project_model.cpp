@@ -13,6 +13,7 @@
 #include "model/layer_records.h"
 #include "model/material_codes.h"
 #include "model/progress.h"
+#include "model/unit_conversion.h"
 
 namespace model {
 namespace {
@@ -80,6 +81,7 @@ void zero_records(Records&... records) {
 }  // namespace
 
 void set_start_values(ProjectModel& m) {
+  drop_unit_switch_copy(&m);
   put_project_start_values(m);
   m.UNITCONSTANTS.TEXTUNITSYSTEM = kUnitsSI;
 
@@ -123,6 +125,8 @@ void reset_project_records(ProjectModel& m) {
                m.SOILLAYERTABLE, m.TZQZMODELTABLE, m.USERCURVETABLE, m.SOILLAYERPROPS, m.CPTSTORE,
                m.SELECTEDCPTDATA);
   put_project_start_values(m);
+  // The values a unit switch kept are not this project's.
+  drop_unit_switch_copy(&m);
 }
 
 namespace {
@@ -152,7 +156,10 @@ void* ProjectModel::operator new(std::size_t size) {
   return block;
 }
 
-void ProjectModel::operator delete(void* block) noexcept { std::free(block); }
+void ProjectModel::operator delete(void* block) noexcept {
+  drop_unit_switch_copy(static_cast<const ProjectModel*>(block));
+  std::free(block);
+}
 
 std::unique_ptr<ProjectModel> make_project_model() {
   // Default-initialisation of a trivial record writes nothing: every byte, padding included,

@@ -2,21 +2,41 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 #include "model/material_models.h"
 
 namespace model {
+
+// The one door to a copy's values, for the conversions below.
+class UnitConversionAccess {
+ public:
+  using Kept = UnitConversionCopy::Kept;
+  static bool to_english(const UnitConversionCopy& copy) { return copy.direction_ == kToEnglish; }
+  static const std::vector<Kept>& kept(const UnitConversionCopy& copy) { return copy.kept_; }
+  static void fill(UnitConversionCopy& copy, std::int32_t direction, std::vector<Kept> kept) {
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.place < b.place; });
+    copy.direction_ = direction == kToEnglish ? kToEnglish : kToSI;
+    copy.kept_ = std::move(kept);
+  }
+};
+
 namespace {
 
 using U = UnitConstants;
+using Kept = UnitConversionAccess::Kept;
 
 // The factors of the project model, each the SI value of one English unit.
 constexpr double kLength = U::m_per_ft;
@@ -42,11 +62,60 @@ class Converter {
   explicit Converter(std::int32_t direction) : to_english_(direction == kToEnglish) {}
 
   void operator()(double& value, double factor, const Place& /*place*/ = {}) const {
-    value = to_english_ ? value / factor : value * factor;
+    value = convert(value, factor);
   }
+  double convert(double value, double factor) const { return to_english_ ? value / factor : value * factor; }
 
  private:
   bool to_english_;
+};
+
+// The values a conversion puts back as the previous conversion found them: those that still hold,
+// bit for bit, what it wrote by the same factor, when it went the other way.
+class KeptValues {
+ public:
+  KeptValues(const ProjectModel& project, const UnitConversionCopy& previous, std::int32_t direction)
+      : model_(reinterpret_cast<std::uintptr_t>(&project)),
+        kept_(UnitConversionAccess::kept(previous)),
+        active_(!previous.empty() && UnitConversionAccess::to_english(previous) != (direction == kToEnglish)) {}
+
+  std::size_t place(const double& value) const { return reinterpret_cast<std::uintptr_t>(&value) - model_; }
+
+  const Kept* found_before(const double& value, double factor) const {
+    if (!active_) return nullptr;
+    const std::size_t at = place(value);
+    const auto it = std::lower_bound(kept_.begin(), kept_.end(), at,
+                                     [](const Kept& k, std::size_t p) { return k.place < p; });
+    if (it == kept_.end() || it->place != at || it->factor != factor) return nullptr;
+    if (std::bit_cast<std::uint64_t>(it->written) != std::bit_cast<std::uint64_t>(value)) return nullptr;
+    return &*it;
+  }
+
+ private:
+  std::uintptr_t model_;
+  const std::vector<Kept>& kept_;
+  bool active_;
+};
+
+// Converts, putting back what the previous conversion found wherever it is kept, and keeps what
+// it finds and writes.
+class KeepingConverter {
+ public:
+  KeepingConverter(std::int32_t direction, const KeptValues& previous) : convert_(direction), previous_(previous) {}
+
+  void operator()(double& value, double factor, const Place& /*place*/ = {}) {
+    const double found = value;
+    const Kept* before = previous_.found_before(value, factor);
+    value = before != nullptr ? before->found : convert_.convert(value, factor);
+    kept_.push_back({previous_.place(value), factor, found, value});
+  }
+
+  std::vector<Kept>& kept() { return kept_; }
+
+ private:
+  Converter convert_;
+  const KeptValues& previous_;
+  std::vector<Kept> kept_;
 };
 
 void append_number(std::string& text, int number) {
@@ -254,10 +323,74 @@ void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
   walk_input(project, convert);
 }
 
+namespace {
+
+// The copy each model's last unit switch kept, beside the model (which is a plain record of
+// fixed size, copied and compared byte for byte).
+struct SwitchCopies {
+  std::mutex mutex;
+  std::unordered_map<const ProjectModel*, UnitConversionCopy> by_model;
+};
+
+SwitchCopies& switch_copies() {
+  // Never destroyed: a model freed while the program exits still drops its copy here.
+  static SwitchCopies* const copies = new SwitchCopies;
+  return *copies;
+}
+
+const UnitConversionCopy& no_copy() {
+  static const UnitConversionCopy none;
+  return none;
+}
+
+// The copy of `project`'s last switch; the caller holds the lock.
+const UnitConversionCopy& kept_copy(SwitchCopies& copies, const ProjectModel& project) {
+  const auto it = copies.by_model.find(&project);
+  return it != copies.by_model.end() ? it->second : no_copy();
+}
+
+}  // namespace
+
 std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project, std::int32_t direction) {
   OverflowFinder finder(direction);
   walk_input(project, finder);
   return finder.found();
+}
+
+UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direction,
+                                       const UnitConversionCopy& previous) {
+  const KeptValues back(project, previous, direction);
+  KeepingConverter convert(direction, back);
+  walk_input(project, convert);
+  UnitConversionCopy done;
+  UnitConversionAccess::fill(done, direction, std::move(convert.kept()));
+  return done;
+}
+
+// Departure: the switch keeps a copy of what it converted, and the switch back puts back each
+// value that still holds what the switch wrote, as it was: dividing by a factor and multiplying
+// back can miss the value typed in its last place (-14.0 m came back as -13.999999999999998 and
+// moved a node from one layer into the next), so a switch there and back would change the
+// results. A refused switch leaves the copy as it was.
+std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  if (std::optional<UnitSwitchOverflow> overflow = unit_switch_overflow(project, direction)) return overflow;
+  UnitConversionCopy done = convert_input_units(project, direction, kept_copy(copies, project));
+  copies.by_model[&project] = std::move(done);
+  return std::nullopt;
+}
+
+const UnitConversionCopy& unit_switch_copy(const ProjectModel& project) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  return kept_copy(copies, project);
+}
+
+void drop_unit_switch_copy(const ProjectModel* project) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  copies.by_model.erase(project);
 }
 
 namespace {

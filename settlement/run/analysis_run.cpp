@@ -280,6 +280,8 @@ struct InputBeforeRun {
   double analysis_max_length;
   double fleming_ms, fleming_ke;
   std::unique_ptr<const ConvertedRecords> converted;  // English projects only (about 5 MB)
+  // What the conversion to SI of an English project found and wrote, for the way back.
+  model::UnitConversionCopy to_si;
 };
 
 void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
@@ -489,7 +491,10 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     project.RESULTSFLAG = 0;
     write_run_date(project, settings);
     project.UNITCONSTANTS.TEXTUNITSYSTEM = project.ANALYSISOPTIONS.UNITFLAG;
-    if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToSI);
+    // Departure: a project switched from SI to English units runs on the SI values its switch
+    // found wherever they are unchanged, not on their conversion back, so that it gives the
+    // results of the project in SI.
+    if (english) before.to_si = model::convert_input_units(project, model::kToSI, model::unit_switch_copy(project));
     in_si = true;
     project.ANALYSISOPTIONS.ANALYSISMAXLENGTH =
         model::to_project_units(project.ANALYSISOPTIONS.UNITFLAG, model::ResultQuantity::length,
@@ -522,7 +527,11 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
   progress.text("Saving analysis results...");
   progress.keep_responsive();
   progress.results_complete();
-  if (english) model::FUNDARAINPUTUNITCONVERSION(project, model::kToEnglish);
+  // Departure: the way back puts back each input value that still holds what the conversion to
+  // SI wrote, as the user typed it (0.03 ft came back as 0.029999999999999995), and converts
+  // the rest; what the run writes on purpose (the date, the current pile, the analysed length,
+  // the older Fleming values, the CPT's derived values) is not among the values converted.
+  if (english) (void)model::convert_input_units(project, model::kToEnglish, before.to_si);
   project.RESULTSFLAG = 1;
   SaveProgress save_progress(progress);
   try {

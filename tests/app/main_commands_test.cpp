@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -33,7 +34,10 @@
 #include "main_window.h"
 #include "main_window_driver.h"
 #include "profile/figures.h"
+#include "example_project.h"
 #include "model/new_project.h"
+#include "model/project_file_write.h"
+#include "model/unit_conversion.h"
 #include "model_digest.h"
 #include "open_window.h"
 #include "platform/message_boxes.h"
@@ -290,6 +294,71 @@ TEST_F(MainCommands, AUnitSwitchThatWouldMakeAValueInfiniteIsRefusedNamingIt) {
     EXPECT_EQ(menu_item(40047).checked, si_marked);
     EXPECT_EQ(menu_item(40048).checked, !si_marked);
   }
+}
+
+// The unit commands there and back give back the example project as it was typed, every byte,
+// from SI and from English units, where dividing and multiplying alone miss its 24 m in the
+// last place; a value changed in between is converted. Open drops what the switch kept: the
+// English file holds the values the switch wrote, and the switch back converts them.
+TEST_F(MainCommands, TheUnitCommandsThereAndBackGiveBackTheProjectAsTyped) {
+  const auto example = fundara_example::example_project();
+  const std::string si_file = at("example-si.fdr");
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(*example, si_file).saved());
+  const auto english = model::make_project_model();
+  std::memcpy(static_cast<void*>(english.get()), example.get(), sizeof *english);
+  model::FUNDARAINPUTUNITCONVERSION(*english, model::kToEnglish);
+  english->ANALYSISOPTIONS.UNITFLAG = 2;
+  const std::string english_file = at("example-english.fdr");
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(*english, english_file).saved());
+  ASSERT_NE(english->ANALYSISOPTIONS.MAXPILELENGTH * 0.3048, example->ANALYSISOPTIONS.MAXPILELENGTH);
+
+  model::ProjectModel& project = app::app_state().project;
+  struct Case {
+    std::string file;
+    int there, back;
+    double load_back;  // the load of 150 typed between, after the switch back
+  };
+  const Case cases[] = {{si_file, 40048, 40047, 150.0 * 4.4482216152605},
+                        {english_file, 40047, 40048, 150.0 / 4.4482216152605}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, c.file));
+    const std::uint64_t typed = fundara_test::model_digest(project);
+    const double load = project.PILEHEADLOAD.SETTLEMENTLOAD;
+    for (int round = 1; round <= 2; ++round) {
+      EXPECT_TRUE(command(c.there));
+      EXPECT_NE(fundara_test::model_digest(project), typed);
+      EXPECT_TRUE(command(c.back));
+      EXPECT_EQ(fundara_test::model_digest(project), typed) << "round " << round;
+    }
+    EXPECT_TRUE(command(c.there));
+    project.PILEHEADLOAD.SETTLEMENTLOAD = 150.0;
+    EXPECT_TRUE(command(c.back));
+    EXPECT_EQ(project.PILEHEADLOAD.SETTLEMENTLOAD, c.load_back);
+    project.PILEHEADLOAD.SETTLEMENTLOAD = load;
+    EXPECT_EQ(fundara_test::model_digest(project), typed);
+  }
+
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, si_file));
+  EXPECT_TRUE(command(40048));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, english_file));
+  const auto converted = model::make_project_model();
+  std::memcpy(static_cast<void*>(converted.get()), &project, sizeof project);
+  model::FUNDARAINPUTUNITCONVERSION(*converted, model::kToSI);
+  converted->ANALYSISOPTIONS.UNITFLAG = 1;
+  EXPECT_TRUE(command(40047));
+  // The records the switch converts (the views shown again set the current pile).
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const model::ProjectModel& c = *converted;
+  EXPECT_TRUE(same(project.ANALYSISOPTIONS, c.ANALYSISOPTIONS));
+  EXPECT_TRUE(same(project.PILEHEADLOAD, c.PILEHEADLOAD));
+  EXPECT_TRUE(same(project.SETTLEMENTPILELENGTHS, c.SETTLEMENTPILELENGTHS));
+  EXPECT_TRUE(same(project.PILESECTIONTABLE, c.PILESECTIONTABLE));
+  EXPECT_TRUE(same(project.MATERIALSET, c.MATERIALSET));
+  EXPECT_TRUE(same(project.SOILLAYERTABLE, c.SOILLAYERTABLE));
+  EXPECT_TRUE(same(project.TZQZMODELTABLE, c.TZQZMODELTABLE));
+  EXPECT_TRUE(same(project.DESIGNFACTORS, c.DESIGNFACTORS));
+  EXPECT_TRUE(same(project.CPTSTORE, c.CPTSTORE));
 }
 
 TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/new_project.h"
 #include "model/project_file.h"
+#include "model/project_file_write.h"
 
 namespace {
 
@@ -593,6 +595,123 @@ TEST(UnitConversion, SpecialValuesPassThrough) {
   EXPECT_EQ(o.MAXPILELENGTH, std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::signbit(o.PILEHEADDEPTH));
   EXPECT_EQ(o.PILEHEADDEPTH, 0.0);
+}
+
+// ---- a unit switch and its way back ----
+
+// Every byte of two models alike; else the first words that differ, with their values.
+testing::AssertionResult same_model(const ProjectModel& a, const ProjectModel& b) {
+  if (std::memcmp(&a, &b, sizeof a) == 0) return testing::AssertionSuccess();
+  testing::AssertionResult differ = testing::AssertionFailure();
+  int shown = 0;
+  for (std::size_t i = 0; i < kWords && shown < 5; ++i) {
+    if (std::memcmp(reinterpret_cast<const char*>(&a) + 8 * i, reinterpret_cast<const char*>(&b) + 8 * i, 8) == 0)
+      continue;
+    differ << "byte " << 8 * i << ": " << word(a, i) << " and " << word(b, i) << "; ";
+    ++shown;
+  }
+  return differ;
+}
+
+// From either system, a switch writes the documented conversion and the switch back gives back
+// every byte, as does a second round, where the division and the multiplication alone miss
+// values in their last place.
+TEST(UnitSwitchBack, ThereAndBackGivesBackEveryValue) {
+  for (const std::int32_t there : {model::kToEnglish, model::kToSI}) {
+    SCOPED_TRACE(there == model::kToEnglish ? "from SI" : "from English units");
+    const std::int32_t back = there == model::kToEnglish ? model::kToSI : model::kToEnglish;
+    const auto typed = filled_model(1);
+    const auto converted = copy_of(*typed);
+    FUNDARAINPUTUNITCONVERSION(*converted, there);
+    const auto plain_back = copy_of(*converted);
+    FUNDARAINPUTUNITCONVERSION(*plain_back, back);
+    ASSERT_FALSE(same_model(*plain_back, *typed)) << "the fixture shows no value the conversion misses";
+
+    const auto m = copy_of(*typed);
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_FALSE(model::switch_input_units(*m, there));
+      EXPECT_TRUE(same_model(*m, *converted));
+      ASSERT_FALSE(model::switch_input_units(*m, back));
+      EXPECT_TRUE(same_model(*m, *typed));
+    }
+  }
+}
+
+// A value changed since the switch is converted by the factor it has now: a new value, and a
+// layer's T-Z modulus whose model now gives it another unit; the rest comes back as typed.
+TEST(UnitSwitchBack, ValuesChangedSinceTheSwitchAreConverted) {
+  const auto typed = filled_model(1);
+  const auto m = copy_of(*typed);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  // Layer 5's T-Z model 5 (Mosher's) reads its modulus as a unit weight, model 8 as a stress.
+  ASSERT_EQ(typed->TZQZMODELTABLE.TZMODEL[5], 5);
+  ASSERT_EQ(tz_rule(5, 0), 'W');
+  ASSERT_EQ(tz_rule(8, 0), 'S');
+  m->TZQZMODELTABLE.TZMODEL[5] = 8;
+  const double tz_modulus = m->TZQZMODELTABLE.TZMODULUS[5];
+  m->ANALYSISOPTIONS.MAXPILELENGTH = 100.0;
+  m->CPTSTORE.CPTQC[3][9000] = 12.5;
+  m->SOILLAYERTABLE.LAYERBOTTOM[50] = -45.93175853018373;
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+
+  const auto expected = copy_of(*typed);
+  expected->TZQZMODELTABLE.TZMODEL[5] = 8;
+  expected->TZQZMODELTABLE.TZMODULUS[5] = tz_modulus * factor('S');
+  expected->ANALYSISOPTIONS.MAXPILELENGTH = 100.0 * 0.3048;
+  expected->CPTSTORE.CPTQC[3][9000] = 12.5 * factor('C');
+  expected->SOILLAYERTABLE.LAYERBOTTOM[50] = -45.93175853018373 * 0.3048;
+  EXPECT_TRUE(same_model(*m, *expected));
+}
+
+// A switch refused for a value it would make infinite changes nothing, its copy neither: the
+// value put right, the switch back still gives back every value as typed.
+TEST(UnitSwitchBack, ARefusedSwitchLeavesTheCopyAsItWas) {
+  const auto typed = filled_model(1);
+  const auto m = copy_of(*typed);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  const auto english = copy_of(*m);
+  const double load = m->PILEHEADLOAD.SETTLEMENTLOAD;
+  m->PILEHEADLOAD.SETTLEMENTLOAD = 1e308;
+  const std::optional<model::UnitSwitchOverflow> refused = model::switch_input_units(*m, model::kToSI);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->what, "the axial load for settlement");
+  m->PILEHEADLOAD.SETTLEMENTLOAD = load;
+  EXPECT_TRUE(same_model(*m, *english));
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+  EXPECT_TRUE(same_model(*m, *typed));
+}
+
+// New and Open drop the copy: a project opened after a switch, whose values are those the switch
+// wrote, is converted when switched back, not put back to the values of the project before.
+TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
+  const auto si = make_project_model();
+  model::DEFAULTNEWINPUTFILE(*si);
+  ASSERT_GE(si->SOILLAYERTABLE.NUMLAYERS, 1);
+  si->SOILLAYERTABLE.LAYERBOTTOM[1] = -14.0;
+  const auto english = copy_of(*si);
+  FUNDARAINPUTUNITCONVERSION(*english, model::kToEnglish);
+  english->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  const model::ProjectFileBytes file = model::project_file_bytes(*english);
+  ASSERT_TRUE(file.ok()) << file.problem;
+
+  const auto m = copy_of(*si);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  ASSERT_FALSE(model::unit_switch_copy(*m).empty());
+  ASSERT_TRUE(model::open_project_from_bytes(*m, file.bytes, "english.fdr").opened());
+  EXPECT_TRUE(model::unit_switch_copy(*m).empty());
+  const auto expected = make_project_model();
+  ASSERT_TRUE(model::open_project_from_bytes(*expected, file.bytes, "english.fdr").opened());
+  FUNDARAINPUTUNITCONVERSION(*expected, model::kToSI);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+  EXPECT_TRUE(same_model(*m, *expected));
+  EXPECT_EQ(m->SOILLAYERTABLE.LAYERBOTTOM[1], -14.0 / 0.3048 * 0.3048);
+  ASSERT_NE(-14.0 / 0.3048 * 0.3048, -14.0);
+
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  ASSERT_FALSE(model::unit_switch_copy(*m).empty());
+  model::DEFAULTNEWINPUTFILE(*m);
+  EXPECT_TRUE(model::unit_switch_copy(*m).empty());
 }
 
 // The older records of projects 2.0 to 2.3, English to SI and back.

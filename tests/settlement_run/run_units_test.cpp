@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis_run_driver.h"
+#include "example_project.h"
 #include "model/project_file.h"
+#include "model/unit_conversion.h"
+#include "model_digest.h"
 #include "run_test_support.h"
 
 namespace run_test {
@@ -168,6 +173,161 @@ TEST(RunUnits, ARunWithACptGivesTheSameNodeValuesInSiAndEnglishUnits) {
   EXPECT_NE(si->ENDBEARINGRESULTS.unit_base_plugged[1][5], at_the_top->ENDBEARINGRESULTS.unit_base_plugged[1][5]);
   // And it is back in feet after the run.
   EXPECT_NEAR(english->CPTSTORE.TOPDISTANCE, 2.0 / 0.3048, 1e-12);
+}
+
+// ---- a unit switch there and back, and the run's own ----
+
+std::unique_ptr<model::ProjectModel> copy_of(const model::ProjectModel& project) {
+  auto copy = model::make_project_model();
+  std::memcpy(static_cast<void*>(copy.get()), &project, sizeof project);
+  return copy;
+}
+
+// The two sections in clay over sand with the boundary at -14.0 m, on the node 14 m down
+// (nodes every metre below the head at 1 m): a level a hair above it puts the node in the sand.
+std::unique_ptr<model::ProjectModel> boundary_on_a_node() {
+  RunProjectSpec spec = two_section_spec();
+  spec.in_si = [](model::ProjectModel& p) {
+    model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+    soil.LAYERBOTTOM[run_support::kClay] = soil.LAYERTOP[run_support::kSand] = -14.0;
+    soil.LAYERTHICKNESS[run_support::kClay] = 14.0;
+    soil.LAYERTHICKNESS[run_support::kSand] = soil.LAYERTOP[run_support::kSand] - soil.LAYERBOTTOM[run_support::kSand];
+  };
+  return run_support::make_run_project(spec);
+}
+
+// The project switched to the other unit system and back as the units menu does it.
+void switch_there_and_back(model::ProjectModel& p) {
+  const bool si = p.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
+  ASSERT_FALSE(model::switch_input_units(p, si ? model::kToEnglish : model::kToSI));
+  p.ANALYSISOPTIONS.UNITFLAG = si ? model::kUnitsEnglish : model::kUnitsSI;
+  ASSERT_FALSE(model::switch_input_units(p, si ? model::kToSI : model::kToEnglish));
+  p.ANALYSISOPTIONS.UNITFLAG = si ? model::kUnitsSI : model::kUnitsEnglish;
+}
+
+void run_completed(model::ProjectModel& p, const std::string& file) {
+  ASSERT_TRUE(run_support::write_project(p, file)) << file;
+  EXPECT_EQ(settlement_run::TESTFUNDARAREV3(p, file, settings_for(nullptr)).outcome,
+            settlement_run::RunOutcome::completed) << file;
+}
+
+// Places where the results of two runs differ (the first few reported when `report`).
+int differing_results(const model::ProjectModel& a, const model::ProjectModel& b, bool report) {
+  MismatchLog log;
+  int count = 0;
+  visit_results(a, b, a.PILESECTIONTABLE.NUMSECTIONS, a.ANALYSISOPTIONS.NUMPILELENGTHS,
+                [&](const char* table, Quantity, const std::string& where, double x, double y) {
+                  if (x == y) return;
+                  ++count;
+                  if (report) log.fail(table, where, x, y);
+                });
+  return count;
+}
+
+// The example project and one with a layer boundary on a node, in SI and in English units,
+// switched there and back: every byte of the project as it was, and the run's results those of
+// the project never switched. Dividing and multiplying alone moves the boundary a hair and the
+// node at 14 m into the sand.
+TEST(RunUnits, ASwitchThereAndBackLeavesTheInputAndTheResultsAsTheyWere) {
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    std::unique_ptr<model::ProjectModel> project;
+  };
+  Case cases[] = {{"example", fundara_example::example_project()}, {"boundary", boundary_on_a_node()}};
+  for (Case& c : cases) {
+    for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << c.name << (units == model::kUnitsSI ? " in SI" : " in English units"));
+      const auto typed = copy_of(*c.project);
+      if (units == model::kUnitsEnglish) {
+        model::FUNDARAINPUTUNITCONVERSION(*typed, model::kToEnglish);
+        typed->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+      }
+      const auto switched = copy_of(*typed);
+      switch_there_and_back(*switched);
+      EXPECT_EQ(fundara_test::model_digest(*switched), fundara_test::model_digest(*typed));
+
+      run_completed(*typed, folder.file("typed.fdr"));
+      run_completed(*switched, folder.file("switched.fdr"));
+      EXPECT_EQ(differing_results(*switched, *typed, true), 0);
+    }
+  }
+
+  // What the switch there and back mends.
+  const auto plain = boundary_on_a_node();
+  model::FUNDARAINPUTUNITCONVERSION(*plain, model::kToEnglish);
+  model::FUNDARAINPUTUNITCONVERSION(*plain, model::kToSI);
+  EXPECT_EQ(plain->SOILLAYERTABLE.LAYERBOTTOM[run_support::kClay], -13.999999999999998);
+  const auto typed = boundary_on_a_node();
+  run_completed(*typed, folder.file("typed.fdr"));
+  run_completed(*plain, folder.file("plain.fdr"));
+  EXPECT_GT(differing_results(*plain, *typed, false), 0);
+}
+
+// Switched from SI to English units and run, the project gives the SI project's results in
+// English units: the run works on the SI values the switch found.
+TEST(RunUnits, AProjectSwitchedToEnglishUnitsRunsOnTheValuesTypedInSi) {
+  TempFolder folder;
+  const auto si = boundary_on_a_node();
+  const auto english = copy_of(*si);
+  ASSERT_FALSE(model::switch_input_units(*english, model::kToEnglish));
+  english->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  run_completed(*si, folder.file("si.fdr"));
+  run_completed(*english, folder.file("english.fdr"));
+  MismatchLog log;
+  visit_results(*english, *si, 2, two_section_spec().N,
+                [&](const char* table, Quantity q, const std::string& where, double e, double s) {
+                  const double expected = s / unit_of(q);
+                  if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
+                });
+  EXPECT_EQ(log.count(), 0);
+}
+
+// Byte for byte alike, or the name of the record that differs.
+template <typename Record>
+void expect_same_bytes(const Record& a, const Record& b, const char* name) {
+  EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << name << " changed";
+}
+
+// Every input record of an English project as typed (0.03 ft among them) after each of two
+// runs; only what the run writes on purpose (the date, the current pile, the analysed length,
+// the single Fleming values) differs.
+TEST(RunUnits, AnEnglishProjectRunTwiceKeepsEveryInputValueAsTyped) {
+  TempFolder folder;
+  RunProjectSpec spec = two_section_spec();
+  spec.units = model::kUnitsEnglish;
+  const auto project = run_support::make_run_project(spec);
+  project->PILESECTIONTABLE.ZONEABOVE[1] = 0.03;
+  project->SOILLAYERTABLE.WATERTABLEDEPTH = 6.3;
+  project->TZQZMODELTABLE.FSMAX[2] = 1234.5;
+  ASSERT_NE(0.03 * 0.3048 / 0.3048, 0.03);
+  const auto typed = copy_of(*project);
+  const std::string file = folder.file("english.fdr");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    run_completed(*project, file);
+    const model::ProjectModel& p = *project;
+    const auto expected = copy_of(*typed);
+    expected->PROJECTTITLE.PROJECTDATE = p.PROJECTTITLE.PROJECTDATE;
+    expected->ANALYSISOPTIONS.ANALYSISMAXLENGTH = p.ANALYSISOPTIONS.ANALYSISMAXLENGTH;
+    expected->SETTLEMENTPILELENGTHS.OLDFLEMINGMS = p.SETTLEMENTPILELENGTHS.OLDFLEMINGMS;
+    expected->SETTLEMENTPILELENGTHS.OLDFLEMINGKE = p.SETTLEMENTPILELENGTHS.OLDFLEMINGKE;
+    expected->PILEINFO = p.PILEINFO;
+    const model::ProjectModel& e = *expected;
+    expect_same_bytes(p.PROJECTTITLE, e.PROJECTTITLE, "PROJECTTITLE");
+    expect_same_bytes(p.ANALYSISOPTIONS, e.ANALYSISOPTIONS, "ANALYSISOPTIONS");
+    expect_same_bytes(p.DESIGNFACTORS, e.DESIGNFACTORS, "DESIGNFACTORS");
+    expect_same_bytes(p.PILEHEADLOAD, e.PILEHEADLOAD, "PILEHEADLOAD");
+    expect_same_bytes(p.SETTLEMENTPILELENGTHS, e.SETTLEMENTPILELENGTHS, "SETTLEMENTPILELENGTHS");
+    expect_same_bytes(p.PILESECTIONTABLE, e.PILESECTIONTABLE, "PILESECTIONTABLE");
+    expect_same_bytes(p.MATERIALSET, e.MATERIALSET, "MATERIALSET");
+    expect_same_bytes(p.SOILLAYERTABLE, e.SOILLAYERTABLE, "SOILLAYERTABLE");
+    expect_same_bytes(p.TZQZMODELTABLE, e.TZQZMODELTABLE, "TZQZMODELTABLE");
+    expect_same_bytes(p.USERCURVETABLE, e.USERCURVETABLE, "USERCURVETABLE");
+    expect_same_bytes(p.CPTSTORE, e.CPTSTORE, "CPTSTORE");
+    expect_same_bytes(p.SELECTEDCPTDATA, e.SELECTEDCPTDATA, "SELECTEDCPTDATA");
+    EXPECT_EQ(p.PILESECTIONTABLE.ZONEABOVE[1], 0.03);
+  }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // convert every physical value of the input. The routines neither read nor set UNITSYSTEM: the
 // caller does.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/project_model.h"
 
@@ -35,6 +37,41 @@ struct UnitSwitchOverflow {
 // counted: the conversion leaves them as they are).
 [[nodiscard]] std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project,
                                                                      std::int32_t direction);
+
+// What one conversion of the input did: for every value it visited, its place in the model, its
+// factor, the value it found and the value it wrote. Empty until a conversion fills it.
+class UnitConversionCopy {
+ public:
+  [[nodiscard]] bool empty() const { return kept_.empty(); }
+
+ private:
+  friend class UnitConversionAccess;
+  struct Kept {
+    std::size_t place = 0;  // byte offset of the value in the model
+    double factor = 0.0;
+    double found = 0.0;
+    double written = 0.0;
+  };
+  std::int32_t direction_ = 0;
+  std::vector<Kept> kept_;  // by place
+};
+
+// Converts the input as FUNDARAINPUTUNITCONVERSION does, except that where `previous` converted
+// the other way and a value still holds, bit for bit, what it wrote (by the same factor), the
+// value it found there is put back: a switch and its reverse give back what the user typed,
+// where a division and a multiplication by the same factor can miss it in the last place.
+// Values changed since are converted. Returns what this conversion did.
+UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direction,
+                                       const UnitConversionCopy& previous);
+
+// The unit switch of the units menu: refused, changing nothing, with the value it would make
+// infinite; otherwise the input converted by convert_input_units over the copy the last switch
+// of this model kept, and this switch's copy kept in its place. The caller sets UNITSYSTEM.
+std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction);
+// The copy the last switch of this model kept (empty when none). It lives beside the model,
+// keyed to it: New and Open drop it, as a fresh model and a freed one do.
+const UnitConversionCopy& unit_switch_copy(const ProjectModel& project);
+void drop_unit_switch_copy(const ProjectModel* project);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
 // from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, multiplying by the
