@@ -897,6 +897,14 @@ TEST_F(FileDrivers, DxfLinesAreBoundedOnAnyPage) {
   }
 }
 
+// An A4 page's gradient byte for byte as it has always been written: a line a point.
+TEST_F(FileDrivers, SvgA4GradientAsEverWritten) {
+  start(3, "a4_gradient.svg", {{1, 595}, {2, 842}});
+  gradient(0.0f, 0.0f, 1.0f, 1.0f);
+  finish("a4_gradient.svg");
+  EXPECT_TRUE(matches_golden(fundara_test::file_contents(path("a4_gradient.svg")), "a4_gradient.svg"));
+}
+
 TEST(DxfColours, TheColourIndexTable) {
   const auto rgb = [](int r, int g, int b) { return r | g << 8 | b << 16; };
   const std::array<int, 255>& t = hardcopy::dxf_colour_table();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "hardcopy/file_info.h"
+#include "hardcopy/png_blocks.h"
 #include "hardcopy/raster.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
@@ -281,6 +283,32 @@ TEST_F(Raster, DefaultsGiveAPngOf1024By768At150DotsPerInch) {
   EXPECT_EQ(b[25], 2);  // colour type: RGB
   EXPECT_EQ(b.substr(37, 4), "pHYs");
   EXPECT_EQ(static_cast<std::uint8_t>(b[44]) + 256 * static_cast<std::uint8_t>(b[43]), 5905);
+}
+
+// PNG files byte for byte as they have always been written, at every depth, on a page of
+// colour gradients large enough for many compressed blocks: their CRC-32s were taken when the
+// writer compressed the whole image in one piece.
+TEST_F(Raster, PngFilesAsEverWritten) {
+  struct Case {
+    const char* name;
+    int code, bits;
+    std::uint32_t crc;
+  };
+  const fs::path image = small_bmp();
+  for (const Case& k : {Case{"png1", 3, 1, 2248064937u}, Case{"png4", 3, 4, 3154422197u}, Case{"png8", 3, 8, 1546530940u},
+                        Case{"png24", 3, 24, 1618943813u}, Case{"alpha", 5, 8, 1289241341u}}) {
+    select(k.code, k.bits, 800, 600);
+    const fs::path out = dir_ / (std::string(k.name) + ".png");
+    hardcopy::IGrHardcopy(out.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << k.name;
+    hardcopy_test::draw_first_page(true);
+    draw_shaded_and_image(image);
+    hardcopy::IGrHardcopy("S");
+    const std::string b = bytes_of(out);
+    const std::uint32_t crc = hardcopy::Crc32(std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()),
+                                              static_cast<int>(b.size()));
+    EXPECT_EQ(crc, k.crc) << k.name << " " << b.size();
+  }
 }
 
 // The BMP header's sizes and the run-length rows of a single-colour 8-bit page.
