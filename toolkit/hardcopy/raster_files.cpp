@@ -231,22 +231,39 @@ void PngFileWrite() {
     for (const int rgb : palette_of(bits)) plte.insert(plte.end(), {static_cast<std::uint8_t>(rgb & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>((rgb >> 16) & 0xFF)});
     send(chunk("PLTE", plte));
   }
+  // Departure: the image data is compressed a row at a time as the rows are made, not from a
+  // copy of the whole image into an output buffer of its size, so a page at the canvas limit
+  // needs little memory beyond its canvas. zlib's settings are WCompress's, so the bytes are
+  // the same; the one IDAT chunk's length is known only at its end and is written then, over
+  // the zeros that held its place.
+  if (failed()) return;
+  const int length_at = HardcopyFilePosition(2);
+  if (length_at < 0) return;
+  const Bytes idat = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
+  send(idat);
+  std::uint32_t crc = Crc32Continue(0, std::span(idat).subspan(4));
+  PngDeflate deflate([&crc](std::span<const std::uint8_t> piece) {
+    crc = Crc32Continue(crc, piece);
+    if (!failed()) HardcopyFileWrite(2, piece.data(), static_cast<int>(piece.size()));
+  });
   static constexpr int kRgba[4] = {0, 1, 2, 3};
-  Bytes data;
-  for (int y = c.height - 1; y >= 0; --y) {
-    data.push_back(0);
-    const Bytes row = row_bytes(y, bits, kRgba, c.alpha ? 4 : 3);
-    data.insert(data.end(), row.begin(), row.end());
+  bool compressed = true;
+  for (int y = c.height - 1; y >= 0 && compressed && !failed(); --y) {
+    Bytes row = {0};
+    const Bytes pixels = row_bytes(y, bits, kRgba, c.alpha ? 4 : 3);
+    row.insert(row.end(), pixels.begin(), pixels.end());
+    compressed = deflate.add(row);
   }
-  Bytes packed(data.size() + data.size() / 1000 + 14);
-  int length = static_cast<int>(packed.size());
-  WCompress(data, packed, static_cast<int>(data.size()), length);
-  if (length <= 0) {
+  if (!compressed || !deflate.finish() || deflate.produced() == 0) {
     output_state() = -1;
     return;
   }
-  packed.resize(static_cast<std::size_t>(length));
-  send(chunk("IDAT", packed));
+  Bytes tail;
+  put_be32(tail, crc);
+  send(tail);
+  Bytes length;
+  put_be32(length, static_cast<std::uint32_t>(deflate.produced()));
+  if (!failed()) HardcopyFileWriteAt(2, length_at, length.data(), static_cast<int>(length.size()));
   send(chunk("IEND", {}));
 }
 
