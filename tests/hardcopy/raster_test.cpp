@@ -491,6 +491,28 @@ TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
   }
 }
 
+// A document after a failed one starts afresh: a JPEG document, which opens no file until its
+// page is written, after a PNG document whose folder is missing is written, with no error.
+TEST_F(Raster, AJpegDocumentAfterAFailedOneIsWritten) {
+  select(3, 24, 50, 40);
+  hardcopy::IGrHardcopy((dir_ / "missing" / "first.png").string());
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  ASSERT_EQ(graphics_test::reported_errors().size(), 1u);
+  EXPECT_EQ(graphics_test::reported_errors()[0].number, 1);
+  hardcopy::IGrHardcopy("S");
+  graphics_test::reported_errors().clear();
+  select(4, 24, 50, 40);
+  const fs::path jpeg = dir_ / "second.jpg";
+  hardcopy::IGrHardcopy(jpeg.string());
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  EXPECT_TRUE(graphics_test::reported_errors().empty());
+  const std::string b = bytes_of(jpeg);
+  ASSERT_GT(b.size(), 2u);
+  EXPECT_EQ(b.substr(0, 2), "\xFF\xD8");
+}
+
 // Canvas rules: the alpha blend, the 1-bit grey shades, the dashes and the image's rows.
 TEST_F(Raster, BlendsShadesDashesAndImageRows) {
   EXPECT_EQ(hardcopy::PixelBlend(0, 255, 0, 0, 255), 0xFF0000FFu);

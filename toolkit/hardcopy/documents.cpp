@@ -12,6 +12,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
+#include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "services/errors.h"
@@ -130,7 +131,10 @@ void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string
     g.deviceMaxX = static_cast<float>(o[1]) - 0.01f;
     g.deviceMaxY = static_cast<float>(o[2]) - 0.01f;
   }
-  // 6. Open the output.
+  // 6. Open the output. Each document starts from a clean output state, not only those whose
+  // driver opens a file now: a JPEG document opens none until its page is written, and a
+  // failure left by the document before would skip its pages without a word.
+  output_state() = 0;
   g.hardcopyOutput = 1;
   p.value = 1;
   dot_scale_clear();
