@@ -630,7 +630,7 @@ TEST_F(Raster, ColoursStoredAtEachDepth) {
     int rgb, mode;
     std::uint32_t red, green, blue;
   };
-  gs().deviceColourCount = 8;
+  gs().hardcopyColourCount = 8;
   opt()[6] = 0;
   for (const Words& k : {Words{0xFFFFFF, 1, ~0u, ~0u, ~0u}, Words{0x000000, 1, 0, 0, 0}, Words{0xFFFFFF, 2, 0, 0, 0},
                          Words{0x000000, 2, ~0u, ~0u, ~0u}}) {

@@ -140,10 +140,13 @@ void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string
   dot_scale_clear();
   graphics::GrHardcopyDispatch(graphics::op::start_output);
   if (g.hardcopyOutput <= 0) return;
-  // 7-8. The area on the page, the driver's colours, the aspect.
+  // 7-8. The area on the page, the driver's colours, the aspect. With the screen off the page
+  // is the device: charts and fills choose their line types and mixtures by its colours.
   if (g.screenOutput <= 0) {
     graphics::IGrArea(g.areaX1, g.areaY1, g.areaX2, g.areaY2);
-    g.outputColourCount = g.deviceColourCount;
+    g.deviceColourCount = g.hardcopyColourCount;
+    g.outputColourCount = g.hardcopyColourCount;
+    g.paletteSize = g.hardcopyPaletteSize;
   }
   PageAspectUpdate();
   graphics::GrAspectUpdate();

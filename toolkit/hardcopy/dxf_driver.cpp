@@ -152,7 +152,8 @@ void initialise() {
   p.capabilityText[2].assign("00000100000011000010000000010");
   t.deviceTextMaxSize[2] = 0.222f;
   t.deviceTextFamilies[2] = 8;
-  graphics::state().deviceColourCount = 255;
+  graphics::state().hardcopyColourCount = 255;
+  graphics::state().hardcopyPaletteSize = 255;
   s.output_file.assign("halvplot.dxf");
   s.options_device = 8;
 }
@@ -181,7 +182,7 @@ void start_output() {
     return;
   }
   d.open = true;
-  g.deviceColourCount = o[23] >= 8 ? 255 : o[23] == 4 ? 14 : 7;
+  g.hardcopyColourCount = o[23] >= 8 ? 255 : o[23] == 4 ? 14 : 7;
   p.capability[3][2] = o[23] >= 8 ? 1 : 0;
   const auto pair = [](std::string_view a, std::string_view b) { DxfTextGroup(a, b); };
   pair("0", "SECTION");

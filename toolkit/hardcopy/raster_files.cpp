@@ -471,8 +471,8 @@ void bit_image_initialise() {
   o[31] = 80;
   o[32] = 150;
   s.output_file.assign("halvplot.png");
-  graphics::state().deviceColourCount = 16777216;
-  graphics::state().paletteSize = 256;
+  graphics::state().hardcopyColourCount = 16777216;
+  graphics::state().hardcopyPaletteSize = 256;
   p.capabilityText[2].assign("00000111111111110010011111000");
   raster_canvas().alpha = false;
 }
