@@ -242,19 +242,20 @@ void PngFileWrite() {
   const Bytes idat = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
   send(idat);
   std::uint32_t crc = Crc32Continue(0, std::span(idat).subspan(4));
-  PngDeflate deflate([&crc](std::span<const std::uint8_t> piece) {
+  const PngDeflate::Sink sink = [&crc](std::span<const std::uint8_t> piece) {
     crc = Crc32Continue(crc, piece);
     if (!failed()) HardcopyFileWrite(2, piece.data(), static_cast<int>(piece.size()));
-  });
+  };
+  PngDeflate deflate;
   static constexpr int kRgba[4] = {0, 1, 2, 3};
   bool compressed = true;
   for (int y = c.height - 1; y >= 0 && compressed && !failed(); --y) {
     Bytes row = {0};
     const Bytes pixels = row_bytes(y, bits, kRgba, c.alpha ? 4 : 3);
     row.insert(row.end(), pixels.begin(), pixels.end());
-    compressed = deflate.add(row);
+    compressed = deflate.add(row, sink);
   }
-  if (!compressed || !deflate.finish() || deflate.produced() == 0) {
+  if (!compressed || !deflate.finish(sink) || deflate.produced() == 0) {
     output_state() = -1;
     return;
   }

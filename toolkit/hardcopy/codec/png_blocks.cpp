@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 #include "services/errors.h"
 
@@ -161,7 +160,7 @@ struct PngDeflate::Stream {
   std::array<Bytef, 65536> out{};
 };
 
-PngDeflate::PngDeflate(Sink sink) : z_(std::make_unique<Stream>()), sink_(std::move(sink)) {
+PngDeflate::PngDeflate() : z_(std::make_unique<Stream>()) {
   // compress's own settings: the default level, window and memory.
   const int result = deflateInit(&z_->z, Z_DEFAULT_COMPRESSION);
   z_->open = result == Z_OK;
@@ -175,7 +174,7 @@ PngDeflate::~PngDeflate() {
   if (z_->open) deflateEnd(&z_->z);
 }
 
-bool PngDeflate::run(std::span<const std::uint8_t> bytes, bool last) {
+bool PngDeflate::run(std::span<const std::uint8_t> bytes, bool last, const Sink& sink) {
   Stream& s = *z_;
   if (s.failed) return false;
   s.z.next_in = const_cast<Bytef*>(bytes.data());
@@ -192,15 +191,15 @@ bool PngDeflate::run(std::span<const std::uint8_t> bytes, bool last) {
     const std::size_t made = s.out.size() - s.z.avail_out;
     if (made > 0) {
       s.produced += made;
-      sink_(std::span<const std::uint8_t>(s.out.data(), made));
+      sink(std::span<const std::uint8_t>(s.out.data(), made));
     }
     if (last ? result == Z_STREAM_END : s.z.avail_out != 0) return true;
   }
 }
 
-bool PngDeflate::add(std::span<const std::uint8_t> bytes) { return run(bytes, false); }
+bool PngDeflate::add(std::span<const std::uint8_t> bytes, const Sink& sink) { return run(bytes, false, sink); }
 
-bool PngDeflate::finish() { return run({}, true); }
+bool PngDeflate::finish(const Sink& sink) { return run({}, true, sink); }
 
 std::uint64_t PngDeflate::produced() const { return z_->produced; }
 

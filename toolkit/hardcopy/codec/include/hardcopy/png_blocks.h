@@ -49,21 +49,20 @@ void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> d
 class PngDeflate {
  public:
   using Sink = std::function<void(std::span<const std::uint8_t>)>;
-  explicit PngDeflate(Sink sink);
+  PngDeflate();
   ~PngDeflate();
   PngDeflate(const PngDeflate&) = delete;
   PngDeflate& operator=(const PngDeflate&) = delete;
   // false once zlib has failed.
-  bool add(std::span<const std::uint8_t> bytes);
-  bool finish();
+  bool add(std::span<const std::uint8_t> bytes, const Sink& sink);
+  bool finish(const Sink& sink);
   // The compressed bytes handed on so far.
   [[nodiscard]] std::uint64_t produced() const;
 
  private:
   struct Stream;
-  bool run(std::span<const std::uint8_t> bytes, bool last);
+  bool run(std::span<const std::uint8_t> bytes, bool last, const Sink& sink);
   std::unique_ptr<Stream> z_;
-  Sink sink_;
 };
 
 // The report WUnCompress makes of a failed inflate with zlib's result, for inflates done a
