@@ -1,6 +1,7 @@
 // The file drivers writing the page scene (a polyline of 100,000 points, 1,000 hatched
 // rectangles) and 200 text labels, the raster devices with a page-sized shaded polygon too;
-// DXF documents of one thing on pages up to the largest.
+// DXF documents of one thing and SVG gradients on pages up to the largest; the PNG of the
+// largest page the bit-image device takes.
 // Each case reports the size of the file it wrote and the process's peak memory.
 
 #include <benchmark/benchmark.h>
