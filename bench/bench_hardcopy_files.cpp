@@ -1,6 +1,7 @@
 // The file drivers writing the page scene (a polyline of 100,000 points, 1,000 hatched
 // rectangles) and 200 text labels, the raster devices with a page-sized shaded polygon too;
-// DXF documents of one thing on pages up to the largest.
+// DXF documents of one thing and SVG gradients on pages up to the largest; the PNG of the
+// largest page the bit-image device takes.
 // Each case reports the size of the file it wrote and the process's peak memory.
 
 #include <benchmark/benchmark.h>
@@ -189,6 +190,49 @@ void BM_DxfLargePage(benchmark::State& state) {
 BENCHMARK(BM_DxfLargePage)
     ->ArgsProduct({{540, 1000000, 2147483647}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
+
+// An SVG document of a gradient over a page of range(0) points square: its lines are bounded,
+// so the document's size does not grow with the page.
+void BM_SvgLargePage(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/large.svg";
+  const int side = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    hardcopy::IGrHardcopyDevice(1, 3);
+    hardcopy::IGrHardcopySet(1, side);
+    hardcopy::IGrHardcopySet(2, side);
+    graphics::IGrStateReset("HP");
+    hardcopy::IGrHardcopy(path, "Benchmark");
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrColourNumbering(24);
+    const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+    const float y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+  }
+  report(state, path);
+}
+BENCHMARK(BM_SvgLargePage)->Arg(595)->Arg(1000000)->Arg(2147483647)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A PNG of the largest page the bit-image device takes (the canvas at its limit) with one line
+// on it, range(0) bits per pixel. Its peak memory is the figure to watch: run it alone, with
+// a filter, so the process's peak is this case's.
+void BM_PngLargestPage(benchmark::State& state) {
+  toolkit_ready();
+  const std::string path = folder() + "/largest.png";
+  for (auto _ : state) {
+    bit_image_select(2147483647, 2147483647, static_cast<int>(state.range(0)), 3, 72);
+    graphics::IGrStateReset("HP");
+    hardcopy::IGrHardcopy(path, "Benchmark");
+    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+    hardcopy::IGrHardcopy("S");
+    graphics::IGrStateReset("PS");
+  }
+  report(state, path);
+}
+BENCHMARK(BM_PngLargestPage)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- HP-GL (device 1, a plotter model) and HP-GL/2 (device 12, a device) ----
 

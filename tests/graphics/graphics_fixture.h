@@ -96,6 +96,32 @@ class Graphics : public ::testing::Test {
     for (int i = 0; i < 5; ++i) platform::pump(false);
   }
 
+  // The main window opened again on a display of 256 colours asking for `slots` palette slots,
+  // as the program opens it there; the real screens come back afterwards.
+  class PaletteDisplay {
+   public:
+    explicit PaletteDisplay(int slots) {
+      toolkit::WindowShutdown();
+      platform::ScreenInfo screen = platform::screens().front();
+      screen.depth = 8;
+      platform::testing::override_screens({screen});
+      remeasure();
+      open_main(1000, 500, slots);
+    }
+    ~PaletteDisplay() {
+      platform::testing::clear_screen_override();
+      remeasure();
+    }
+    PaletteDisplay(const PaletteDisplay&) = delete;
+    PaletteDisplay& operator=(const PaletteDisplay&) = delete;
+
+   private:
+    static void remeasure() {
+      int a = 0, b = 0, c = 0, d = 0;
+      windows::SystemInterfacesLoad(a, b, c, d);
+    }
+  };
+
   RecordingDrivers& rec() { return *rec_; }
   static std::vector<ReportedError> errors() { return reported_errors(); }
   static graphics::GraphicsState& gs() { return graphics::state(); }

@@ -64,32 +64,6 @@ TEST(LineEnd, LastPixelRule) {
 // device and the recorder stay recording.
 class ScreenPixels : public graphics_test::Graphics {
  protected:
-  // The main window opened again on a display of 256 colours asking for `slots` palette slots,
-  // as the program opens it there; the real screens come back afterwards.
-  class PaletteDisplay {
-   public:
-    explicit PaletteDisplay(int slots) {
-      toolkit::WindowShutdown();
-      platform::ScreenInfo screen = platform::screens().front();
-      screen.depth = 8;
-      platform::testing::override_screens({screen});
-      remeasure();
-      open_main(1000, 500, slots);
-    }
-    ~PaletteDisplay() {
-      platform::testing::clear_screen_override();
-      remeasure();
-    }
-    PaletteDisplay(const PaletteDisplay&) = delete;
-    PaletteDisplay& operator=(const PaletteDisplay&) = delete;
-
-   private:
-    static void remeasure() {
-      int a = 0, b = 0, c = 0, d = 0;
-      windows::SystemInterfacesLoad(a, b, c, d);
-    }
-  };
-
   static constexpr int kWhite = 0xffffff;
   static constexpr int kBlack = 0;
 

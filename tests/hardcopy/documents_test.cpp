@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/screen_driver.h"
 #include "graphics/text.h"
 #include "hardcopy/header_footer.h"
 #include "hardcopy/output_files.h"
 #include "hardcopy_fixture.h"
+#include "platform/canvas.h"
 #include "services/hooks.h"
 
 namespace {
@@ -346,21 +349,91 @@ TEST_F(Documents, APrinterGoneBeforePrinting) {
   EXPECT_EQ(errors()[0].routine, "IGrHardcopy");
 }
 
-// Selecting the printer tells the graphics layer the printer's colours and a palette of 256,
-// before any document, whatever device was selected before.
+// Selecting the printer puts the printer's colours and a palette of 256 in the hardcopy column
+// of the device description, before any document, whatever device was selected before; the
+// screen's stay the screen's.
 TEST_F(Documents, ThePrintersColoursAreKnownOnceItIsSelected) {
   struct Case {
     int before, colours;
   };
+  const int screen_colours = gs().deviceColourCount, screen_palette = gs().paletteSize;
   for (const Case& c : {Case{6, 2}, Case{4, 256}}) {
     platform::testing::set_printers({hardcopy_test::test_printer("Printer", true, c.colours)});
     hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
     hardcopy::IGrHardcopyDevice(1, c.before);
-    ASSERT_NE(gs().deviceColourCount, c.colours) << c.before;
+    ASSERT_NE(gs().hardcopyColourCount, c.colours) << c.before;
     hardcopy::IGrHardcopyDevice(1, 10);
-    EXPECT_EQ(gs().deviceColourCount, c.colours) << c.before;
-    EXPECT_EQ(gs().paletteSize, 256) << c.before;
+    EXPECT_EQ(gs().hardcopyColourCount, c.colours) << c.before;
+    EXPECT_EQ(gs().hardcopyPaletteSize, 256) << c.before;
+    EXPECT_EQ(gs().deviceColourCount, screen_colours) << c.before;
+    EXPECT_EQ(gs().paletteSize, screen_palette) << c.before;
   }
+}
+
+// With a monochrome default printer the screen keeps its own colours from the main window's
+// opening on and after a graphics reset, so its charts and mixtures stay in colour; the
+// printer's are in the hardcopy column before any document.
+TEST_F(Documents, AMonochromePrinterLeavesTheScreenItsColours) {
+  platform::testing::set_printers({hardcopy_test::test_printer("Mono", true, 2)});
+  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+  toolkit::WindowShutdown();
+  open_main();
+  ASSERT_EQ(hs().selected_device, 10);
+  ASSERT_GT(gs().colourClass, 2);
+  for (const std::string when : {"WindowOpen", "IGrStateReset"}) {
+    if (when == "IGrStateReset") graphics::IGrStateReset("");
+    EXPECT_EQ(gs().deviceColourCount, gs().colourClass) << when;
+    EXPECT_EQ(gs().outputColourCount, gs().colourClass) << when;
+    EXPECT_EQ(gs().hardcopyColourCount, 2) << when;
+    EXPECT_EQ(gs().hardcopyPaletteSize, 256) << when;
+  }
+}
+
+// On a 256-colour display whose main window asked for 32 slots, the printer selected when the
+// window opens leaves the screen's 32: the erase paints palette entry 40 in its slot's colour
+// (slot 5, 0000bf), not in the entry's own (0000a3).
+TEST_F(Documents, ThePrinterLeavesAPaletteDisplaysSlots) {
+  graphics::driver_seams().screen = nullptr;
+  graphics::screen_driver_reset();
+  const PaletteDisplay display(32);
+  ASSERT_EQ(hs().selected_device, 10);
+  EXPECT_EQ(gs().paletteSize, 32);
+  EXPECT_EQ(gs().hardcopyPaletteSize, 256);
+  graphics::IGrColourNumbering(8);
+  graphics::IGrColourClear(40);
+  graphics::IGrAreaErase();
+  EXPECT_EQ(platform::pixel(windows::WindowClientHandle(0), 5, 5), graphics::RgbValue(191, 0, 0));
+  graphics::IGrColourClear(0);
+}
+
+// A chart printed with the screen off takes the printer's colours: a data set's negative line
+// type is dashed on a monochrome printer and solid on a colour one.
+TEST_F(Documents, APrintedChartTakesThePrintersColours) {
+  graphics::ChartsInstall();
+  struct Case {
+    int colours;
+    bool dashed;
+  };
+  const std::vector<float> x = {1.0f, 2.0f, 3.0f};
+  for (const Case& c : {Case{2, true}, Case{256, false}}) {
+    platform::testing::set_printers({hardcopy_test::test_printer("Printer", true, c.colours)});
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::IGrHardcopyDevice(1, 10);
+    graphics::IGrStateReset("HPG");
+    hardcopy::IGrHardcopy();
+    ASSERT_EQ(gs().hardcopyOutput, 1) << c.colours;
+    graphics::IPgChartStart(6, 1, 3);
+    graphics::IPgDataSetStyle(1, -3);
+    log().clear();
+    graphics::IPgPlotData(x, x);
+    const std::vector<std::string> pens = logged("pen");
+    ASSERT_FALSE(pens.empty()) << c.colours;
+    EXPECT_EQ(std::any_of(pens.begin(), pens.end(), [](const std::string& l) { return numbers(l).size() > 4; }), c.dashed)
+        << c.colours;
+    hardcopy::IGrHardcopy("S");
+  }
+  graphics::IGrStateReset("");
+  graphics::chart_layer_reset();
 }
 
 TEST_F(Documents, NoPrintersGiveThePdfFilePrinter) {

@@ -897,6 +897,36 @@ TEST_F(FileDrivers, DxfLinesAreBoundedOnAnyPage) {
   }
 }
 
+// An A4 page's gradient byte for byte as it has always been written: a line a point.
+TEST_F(FileDrivers, SvgA4GradientAsEverWritten) {
+  start(3, "a4_gradient.svg", {{1, 595}, {2, 842}});
+  gradient(0.0f, 0.0f, 1.0f, 1.0f);
+  finish("a4_gradient.svg");
+  EXPECT_TRUE(matches_golden(fundara_test::file_contents(path("a4_gradient.svg")), "a4_gradient.svg"));
+}
+
+// A page gradient's lines are as many on the largest page as on a sheet: no more than the cap,
+// so the document does not grow with the page. An upright A0 sheet keeps its line a point.
+TEST_F(FileDrivers, SvgGradientIsBoundedOnAnyPage) {
+  struct Case {
+    const char* name;
+    int side_x, side_y;
+    long fewest, most;  // line elements
+  };
+  for (const Case& c : {Case{"a0", 2384, 3370, 3365, 3375}, Case{"million", 1000000, 1000000, 4000, 5001},
+                        Case{"largest", 2147483647, 2147483647, 4000, 5001}}) {
+    const std::string name = std::string(c.name) + ".svg";
+    start(3, name, {{1, c.side_x}, {2, c.side_y}});
+    gradient(0.0f, 0.0f, 1.0f, 1.0f);
+    const std::vector<std::string> l = finish(name);
+    const long lines = std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("<line ", 0) == 0; });
+    EXPECT_GE(lines, c.fewest) << c.name;
+    EXPECT_LE(lines, c.most) << c.name;
+    EXPECT_LT(std::filesystem::file_size(path(name)), 600000u) << c.name;
+    std::filesystem::remove(path(name));
+  }
+}
+
 TEST(DxfColours, TheColourIndexTable) {
   const auto rgb = [](int r, int g, int b) { return r | g << 8 | b << 16; };
   const std::array<int, 255>& t = hardcopy::dxf_colour_table();

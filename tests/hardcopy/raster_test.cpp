@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "hardcopy/file_info.h"
+#include "hardcopy/png_blocks.h"
 #include "hardcopy/raster.h"
 #include "hardcopy_fixture.h"
 #include "hardcopy_test_picture.h"
@@ -283,6 +285,32 @@ TEST_F(Raster, DefaultsGiveAPngOf1024By768At150DotsPerInch) {
   EXPECT_EQ(static_cast<std::uint8_t>(b[44]) + 256 * static_cast<std::uint8_t>(b[43]), 5905);
 }
 
+// PNG files byte for byte as they have always been written, at every depth, on a page of
+// colour gradients large enough for many compressed blocks: their CRC-32s were taken when the
+// writer compressed the whole image in one piece.
+TEST_F(Raster, PngFilesAsEverWritten) {
+  struct Case {
+    const char* name;
+    int code, bits;
+    std::uint32_t crc;
+  };
+  const fs::path image = small_bmp();
+  for (const Case& k : {Case{"png1", 3, 1, 2248064937u}, Case{"png4", 3, 4, 3154422197u}, Case{"png8", 3, 8, 1546530940u},
+                        Case{"png24", 3, 24, 1618943813u}, Case{"alpha", 5, 8, 1289241341u}}) {
+    select(k.code, k.bits, 800, 600);
+    const fs::path out = dir_ / (std::string(k.name) + ".png");
+    hardcopy::IGrHardcopy(out.string());
+    ASSERT_EQ(gs().hardcopyOutput, 1) << k.name;
+    hardcopy_test::draw_first_page(true);
+    draw_shaded_and_image(image);
+    hardcopy::IGrHardcopy("S");
+    const std::string b = bytes_of(out);
+    const std::uint32_t crc = hardcopy::Crc32(std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()),
+                                              static_cast<int>(b.size()));
+    EXPECT_EQ(crc, k.crc) << k.name << " " << b.size();
+  }
+}
+
 // The BMP header's sizes and the run-length rows of a single-colour 8-bit page.
 TEST_F(Raster, BmpSizesAndRunLengthRows) {
   select(1, 24, 1024, 768);
@@ -463,6 +491,28 @@ TEST_F(Raster, RefusedPagesAndUnwritableOutputs) {
   }
 }
 
+// A document after a failed one starts afresh: a JPEG document, which opens no file until its
+// page is written, after a PNG document whose folder is missing is written, with no error.
+TEST_F(Raster, AJpegDocumentAfterAFailedOneIsWritten) {
+  select(3, 24, 50, 40);
+  hardcopy::IGrHardcopy((dir_ / "missing" / "first.png").string());
+  EXPECT_EQ(gs().hardcopyOutput, 0);
+  ASSERT_EQ(graphics_test::reported_errors().size(), 1u);
+  EXPECT_EQ(graphics_test::reported_errors()[0].number, 1);
+  hardcopy::IGrHardcopy("S");
+  graphics_test::reported_errors().clear();
+  select(4, 24, 50, 40);
+  const fs::path jpeg = dir_ / "second.jpg";
+  hardcopy::IGrHardcopy(jpeg.string());
+  EXPECT_EQ(gs().hardcopyOutput, 1);
+  graphics::IGrSegment(0.1f, 0.1f, 0.9f, 0.9f);
+  hardcopy::IGrHardcopy("S");
+  EXPECT_TRUE(graphics_test::reported_errors().empty());
+  const std::string b = bytes_of(jpeg);
+  ASSERT_GT(b.size(), 2u);
+  EXPECT_EQ(b.substr(0, 2), "\xFF\xD8");
+}
+
 // Canvas rules: the alpha blend, the 1-bit grey shades, the dashes and the image's rows.
 TEST_F(Raster, BlendsShadesDashesAndImageRows) {
   EXPECT_EQ(hardcopy::PixelBlend(0, 255, 0, 0, 255), 0xFF0000FFu);
@@ -580,7 +630,7 @@ TEST_F(Raster, ColoursStoredAtEachDepth) {
     int rgb, mode;
     std::uint32_t red, green, blue;
   };
-  gs().deviceColourCount = 8;
+  gs().hardcopyColourCount = 8;
   opt()[6] = 0;
   for (const Words& k : {Words{0xFFFFFF, 1, ~0u, ~0u, ~0u}, Words{0x000000, 1, 0, 0, 0}, Words{0xFFFFFF, 2, 0, 0, 0},
                          Words{0x000000, 2, ~0u, ~0u, ~0u}}) {

@@ -371,7 +371,8 @@ void file_initialise() {
   o[2] = 540;
   o[28] = 2;
   device_description(2);
-  graphics::state().deviceColourCount = 256;
+  graphics::state().hardcopyColourCount = 256;
+  graphics::state().hardcopyPaletteSize = 256;
   s.output_file.assign("halvplot.cgm");
   s.options_device = 9;
 }

@@ -12,6 +12,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/transforms.h"
+#include "hardcopy/output_files.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "services/errors.h"
@@ -130,16 +131,22 @@ void IGrHardcopy(std::optional<std::string_view> name, std::optional<std::string
     g.deviceMaxX = static_cast<float>(o[1]) - 0.01f;
     g.deviceMaxY = static_cast<float>(o[2]) - 0.01f;
   }
-  // 6. Open the output.
+  // 6. Open the output. Each document starts from a clean output state, not only those whose
+  // driver opens a file now: a JPEG document opens none until its page is written, and a
+  // failure left by the document before would skip its pages without a word.
+  output_state() = 0;
   g.hardcopyOutput = 1;
   p.value = 1;
   dot_scale_clear();
   graphics::GrHardcopyDispatch(graphics::op::start_output);
   if (g.hardcopyOutput <= 0) return;
-  // 7-8. The area on the page, the driver's colours, the aspect.
+  // 7-8. The area on the page, the driver's colours, the aspect. With the screen off the page
+  // is the device: charts and fills choose their line types and mixtures by its colours.
   if (g.screenOutput <= 0) {
     graphics::IGrArea(g.areaX1, g.areaY1, g.areaX2, g.areaY2);
-    g.outputColourCount = g.deviceColourCount;
+    g.deviceColourCount = g.hardcopyColourCount;
+    g.outputColourCount = g.hardcopyColourCount;
+    g.paletteSize = g.hardcopyPaletteSize;
   }
   PageAspectUpdate();
   graphics::GrAspectUpdate();

@@ -22,12 +22,11 @@ constexpr int kUnit = 2;
 
 // Departure: a solid fill's lines lie option 12 hundredths of a point apart, and a gradient's
 // lines a dot apart at 90 dpi, only while a fill or a gradient across the whole page needs no
-// more than this many; on a larger page they spread out so that it takes this many. Each line
-// is an entity of its own, so a fill, a text's glyphs or a gradient then cost the same on any
-// page, not a line per point of a page of millions of points. The tallest standard sheet (A0
-// upright, 3,370 points) needs 4,213 at the default option 12 of 80 and at 90 dpi: its pages
-// and every smaller one are written as before.
-constexpr double kPageLineCap = 5000.0;
+// more than kPageLineCap; on a larger page they spread out so that it takes that many. Each
+// line is an entity of its own, so a fill, a text's glyphs or a gradient then cost the same on
+// any page, not a line per point of a page of millions of points. The tallest standard sheet
+// (A0 upright, 3,370 points) needs 4,213 at the default option 12 of 80 and at 90 dpi: its
+// pages and every smaller one are written as before.
 
 struct Driver {
   bool open = false;
@@ -153,7 +152,8 @@ void initialise() {
   p.capabilityText[2].assign("00000100000011000010000000010");
   t.deviceTextMaxSize[2] = 0.222f;
   t.deviceTextFamilies[2] = 8;
-  graphics::state().deviceColourCount = 255;
+  graphics::state().hardcopyColourCount = 255;
+  graphics::state().hardcopyPaletteSize = 255;
   s.output_file.assign("halvplot.dxf");
   s.options_device = 8;
 }
@@ -182,7 +182,7 @@ void start_output() {
     return;
   }
   d.open = true;
-  g.deviceColourCount = o[23] >= 8 ? 255 : o[23] == 4 ? 14 : 7;
+  g.hardcopyColourCount = o[23] >= 8 ? 255 : o[23] == 4 ? 14 : 7;
   p.capability[3][2] = o[23] >= 8 ? 1 : 0;
   const auto pair = [](std::string_view a, std::string_view b) { DxfTextGroup(a, b); };
   pair("0", "SECTION");

@@ -374,7 +374,8 @@ void plotter_initialise() {
   p.capabilityText[2].assign("00000100000011100010001001010");
   t.deviceTextMaxSize[2] = 1.7e38f;
   t.deviceTextFamilies[2] = 7;
-  graphics::state().deviceColourCount = m.pens;
+  graphics::state().hardcopyColourCount = m.pens;
+  graphics::state().hardcopyPaletteSize = 9;
   d.line_types[1] = "1 .3";
   d.pen_table.fill(' ');
   s.output_file.assign("halvplot.plt");
@@ -553,7 +554,8 @@ void hpgl2_initialise() {
   p.capabilityText[2].assign(colour ? "00000100011111100010011011110" : "00000100000011100010001001110");
   t.deviceTextMaxSize[2] = 1.7e38f;
   t.deviceTextFamilies[2] = 8;
-  graphics::state().deviceColourCount = colour ? 256 : 2;
+  graphics::state().hardcopyColourCount = colour ? 256 : 2;
+  graphics::state().hardcopyPaletteSize = 256;
   d.width_divisor = d.device == 1 ? 1.5f : 1.2f;
   d.font_letter = d.device == 1 ? 'S' : 'A';
   s.output_file.assign("halvplot.plt");

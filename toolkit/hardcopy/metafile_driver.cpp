@@ -179,7 +179,8 @@ void initialise() {
   p.capabilityText[2].assign("00000111111111100010011011110");
   t.deviceTextMaxSize[2] = 1.7e38f;
   t.deviceTextFamilies[2] = 8;
-  graphics::state().deviceColourCount = 256;
+  graphics::state().hardcopyColourCount = 256;
+  graphics::state().hardcopyPaletteSize = 256;
   s.output_file.fill_blank();
   s.options_device = 11;
 }

@@ -98,6 +98,29 @@ void HardcopyFileWrite(int unit, const void* bytes, int count) {
   if (written < count) fail(2, status != 0 ? status : EIO);
 }
 
+int HardcopyFilePosition(int unit) {
+  if (!unit_ok(unit)) return -1;
+  int position = 0;
+  int status = 0;
+  services::FileHandleSeek(units()[static_cast<std::size_t>(unit)], position, services::kSeekCurrent, status);
+  if (status != 0) {
+    fail(2, status);
+    return -1;
+  }
+  return position;
+}
+
+void HardcopyFileWriteAt(int unit, int position, const void* bytes, int count) {
+  if (!unit_ok(unit)) return;
+  const int handle = units()[static_cast<std::size_t>(unit)];
+  int status = 0;
+  services::FileHandleSeek(handle, position, services::kSeekStart, status);
+  if (status == 0) HardcopyFileWrite(unit, bytes, count);
+  int end = 0;
+  if (status == 0) services::FileHandleSeek(handle, end, services::kSeekEnd, status);
+  if (status != 0) fail(2, status);
+}
+
 int HardcopyFileWriteQuiet(int unit, const void* bytes, int count, int& status) {
   status = 0;
   if (!unit_ok(unit) || count <= 0) return 0;

@@ -179,8 +179,8 @@ void initialise() {
     // The graphics layer learns the printer's colours now, as from every other device, not
     // at the first document; a printer not found has none to tell (its documents fail).
     if (page.error == 0) {
-      graphics::state().deviceColourCount = d.colours;
-      graphics::state().paletteSize = 256;
+      graphics::state().hardcopyColourCount = d.colours;
+      graphics::state().hardcopyPaletteSize = 256;
     }
   }
   p.capability[1][2] = 360;
@@ -259,7 +259,7 @@ void start_output() {
   d.pen_made = PenKey{};
   d.device_width = o[1] * d.dpi_x / 72;
   d.device_height = o[2] * d.dpi_y / 72;
-  graphics::state().deviceColourCount = d.colours;
+  graphics::state().hardcopyColourCount = d.colours;
   d.colour = kWhite;
   scales();
 }

@@ -333,7 +333,7 @@ void ColourPatternWords(int mode, std::uint32_t& red, std::uint32_t& green, std:
     g = 255 - g;
     b = 255 - b;
   }
-  const int colours = gs.deviceColourCount;
+  const int colours = gs.hardcopyColourCount;
   if (mode == 2 && colours > 2) {
     r = 255 - r;
     g = 255 - g;
@@ -484,7 +484,7 @@ void start_document() {
     c.clip_y2 = c.ymax;
     ColourPatternWords(c.colour_kind, c.pattern[0], c.pattern[1], c.pattern[2]);
     DitherTablesBuild();
-    graphics::state().deviceColourCount = c.bits >= 8 ? 256 : 1 << c.bits;
+    graphics::state().hardcopyColourCount = c.bits >= 8 ? 256 : 1 << c.bits;
     c.last_x = c.last_y = -9999.0f;
   }
   scales();

@@ -231,22 +231,40 @@ void PngFileWrite() {
     for (const int rgb : palette_of(bits)) plte.insert(plte.end(), {static_cast<std::uint8_t>(rgb & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>((rgb >> 16) & 0xFF)});
     send(chunk("PLTE", plte));
   }
+  // Departure: the image data is compressed a row at a time as the rows are made, not from a
+  // copy of the whole image into an output buffer of its size, so a page at the canvas limit
+  // needs little memory beyond its canvas. zlib's settings are WCompress's, so the bytes are
+  // the same; the one IDAT chunk's length is known only at its end and is written then, over
+  // the zeros that held its place.
+  if (failed()) return;
+  const int length_at = HardcopyFilePosition(2);
+  if (length_at < 0) return;
+  const Bytes idat = {0, 0, 0, 0, 'I', 'D', 'A', 'T'};
+  send(idat);
+  std::uint32_t crc = Crc32Continue(0, std::span(idat).subspan(4));
+  const PngDeflate::Sink sink = [&crc](std::span<const std::uint8_t> piece) {
+    crc = Crc32Continue(crc, piece);
+    if (!failed()) HardcopyFileWrite(2, piece.data(), static_cast<int>(piece.size()));
+  };
+  PngDeflate deflate;
   static constexpr int kRgba[4] = {0, 1, 2, 3};
-  Bytes data;
-  for (int y = c.height - 1; y >= 0; --y) {
-    data.push_back(0);
-    const Bytes row = row_bytes(y, bits, kRgba, c.alpha ? 4 : 3);
-    data.insert(data.end(), row.begin(), row.end());
+  bool compressed = true;
+  for (int y = c.height - 1; y >= 0 && compressed && !failed(); --y) {
+    Bytes row = {0};
+    const Bytes pixels = row_bytes(y, bits, kRgba, c.alpha ? 4 : 3);
+    row.insert(row.end(), pixels.begin(), pixels.end());
+    compressed = deflate.add(row, sink);
   }
-  Bytes packed(data.size() + data.size() / 1000 + 14);
-  int length = static_cast<int>(packed.size());
-  WCompress(data, packed, static_cast<int>(data.size()), length);
-  if (length <= 0) {
+  if (!compressed || !deflate.finish(sink) || deflate.produced() == 0) {
     output_state() = -1;
     return;
   }
-  packed.resize(static_cast<std::size_t>(length));
-  send(chunk("IDAT", packed));
+  Bytes tail;
+  put_be32(tail, crc);
+  send(tail);
+  Bytes length;
+  put_be32(length, static_cast<std::uint32_t>(deflate.produced()));
+  if (!failed()) HardcopyFileWriteAt(2, length_at, length.data(), static_cast<int>(length.size()));
   send(chunk("IEND", {}));
 }
 
@@ -454,8 +472,8 @@ void bit_image_initialise() {
   o[31] = 80;
   o[32] = 150;
   s.output_file.assign("halvplot.png");
-  graphics::state().deviceColourCount = 16777216;
-  graphics::state().paletteSize = 256;
+  graphics::state().hardcopyColourCount = 16777216;
+  graphics::state().hardcopyPaletteSize = 256;
   p.capabilityText[2].assign("00000111111111110010011111000");
   raster_canvas().alpha = false;
 }

@@ -459,8 +459,8 @@ void printer_initialise() {
   pp().resolution_index = o[13];
   o[19] = 3;
   o[24] = std::min(s.raster_compression, 2);
-  graphics::state().deviceColourCount = 1 << std::clamp(s.raster_planes, 1, 3);
-  graphics::state().paletteSize = 8;
+  graphics::state().hardcopyColourCount = 1 << std::clamp(s.raster_planes, 1, 3);
+  graphics::state().hardcopyPaletteSize = 8;
   p.capabilityText[2].assign("00000111111111110010011011000");
   s.output_file.assign("halvplot.prn");
   raster_canvas().alpha = false;
@@ -624,7 +624,7 @@ void RasterPrinterImageDump(std::span<const std::int32_t> pixels, int width, int
   d.columns = static_cast<int>(columns);
   d.rows = static_cast<int>(rows);
   const int planes = std::clamp(s.raster_planes, 1, 3);
-  d.planes = o[6] == 1 || (1 << planes) > graphics::state().deviceColourCount ? 1 : planes;
+  d.planes = o[6] == 1 || (1 << planes) > graphics::state().hardcopyColourCount ? 1 : planes;
   PageJob& jb = job();
   jb.options = &o;
   jb.unit = 1;

@@ -106,9 +106,14 @@ void initialise() {
   p.capabilityText[2].assign("00000111111111100010011011110");
   t.deviceTextMaxSize[2] = 1.7e38f;
   t.deviceTextFamilies[2] = 8;
-  graphics::state().deviceColourCount = 256;
+  graphics::state().hardcopyColourCount = 256;
+  graphics::state().hardcopyPaletteSize = 256;
   s.output_file.assign("halvplot.svg");
   s.options_device = 3;
+}
+
+float dot_scale(double points_per_unit, float units) {
+  return static_cast<float>(units > 0.0f ? std::min(points_per_unit, kPageLineCap / units) : points_per_unit);
 }
 
 void start_output() {
@@ -118,8 +123,12 @@ void start_output() {
   d.sx = g.deviceMaxX > 0.0f ? o[1] / static_cast<double>(g.deviceMaxX) : 1.0;
   d.sy = g.deviceMaxY > 0.0f ? o[2] / static_cast<double>(g.deviceMaxY) : 1.0;
   // Dots per device unit at 72 dpi, for the gradient's one scan line per dot.
-  graphics::driver_parameters().dotScaleX = static_cast<float>(d.sx);
-  graphics::driver_parameters().dotScaleY = static_cast<float>(d.sy);
+  // Departure: a line a point only while a gradient across the whole page needs no more than
+  // kPageLineCap lines; on a larger page they spread out to that many, so a page of millions
+  // of points costs what a sheet does, not a line per point. An upright A0 sheet (3,370
+  // points) and every smaller page are written as before.
+  graphics::driver_parameters().dotScaleX = dot_scale(d.sx, g.deviceMaxX);
+  graphics::driver_parameters().dotScaleY = dot_scale(d.sy, g.deviceMaxY);
   if (graphics::driver_parameters().value < 1) return;
   if (!d.next_page) {
     d.name = std::string(settings().current_output.trimmed());

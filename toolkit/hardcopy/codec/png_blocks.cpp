@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "services/errors.h"
 
@@ -64,11 +65,13 @@ void zlib_whole_buffer(ZlibWhole call, std::string_view routine, std::span<const
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, int n) {
-  const std::size_t count = clamp_count(n, bytes.size());
-  if (count == 0) return 0;
+  return Crc32Continue(0, bytes.first(clamp_count(n, bytes.size())));
+}
+
+std::uint32_t Crc32Continue(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
   const auto& table = crc_table();
-  std::uint32_t reg = 0xFFFFFFFFU;
-  for (std::size_t i = 0; i < count; ++i) reg = table[(reg ^ bytes[i]) & 0xFFU] ^ (reg >> 8);
+  std::uint32_t reg = ~crc;
+  for (const std::uint8_t b : bytes) reg = table[(reg ^ b) & 0xFFU] ^ (reg >> 8);
   return ~reg;
 }
 
@@ -149,6 +152,56 @@ void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> d
                  int sourceLength, int& destinationLength) {
   zlib_whole_buffer(uncompress, "WUnCompress", source, destination, sourceLength, destinationLength);
 }
+
+struct PngDeflate::Stream {
+  z_stream z{};
+  bool open = false, failed = false;
+  std::uint64_t produced = 0;
+  std::array<Bytef, 65536> out{};
+};
+
+PngDeflate::PngDeflate() : z_(std::make_unique<Stream>()) {
+  // compress's own settings: the default level, window and memory.
+  const int result = deflateInit(&z_->z, Z_DEFAULT_COMPRESSION);
+  z_->open = result == Z_OK;
+  if (!z_->open) {
+    z_->failed = true;
+    zlib_failure_report(result, "WCompress");
+  }
+}
+
+PngDeflate::~PngDeflate() {
+  if (z_->open) deflateEnd(&z_->z);
+}
+
+bool PngDeflate::run(std::span<const std::uint8_t> bytes, bool last, const Sink& sink) {
+  Stream& s = *z_;
+  if (s.failed) return false;
+  s.z.next_in = const_cast<Bytef*>(bytes.data());
+  s.z.avail_in = static_cast<uInt>(bytes.size());
+  for (;;) {
+    s.z.next_out = s.out.data();
+    s.z.avail_out = static_cast<uInt>(s.out.size());
+    const int result = deflate(&s.z, last ? Z_FINISH : Z_NO_FLUSH);
+    if (result == Z_STREAM_ERROR || (result == Z_BUF_ERROR && last)) {
+      s.failed = true;
+      zlib_failure_report(result, "WCompress");
+      return false;
+    }
+    const std::size_t made = s.out.size() - s.z.avail_out;
+    if (made > 0) {
+      s.produced += made;
+      sink(std::span<const std::uint8_t>(s.out.data(), made));
+    }
+    if (last ? result == Z_STREAM_END : s.z.avail_out != 0) return true;
+  }
+}
+
+bool PngDeflate::add(std::span<const std::uint8_t> bytes, const Sink& sink) { return run(bytes, false, sink); }
+
+bool PngDeflate::finish(const Sink& sink) { return run({}, true, sink); }
+
+std::uint64_t PngDeflate::produced() const { return z_->produced; }
 
 void WUnCompressFailed(int result) { zlib_failure_report(result, "WUnCompress"); }
 

@@ -13,6 +13,10 @@ namespace hardcopy {
 void PostScriptDriver(int& operation);
 void SvgDriver(int& operation);
 void DxfDriver(int& operation);
+// The most lines the SVG and DXF drivers spend on a fill or a gradient across a whole page,
+// above what the largest standard sheet needs: a larger page's lines spread out instead.
+inline constexpr double kPageLineCap = 5000.0;
+
 // The DXF driver's colours of the colour-index numbers 1-255 (entry n at [n - 1]).
 const std::array<int, 255>& dxf_colour_table();
 

@@ -20,6 +20,11 @@ void HardcopyFileWrite(int unit, const void* bytes, int count);
 // The same write without the report: the bytes written, with the system's code in status when
 // short.
 int HardcopyFileWriteQuiet(int unit, const void* bytes, int count, int& status);
+// The unit's write position, or -1 (error 2 reported) when the system cannot tell it.
+int HardcopyFilePosition(int unit);
+// Writes the bytes at the position and goes on at the end of the file; error 2 when a move or
+// the write fails.
+void HardcopyFileWriteAt(int unit, int position, const void* bytes, int count);
 // With bit 1 of the flag a CR LF follows in a second write.
 void HardcopyFileWriteLine(int unit, const void* bytes, int count, int line_end);
 // The text and CR LF in one write.

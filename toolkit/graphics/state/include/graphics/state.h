@@ -139,6 +139,12 @@ struct GraphicsState {
   int clearColourModel = 0;
   int paletteSize = 0;
   std::array<int, 256> DevicePalette{};
+  // The hardcopy column of the device description: the colour count and palette size of the
+  // selected hardcopy device, which its driver gives at initialisation and document start.
+  // The screen's are deviceColourCount and paletteSize; a document drawn with the screen
+  // output off takes these as the graphics layer's.
+  int hardcopyColourCount = 0;
+  int hardcopyPaletteSize = 0;
 
   // Pens, lines and fills.
   int lineType = 0;

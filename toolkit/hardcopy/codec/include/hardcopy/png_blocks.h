@@ -6,6 +6,8 @@
 // more than their spans hold.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -13,6 +15,8 @@ namespace hardcopy {
 
 // CRC-32 of the first n bytes (no more than the span holds); 0 for n of 0 or less.
 [[nodiscard]] std::uint32_t Crc32(std::span<const std::uint8_t> bytes, int n);
+// The CRC-32 of the bytes before (crc, 0 for none) followed by these bytes.
+[[nodiscard]] std::uint32_t Crc32Continue(std::uint32_t crc, std::span<const std::uint8_t> bytes);
 // The CRC-32 of the first n bytes (the chunk type and its data), also stored in crc.
 std::uint32_t PngChunkCrc(int n, std::uint32_t& crc, std::span<const std::uint8_t> bytes);
 // 1 when the four bytes spell the four-character name exactly, else 0.
@@ -39,6 +43,28 @@ void WCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> des
                int sourceLength, int& destinationLength);
 void WUnCompress(std::span<const std::uint8_t> source, std::span<std::uint8_t> destination,
                  int sourceLength, int& destinationLength);
+// WCompress taken a piece at a time: zlib's compress with its own settings, so the bytes are
+// those WCompress gives for the whole, each piece of output handed to the sink as it is made.
+// A zlib failure is reported as WCompress reports it and ends the stream.
+class PngDeflate {
+ public:
+  using Sink = std::function<void(std::span<const std::uint8_t>)>;
+  PngDeflate();
+  ~PngDeflate();
+  PngDeflate(const PngDeflate&) = delete;
+  PngDeflate& operator=(const PngDeflate&) = delete;
+  // false once zlib has failed.
+  bool add(std::span<const std::uint8_t> bytes, const Sink& sink);
+  bool finish(const Sink& sink);
+  // The compressed bytes handed on so far.
+  [[nodiscard]] std::uint64_t produced() const;
+
+ private:
+  struct Stream;
+  bool run(std::span<const std::uint8_t> bytes, bool last, const Sink& sink);
+  std::unique_ptr<Stream> z_;
+};
+
 // The report WUnCompress makes of a failed inflate with zlib's result, for inflates done a
 // piece at a time.
 void WUnCompressFailed(int result);
