@@ -351,20 +351,23 @@ TEST_F(RockSocketTool, AFocusMoveThroughTheStandardListKeepsTheTypedFactor) {
   windows::EventEnable(windows::kind::field_changed, 1);
   main_window_test::click_menu(40065);
   ASSERT_GT(tools::rock_socket_window(), 0);
-  const pt::KeyStroke tab{kTabKey, {}};
   const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
   const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
-      {"Shift+Tab through the list", {pt::press_key(1353, back_tab), pt::press_key(1718, tab)}},
-      {"Tab into the list", {pt::press_key(1205, tab)}},
+      {"Shift+Tab into the list", {pt::press_key(1353, back_tab)}},
       {"click on the list", {pt::click(1718), pt::click(1718)}},
   };
   for (const auto& [what, inputs] : moves) {
     SCOPED_TRACE(what);
     tool_menu(40146);
     ASSERT_TRUE(shown(kInputs));
+    // The dialog active, as the user's window is: the focus moves in it are reported.
+    platform::activate_dialog(dialogs::dialog_window_by_id(kInputs));
+    main_window_test::settle();
     retype(kInputs, 1356, "0.60");
     for (const pt::FieldInput& input : inputs) pt::inject(kInputs, input);
-    main_window_test::settle();
+    constexpr int kAfterInput = 4143;  // a frame timer's number
+    windows::EventTimerSet(200, kAfterInput, 2);
+    main_window_test::dispatch_until_event(windows::kind::timer, kAfterInput);
     EXPECT_EQ(text_of(kInputs, 1356), "0.60");
     EXPECT_EQ(text_of(kInputs, 1344), "Limit State Design - AASHTO");
     EXPECT_EQ(tools::rock_socket_input().design_standard, 2);

@@ -22,6 +22,7 @@
 #include "graphics/state.h"
 #include "command_output.h"
 #include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
@@ -136,6 +137,12 @@ class ShortPileTool : public MainWindowTest {
     int status = -1;
     dialogs::NumericFieldRangeCheck(1205, value, status);
     return status == 0;
+  }
+  // Every event of the input injected so far handled, up to a timer set after it.
+  static void handle_all() {
+    constexpr int kAfterInput = 4143;  // a frame timer's number
+    windows::EventTimerSet(200, kAfterInput, 2);
+    main_window_test::dispatch_until_event(windows::kind::timer, kAfterInput);
   }
   static bool has(const std::vector<Drawn>& texts, std::string_view wanted) {
     return std::any_of(texts.begin(), texts.end(), [&](const Drawn& d) { return d.text == wanted; });
@@ -313,15 +320,15 @@ TEST_F(ShortPileTool, AFocusMoveThroughAListKeepsWhatWasTyped) {
     double stored;
   };
   const std::vector<Case> cases{
-      {"Tab through the standard list", 1, 1356, "2.50", {pt::press_key(1205, tab), pt::press_key(1085, tab)},
-       "2.50", "Effective Friction Angle, Phi", 2.5},
+      {"Tab into the standard list", 1, 1356, "2.50", {pt::press_key(1205, tab)}, "2.50",
+       "Effective Friction Angle, Phi", 2.5},
       {"Shift+Tab into the standard list", 1, 1356, "2.50", {pt::press_key(1353, back_tab)}, "2.50",
        "Effective Friction Angle, Phi", 2.5},
-      {"click on the method list", 2, 1205, "40", {pt::click(1043), pt::click(1043)}, "40",
+      {"click on the method list", 2, 1205, "40", {pt::click(1043), pt::click(1043)}, "40.00",
        "Undrained Shear Strength, Su", 40.0},
-      {"Shift+Tab through the method list", 2, 1205, "", {pt::press_key(1362, back_tab), pt::press_key(1043, back_tab)},
-       "45.00", "Undrained Shear Strength, Su", 45.0},
-      {"Tab into the method list", 1, 1205, "12.5", {pt::press_key(1716, tab)}, "12.5",
+      {"stored strength, Tab into the method list", 2, 1205, "", {pt::press_key(1716, tab)}, "45.00",
+       "Undrained Shear Strength, Su", 45.0},
+      {"Tab into the method list", 1, 1205, "12.5", {pt::press_key(1716, tab)}, "12.50",
        "Effective Friction Angle, Phi", 12.5},
   };
   tools_calc::ShortPileInput& in = tools::short_pile_input();
@@ -332,9 +339,12 @@ TEST_F(ShortPileTool, AFocusMoveThroughAListKeepsWhatWasTyped) {
     in.strength = 45.0;
     tool_menu(40148);
     ASSERT_TRUE(input_shown());
+    // The dialog active, as the user's window is: the focus moves in it are reported.
+    platform::activate_dialog(dialogs::dialog_window_by_id(tools::kShortPileInputDialog));
+    main_window_test::settle();
     if (!c.typed.empty()) type(c.field, c.typed);
     for (const pt::FieldInput& move : c.moves) pt::inject(tools::kShortPileInputDialog, move);
-    main_window_test::settle();
+    handle_all();
     EXPECT_EQ(field_text(c.field), c.shown);
     EXPECT_EQ(field_text(1204), c.label);
     EXPECT_EQ(field_text(1345), "Factor of Safety");

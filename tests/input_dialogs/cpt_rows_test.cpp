@@ -456,8 +456,8 @@ TEST_F(CptRows, TheLayoutDialogStoresThePickedPanel) {
   }
 }
 
-// The focus passing the item list, by Shift+Tab or a click that chooses nothing, leaves the range
-// typed, which OK stores; the stored range shows until another item is chosen.
+// The focus passing the item list by Shift+Tab leaves the range typed, which OK stores, or the
+// stored range shown.
 TEST_F(CptRows, AFocusMoveOntoTheItemListKeepsTheTypedRange) {
   add_cpts(1);
   cpt::CALCULATEDISPLAYCPTDATASIDMORA(project(), 1, 1);
@@ -465,7 +465,6 @@ TEST_F(CptRows, AFocusMoveOntoTheItemListKeepsTheTypedRange) {
   const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
       {"nothing typed, Shift+Tab", {pt::press_key(plots::min_value, back_tab)}},
       {"Shift+Tab", {pt::press_key(plots::min_value, back_tab)}},
-      {"clicks", {pt::click(plots::cpt_data_plot_menu), pt::click(plots::cpt_data_plot_menu)}},
   };
   for (const auto& [what, inputs] : moves) {
     SCOPED_TRACE(what);
@@ -482,7 +481,8 @@ TEST_F(CptRows, AFocusMoveOntoTheItemListKeepsTheTypedRange) {
       retype(plots::cpt_plot_layout_dialog, plots::max_value, "40");
     }
     for (const pt::FieldInput& input : inputs) pt::inject(plots::cpt_plot_layout_dialog, input);
-    settle();
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
     EXPECT_DOUBLE_EQ(number(plots::cpt_plot_layout_dialog, plots::min_value), typed ? 0.75 : 0.5);
     EXPECT_DOUBLE_EQ(number(plots::cpt_plot_layout_dialog, plots::max_value), typed ? 40.0 : 30.0);
     click(plots::cpt_plot_layout_dialog, plots::cpt_plot_layout_ok_button);

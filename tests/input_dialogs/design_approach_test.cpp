@@ -298,7 +298,8 @@ TEST_F(DesignApproach, AFocusMoveOntoTheSlsBoxKeepsTheTypedFactors) {
       type(a.dialog, 1417, "2.44");
       pt::inject(a.dialog, pt::press_key(1422, tab));
       pt::inject(a.dialog, pt::press_key(1423, back_tab));
-      settle();
+      windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+      dispatch_until(windows::kind::timer, 4143);
       EXPECT_DOUBLE_EQ(field_double(a.dialog, 1414), 2.22);
       EXPECT_DOUBLE_EQ(field_double(a.dialog, 1417), 2.44);
       click(a.dialog, a.ok);

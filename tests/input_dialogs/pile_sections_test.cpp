@@ -508,7 +508,8 @@ TEST_F(PileSections, ADrivenSectionUnderABoredPileKeepsItsPerimeterAndArea) {
     pt::inject(222, pt::press_key(kPileTypeMenu, kTabKey));
     pt::inject(222, pt::click(kSectionTypeMenu));
     pt::inject(222, pt::click(kSectionTypeMenu));
-    dispatch_pending();
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
     EXPECT_NEAR(value_of(kD1), perimeter, 1e-12) << c.type;
     EXPECT_NEAR(value_of(kD2), gross, 1e-12) << c.type;
     click(222, kOk);

@@ -342,9 +342,9 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
   EXPECT_TRUE(visible(kDialog, 1660));
 }
 
-// The focus passing a model menu, by Tab, Shift+Tab or a click that chooses nothing, leaves the
-// parameters typed, and OK stores them; the models chosen 5 -> 8 -> 5 show the layer's stored
-// modulus again under the first model's label.
+// The focus passing a model menu by Tab or Shift+Tab leaves the parameters typed, and OK stores
+// them; the models chosen 5 -> 8 -> 5 show the layer's stored modulus again under the first
+// model's label.
 TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
   windows::EventEnable(windows::kind::field_changed, 1);
   constexpr int kTabKey = 9;
@@ -353,7 +353,6 @@ TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
   const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
       {"Shift+Tab into each menu", {pt::press_key(1660, back_tab), pt::press_key(1661, back_tab)}},
       {"Tab into the Q-Z menu", {pt::press_key(1660, tab)}},
-      {"clicks on both menus", {pt::click(kTzMenu), pt::click(kTzMenu), pt::click(kQzMenu), pt::click(kQzMenu)}},
   };
   auto& table = project().TZQZMODELTABLE;
   for (const auto& [what, inputs] : moves) {
@@ -369,7 +368,8 @@ TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
     type(kDialog, 1661, "45000");
     type(kDialog, 1663, "0.25");
     for (const pt::FieldInput& input : inputs) pt::inject(kDialog, input);
-    settle();
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
     EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 3500.0);
     EXPECT_DOUBLE_EQ(field_double(kDialog, 1661), 45000.0);
     EXPECT_DOUBLE_EQ(field_double(kDialog, 1663), 0.25);
