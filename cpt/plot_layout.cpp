@@ -16,6 +16,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "model/records_project.h"
 
 namespace cpt {
@@ -42,6 +43,12 @@ std::string_view item_name(std::int32_t item) {
   return trailing_trimmed(text);
 }
 
+// The item whose extremes or stored range the dialog shows.
+dispatch::steps::ShownEntry& shown_plot_item() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+
 }  // namespace
 
 void OPENPLOTSELECTION(const model::ProjectModel& project, std::int32_t unit_system) {
@@ -53,6 +60,9 @@ void OPENPLOTSELECTION(const model::ProjectModel& project, std::int32_t unit_sys
   const std::int32_t item = project.CPTPLOTCOLUMNS[panel];
   dialogs::WDialogTitle(trailing_trimmed(cpt_plot_list_text(item, unit_system)));
   dialogs::WDialogPutMenu(kPlotItemList, texts, kCptListedPlotItems, item);
+  int listed = 0;
+  dialogs::WDialogGetMenu(kPlotItemList, listed);
+  shown_plot_item().shown(listed);
   dialogs::WDialogPutDouble(kPlotMinField, project.CPTPLOTLAYOUT.XMIN[panel]);
   dialogs::WDialogPutDouble(kPlotMaxField, project.CPTPLOTLAYOUT.XMAX[panel]);
 }
@@ -61,6 +71,8 @@ void CLICKPLOTSELECTIONMENU(const capacity::CptWork& work, std::int32_t unit_sys
   dialogs::WDialogSelect(kPlotLayoutDialog);
   int item = 0;
   dialogs::WDialogGetMenu(kPlotItemList, item);
+  // The item shown: the range typed for it stays.
+  if (!shown_plot_item().changes_to(item)) return;
   dialogs::WDialogTitle(item_name(item));
 
   const int n = std::clamp(work.settings.n, 0, model::kMaxCptPoints);

@@ -11,6 +11,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "resources/names/input_approach.h"
 
 namespace input {
@@ -103,11 +104,33 @@ void put_load_labels(std::int32_t standard, int dialog, bool si) {
   }
 }
 
-void click_sls(model::ProjectModel& project, StandardPreset preset, std::int32_t standard, int dialog, int box) {
-  dialogs::WDialogLoad(dialog);
-  dialogs::WDialogSelect(dialog);
+// The SLS box of the Singapore or the Malaysia dialog and the tick its factors were last preset
+// for.
+struct SlsBox {
+  int dialog, box;
+  dispatch::steps::ShownEntry& shown;
+};
+
+SlsBox sls_box(std::int32_t standard) {
+  static dispatch::steps::ShownEntry singapore;
+  static dispatch::steps::ShownEntry malaysia;
+  if (standard == kSingaporeStandard)
+    return {res::input_approach::eurocode_singapore_dialog, res::input_approach::explicit_verification_sls_check, singapore};
+  return {res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check, malaysia};
+}
+
+int tick_of(int box) {
   int ticked = 0;
   dialogs::WDialogGetCheckBox(box, ticked);
+  return ticked;
+}
+
+void click_sls(model::ProjectModel& project, StandardPreset preset, std::int32_t standard) {
+  const SlsBox b = sls_box(standard);
+  dialogs::WDialogLoad(b.dialog);
+  dialogs::WDialogSelect(b.dialog);
+  const int ticked = tick_of(b.box);
+  if (!b.shown.changes_to(ticked)) return;
   DesignFactors& f = project.DESIGNFACTORS;
   f.SLSCHECK = ticked == 1 ? 1 : 0;
   // The preset of a newly chosen standard clears its loads; the box keeps them.
@@ -135,8 +158,11 @@ void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t sta
   put_fields(f, s->fields);
   put_load_labels(standard, s->dialog, project.ANALYSISOPTIONS.UNITFLAG == 1);
   // The box shows the flag the factors were preset with.
-  if (standard == kSingaporeStandard) dialogs::WDialogPutCheckBox(res::input_approach::explicit_verification_sls_check, f.SLSCHECK == 1 ? 1 : 0);
-  if (standard == kMalaysiaStandard) dialogs::WDialogPutCheckBox(res::input_approach::malaysia_explicit_verification_sls_check, f.SLSCHECK == 1 ? 1 : 0);
+  if (standard == kSingaporeStandard || standard == kMalaysiaStandard) {
+    const SlsBox b = sls_box(standard);
+    dialogs::WDialogPutCheckBox(b.box, f.SLSCHECK == 1 ? 1 : 0);
+    b.shown.shown(tick_of(b.box));
+  }
   dialogs::WDialogTitle(std::nullopt, kIcon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
@@ -154,13 +180,9 @@ void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
   }
 }
 
-void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) {
-  click_sls(project, preset, kSingaporeStandard, res::input_approach::eurocode_singapore_dialog, res::input_approach::explicit_verification_sls_check);
-}
+void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) { click_sls(project, preset, kSingaporeStandard); }
 
-void CLICKSLSMALAYCHECK(model::ProjectModel& project, StandardPreset preset) {
-  click_sls(project, preset, kMalaysiaStandard, res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check);
-}
+void CLICKSLSMALAYCHECK(model::ProjectModel& project, StandardPreset preset) { click_sls(project, preset, kMalaysiaStandard); }
 
 void CHANGEDESIGNAPPROACH(model::ProjectModel& project, StandardPreset preset) {
   DesignFactors& f = project.DESIGNFACTORS;

@@ -266,10 +266,12 @@ void material_soil_type_change(model::ProjectModel& project, const Redisplay& di
   const Chosen m = chosen(project);
   if (m.material == 0 || dialogs::dialog_window_by_id(kMaterialDialog) == platform::Handle::none) return;
   model::MaterialSet& set = current_set(project);
-  back_up_material(set, m.set, m.material);
   dialogs::WDialogSelect(kMaterialDialog);
   const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
+  // The stored soil type again changes nothing, not the backup for Cancel either: one choice can
+  // arrive more than once, and the later events would back up the material already reset.
   if (soil_type == shown_soil_type(set.MATERIALSOILTYPE[m.material])) return;
+  back_up_material(set, m.set, m.material);
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
   // The first model of the new list; the null material when the list has none.
   std::int32_t model_number = model::kNullMaterial;

@@ -17,6 +17,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "input/view_state.h"
 #include "model/code_labels.h"
 #include "model/limits.h"
@@ -112,6 +113,12 @@ void put_dimensions(std::int32_t layout, const std::array<double, 4>& shown) {
     return;
   }
   for (std::size_t k = 0; k < shown.size(); ++k) dialogs::WDialogPutDouble(kDimensionFields[k], shown[k]);
+}
+
+// The section type entry the dimension fields were last set for.
+dispatch::steps::ShownEntry& shown_section_type() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
 }
 
 std::string title_of(int section) {
@@ -299,6 +306,7 @@ void LOADPILESECTION(model::ProjectModel& project) {
   const auto items = section_type_items(pile_type);
   dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()),
                           menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
+  shown_section_type().shown(menu_position(kSectionTypeMenu));
   put_layout(layout, metric);
   std::array<double, 4> shown{pile.CURRENTDIMS[1], pile.CURRENTDIMS[2], pile.CURRENTDIMS[3], pile.CURRENTDIMS[4]};
   if (layout == model::kSectionUserDefined && layout != pile.CURRENTSECTIONTYPE) {
@@ -333,7 +341,11 @@ void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPileSectionDialog);
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
   pile_type = menu_position(kPileTypeMenu);
-  const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
+  // The entry shown: a driven pile's type under a bored pile shows as user-defined, and a focus
+  // move would otherwise put the default dimensions over the ones shown.
+  const int position = menu_position(kSectionTypeMenu);
+  if (!shown_section_type().changes_to(position)) return;
+  const std::int32_t type = section_type_of_menu(pile_type, position);
   auto& pile = project.PILEINFO;
   if (type == pile.CURRENTSECTIONTYPE) return;
   pile.CURRENTSECTIONTYPE = type;
@@ -419,6 +431,7 @@ void CLICKPILETYPEMENUTAB(model::ProjectModel& project) {
   pile.CURRENTDIMS[1] = length_in_units(kNewSectionDiameter, si(project));
   const auto items = section_type_items(pile_type);
   dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()), 1);
+  shown_section_type().shown(1);
   put_layout(model::kSectionCircular, si(project));
   dialogs::WDialogPutDouble(kDimensionFields[0], pile.CURRENTDIMS[1]);
   dialogs::WDialogFieldState(kLengthLabel, kHidden);

@@ -18,6 +18,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "model/input_ranges.h"
 #include "model/limits.h"
 #include "model/material_models.h"
@@ -138,6 +139,16 @@ int menu_item(int field) {
   return item;
 }
 
+// The T-Z and Q-Z models the parameter fields were last set for.
+dispatch::steps::ShownEntry& shown_tz() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+dispatch::steps::ShownEntry& shown_qz() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+
 std::string layer_digits(int layer) {
   std::array<char, 16> digits{};
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), layer);
@@ -172,6 +183,8 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   put_menu(res::input_approach::tz_model_menu, kTzModelItems, tz);
   put_menu(res::input_approach::qz_model_menu, kQzModelItems, qz);
+  shown_tz().shown(menu_item(res::input_approach::tz_model_menu));
+  shown_qz().shown(menu_item(res::input_approach::qz_model_menu));
   put_tz_parameter(project, layer, tz, Moment::opening);
   put_qz_parameter(project, layer, qz, Moment::opening);
   const auto& table = project.TZQZMODELTABLE;
@@ -207,12 +220,14 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
 
 void tz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
-  put_tz_parameter(project, layer, menu_item(res::input_approach::tz_model_menu), Moment::menu_change);
+  const int tz = menu_item(res::input_approach::tz_model_menu);
+  if (shown_tz().changes_to(tz)) put_tz_parameter(project, layer, tz, Moment::menu_change);
 }
 
 void qz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
-  put_qz_parameter(project, layer, menu_item(res::input_approach::qz_model_menu), Moment::menu_change);
+  const int qz = menu_item(res::input_approach::qz_model_menu);
+  if (shown_qz().changes_to(qz)) put_qz_parameter(project, layer, qz, Moment::menu_change);
 }
 
 }  // namespace input

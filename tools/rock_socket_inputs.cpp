@@ -134,6 +134,12 @@ bool input_dialog_current() {
   return current != nullptr && current->dialogId == kRockSocketInputDialog;
 }
 
+// The design standard the dialog's labels and factor were last set for.
+dispatch::steps::ShownEntry& shown_socket_standard() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+
 }  // namespace socket_inputs
 }  // namespace
 
@@ -145,6 +151,7 @@ void LOADROCKSOCKETLATINPUTS() {
   const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
                                                      "Limit State Design - AUS 2159"};
   dialogs::WDialogPutMenu(res::tools::rock_socket_standard_list, standards, static_cast<int>(standards.size()), in.design_standard);
+  shown_socket_standard().shown(dispatch::steps::menu_item(res::tools::rock_socket_standard_list));
   if (const int shown = wedge_rows_shown(in.method); shown >= 0) {
     for (const InputRow& row : kCommonRows) dialogs::WDialogPutDouble(row.field, in.*row.value);
     dialogs::WDialogPutDouble(res::tools::rock_socket_factor, in.factor);
@@ -182,9 +189,11 @@ void SAVEROCKSOCKETLATINPUTS() {
 void rock_socket_standard_changed() {
   using namespace socket_inputs;
   if (!input_dialog_current()) return;
+  const int standard = dispatch::steps::menu_item(res::tools::rock_socket_standard_list);
+  if (!shown_socket_standard().changes_to(standard)) return;
   // Unlike every other field, the standard reaches the record at once.
   RockSocketInput& in = rock_socket_input();
-  in.design_standard = dispatch::steps::menu_item(res::tools::rock_socket_standard_list);
+  in.design_standard = standard;
   StandardLabels labels;
   if (put_standard_labels(in.design_standard, labels)) dialogs::WDialogPutDouble(res::tools::rock_socket_factor, labels.factor, "(F9.2)");
   DRAWROCKSOCKET(in);

@@ -40,6 +40,16 @@ ToolWindow& tool_window() {
   return w;
 }
 
+// The method and the design standard the input dialog's labels and values were last set for.
+dispatch::steps::ShownEntry& shown_method() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+dispatch::steps::ShownEntry& shown_standard() {
+  static dispatch::steps::ShownEntry entry;
+  return entry;
+}
+
 struct MethodLabels {
   std::string_view label, unit;
   double maximum, value;
@@ -109,6 +119,7 @@ void read_strength(double& stored) {
 void method_changed() {
   if (!input_dialog_current()) return;
   const int method = dispatch::steps::menu_item(res::tools::short_pile_method_list);
+  if (!shown_method().changes_to(method)) return;
   DRAWSHORTPILE();
   if (!input_dialog_current()) return;
   const MethodLabels m = method_labels(method);
@@ -120,8 +131,10 @@ void method_changed() {
 
 void standard_changed() {
   if (!input_dialog_current()) return;
+  const int standard = dispatch::steps::menu_item(res::tools::short_pile_standard_list);
+  if (!shown_standard().changes_to(standard)) return;
   StandardLabels s;
-  if (standard_labels(dispatch::steps::menu_item(res::tools::short_pile_standard_list), s)) {
+  if (standard_labels(standard, s)) {
     dialogs::WDialogPutString(res::tools::short_pile_force_group, s.force_group);
     dialogs::WDialogPutString(res::tools::short_pile_factor_group, s.standard_group);
     dialogs::WDialogPutString(res::tools::short_pile_factor_label, s.factor_label);
@@ -201,6 +214,8 @@ void LOADSHORTPILEINPUTS() {
   const std::array<std::string_view, 3> standards = {"Working Load Approach", "Limit State Design - AASHTO",
                                                      "Limit State Design - AUS 2159"};
   dialogs::WDialogPutMenu(res::tools::short_pile_standard_list, standards, static_cast<int>(standards.size()), in.design_standard);
+  shown_method().shown(dispatch::steps::menu_item(res::tools::short_pile_method_list));
+  shown_standard().shown(dispatch::steps::menu_item(res::tools::short_pile_standard_list));
   const MethodLabels m = method_labels(in.method);
   dialogs::WDialogPutString(res::tools::short_pile_strength_label, m.label);
   dialogs::WDialogPutString(res::tools::short_pile_strength_unit, m.unit);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "command_output.h"
@@ -45,6 +46,7 @@ namespace pt = platform::testing;
 constexpr int kInputs = 276;
 constexpr int kUpArrow = 38;
 constexpr int kKeyA = 65;
+constexpr int kTabKey = 9;
 
 // The rows of dialog 276 by field, with the controls shown and hidden with them.
 struct DialogRow {
@@ -317,6 +319,7 @@ TEST_F(RockSocketTool, InputDialogAsAUserWorksIt) {
   const std::vector<std::string> relabelled = texts_while([] {
     pt::inject(kInputs, pt::press_key(1718, kUpArrow));
     main_window_test::dispatch_until_event(windows::kind::field_changed, 1718);
+    main_window_test::settle();
   });
   EXPECT_EQ(tools::rock_socket_input().design_standard, 1);
   EXPECT_EQ(tools::rock_socket_input().factor, 0.5);
@@ -339,6 +342,40 @@ TEST_F(RockSocketTool, InputDialogAsAUserWorksIt) {
   pt::inject(kInputs, pt::press_key(0, 27));
   main_window_test::dispatch_until_event(windows::kind::push_button, 2);
   EXPECT_FALSE(shown(kInputs));
+  windows::EventEnable(windows::kind::field_changed, 0);
+}
+
+// The focus passing the standard list, by Tab, Shift+Tab or a click that chooses nothing, leaves
+// the factor typed and the record's standard; OK stores the factor for the run.
+TEST_F(RockSocketTool, AFocusMoveThroughTheStandardListKeepsTheTypedFactor) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  main_window_test::click_menu(40065);
+  ASSERT_GT(tools::rock_socket_window(), 0);
+  const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
+  const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
+      {"Shift+Tab into the list", {pt::press_key(1353, back_tab)}},
+      {"click on the list", {pt::click(1718), pt::click(1718)}},
+  };
+  for (const auto& [what, inputs] : moves) {
+    SCOPED_TRACE(what);
+    tool_menu(40146);
+    ASSERT_TRUE(shown(kInputs));
+    // The dialog active, as the user's window is: the focus moves in it are reported.
+    platform::activate_dialog(dialogs::dialog_window_by_id(kInputs));
+    main_window_test::settle();
+    retype(kInputs, 1356, "0.60");
+    for (const pt::FieldInput& input : inputs) pt::inject(kInputs, input);
+    constexpr int kAfterInput = 4143;  // a frame timer's number
+    windows::EventTimerSet(200, kAfterInput, 2);
+    main_window_test::dispatch_until_event(windows::kind::timer, kAfterInput);
+    EXPECT_EQ(text_of(kInputs, 1356), "0.60");
+    EXPECT_EQ(text_of(kInputs, 1344), "Limit State Design - AASHTO");
+    EXPECT_EQ(tools::rock_socket_input().design_standard, 2);
+    press(kInputs, 1708);
+    EXPECT_FALSE(shown(kInputs));
+    EXPECT_DOUBLE_EQ(tools::rock_socket_input().factor, 0.6);
+    tools::rock_socket_input().factor = 0.5;
+  }
   windows::EventEnable(windows::kind::field_changed, 0);
 }
 

@@ -22,6 +22,7 @@
 #include "graphics/state.h"
 #include "command_output.h"
 #include "main_window_driver.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
@@ -51,6 +52,7 @@ constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
 constexpr int kEscapeKey = 27;
 constexpr int kKeyA = 65;
+constexpr int kTabKey = 9;
 
 struct Drawn {
   std::string text;
@@ -135,6 +137,12 @@ class ShortPileTool : public MainWindowTest {
     int status = -1;
     dialogs::NumericFieldRangeCheck(1205, value, status);
     return status == 0;
+  }
+  // Every event of the input injected so far handled, up to a timer set after it.
+  static void handle_all() {
+    constexpr int kAfterInput = 4143;  // a frame timer's number
+    windows::EventTimerSet(200, kAfterInput, 2);
+    main_window_test::dispatch_until_event(windows::kind::timer, kAfterInput);
   }
   static bool has(const std::vector<Drawn>& texts, std::string_view wanted) {
     return std::any_of(texts.begin(), texts.end(), [&](const Drawn& d) { return d.text == wanted; });
@@ -292,6 +300,61 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
   EXPECT_TRUE(shows("Resistance Reduction Factor = 0.333"));
   EXPECT_TRUE(shows("The minimum pile length required for the applied load, L = " +
                     tools::number_text(length, "(F12.2)") + " m"));
+}
+
+// The focus passing a list, by Tab, by Shift+Tab or by a click that chooses nothing, puts no
+// label or default value: what was typed stays, and so does a stored strength shown at opening;
+// OK stores it for the run. Only another method or standard relabels the dialog (above).
+TEST_F(ShortPileTool, AFocusMoveThroughAListKeepsWhatWasTyped) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  main_window_test::click_menu(40056);
+  const pt::KeyStroke tab{kTabKey, {}};
+  const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
+  struct Case {
+    std::string what;
+    int method;
+    int field;          // 1205 strength, 1356 factor
+    std::string typed;  // empty: nothing typed, the stored strength 45 shown
+    std::vector<pt::FieldInput> moves;
+    std::string shown, label;
+    double stored;
+  };
+  const std::vector<Case> cases{
+      {"Tab into the standard list", 1, 1356, "2.50", {pt::press_key(1205, tab)}, "2.50",
+       "Effective Friction Angle, Phi", 2.5},
+      {"Shift+Tab into the standard list", 1, 1356, "2.50", {pt::press_key(1353, back_tab)}, "2.50",
+       "Effective Friction Angle, Phi", 2.5},
+      {"click on the method list", 2, 1205, "40", {pt::click(1043), pt::click(1043)}, "40.00",
+       "Undrained Shear Strength, Su", 40.0},
+      {"stored strength, Tab into the method list", 2, 1205, "", {pt::press_key(1716, tab)}, "45.00",
+       "Undrained Shear Strength, Su", 45.0},
+      {"Tab into the method list", 1, 1205, "12.5", {pt::press_key(1716, tab)}, "12.50",
+       "Effective Friction Angle, Phi", 12.5},
+  };
+  tools_calc::ShortPileInput& in = tools::short_pile_input();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    in = tools_calc::ShortPileInput{};
+    in.method = c.method;
+    in.strength = 45.0;
+    tool_menu(40148);
+    ASSERT_TRUE(input_shown());
+    // The dialog active, as the user's window is: the focus moves in it are reported.
+    platform::activate_dialog(dialogs::dialog_window_by_id(tools::kShortPileInputDialog));
+    main_window_test::settle();
+    if (!c.typed.empty()) type(c.field, c.typed);
+    for (const pt::FieldInput& move : c.moves) pt::inject(tools::kShortPileInputDialog, move);
+    handle_all();
+    EXPECT_EQ(field_text(c.field), c.shown);
+    EXPECT_EQ(field_text(1204), c.label);
+    EXPECT_EQ(field_text(1345), "Factor of Safety");
+    pt::inject(tools::kShortPileInputDialog, pt::click(1716));
+    main_window_test::dispatch_until_event(windows::kind::push_button, 1716);
+    EXPECT_FALSE(input_shown());
+    EXPECT_EQ(c.field == 1356 ? in.factor : in.strength, c.stored);
+    EXPECT_EQ(in.method, c.method);
+  }
+  windows::EventEnable(windows::kind::field_changed, 0);
 }
 
 // With the tool's window open, a repaint or a resize of its picture runs the tool again: the

@@ -27,6 +27,7 @@ constexpr int kEdit = 1412;
 constexpr int kApply = 1422;
 constexpr int kMaterialOk = 1423;
 constexpr int kModelMenu = 1373;
+constexpr int kSoilTypeMenu = 1702;
 constexpr int kKeyA = 65;
 constexpr int kAfterPress = 4142;  // a frame timer's number
 constexpr int kShown = 1;
@@ -212,21 +213,34 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
 }
 
 // Cancel after a refusal puts back the material as it was when Edit opened it, although a
-// change of the model menu had stored another model with no values at once.
+// change of the soil type or model menu had stored another model with no values at once. A name
+// typed first makes the menu report one choice more than once.
 TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
-  const std::array<double, 8> slots{18, 50, 0, 0, 0, 0, 0, 2};
-  edit(1, 1, 3, 101, slots);
-  windows::EventEnable(windows::kind::field_changed, 1);
-  pt::inject(input::kMaterialDialog, pt::press_key(kModelMenu, kDownKey));
-  dispatch_until(windows::kind::field_changed, kModelMenu);
-  EXPECT_EQ(set().MODELNUMBER[2], 102) << "a model change is stored at once";
-  EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
-  put(1369, 0.0);
-  pt::answer_message_box(answer::cancel);
-  click(kMaterialOk, input::kMaterialDialog);
-  EXPECT_FALSE(shown(input::kMaterialDialog));
-  EXPECT_EQ(set().MODELNUMBER[2], 101);
-  EXPECT_EQ(stored_slots(), slots);
+  struct Case {
+    int menu;
+    bool named;
+  };
+  for (const Case& c : {Case{kSoilTypeMenu, true}, Case{kSoilTypeMenu, false}, Case{kModelMenu, true},
+                        Case{kModelMenu, false}}) {
+    SCOPED_TRACE(testing::Message() << "menu " << c.menu << (c.named ? ", name typed first" : ""));
+    const std::array<double, 8> slots{18, 50, 0, 0, 0, 0, 0, 2};
+    edit(1, 1, model::kSoilCohesive, 101, slots);
+    if (c.named) type_over(1416, "Stiff clay");
+    pt::inject(input::kMaterialDialog, pt::press_key(c.menu, kDownKey));
+    dispatch_until(windows::kind::field_changed, c.menu);
+    views_test::settle();
+    EXPECT_NE(set().MODELNUMBER[2], 101) << "a menu change is stored at once";
+    EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
+    put(1369, 0.0);
+    pt::answer_message_box(answer::cancel);
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_FALSE(shown(input::kMaterialDialog));
+    EXPECT_EQ(set().MATERIALSOILTYPE[2], model::kSoilCohesive);
+    EXPECT_EQ(set().MODELNUMBER[2], 101);
+    EXPECT_EQ(stored_slots(), slots);
+    EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Soil 2");
+    click(kOk);
+  }
 }
 
 // Another material's name typed in, then another model chosen from the menu: the change stores

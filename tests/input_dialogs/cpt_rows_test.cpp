@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capacity/cpt_interpretation.h"
@@ -452,6 +453,42 @@ TEST_F(CptRows, TheLayoutDialogStoresThePickedPanel) {
     press();
     EXPECT_FALSE(shown(plots::cpt_plot_layout_dialog));
     EXPECT_EQ(project().CPTPLOTCOLUMNS[2], chosen);
+  }
+}
+
+// The focus passing the item list by Shift+Tab leaves the range typed, which OK stores, or the
+// stored range shown.
+TEST_F(CptRows, AFocusMoveOntoTheItemListKeepsTheTypedRange) {
+  add_cpts(1);
+  cpt::CALCULATEDISPLAYCPTDATASIDMORA(project(), 1, 1);
+  const pt::KeyStroke back_tab{9, platform::Modifiers{false, true, false}};
+  const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
+      {"nothing typed, Shift+Tab", {pt::press_key(plots::min_value, back_tab)}},
+      {"Shift+Tab", {pt::press_key(plots::min_value, back_tab)}},
+  };
+  for (const auto& [what, inputs] : moves) {
+    SCOPED_TRACE(what);
+    project().CPTPLOTLAYOUT.PANEL = 1;
+    project().CPTPLOTCOLUMNS[1] = 1;
+    project().CPTPLOTLAYOUT.XMIN[1] = 0.5;
+    project().CPTPLOTLAYOUT.XMAX[1] = 30.0;
+    dialogs::WDialogLoad(plots::cpt_plot_layout_dialog);
+    cpt::OPENPLOTSELECTION(project(), 1);
+    show(plots::cpt_plot_layout_dialog);
+    const bool typed = what != "nothing typed, Shift+Tab";
+    if (typed) {
+      retype(plots::cpt_plot_layout_dialog, plots::min_value, "0.75");
+      retype(plots::cpt_plot_layout_dialog, plots::max_value, "40");
+    }
+    for (const pt::FieldInput& input : inputs) pt::inject(plots::cpt_plot_layout_dialog, input);
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
+    EXPECT_DOUBLE_EQ(number(plots::cpt_plot_layout_dialog, plots::min_value), typed ? 0.75 : 0.5);
+    EXPECT_DOUBLE_EQ(number(plots::cpt_plot_layout_dialog, plots::max_value), typed ? 40.0 : 30.0);
+    click(plots::cpt_plot_layout_dialog, plots::cpt_plot_layout_ok_button);
+    EXPECT_FALSE(shown(plots::cpt_plot_layout_dialog));
+    EXPECT_DOUBLE_EQ(project().CPTPLOTLAYOUT.XMIN[1], typed ? 0.75 : 0.5);
+    EXPECT_DOUBLE_EQ(project().CPTPLOTLAYOUT.XMAX[1], typed ? 40.0 : 30.0);
   }
 }
 

@@ -279,6 +279,37 @@ TEST_F(DesignApproach, SlsBoxesPresetTheAnnexFactors) {
   }
 }
 
+// The focus passing the SLS box by Tab or Shift+Tab presets nothing: the factors typed stay, and
+// OK stores them with the flag as it was.
+TEST_F(DesignApproach, AFocusMoveOntoTheSlsBoxKeepsTheTypedFactors) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  constexpr int kTabKey = 9;
+  const pt::KeyStroke tab{kTabKey, {}};
+  const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
+  for (const Annex& a : kAnnexes) {
+    for (const int stored : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "standard " << a.standard << ", SLS " << stored);
+      DesignFactors& f = project().DESIGNFACTORS;
+      f.STANDARD = a.standard;
+      f.SLSCHECK = stored;
+      project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+      open();
+      type(a.dialog, 1414, "2.22");
+      type(a.dialog, 1417, "2.44");
+      pt::inject(a.dialog, pt::press_key(1422, tab));
+      pt::inject(a.dialog, pt::press_key(1423, back_tab));
+      windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+      dispatch_until(windows::kind::timer, 4143);
+      EXPECT_DOUBLE_EQ(field_double(a.dialog, 1414), 2.22);
+      EXPECT_DOUBLE_EQ(field_double(a.dialog, 1417), 2.44);
+      click(a.dialog, a.ok);
+      EXPECT_EQ(f.SLSCHECK, stored);
+      EXPECT_DOUBLE_EQ(f.SHAFTFACTOR1, 2.22);
+      EXPECT_DOUBLE_EQ(f.TENSIONFACTOR1, 2.44);
+    }
+  }
+}
+
 // The box shows the stored flag each time the dialog opens, whatever the user left in it.
 TEST_F(DesignApproach, SlsBoxShowsTheStoredFlag) {
   for (const Annex& a : kAnnexes) {

@@ -65,6 +65,7 @@ constexpr int kGroup = 1700;
 constexpr int kHomeKey = 36;
 constexpr int kEscapeKey = 27;
 constexpr int kDownKey = 40;
+constexpr int kTabKey = 9;
 constexpr int kShown = 1;
 constexpr int kHidden = 3;
 
@@ -553,8 +554,10 @@ TEST_F(PileSections, ABoredPileStoresItsThirdTypeAsUserDefined) {
 }
 
 // A driven-pile section opened under a bored pile shows the perimeter and gross area of the
-// stored section, so that OK keeps what the pile bears on as an equivalent user-defined one.
+// stored section, so that OK keeps what the pile bears on as an equivalent user-defined one. The
+// focus passing the section type menu (Tab, a click that chooses nothing) puts no defaults.
 TEST_F(PileSections, ADrivenSectionUnderABoredPileKeepsItsPerimeterAndArea) {
+  windows::EventEnable(windows::kind::field_changed, 1);
   struct Case {
     std::int32_t type;
     std::vector<double> dims;
@@ -572,6 +575,13 @@ TEST_F(PileSections, ADrivenSectionUnderABoredPileKeepsItsPerimeterAndArea) {
     project().ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
     open_from_menu();
     EXPECT_EQ(menu_of(222, kSectionTypeMenu), 3) << c.type;
+    EXPECT_NEAR(value_of(kD1), perimeter, 1e-12) << c.type;
+    EXPECT_NEAR(value_of(kD2), gross, 1e-12) << c.type;
+    pt::inject(222, pt::press_key(kPileTypeMenu, kTabKey));
+    pt::inject(222, pt::click(kSectionTypeMenu));
+    pt::inject(222, pt::click(kSectionTypeMenu));
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
     EXPECT_NEAR(value_of(kD1), perimeter, 1e-12) << c.type;
     EXPECT_NEAR(value_of(kD2), gross, 1e-12) << c.type;
     click(222, kOk);

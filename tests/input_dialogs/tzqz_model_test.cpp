@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input_summaries.h"
@@ -30,6 +31,7 @@ constexpr int kQzMenu = 1597;
 constexpr int kApply = 1687;
 constexpr int kOk = 1676;
 constexpr int kDownKey = 40;
+constexpr int kUpKey = 38;
 
 class AdvancedInput : public InputDialogs {
  protected:
@@ -280,12 +282,13 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
     std::string label;  // empty: the parameter hidden
     double value;
   };
+  // Each case another entry: the entry shown chosen again changes nothing.
   const std::vector<TzCase> tz{
       {1, 1, "API Residual Ratio", 0.2},
       {5, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", 2000.0},
+      {8, 2, "Rock mass modulus, Em (lbf/ft^2)", 2000.0},
       {5, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", 2000.0},
       {8, 1, "Rock mass modulus, Em (kPa)", 2000.0},
-      {8, 2, "Rock mass modulus, Em (lbf/ft^2)", 2000.0},
       {2, 1, "", 0.0},
       {9, 1, "", 0.0},
   };
@@ -309,8 +312,8 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
   const std::vector<QzCase> qz{
       {3, 1, "Strain Factor, Eps50", 0.002, -1.0},
       {7, 1, "Young's Modulus, E (kN/m^2)", 4000.0, 0.02},
-      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
       {1, 1, "", 0.0, -1.0},
+      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
       {8, 1, "", 0.0, -1.0},
   };
   for (const QzCase& c : qz) {
@@ -337,6 +340,51 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
   choose(1596, 1);
   EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 5.5);
   EXPECT_TRUE(visible(kDialog, 1660));
+}
+
+// The focus passing a model menu by Tab or Shift+Tab leaves the parameters typed, and OK stores
+// them; the models chosen 5 -> 8 -> 5 show the layer's stored modulus again under the first
+// model's label.
+TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  constexpr int kTabKey = 9;
+  const pt::KeyStroke tab{kTabKey, {}};
+  const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
+  const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
+      {"Shift+Tab into each menu", {pt::press_key(1660, back_tab), pt::press_key(1661, back_tab)}},
+      {"Tab into the Q-Z menu", {pt::press_key(1660, tab)}},
+  };
+  auto& table = project().TZQZMODELTABLE;
+  for (const auto& [what, inputs] : moves) {
+    SCOPED_TRACE(what);
+    one_layer(1, 101);
+    table.TZMODEL[1] = 5;
+    table.QZMODEL[1] = 7;
+    table.TZMODULUS[1] = 2000.0;
+    table.QZMODULUS[1] = 4000.0;
+    table.QZPOISSON[1] = 0.3;
+    open(1);
+    type(kDialog, 1660, "3500");
+    type(kDialog, 1661, "45000");
+    type(kDialog, 1663, "0.25");
+    for (const pt::FieldInput& input : inputs) pt::inject(kDialog, input);
+    windows::EventTimerSet(200, 4143, 2);  // a frame timer's number, after the input
+    dispatch_until(windows::kind::timer, 4143);
+    EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 3500.0);
+    EXPECT_DOUBLE_EQ(field_double(kDialog, 1661), 45000.0);
+    EXPECT_DOUBLE_EQ(field_double(kDialog, 1663), 0.25);
+    click(kDialog, kOk);
+    EXPECT_EQ(table.TZMODULUS[1], 3500.0);
+    EXPECT_EQ(table.QZMODULUS[1], 45000.0);
+    EXPECT_EQ(table.QZPOISSON[1], 0.25);
+  }
+  open(1);
+  type(kDialog, 1660, "777");
+  for (const int key : {kDownKey, kDownKey, kDownKey, kUpKey, kUpKey, kUpKey}) change(kDialog, kTzMenu, pt::press_key(kTzMenu, key));
+  EXPECT_EQ(menu(kTzMenu), 5);
+  EXPECT_EQ(field_text(kDialog, 1659), "Initial modulus of shaft resistance, Ef (kPa/m)");
+  EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 3500.0);
+  close_box(kDialog);
 }
 
 // The title names the layer by its digits; OK stores the menus, the chosen models' parameters

@@ -43,7 +43,8 @@ void PLOTCPTDATA1(const model::ProjectModel& project, const capacity::CptWork& w
 void OPENPLOTSELECTION(const model::ProjectModel& project, std::int32_t unit_system);
 
 // Another item chosen in dialog 275: the title names it and the two fields show the smallest and
-// largest of its values; the stored layout is left alone.
+// largest of its values; the stored layout is left alone. The item shown (the focus moved onto
+// the list) changes nothing.
 void CLICKPLOTSELECTIONMENU(const capacity::CptWork& work, std::int32_t unit_system);
 
 // Dialog 275 read back into the current panel's item, minimum and maximum.

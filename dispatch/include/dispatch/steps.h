@@ -13,4 +13,22 @@ void show(int dialog);
 // The selected item of a list or combo of the selected dialog (0 when none).
 [[nodiscard]] int menu_item(int field);
 
+// The entry of a menu or box that a dialog's labels and default values were last set for. The
+// routine that fills the dialog sets it; a field change acts only on another entry, which it
+// keeps. Departure: the field-change rows that put stored or default values would otherwise act
+// on every event of their field, the focus moving onto it included, and put them over what the
+// user typed; the focus move, or the same entry chosen again, is no change here.
+class ShownEntry {
+ public:
+  void shown(int entry) { entry_ = entry; }
+  [[nodiscard]] bool changes_to(int entry) {
+    if (entry == entry_) return false;
+    entry_ = entry;
+    return true;
+  }
+
+ private:
+  int entry_ = 0;
+};
+
 }  // namespace dispatch::steps

@@ -30,7 +30,9 @@ void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t sta
 void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project);
 
 // The SLS box of the Singapore (176) or Malaysia (192) dialog changed: SLSCHECK follows it, the
-// annex's factors for the pile type are preset, and the fields show them; the loads are kept.
+// annex's factors for the pile type are preset, and the fields show them; the loads are kept. A
+// box that shows the tick the factors were last preset for (the focus moved onto it) changes
+// nothing.
 void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset);
 void CLICKSLSMALAYCHECK(model::ProjectModel& project, StandardPreset preset);
 

@@ -40,7 +40,8 @@ void UPDATEPILESECTIONLIST(const model::ProjectModel& project, bool input_locked
 void LOADPILESECTION(model::ProjectModel& project);
 // Reads dialog 222 back into the chosen section and the project's pile type.
 void SAVEPILESECTION(model::ProjectModel& project);
-// The section-type menu 1308 changed: the layout and default dimensions of the new type.
+// The section-type menu 1308 changed: the layout and default dimensions of the new type. The
+// entry shown (the focus moved onto the menu) changes nothing.
 void CLICKPILESECTIONMENUTAB(model::ProjectModel& project);
 // Handlers no command reaches: an empty one, and a pile-type change that starts a circular
 // section of 1.2.

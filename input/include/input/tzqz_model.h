@@ -32,9 +32,9 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer);
 // two limits.
 void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer);
 
-// A menu of dialog 242 changed: the chosen model's parameter field with the edited layer's
-// value (a layer outside the table leaves the value shown), the user-curve button; nothing is
-// stored.
+// A menu of dialog 242 changed to another model: the chosen model's parameter field with the
+// edited layer's value (a layer outside the table leaves the value shown), the user-curve button;
+// nothing is stored. The model shown (the focus moved onto the menu) changes nothing.
 void tz_model_menu_changed(const model::ProjectModel& project, int layer);
 void qz_model_menu_changed(const model::ProjectModel& project, int layer);
 
