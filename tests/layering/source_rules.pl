@@ -43,9 +43,10 @@ my $header = qr/\.(?:h|hpp)$/;
 sub match_lines {
   my ($f, $re, $blank) = @_;
   my $t = $blank ? blanked_of($f) : text_of($f);
-  return () unless defined $t;
+  return () unless defined $t && $t =~ /$re/;
   my @lines = split /\n/, text_of($f), -1;
   my (%seen, @out);
+  pos($t) = undef;
   while ($t =~ /$re/g) {
     my $n = line_at($t, $-[0]);
     (my $code = $lines[$n - 1]) =~ s/^\s+|\s+$//g;
@@ -95,7 +96,9 @@ my $libs = join "|", @libs;
     my $t = text_of($f) // next;
     # The words first, which is quicker than the patterns over every file.
     next unless grep({ index($t, $_) >= 0 } qw(printf scanf strto wcsto std::sto to_string to_wstring stream
-                                              std::c std::w std::locale std::use_facet std::num_ format print))
+                                              std::cout std::cerr std::clog std::cin std::wc std::locale
+                                              std::use_facet std::num_ std::format std::vformat std::print
+                                              format_to))
                 || $t =~ /ato(?:f|i|l|ll)\s*\(|#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale|ostream|istream|iosfwd|streambuf)>/;
     my %seen;
     print "2\t$_->[0]: $say: $_->[1]; $advice\n"
@@ -161,7 +164,7 @@ my $libs = join "|", @libs;
       $n++;
       my @why;
       my $digits = $code =~ /\d/;
-      if ($digits && $code =~ /[=!<>]=?\s*\d|\d\s*[=!<>]/) {
+      if ($digits && $code =~ /(?:[=!<>]=|[<>])\s*\d|\d\s*(?:[=!<>]=|[<>])/) {
         while ($code =~ /([A-Za-z_]\w*)$index\s*(?:==|!=|<=|>=|<|>)\s*(\d+)(?![\w.])/g) {
           push @why, "$1 against $2" if $model_name->($1, $2);
         }
