@@ -190,13 +190,14 @@ check_list() {  # NAME, what to do instead, then "file" entries; reads the files
 
 # ---- 5. long files ----
 found 5 > "$scratch/long_files"
-check_list "rule 5 (long files): over 1,500 lines" "split it by what its parts do" "${long_files[@]}" \
+check_list "rule 5 (long files): over 1,500 lines" "split it by what its parts do, or give its reason in long_files" "${long_files[@]}" \
   < "$scratch/long_files"
 
 # ---- 6. app/ headers stay in the main program ----
 found 6 > "$scratch/app_includes"
 check_list "rule 6 (app/ headers): includes a header of app/ or tests/app/" \
-  "move what it needs into a folder below app/ and include it from there" "${app_programs[@]}" "${app_violators[@]}" \
+  "move what it needs into a folder below app/ and include it from there (a file that runs the whole program: app_programs, with why)" \
+  "${app_programs[@]}" "${app_violators[@]}" \
   < "$scratch/app_includes"
 
 # ---- 7. the README's links column is the build's ----
