@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# House rules that a compiler cannot check, run as a test:
-#  1. only platform/ (and its tests) includes Qt headers, or the Qt bridge of platform/; only
-#     platform/ includes the sound player's (libcanberra);
-#  2. the libraries use no locale-dependent number conversion: numbers become text and text
-#     becomes numbers only through the conversion routines of toolkit/services;
-#  3. statuses by name: outside tests no ErrorReport( is given a bare number that has a name in
-#     toolkit/services/include/services/statuses.h (a number without a name may stay bare);
+# House rules that a compiler cannot check, run as a test. The rules read C++ files by their
+# names: .h, .hpp, .cpp and .inc. Each complaint names the file, the line where it can, the rule
+# and what to write instead.
+#  1. only platform/ (and its tests) includes Qt headers (<QString>, <QtCore/...>, or the file
+#     names <qstring.h>), or the Qt bridge of platform/; only platform/ includes the sound
+#     player's (libcanberra). Read are the C++ files of every folder: the libraries, dispatch/,
+#     app/, resources/, the tests, the benchmarks and the fuzzers;
+#  2. the libraries (toolkit, platform, dispatch and the application's folders) use no
+#     locale-dependent number conversion: numbers become text and text becomes numbers only
+#     through the conversion routines of toolkit/services (or std::to_chars and std::from_chars).
+#     Refused are the C calls (strto*, wcsto*, ato*, the printf and scanf families, their wide
+#     forms), std::sto*, std::to_string and std::to_wstring, the streams (their headers, iostream,
+#     sstream, fstream, iomanip, ostream, istream, iosfwd, streambuf and locale, and the names
+#     std::...stream, std::cout ..., std::locale), and a std::format (format_to, print) whose
+#     format string, the first literal of the call, asks for the locale ({:L}). Comments and
+#     literals are left out, and a call may span lines;
+#  3. statuses by name: in no C++ file outside tests/ is ErrorReport( given a bare number that
+#     has a name in toolkit/services/include/services/statuses.h (a number without a name may
+#     stay bare); a call may span lines, comments are left out;
 #  4. material model numbers by the table: outside model/material_models.cpp (the table) and
 #     capacity/method_cases.cpp (the capacity engine's cases) no code of the application's
 #     folders (model, capacity, settlement, profile, input, cpt, results, reports, tools, app)
 #     compares a material model number with a bare number. Comments and string literals are left
 #     out; a line is refused when it has
 #       a. a name containing "model" (any case: model, model_number, MODELNUMBER, tz_model)
-#          compared (==, !=, <, <=, >, >=; an index such as NAME[m] allowed) with an integer
-#          literal above 0, on either side;
+#          compared (==, !=, <, <=, >, >=; an index such as NAME[m], nested or several,
+#          allowed) with an integer literal above 0, on either side (a literal on the left of a
+#          bare < or > with spaces around it, so that std::array<int, 3> models is none);
 #       b. a name ending in "number" (number, row->number, MODELNUMBER) compared with a number
 #          of the material table;
 #       c. one name compared by == or != (or given with two bounds to a range helper such as
@@ -27,12 +40,16 @@
 #          which a text scan cannot tell apart. The limit: in a listed file, the listed name
 #          compared with a model number passes; < and > against a neutral name pass everywhere
 #          (a depth or a count is compared with 100 and 200 as often as a model is).
+#     toolkit/ is not read: its colour models and the like are no material models.
 #     The numbers of the material table are read from its rows (Row{NNN, ...}), so a new model
 #     joins the check. A rule that depends on the number belongs in a column of the table;
 #  5. no file outside tests/ of more than 1,500 lines (C++, Python, shell, CMake and resource
 #     files) unless the list below gives its reason;
 #  6. app/ is the main program: no file outside app/ and tests/app/ includes a header of app/ or
-#     of tests/app/ (whose drivers stand for the program), except the files listed below;
+#     of tests/app/ (whose drivers stand for the program), except the files listed below. An
+#     include is read in quotes or angle brackets, by its path from the root (app/...,
+#     tests/app/...), by a path from the file's folder (../app/...), or by the bare name of a
+#     header of app/ or tests/app/ that the file's own folder lacks;
 #  7. the README's layout table is the build's: every target a folder's CMakeLists.txt declares
 #     (fundara_library, add_library, add_executable; tests/, bench/ and fuzz/ aside) has a row,
 #     and each row's links column names exactly what its targets link (the DEPS of
@@ -49,8 +66,9 @@
 #  8. the toolkit's and the platform's slots say why they are slots. A slot is a member or a
 #     variable declared in a header (.h, .hpp) of toolkit/ or platform/ whose type is a
 #     std::function, a function pointer (R (*name)(...)) or a name that such a header defines as
-#     either (using Name = R (*)(...), using Name = std::function<...>), over one line or
-#     several; and a slot kept out of sight behind a routine: an accessor returning such a type
+#     either (using Name = R (*)(...), using Name = std::function<...>), or a pointer to a
+#     function type such a header names (using Name = R(...); typedef R Name(...); a Name*),
+#     over one line or several; and a slot kept out of sight behind a routine: an accessor returning such a type
 #     by reference (Name& name()), or a setter (set_..., respond_to_..., ...Set) taking one. A
 #     parameter of any other routine, a routine returning such a value and a type alias are
 #     none. Each slot has a comment line starting "// Why:" among the comment lines directly
@@ -67,17 +85,22 @@
 #          picture, alone or ending a snake_case name (define_button, main_command), or dialogId
 #          or resourceId (so every WDialog... call that takes a dialog or field, the WGrid... and
 #          menu calls, the dispatch's steps and register_... rows, and the application's own
-#          helpers such as loaded(dialog) and selection(field); WDialogTitle's icon is none, the
-#          resource files giving icons no names). A routine a header declares holds for every
+#          helpers such as loaded(dialog) and selection(field), member routines among them,
+#          called through . or -> too; WDialogTitle's icon is none, the resource files giving
+#          icons no names). A routine a header declares holds for every
 #          file, one a source file declares for that file. Grid 0 (the current grid editor
 #          window's own grid) is no id; a parameter of a declaration and a lambda are none. Such
 #          an argument is refused as a bare number, and as a constant of the file or of the
-#          application's headers (constexpr int kGrid = 1038;) whose number the resource files
-#          name (a name-shaped word right after the number, no word of the format the resource
-#          parser knows), unless the comment lines right above the constant, or above the
-#          constants it stands among, give the reason with the words "no resource" (a number
-#          that names another dialog's control there, say). The same constant passed where no
-#          id is taken (a colour, a length) passes;
+#          application's headers whose number the resource files name (a name-shaped word right
+#          after the number, no word of the format the resource parser knows): constexpr or
+#          const, int, a fixed-width int or auto, given by = or in braces (constexpr int
+#          kGrid = 1038; kGrid{1038}), an enumerator given its number (enum { kGrid = 1038 }) or
+#          a #define of a bare number; unless the comment lines right above the constant, or
+#          above the constants it stands among (or above its enum), give the reason with the
+#          words "no resource" (a number that names another dialog's control there, say). An
+#          enumerator numbered by its place (no = N) and a constant or #define computed from
+#          others are not read: a text scan does not evaluate them. The same constant passed
+#          where no id is taken (a colour, a length) passes;
 #       b. any id of a row's on({...}) and the first field of a lock-table row ({ID, Where::...});
 #       c. a table's rows (lists in braces side by side in a list, of as many cells): a cell
 #          whose column holds a named id in another row;
@@ -138,44 +161,15 @@ perl "$rules_dir/source_rules.pl" "statuses=$statuses" "table=$table" \
        "other_numberings=$(printf '%s\n' "${other_numberings[@]}")" < "$scratch/files" > "$scratch/found" || status=1
 found() { sed -n "s/^$1\t//p" "$scratch/found"; }
 
-qt=$(found 1q)
-if [[ -n $qt ]]; then
-  echo "Qt headers included outside platform/:"; echo "$qt"; status=1
-fi
-# The Qt bridge hands out Qt widgets; it is for the platform's own tests.
-bridge=$(found 1b)
-if [[ -n $bridge ]]; then
-  echo "platform/qt_bridge.h included outside platform/ and tests/platform/:"; echo "$bridge"; status=1
-fi
-# The desktop's sound player is an outside service like Qt: platform/ alone talks to it.
-sound=$(found 1s)
-if [[ -n $sound ]]; then
-  echo "The sound player's header included outside platform/:"; echo "$sound"; status=1
-fi
-
-num=$(found 2)
-if [[ -n $num ]]; then
-  echo "Locale-dependent number conversion in library code (use the services conversion routines):"
-  echo "$num"; status=1
-fi
-
-# ---- 3. statuses by name ----
-bare=$(found 3)
-if [[ -n $bare ]]; then
-  echo "ErrorReport with a bare number that has a name in $statuses (use services::status::k...):"
-  echo "$bare"; status=1
-fi
-
-# ---- 4. material model numbers by the table ----
-models=$(found 4)
-if [[ -n $models ]]; then
-  echo "Material model numbers compared outside the material table (add a column to $table):"
-  echo "$models"; status=1
-fi
+# Rules 1 to 4 name the file, the line, the rule and what to write instead.
+for rule in 1q 1b 1s 2 3 4; do
+  lines=$(found $rule)
+  if [[ -n $lines ]]; then echo "$lines"; status=1; fi
+done
 
 # Files listed in a rule's list must exist and must still need their entry.
-check_list() {  # NAME, then "file" entries; reads the files that break the rule from stdin
-  local name=$1; shift
+check_list() {  # NAME, what to do instead, then "file" entries; reads the files that break the rule from stdin
+  local name=$1 instead=$2; shift 2
   local found entry
   found=$(cat)
   local listed=()
@@ -184,23 +178,26 @@ check_list() {  # NAME, then "file" entries; reads the files that break the rule
   while IFS= read -r f; do
     [[ -z $f ]] && continue
     if ! printf '%s\n' "${listed[@]}" | grep -qxF -- "$f"; then
-      echo "$name: $f is not listed"; status=1
+      echo "$f: $name: $instead"; status=1
     fi
   done <<< "$found"
   for f in "${listed[@]}"; do
     if ! grep -qxF -- "$f" <<< "$found"; then
-      echo "$name: $f is listed but no longer breaks the rule (or is gone): remove its entry"; status=1
+      echo "$f: $name: listed but no longer breaks the rule (or is gone): remove its entry"; status=1
     fi
   done
 }
 
 # ---- 5. long files ----
 found 5 > "$scratch/long_files"
-check_list "file over 1,500 lines" "${long_files[@]}" < "$scratch/long_files"
+check_list "rule 5 (long files): over 1,500 lines" "split it by what its parts do, or give its reason in long_files" "${long_files[@]}" \
+  < "$scratch/long_files"
 
 # ---- 6. app/ headers stay in the main program ----
 found 6 > "$scratch/app_includes"
-check_list "app/ header included outside app/" "${app_programs[@]}" "${app_violators[@]}" \
+check_list "rule 6 (app/ headers): includes a header of app/ or tests/app/" \
+  "move what it needs into a folder below app/ and include it from there (a file that runs the whole program: app_programs, with why)" \
+  "${app_programs[@]}" "${app_violators[@]}" \
   < "$scratch/app_includes"
 
 # ---- 7. the README's links column is the build's ----
@@ -343,7 +340,7 @@ while IFS= read -r hit; do
 done <<< "$bare_id_lines"
 # Only the staleness of the list is left to check_list: the lines above name every other file.
 cut -d: -f1 <<< "$bare_id_lines" | sort -u | grep -xF -f <(printf '%s\n' "${listed_ids[@]}") |
-  check_list "bare resource id" "${bare_ids[@]}"
+  check_list "rule 9 (resource ids): bare resource ids" "use the res:: names" "${bare_ids[@]}"
 
 [[ $status -eq 0 ]] && echo "layering rules hold"
 exit $status

@@ -1,4 +1,4 @@
-# The house rules that read the source files (4, 5, 6, 8 and 9 of check_includes.sh, which
+# The house rules that read the source files (1 to 6, 8 and 9 of check_includes.sh, which
 # describes them): every file is read once, its comments and literals blanked once, and each rule
 # looks at what it needs. Run from the source root with the file list on standard input; the
 # settings come as NAME=VALUE arguments (lists one entry a line). Each line printed starts with the
@@ -36,53 +36,96 @@ sub line_at { my ($t, $at) = @_; return 1 + (() = substr($t, 0, $at) =~ /\n/g) }
 my $cxx = qr/\.(?:cpp|h|hpp|inc)$/;
 my $header = qr/\.(?:h|hpp)$/;
 
-# The lines of a file that match, as grep -n gives them (a pattern anchored at ^ carries /m:
-# the whole text is tried first).
-sub grep_lines {
-  my ($f, $re, $quick) = @_;
-  my $t = text_of($f) // return ();
-  return () if defined $quick && index($t, $quick) < 0;
-  return () unless $t =~ /$re/m;
-  my ($n, @out) = (0);
-  for my $line (split /\n/, $t) { $n++; push @out, "$f:$n:$line" if $line =~ $re }
+# The places in a file's text (the whole of it, so that a match may span lines) where a pattern
+# matches, one per line: the file and line ("file:line") where the match starts, and the line's
+# text. The pattern is tried on the blanked text when asked, so that comments and literals stay
+# out.
+sub match_lines {
+  my ($f, $re, $blank) = @_;
+  my $t = $blank ? blanked_of($f) : text_of($f);
+  return () unless defined $t && $t =~ /$re/;
+  my @lines = split /\n/, text_of($f), -1;
+  my (%seen, @out);
+  pos($t) = undef;
+  while ($t =~ /$re/g) {
+    my $n = line_at($t, $-[0]);
+    (my $code = $lines[$n - 1]) =~ s/^\s+|\s+$//g;
+    push @out, ["$f:$n", $code] unless $seen{$n}++;
+  }
   return @out;
 }
-my @libs = qw(toolkit model capacity settlement app profile input cpt results reports tools);
+my @libs = qw(toolkit model capacity settlement app profile input cpt results reports tools dispatch);
 my $libs = join "|", @libs;
 
 # ---- 1. Qt, its bridge and the sound player only in platform/ ----
+# Every C++ file outside platform/ (and, for Qt and its bridge, outside platform/'s tests): the
+# libraries, dispatch/, app/, the build tools, the tests, the benchmarks and the fuzzers.
 {
-  my @mine = grep { m{^(?:$libs|tests|bench|fuzz)/} && /\.(?:h|hpp|cpp)$/ } @files;
-  my @outside = grep { !m{^tests/platform/} } @mine;
-  print "1q\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*\/)/m, "include") } @outside;
-  print "1b\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]platform\/qt_bridge\.h/m, "qt_bridge") } @outside;
-  print "1s\t$_\n" for map { grep_lines($_, qr/^\s*#\s*include\s*[<"]canberra/m, "canberra") } @mine;
+  my @mine = grep { !m{^platform/} && /$cxx/ } @files;
+  # Qt's headers by their class names (<QString>, <QtCore/...>) and by their file names (<qstring.h>).
+  my $qt = qr/^\s*#\s*include\s*[<"](?:Q[A-Za-z]+|Qt[A-Za-z]*\/|q[a-z0-9_]+\.h[">])/m;
+  my $say = "rule 1 (Qt and the sound player only in platform/)";
+  for my $f (@mine) {
+    my $t = text_of($f) // next;
+    next unless index($t, "include") >= 0;
+    if ($f !~ m{^tests/platform/}) {
+      print "1q\t$_->[0]: $say: $_->[1]; reach Qt through platform/'s own routines\n" for match_lines($f, $qt);
+      print "1b\t$_->[0]: $say: $_->[1]; the Qt bridge is for platform/'s own tests\n"
+        for match_lines($f, qr/^\s*#\s*include\s*[<"]platform\/qt_bridge\.h/m);
+    }
+    print "1s\t$_->[0]: $say: $_->[1]; play sounds through platform/'s routines\n"
+      for match_lines($f, qr/^\s*#\s*include\s*[<"]canberra/m);
+  }
 }
 
 # ---- 2. no locale-dependent number conversion in the libraries ----
 {
-  my $calls = qr/\b(strto(d|f|ld|l|ll|ul|ull)|ato[fil]|s?n?printf|v?s?n?printf|fprintf|sscanf|scanf|fscanf|std::sto(d|f|i|l|ll|ul|ull)|std::to_string)\s*\(/;
-  my $streams = qr/^\s*#\s*include\s*<(iostream|sstream|iomanip|fstream|locale)>/m;
-  for my $f (grep { m{^(?:$libs|platform)/} && /\.(?:h|cpp)$/ } @files) {
+  my $calls = qr/\b(?:(?:std::)?(?:strto|wcsto)(?:d|f|ld|l|ll|ul|ull|imax|umax)|(?:std::)?ato(?:f|i|l|ll)
+                   |(?:std::)?v?(?:s|f|sn)?w?printf|(?:std::)?v?(?:s|f)?w?scanf
+                   |std::sto(?:d|f|ld|i|l|ll|ul|ull)|std::to_w?string)\s*\(/x;
+  # The streams, whose numbers follow the global locale, by their headers and by their names.
+  my $streams = qr/^\s*\#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale|ostream|istream|iosfwd|streambuf)>
+                   |\bstd::(?:w|basic_)?(?:i|o|io)?(?:string|f)?stream\b|\bstd::w?(?:cout|cerr|clog|cin)\b
+                   |\bstd::(?:locale|use_facet|num_put|num_get)\b/mx;
+  # A format whose replacement field asks for the locale ({:L}, {0:.2Lf}).
+  my $format = qr/\bstd::(?:v?format|format_to(?:_n)?|print(?:ln)?)\s*\(\s*(?:[^"();]*,\s*)?(?:L|u8)?"(?:[^"\\\n]|\\.)*\{[^{}"]*:[^{}"]*L[^{}"]*\}/;
+  my $say = "rule 2 (locale-free numbers)";
+  my $advice = "convert through services/number_text.h (IDoubleToString, IStringToDouble, CStringToDoubleQuiet ...)"
+             . " or std::to_chars and std::from_chars";
+  for my $f (grep { m{^(?:$libs|platform)/} && /$cxx/ } @files) {
     my $t = text_of($f) // next;
-    # The words first, which is quicker than the pattern over every file.
-    next unless grep({ index($t, $_) >= 0 } qw(printf scanf strto std::sto to_string))
-                || $t =~ /ato[fil]\s*\(/ || $t =~ /#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale)>/;
-    print "2\t$_\n" for grep_lines($f, qr/$calls|$streams/m);
+    # The words first, which is quicker than the patterns over every file.
+    next unless grep({ index($t, $_) >= 0 } qw(printf scanf strto wcsto std::sto to_string to_wstring stream
+                                              std::cout std::cerr std::clog std::cin std::wc std::locale
+                                              std::use_facet std::num_ std::format std::vformat std::print
+                                              format_to))
+                || $t =~ /ato(?:f|i|l|ll)\s*\(|#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale|ostream|istream|iosfwd|streambuf)>/;
+    my %seen;
+    print "2\t$_->[0]: $say: $_->[1]; $advice\n"
+      for grep { !$seen{$_->[0]}++ } match_lines($f, qr/$calls|$streams/, 1), match_lines($f, $format);
   }
 }
 
 # ---- 3. statuses by name ----
+# Every C++ file outside tests/: a call may span lines.
 {
   my $statuses = $arg{statuses};
   my $t = text_of($statuses);
-  if (!defined $t) { print "3\t$statuses not found\n" }
+  if (!defined $t) { print "3\t$statuses: rule 3 (statuses by name): not found\n" }
   else {
     my %named;
-    $named{$1 + 0} = 1 while $t =~ /\bStatus\s+k\w+\s*\{\s*(\d+)\s*,/g;
+    $named{$2 + 0} //= $1 while $t =~ /\bStatus\s+(k\w+)\s*\{\s*(\d+)\s*,/g;
     my $numbers = join("|", sort { $a <=> $b } keys %named) || "(?!)";
-    for my $f (grep { m{^(?:$libs|platform|resources|bench|fuzz)/} && /\.(?:h|hpp|cpp|inc)$/ } @files) {
-      print "3\t$_\n" for grep_lines($f, qr/\bErrorReport\s*\(\s*($numbers)\s*[,)]/, "ErrorReport");
+    for my $f (grep { !m{^tests/} && /$cxx/ } @files) {
+      my $text = text_of($f) // next;
+      next unless index($text, "ErrorReport") >= 0;
+      my $b = blanked_of($f);
+      my @lines = split /\n/, $text, -1;
+      while ($b =~ /\bErrorReport\s*\(\s*($numbers)\s*[,)]/g) {
+        my ($number, $n) = ($1, line_at($b, $-[0]));
+        (my $code = $lines[$n - 1]) =~ s/^\s+|\s+$//g;
+        print "3\t$f:$n: rule 3 (statuses by name): $code; write services::status::$named{$number + 0} for $number\n";
+      }
     }
   }
 }
@@ -96,10 +139,10 @@ my $libs = join "|", @libs;
   my (%num, %other, %other_used);
   for (split /\n/, $others) { my ($f, $names) = /^([^:]+):([^|]+)/ or next; $other{$f}{$_} = 0 for split /,/, $names }
   my $t = text_of($table);
-  if (!defined $t) { print "4\t$table not found\n" }
+  if (!defined $t) { print "4\t$table: rule 4 (material model numbers): not found\n" }
   else {
     $num{$1} = 1 while $t =~ /\bRow\{\s*(\d+)\s*,/g;
-    print "4\tno material model numbers found in $table\n" unless %num;
+    print "4\t$table: rule 4 (material model numbers): no material model numbers found\n" unless %num;
   }
   my $model_name = sub {
     my ($name, $lit) = @_;
@@ -108,6 +151,11 @@ my $libs = join "|", @libs;
     return 1 if $name =~ /number$/i && $num{$lit};
     return 0;
   };
+  # An index, nested or several (model[i], model[idx[i]][j]), after a name.
+  my $index = qr/(?:\s*\[(?:[^\[\]]|\[(?:[^\[\]]|\[[^\[\]]*\])*\])*\])*/;
+  # A literal on the left of < or > stands apart from its name (103 < model), so that a
+  # template's argument list (std::array<int, 3> models) is no comparison.
+  my $left_compare = qr/(?:==|!=|<=|>=|\s(?:<|>)\s)/;
   for my $f (%num ? @mine : ()) {
     my $b = blanked_of($f) // next;
     my @switch;
@@ -116,15 +164,16 @@ my $libs = join "|", @libs;
       $n++;
       my @why;
       my $digits = $code =~ /\d/;
-      if ($digits && $code =~ /(?:[=!]=|[<>])\s*\d|\d\s*[=!]=/) {
-        while ($code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=|<=|>=|<|>)\s*(\d+)(?![\w.])/g) {
+      if ($digits && $code =~ /(?:[=!<>]=|[<>])\s*\d|\d\s*(?:[=!<>]=|[<>])/) {
+        while ($code =~ /([A-Za-z_]\w*)$index\s*(?:==|!=|<=|>=|<|>)\s*(\d+)(?![\w.])/g) {
           push @why, "$1 against $2" if $model_name->($1, $2);
         }
         my @single;
-        push @single, [$1, $2] while $code =~ /([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)?(?:==|!=)\s*(\d+)(?![\w.])/g;
-        while ($code =~ /(?<![\w.])(\d+)\s*(?:==|!=)\s*(?:[A-Za-z_]\w*\s*(?:\.|->)\s*)*([A-Za-z_]\w*)/g) {
-          push @why, "$2 against $1" if $model_name->($2, $1);
-          push @single, [$2, $1];
+        push @single, [$1, $2] while $code =~ /([A-Za-z_]\w*)$index\s*(?:==|!=)\s*(\d+)(?![\w.])/g;
+        while ($code =~ /(?<![\w.])(\d+)\s*($left_compare)\s*(?:[A-Za-z_]\w*\s*(?:\.|->)\s*)*([A-Za-z_]\w*)/g) {
+          my ($lit, $op, $name) = ($1, $2, $3);
+          push @why, "$name against $lit" if $model_name->($name, $lit);
+          push @single, [$name, $lit] if $op =~ /^[=!]=$/;
         }
         for my $c (@single) {
           my ($name, $lit) = @$c;
@@ -169,13 +218,18 @@ my $libs = join "|", @libs;
         $s->{open} ||= $opens > 0;
         pop @switch if $s->{open} && $s->{depth} <= 0;
       }
-      if (@why) { my %seen; print "4\t$f:$n: ", join("; ", grep { !$seen{$_}++ } @why), "\n" }
+      if (@why) {
+        my %seen;
+        print "4\t$f:$n: rule 4 (material model numbers): ", join("; ", grep { !$seen{$_}++ } @why),
+              "; give the rows of $table a column for what the number decides and read it through"
+              . " material_model(number)\n";
+      }
     }
   }
   for my $f (sort keys %other) {
     for my $name (sort keys %{$other{$f}}) {
       next if $other_used{$f}{$name};
-      print "4\t$f: $name is listed as another numbering but compares with no number of the material table: remove it\n";
+      print "4\t$f: rule 4 (material model numbers): $name is listed as another numbering but compares with no number of the material table: remove it\n";
     }
   }
 }
@@ -194,14 +248,31 @@ for my $f (@files) {
 {
   my %app;
   for (grep { m{^(?:app|tests/app)/} && /$header/ } @files) { (my $h = $_) =~ s{.*/}{}; $app{$h} = 1 }
+  # A path with its . and .. folded away.
+  my $folded = sub {
+    my @parts;
+    for (split m{/}, $_[0]) {
+      next if $_ eq "." || $_ eq "";
+      if ($_ eq ".." && @parts && $parts[-1] ne "..") { pop @parts } else { push @parts, $_ }
+    }
+    return join "/", @parts;
+  };
   for my $f (grep { !m{^(?:app|tests/app)/} && /$cxx/ } @files) {
     my $t = text_of($f) // next;
     next unless $t =~ /#\s*include/;
     (my $dir = $f) =~ s{/[^/]*$}{};
     $dir = "." if $dir eq $f;
-    while ($t =~ /^\s*#\s*include\s*"([^"]+)"/mg) {
+    # In quotes or in angle brackets: by its path from the root (app/...), by a path from the
+    # file's folder (../app/...), or by a bare name of an app/ header that the folder lacks.
+    while ($t =~ /^\s*#\s*include\s*[<"]([^">\n]+)[">]/mg) {
       my $inc = $1;
-      if ($inc =~ m{^app/} || ($inc !~ m{/} && $app{$inc} && !-e "$dir/$inc")) { print "6\t$f\n"; last }
+      my $from_root = $folded->($inc);
+      my $from_here = $inc =~ m{(?:^|/)\.\.?/} ? $folded->("$dir/$inc") : "";
+      if ($from_root =~ m{^(?:tests/)?app/} || $from_here =~ m{^(?:tests/)?app/}
+          || ($inc !~ m{/} && $app{$inc} && !-e "$dir/$inc")) {
+        print "6\t$f\n";
+        last;
+      }
     }
   }
 }
@@ -209,25 +280,32 @@ for my $f (@files) {
 # ---- 8. slots with their reason ----
 {
   my @mine = grep { m{^(?:toolkit|platform)/} && /$header/ } @files;
-  my %alias;
+  my (%alias, %function_type);
   for my $f (@mine) {
     my $b = blanked_of($f) // next;
     next unless $b =~ /\b(?:using|typedef)\b/;
+    # A function type (using Name = void(int); typedef void Name(int);), whose pointer is a slot.
+    while ($b =~ /\busing\s+(\w+)\s*=\s*([^;]*);/g) {
+      my ($name, $type) = ($1, $2);
+      $function_type{$name} = 1 if $type =~ /^(?!decltype\b)[\w:<>,\s&*]*?[\w>*&]\s*\([^()]*\)\s*(?:noexcept\s*)?$/;
+    }
+    $function_type{$1} = 1 while $b =~ /\btypedef\s+[^;()]*?\b\w+[\s*&]+(\w+)\s*\([^();]*\)\s*(?:noexcept\s*)?;/g;
     $alias{$1} = 1 while $b =~ /\busing\s+(\w+)\s*=[^;]*\(\s*\*\s*\)/g;
     $alias{$1} = 1 while $b =~ /\btypedef\b[^;]*\(\s*\*\s*(\w+)\s*\)/g;
     $alias{$1} = 1 while $b =~ /\busing\s+(\w+)\s*=\s*(?:std::)?function\s*</g;
     $alias{$1} = 1 while $b =~ /\btypedef\s+(?:std::)?function\s*<[^;]*>\s*(\w+)\s*;/g;
   }
   my $aliases = join("|", sort keys %alias) || "(?!)";
+  my $function_types = join("|", sort keys %function_type) || "(?!)";
   my $angles = qr/<(?:[^<>;]|<(?:[^<>;]|<[^<>;]*>)*>)*>/;
-  my $slot_type = qr/(?:(?:std::)?function\s*$angles|(?:\w+::)*(?:$aliases)\b)/;
-  my $maybe = qr/\b(?:using|typedef|function|$aliases)\b|\(\s*\*/;
+  my $slot_type = qr/(?:(?:std::)?function\s*$angles|(?:\w+::)*(?:$aliases)\b|(?:\w+::)*(?:$function_types)\s*\*)/;
+  my $maybe = qr/\b(?:using|typedef|function|$aliases|$function_types)\b|\(\s*\*/;
   my $lead = qr/(?:(?:static|inline|extern|constinit|mutable|thread_local|const)\s+)*/;
   my $attr = qr/(?:\[\[\w+\]\]\s*)?/;
   my ($count, $bad) = (0, 0);
   for my $f (@mine) {
     my $b = blanked_of($f) // next;
-    next unless $b =~ /function|\(\s*\*|\b(?:$aliases)\b/;
+    next unless $b =~ /function|\(\s*\*|\b(?:$aliases|$function_types)\b/;
     my @lines = split /\n/, text_of($f), -1;
     # The declarations: the text between two of ; { } outside brackets, with where each starts.
     my ($depth, $start, @decls) = (0, 0);
@@ -255,7 +333,7 @@ for my $f (@files) {
       # A slot reached through an accessor that returns it by reference.
       elsif ($code =~ /^$attr$lead$slot_type\s*&\s*\w+\s*\(\s*\)\s*(?:const\s*)?(?:noexcept\s*)?$/) { $kind = "accessor" }
       # A member or variable of a slot type, over one line or several.
-      elsif ($code =~ /^$lead$slot_type\s+(?:const\s+)?\w+\s*(?:=.*)?$/s) { $kind = "member" }
+      elsif ($code =~ /^$lead$slot_type\s*(?:const\s+)?\w+\s*(?:=.*)?$/s) { $kind = "member" }
       # A function pointer member or variable.
       elsif ($code =~ /^[^(]*\(\s*\*\s*\w+\s*\)\s*\(/) { $kind = "pointer" }
       # A setter, which keeps what it is given for later calls.
@@ -349,26 +427,54 @@ for my $f (@files) {
     }
   }
   # The constants that hold a number, file by file: constexpr int kName = 1038; (or several
-  # after one another). A file reads its own first, then those of the application's headers. A
-  # constant whose number is no id the resources name says so in the comment lines right above
-  # it, or above the constants it stands among ("no resource file holds that dialog").
+  # after one another, or kName{1038}, or constexpr auto), an enumerator given a number
+  # (enum { kName = 1038 }) and a #define of a bare number. A file reads its own first, then
+  # those of the application's headers. A constant whose number is no id the resources name says
+  # so in the comment lines right above it, or above the constants it stands among, or above its
+  # enum ("no resource file holds that dialog").
   my (%own_constant, %header_constant);
-  my $constant_line = qr/^\s*(?:(?:inline|static)\s+)*(?:constexpr|const)\s+(?:int|std::int32_t)\s+\w+\s*=/;
+  my $int_type = qr/(?:int|std::u?int(?:16|32|64)_t|auto|unsigned(?:\s+int)?|long)/;
+  my $constant_line = qr/^\s*(?:(?:inline|static)\s+)*(?:constexpr|constinit|const)\s+$int_type\s+\w+\s*[={(]/;
+  my $enumerator_line = qr/^\s*\w+\s*(?:=\s*[^,;{}]*)?,?\s*(?:\/\/.*)?$/;
+  my $define_line = qr/^\s*#\s*define\s+\w+\s+\(?\s*\d+\s*\)?\s*(?:\/\/.*)?$/;
+  # Whether the comment lines above line j (counted from 0), past the lines like it, give the reason.
+  my $why_above = sub {
+    my ($lines, $j, $like) = @_;
+    $j-- while $j >= 0 && $lines->[$j] =~ $like;
+    my $why = 0;
+    for (; $j >= 0 && $lines->[$j] =~ /^\s*\/\//; $j--) { $why = 1 if $lines->[$j] =~ /\bno resource\b/i }
+    return $why;
+  };
+  my $number = qr/(\w+)\s*(?:=\s*\(?\s*(\d+)\s*\)?|\{\s*(\d+)\s*\}|\(\s*(\d+)\s*\))\s*(?=,|$)/;
   for my $f (@mine) {
     my $b = blanked_of($f) // next;
-    next unless $b =~ /\b(?:constexpr|const)\s+(?:int|std::int32_t)\b/;
+    next unless $b =~ /\b(?:constexpr|constinit|const|enum)\b|#\s*define/;
     my @lines = split /\n/, text_of($f), -1;
-    while ($b =~ /(?:\A|(?<=[;{}]))\s*(?:(?:inline|static)\s+)*(?:constexpr|const)\s+(?:int|std::int32_t)\s+([^;{}()]+);/g) {
+    my @found;
+    while ($b =~ /(?:\A|(?<=[;{}:]))\s*(?:(?:inline|static)\s+)*(?:constexpr|constinit|const)\s+$int_type\s+((?:[^;{}()]|\{\s*\d+\s*\}|\(\s*\d+\s*\))+);/g) {
       my ($list, $at) = ($1, $-[1]);
-      my $j = line_at($b, $at) - 2;
-      $j-- while $j >= 0 && $lines[$j] =~ $constant_line;
-      my $why = 0;
-      for (; $j >= 0 && $lines[$j] =~ /^\s*\/\//; $j--) { $why = 1 if $lines[$j] =~ /\bno resource\b/i }
-      while ($list =~ /(\w+)\s*=\s*(\d+)\s*(?=,|$)/g) {
+      my $why = $why_above->(\@lines, line_at($b, $at) - 2, $constant_line);
+      while ($list =~ /$number/g) { push @found, [$1, $2 // $3 // $4, $why] }
+    }
+    while ($b =~ /\benum\b(?:\s+(?:class|struct))?(?:\s+\w+)?(?:\s*:\s*[\w:\s]+?)?\s*\{([^{}]*)\}/g) {
+      my ($list, $at, $from) = ($1, $-[0], $-[1]);
+      my $enum_why = $why_above->(\@lines, line_at($b, $at) - 2, qr/(?!)/);
+      for my $entry (split /,/, $list) {
+        my $entry_at = $from;
+        $from += length($entry) + 1;
+        next unless $entry =~ /^\s*(\w+)\s*=\s*\(?\s*(\d+)\s*\)?\s*$/;
         my ($name, $value) = ($1, $2);
-        $own_constant{$f}{$name} = [$value, $why];
-        $header_constant{$name}{$value} ||= $why if $f =~ $header;
+        my $line = line_at($b, $entry_at + ($entry =~ /^(\s*)/ ? length $1 : 0));
+        push @found, [$name, $value, $enum_why || $why_above->(\@lines, $line - 2, $enumerator_line)];
       }
+    }
+    while ($b =~ /^\s*#\s*define\s+(\w+)\s+\(?\s*(\d+)\s*\)?[ \t]*$/mg) {
+      push @found, [$1, $2, $why_above->(\@lines, line_at($b, $-[1]) - 2, $define_line)];
+    }
+    for (@found) {
+      my ($name, $value, $why) = @$_;
+      $own_constant{$f}{$name} = [$value, $why];
+      $header_constant{$name}{$value} ||= $why if $f =~ $header;
     }
   }
   # The id a constant repeats, as "kName, 1038, which res::<file>::<name> names"; empty for a
@@ -421,7 +527,8 @@ for my $f (@files) {
     # a resource names. A parameter of a declaration (a type and a name) and a lambda are no ids.
     my %takes = (%id_positions, %{$own_id_positions{$f} || {}});
     my $id_taking = join("|", sort keys %takes) || "(?!)";
-    while ($b =~ /(?<![\w.>])($id_taking)\s*(?=\()/g) {
+    # A member routine called through . or -> is read too.
+    while ($b =~ /(?<!\w)(?<![^-]>)($id_taking)\s*(?=\()/g) {
       my ($call, $at, $from) = ($1, $-[0], $+[0]);
       my @positions = keys %{$takes{$call}};
       pos($b) = $from;
