@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "internal.h"
@@ -28,6 +29,13 @@ constexpr int kOpenerWaitStepMs = 100;
 // Runs the opener and waits for it, the windows painted meanwhile and the user's input
 // dropped. An opener that ended with 0 or is still running opened the address; a running one
 // is left to end on its own (its handle is let go, and the child reaped later).
+struct InputHeld {
+  InputHeld() { hold_user_input(); }
+  ~InputHeld() { release_user_input(); }
+  InputHeld(const InputHeld&) = delete;
+  InputHeld& operator=(const InputHeld&) = delete;
+};
+
 bool run_opener(const QByteArray& address) {
   const std::vector<std::string> argv{kOpener, std::string(address.constData(), static_cast<std::size_t>(address.size()))};
   const StartedChild child = child_start(argv, {});
@@ -35,15 +43,16 @@ bool run_opener(const QByteArray& address) {
   ChildState state = ChildState::running;
   int exit_code = 0;
   int error = 0;
-  hold_user_input();
-  for (const std::int64_t until = now_ms() + kOpenerWaitMs;;) {
-    pump(false);
-    const std::int64_t left = until - now_ms();
-    if (left <= 0) break;
-    state = child_wait(child.process, static_cast<int>(std::min<std::int64_t>(left, kOpenerWaitStepMs)), exit_code, error);
-    if (state != ChildState::running) break;
+  {
+    const InputHeld held;
+    for (const std::int64_t until = now_ms() + kOpenerWaitMs;;) {
+      pump(false);
+      const std::int64_t left = until - now_ms();
+      if (left <= 0) break;
+      state = child_wait(child.process, static_cast<int>(std::min<std::int64_t>(left, kOpenerWaitStepMs)), exit_code, error);
+      if (state != ChildState::running) break;
+    }
   }
-  release_user_input();
   (void)handle_close(child.process);
   return state == ChildState::running || (state == ChildState::ended && exit_code == 0);
 }
