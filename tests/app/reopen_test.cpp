@@ -262,6 +262,8 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
     settle();
     click(import::cpt_file_preview_dialog, import::cpt_file_preview_import_button);
     ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
+    // The manager goes by a close request: the plots window, shown from inside the manager, is
+    // held semi-modeless by the dialog manager, so the manager's OK takes no click under it.
     close_box(manager::cpt_manager_dialog);
     ASSERT_FALSE(shown(manager::cpt_manager_dialog));
     ASSERT_TRUE(shown(res::cpt_plots::cpt_plots_dialog));
