@@ -22,7 +22,7 @@
 #include "services/os_directory.h"
 #include "services/registry.h"
 #include "windows/common_dialogs.h"
-#include "windows/documents.h"
+#include "dispatch/steps.h"
 #include "windows/message_boxes.h"
 #include "windows/window_ops.h"
 
@@ -159,7 +159,8 @@ void recent_file_command(int entry) {
 }
 
 void example_folder_command() {
-  windows::IOsOpenDir(services::installation_folder() + "/" + std::string(kExamplesFolder));
+  dispatch::steps::open_on_desktop(services::installation_folder() + "/" + std::string(kExamplesFolder),
+                                   dispatch::steps::DesktopItem::folder);
 }
 
 void exit_command() {

@@ -20,6 +20,8 @@
 #include "model/recent_files.h"
 #include "recent_files.h"
 #include "resources/names/application.h"
+#include "resources/names/cpt_plots.h"
+#include "results/grid_buttons.h"
 #include "results/output_window.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
@@ -41,10 +43,16 @@ bool answered_yes(const model::MessageBoxContent& box) {
 }
 
 constexpr int kMainStatusWidths[] = {2040, 2250, -1};
+// The input step of a window with no input dialog opened: its close hides the start-up dialog.
+constexpr std::int32_t kFirstInputStep = 10;
 
 // The steps that follow every project put into the window.
 void bring_window_into_line() {
   AppState& s = app_state();
+  // Each project put into the window starts at the first input step, not at the step the
+  // previous project's dialogs left: a close request acts by the step, and the step's dialog,
+  // hidden, still holds the previous project's input, which the step would read into this one.
+  s.input_step = kFirstInputStep;
   FUNDARASHOWRECENT();
   windows::WindowSetCurrent(0);
   windows::WindowStatusBarPanes(3, kMainStatusWidths);
@@ -75,10 +83,15 @@ void set_names(const std::string& name) {
   show_project_name(name);
 }
 
-// A project that replaced the one in the window: the results views of the old one go, so that
-// no redraw mixes the new sections with the old tables.
-void close_results_views() {
+// A project that replaced the one in the window: the windows that show or write the old one's
+// data go, so that no redraw mixes the new sections with the old tables and no window bears the
+// old project as if it were the new one. The modeless ones are the results views, the CPT plots
+// and the curves' style dialogs (they write into the project they were opened on); a
+// semi-modeless dialog cannot be up while the main window takes a command.
+void close_previous_project_views() {
   results::CLOSEOUTPUTWINDOW();
+  for (const int dialog : {res::cpt_plots::cpt_plots_dialog, results::kSectionStyleDialog, results::kDesignStyleDialog})
+    steps::hide(dialog);
 }
 
 }  // namespace
@@ -125,7 +138,7 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   AppState& s = app_state();
   if (mode == 1) {
     model::DEFAULTNEWINPUTFILE(s.project);
-    close_results_views();
+    close_previous_project_views();
     set_names({});
     bring_window_into_line();
     // Its callers clear the results flag next (a new project keeps the old results behind it).
@@ -144,14 +157,14 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   switch (report.open.status) {
     case model::OpenStatus::opened:
       main_program_state().new_project_bytes.clear();
-      close_results_views();
+      close_previous_project_views();
       set_names(opened_name);
       model::FUNDARASETRECENT(opened_name);
       bring_window_into_line();
       return true;
     case model::OpenStatus::converted:
       main_program_state().new_project_bytes.clear();
-      close_results_views();
+      close_previous_project_views();
       // Saved: the converted copy opens from its own name, as a current project. Not saved: the
       // converted project is in memory without a file.
       if (report.reopen) return OPENDEFAULTWINDOWINPUT(0, opened_name);

@@ -1,10 +1,18 @@
 #include "dispatch/steps.h"
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
+#include "model/maker_notice.h"
+#include "services/errors.h"
+#include "services/fixed_text.h"
+#include "windows/documents.h"
+#include "windows/message_boxes.h"
 
 namespace dispatch::steps {
 
@@ -28,6 +36,22 @@ int menu_item(int field) {
   int item = 0;
   dialogs::WDialogGetMenu(field, item);
   return item;
+}
+
+void open_on_desktop(std::string_view name, DesktopItem item) {
+  (void)services::ErrorQuery(1);  // only the open's own failure counts below
+  if (item == DesktopItem::folder) {
+    windows::IOsOpenDir(name);
+  } else {
+    windows::IOsOpenDocument(name);
+  }
+  if (services::ErrorQuery(1) == 0) return;
+  const std::string_view trimmed = services::trimmed(name);
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(std::string(trimmed)), error);
+  std::string text = item == DesktopItem::folder ? "Could not open folder:\r\n" : "Could not open file:\r\n";
+  text += error ? std::string(trimmed) : full.lexically_normal().string();
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, model::kProductName);
 }
 
 }  // namespace dispatch::steps

@@ -1,4 +1,4 @@
-// Desktop handlers through QDesktopServices.
+// Desktop handlers: the desktop's opener run as a child of the program.
 
 #include "platform/desktop.h"
 
@@ -6,10 +6,56 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "internal.h"
+#include "platform/processes.h"
+#include "platform/window_system.h"
+#include "testing_state.h"
 
 namespace platform {
 namespace {
+
+// The opener, looked up on PATH and run with the address as its one argument (no shell).
+constexpr const char* kOpener = "xdg-open";
+// How long the open waits for the opener's word: it ends at once, non-zero, when no program
+// takes the file; a program it runs in the foreground keeps it running.
+constexpr int kOpenerWaitMs = 2000;
+constexpr int kOpenerWaitStepMs = 100;
+
+// Runs the opener and waits for it, the windows painted meanwhile and the user's input
+// dropped. An opener that ended with 0 or is still running opened the address; a running one
+// is left to end on its own (its handle is let go, and the child reaped later).
+struct InputHeld {
+  InputHeld() { hold_user_input(); }
+  ~InputHeld() { release_user_input(); }
+  InputHeld(const InputHeld&) = delete;
+  InputHeld& operator=(const InputHeld&) = delete;
+};
+
+bool run_opener(const QByteArray& address) {
+  const std::vector<std::string> argv{kOpener, std::string(address.constData(), static_cast<std::size_t>(address.size()))};
+  const StartedChild child = child_start(argv, {});
+  if (child.error != 0) return false;
+  ChildState state = ChildState::running;
+  int exit_code = 0;
+  int error = 0;
+  {
+    const InputHeld held;
+    for (const std::int64_t until = now_ms() + kOpenerWaitMs;;) {
+      pump(false);
+      const std::int64_t left = until - now_ms();
+      if (left <= 0) break;
+      state = child_wait(child.process, static_cast<int>(std::min<std::int64_t>(left, kOpenerWaitStepMs)), exit_code, error);
+      if (state != ChildState::running) break;
+    }
+  }
+  (void)handle_close(child.process);
+  return state == ChildState::running || (state == ChildState::ended && exit_code == 0);
+}
 
 QUrl local_file_url(std::string_view absolute_path) {
   const std::string path(absolute_path);
@@ -17,8 +63,13 @@ QUrl local_file_url(std::string_view absolute_path) {
 }
 
 bool open(const QUrl& url) {
+  if (!url.isValid()) return false;
   bool opened = false;
-  detail::guarded([&] { opened = url.isValid() && QDesktopServices::openUrl(url); });
+  if (detail::testing_state().desktop_recorded) {
+    detail::guarded([&] { opened = QDesktopServices::openUrl(url); });
+    return opened;
+  }
+  detail::guarded([&] { opened = run_opener(url.toEncoded()); });
   return opened;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/testing_desktop.h"
 
+#include "testing_state.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
@@ -34,6 +36,7 @@ DesktopRecorder& recorder() {
 
 void record_desktop_opens() {
   recorder().opens.clear();
+  detail::testing_state().desktop_recorded = true;
   for (const char* scheme : kSchemes)
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder(), "open");
 }
@@ -41,6 +44,7 @@ void record_desktop_opens() {
 std::vector<std::string> desktop_opens() { return recorder().opens; }
 
 void stop_recording_desktop_opens() {
+  detail::testing_state().desktop_recorded = false;
   for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 

@@ -24,6 +24,7 @@ struct TestingState {
   testing::SoundPlayer sound_player;
   int plain_bells = 0;                // beeps that fell back to the window system's bell
   int pinned_paper = -1;
+  bool desktop_recorded = false;      // the desktop's opens go to the recorder, not the opener
 
   int watchdog_limit_ms = 0;  // 0: disarmed
   // Why: a test says what a stuck wait does (fail, or end the process).

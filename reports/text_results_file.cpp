@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dispatch/steps.h"
 #include "hardcopy/settings.h"
 #include "hardcopy/text_file.h"
 #include "model/maker_notice.h"
@@ -15,7 +16,6 @@
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
 #include "services/os_services.h"
-#include "windows/documents.h"
 #include "windows/message_boxes.h"
 
 namespace reports {
@@ -135,7 +135,7 @@ TextFileOutcome SAVEFUNDARARESULTSINTOTEXTFILE(const model::ProjectModel& projec
   if (print_mode == 1)
     print_text_file(outcome.file_name);
   else
-    windows::IOsOpenDocument(outcome.file_name);
+    dispatch::steps::open_on_desktop(outcome.file_name, dispatch::steps::DesktopItem::file);
   return outcome;
 }
 

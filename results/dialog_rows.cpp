@@ -53,7 +53,6 @@
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "windows/common_dialogs.h"
-#include "windows/documents.h"
 #include "windows/message_boxes.h"
 
 namespace results {
@@ -436,7 +435,7 @@ void export_table(int dialog, int grid) {
                          "Could not save file:\r\n" + export_name, model::kProductName);
     return;
   }
-  windows::IOsOpenDocument(export_name);
+  dispatch::steps::open_on_desktop(export_name, dispatch::steps::DesktopItem::file);
 }
 
 void print_table(int dialog, int grid, std::string_view title) {

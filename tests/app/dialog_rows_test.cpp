@@ -38,6 +38,7 @@
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "services/fixed_text.h"
+#include "fake_opener.h"
 #include "grid_column_dialog.h"
 #include "main_window.h"
 #include "main_window_driver.h"
@@ -447,6 +448,34 @@ TEST_F(TableExport, AFailedExportShowsTheSaveBoxAndOpensNothing) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "older");
+}
+
+// An export no program opens says so with the file's full name; an opener still running when
+// the wait ends has opened it, and no box comes.
+TEST_F(TableExport, AnExportNoProgramOpensSaysSo) {
+  pt::stop_recording_desktop_opens();
+  struct Case {
+    const char* opener;
+    bool box;
+  };
+  for (const Case& c : {Case{"exit 3", true}, Case{"exec /bin/sleep 30", false}}) {
+    SCOPED_TRACE(c.opener);
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    const fundara_test::FakeOpener opener(root(), c.opener);
+    const std::string name = at(c.box ? "unopened.csv" : "opened.csv");
+    pt::answer_file_dialog(name);
+    if (c.box) pt::answer_message_box(platform::box_answer::ok);
+    click(180, 1196);
+    EXPECT_NE(opener.pid(), 0) << "the opener did not run";
+    EXPECT_TRUE(std::filesystem::exists(name));
+    if (c.box) {
+      ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
+      EXPECT_EQ(pt::message_boxes_seen().back().text, "Could not open file:\n" + name);
+    } else {
+      EXPECT_TRUE(opener.running());
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+    }
+  }
 }
 
 TEST_F(TableExport, ACancelledFileDialogWritesNothing) {

@@ -29,6 +29,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
+#include "fake_opener.h"
 #include "file_commands.h"
 #include "main_window_driver.h"
 #include "main_program.h"
@@ -505,6 +506,34 @@ TEST_F(FileCommands, ExampleFolderOpensTheInstalledExamples) {
   platform::testing::stop_recording_desktop_opens();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].ends_with(services::installation_folder() + "/examples")) << opened[0];
+}
+
+// Example Folder through the desktop's opener: one that finds no program for the folder (it
+// ends with 3) leads to a box with the folder's full name; one still running when the wait
+// ends has a program shown in the foreground, so no box comes and the command has returned.
+TEST_F(FileCommands, ExampleFolderSaysWhenNoProgramOpensIt) {
+  const std::string examples = services::installation_folder() + "/examples";
+  fs::create_directories(examples);
+  struct Case {
+    const char* opener;
+    bool box;
+  };
+  for (const Case& c : {Case{"exit 3", true}, Case{"exec /bin/sleep 30", false}}) {
+    SCOPED_TRACE(c.opener);
+    boxes_before_ = platform::testing::message_boxes_seen().size();
+    const fundara_test::FakeOpener opener(root(), c.opener);
+    if (c.box) platform::testing::answer_message_box(ok);
+    click_menu(app::kExampleFolderCommand);
+    EXPECT_NE(opener.pid(), 0) << "the opener did not run";
+    if (c.box) {
+      ASSERT_EQ(new_boxes().size(), 1u);
+      EXPECT_EQ(new_boxes()[0].text, "Could not open folder:\n" + examples);
+      EXPECT_EQ(new_boxes()[0].title, "Fundara");
+    } else {
+      EXPECT_TRUE(opener.running());
+      EXPECT_TRUE(new_boxes().empty());
+    }
+  }
 }
 
 // About from the Help menu shows the box; its OK hides it and leaves the window as it was.

@@ -1,6 +1,7 @@
 // A project saved and opened again as the user does it, through the program's menus and
-// dialogs: the ground profile shows it as it was saved, and a project opened and left
-// unchanged goes without a question.
+// dialogs: the ground profile shows it as it was saved, a project opened and left unchanged
+// goes without a question, and nothing the previous project's dialogs and windows hold reaches
+// the project opened or made new.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,31 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dispatch/event_dispatch.h"
 #include "dispatch_steps.h"
 #include "file_commands.h"
 #include "graphics/driver.h"
 #include "main_window_driver.h"
+#include "model/project_file_write.h"
 #include "older_file_builder.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/window_system.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "recent_files.h"
 #include "recording_driver.h"
+#include "resources/names/application.h"
+#include "resources/names/cpt_import.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_options.h"
+#include "results/grid_buttons.h"
 #include "scratch_files.h"
 
 namespace {
@@ -69,7 +85,16 @@ class Reopen : public main_window_test::MainWindowTest {
     pt::inject(dialog, pt::click(button));
     main_window_test::dispatch_until_event(windows::kind::push_button, button);
   }
+  static void close_box(int dialog) {
+    pt::request_close(dialogs::dialog_window_by_id(dialog));
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+  }
+  static bool shown(int dialog) {
+    const platform::Handle h = dialogs::dialog_window_by_id(dialog);
+    return h != platform::Handle::none && platform::is_shown(h);
+  }
   static model::SoilLayerTable& layers() { return app::app_state().project.SOILLAYERTABLE; }
+  static std::vector<std::byte> project_bytes() { return model::project_file_bytes(app::app_state().project).bytes; }
 
   std::size_t boxes_before_ = 0;
 };
@@ -132,6 +157,126 @@ TEST_F(Reopen, AConvertedOlderFileKeepsItsGroundLevel) {
     EXPECT_NEAR(layers().LAYERTHICKNESS[i], older.layers[static_cast<std::size_t>(i - 1)].thickness, 1e-12) << i;
   const std::vector<std::string> texts = profile_texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "10.0"), texts.end());
+}
+
+// The roads by which another project takes the window's place, changed work in the window
+// given up (No to saving): File > Open, a recent file, File > New.
+enum class Road { open, recent, fresh };
+
+void take_the_windows_place(Road road, const std::string& path, bool changed) {
+  if (changed) pt::answer_message_box(platform::box_answer::no);
+  switch (road) {
+    case Road::open:
+      pt::answer_file_dialog(path);
+      click_menu(app::kOpenCommand);
+      break;
+    case Road::recent: click_menu(app::kRecentItems[0]); break;
+    case Road::fresh: click_menu(app::kNewCommand); break;
+  }
+}
+
+// A dialog of the project's input, left with OK, leaves its input step behind; the project that
+// takes the window's place next does not inherit it: the Analysis Option's close box then stores
+// nothing of the other dialog, hidden and still filled with the previous project's input. The
+// project in the window is its file (or the new project) byte for byte.
+TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
+  namespace options = res::input_options;
+  namespace layer_names = res::input_layers;
+  constexpr int kKeyA = 65;
+  struct Change {
+    const char* what;
+    void (*make)();
+    bool (*made)();
+  };
+  const Change changes[] = {
+      {"the title typed in Project Properties",
+       [] {
+         click_menu(res::application::project_properties);
+         pt::inject(options::project_properties_dialog,
+                    pt::press_key(options::project_title, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+         pt::inject(options::project_properties_dialog, pt::type_into(options::project_title, "OLDPROJECT"));
+         settle();
+         click(options::project_properties_dialog, options::project_properties_ok_button);
+       },
+       [] { return app::app_state().project.PROJECTTITLE.TITLE.trimmed() == "OLDPROJECT"; }},
+      {"layer 1's downdrag ticked",
+       [] {
+         click_menu(res::application::downdrag_option);
+         for (int i = 0; i < 3; ++i) platform::pump(false);
+         pt::inject(layer_names::downdrag_option_dialog, pt::at_cell(pt::click(layer_names::downdrag_option_grid), 1, 1));
+         settle();
+         click(layer_names::downdrag_option_dialog, layer_names::downdrag_option_ok_button);
+       },
+       [] { return layers().DOWNDRAGFLAG[1] == 1; }},
+  };
+  struct RoadCase {
+    const char* what;
+    Road road;
+  };
+  const RoadCase roads[] = {{"File > Open", Road::open}, {"a recent file", Road::recent}, {"File > New", Road::fresh}};
+  const std::string path = write_project("kept.fdr");
+  const std::string file = fundara_test::file_contents(path);
+  const std::vector<std::byte> file_bytes(reinterpret_cast<const std::byte*>(file.data()),
+                                          reinterpret_cast<const std::byte*>(file.data() + file.size()));
+  bool left_changed = false;  // by a case that failed
+  for (const Change& change : changes) {
+    for (const RoadCase& r : roads) {
+      SCOPED_TRACE(std::string(change.what) + ", then " + r.what);
+      take_the_windows_place(Road::open, path, left_changed);
+      ASSERT_EQ(project_bytes(), file_bytes);
+      ASSERT_FALSE(change.made());
+      change.make();
+      ASSERT_TRUE(change.made());
+      take_the_windows_place(r.road, path, true);
+      const std::vector<std::byte> expected = r.road == Road::fresh ? app::new_project_bytes() : file_bytes;
+      ASSERT_EQ(project_bytes(), expected);
+      click_menu(res::application::analysis_option);
+      ASSERT_TRUE(shown(options::analysis_option_dialog));
+      close_box(options::analysis_option_dialog);
+      EXPECT_FALSE(shown(options::analysis_option_dialog));
+      EXPECT_FALSE(change.made());
+      EXPECT_EQ(project_bytes(), expected);
+      left_changed = project_bytes() != expected;
+    }
+  }
+}
+
+// The windows that stay up beside the main window and show or write a project's data go with
+// the project: the CPT plots of a CPT just imported and the curves' style dialogs are hidden
+// when File > Open or New puts another project in the window.
+TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
+  namespace manager = res::cpt_manager;
+  namespace import = res::cpt_import;
+  const std::string other = write_project("other.fdr");
+  for (const Road road : {Road::open, Road::fresh}) {
+    SCOPED_TRACE(road == Road::open ? "File > Open" : "File > New");
+    take_the_windows_place(Road::open, write_project("site.fdr"), false);
+    click_menu(res::application::cpt_manager);
+    click(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
+    pt::inject(import::cpt_file_type_dialog, pt::click(import::text_file_radio));
+    settle();
+    const std::string cpt_file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
+    pt::respond_to_file_dialog([cpt_file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, cpt_file}; });
+    click(import::cpt_file_type_dialog, import::cpt_file_type_next_button);
+    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
+    settle();
+    click(import::cpt_file_preview_dialog, import::cpt_file_preview_import_button);
+    ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
+    // The manager goes by a close request: the plots window, shown from inside the manager, is
+    // held semi-modeless by the dialog manager, so the manager's OK takes no click under it.
+    close_box(manager::cpt_manager_dialog);
+    ASSERT_FALSE(shown(manager::cpt_manager_dialog));
+    ASSERT_TRUE(shown(res::cpt_plots::cpt_plots_dialog));
+    ASSERT_TRUE(results::open_section_curve_style(app::app_state().project, 1));
+    ASSERT_TRUE(results::open_design_curve_style(app::app_state().project, 1));
+    settle();
+    for (const int dialog : {results::kSectionStyleDialog, results::kDesignStyleDialog}) ASSERT_TRUE(shown(dialog)) << dialog;
+
+    take_the_windows_place(road, other, true);
+    EXPECT_EQ(app::app_state().current_project_file, road == Road::open ? other : std::string());
+    for (const int dialog : {res::cpt_plots::cpt_plots_dialog, results::kSectionStyleDialog, results::kDesignStyleDialog})
+      EXPECT_FALSE(shown(dialog)) << dialog;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "command_output.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "fake_opener.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
@@ -100,6 +101,26 @@ TEST_F(TextResultsFile, MenuAndToolbarWriteTheFileBesideTheProjectAndOpenIt) {
     }
     results::CLOSEOUTPUTWINDOW();
   }
+}
+
+// A written file that no program opens (the desktop's opener ends with 3) is said in a box
+// with its full name; the file stays written.
+TEST_F(TextResultsFile, AFileNoProgramOpensIsSaidInABox) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  platform::testing::stop_recording_desktop_opens();
+  const fundara_test::FakeOpener opener(root(), "exit 3");
+  const std::size_t before = boxes_before();
+  platform::testing::answer_message_box(1);
+  click_output_toolbar(40128);
+  EXPECT_NE(opener.pid(), 0) << "the opener did not run";
+  EXPECT_EQ(file_contents(at("pile.txt")), text_of(path_));
+  const std::vector<MessageBoxSeen> boxes = boxes_since(before);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Could not open file:\n" + at("pile.txt"));
+  EXPECT_EQ(boxes[0].title, "Fundara");
+  results::CLOSEOUTPUTWINDOW();
 }
 
 // Old tables under input changed since the run are not written; the file is, and it opens.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/project_model.h"
+#include "platform/testing_desktop.h"
 #include "results_values/capacity_values.h"
 #include "results_window_fixture.h"
 #include "scratch_files.h"
@@ -105,8 +106,14 @@ class LineCursor {
 
 class TextResultsRows : public results_window_test::ResultsWindow {
  protected:
+  // The file's rows are read here; the desktop is not asked to open it.
   void SetUp() override {
     ResultsWindow::SetUp();
+    platform::testing::record_desktop_opens();
+  }
+  void TearDown() override {
+    platform::testing::stop_recording_desktop_opens();
+    ResultsWindow::TearDown();
   }
 
   // The window's two sections (a closed pile and an open-ended pipe), with settlements asked

@@ -1,6 +1,8 @@
 #pragma once
 // The small steps the button and field-change rows are made of: selecting, hiding and showing
-// dialogs and reading a list's choice.
+// dialogs, reading a list's choice, handing a file to the desktop.
+
+#include <string_view>
 
 namespace dispatch::steps {
 
@@ -30,5 +32,11 @@ class ShownEntry {
  private:
   int entry_ = 0;
 };
+
+// A file or a folder handed to the program the desktop opens it with. When none opens it, a
+// box says so with its full name: the program runs in silent error mode, which would report
+// nothing, and the user would wait for a window that never comes.
+enum class DesktopItem { file, folder };
+void open_on_desktop(std::string_view name, DesktopItem item);
 
 }  // namespace dispatch::steps

@@ -12,7 +12,7 @@ namespace platform::testing {
 void record_desktop_opens();
 // The addresses recorded since record_desktop_opens, in order.
 std::vector<std::string> desktop_opens();
-// The desktop's own handlers back (on the offscreen platform: every open is refused).
+// The desktop's opener back: the first xdg-open on PATH is run for each open.
 void stop_recording_desktop_opens();
 
 // The desktop's menu font (which 1) or status-bar font (2) as the desktop would set it: a face
