@@ -366,8 +366,6 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
     if (std::isnan(d1)) return not_solved(out);
     e = equation(d1);
   }
-  // A length or depth past the largest double (a load near the top of its range) is none.
-  if (!std::isfinite(e.length) || !std::isfinite(e.toe_length) || !std::isfinite(d1)) return not_solved(out);
   out.result.dip_angle = e.dip;
   out.result.toe_reaction = e.toe_reaction;
   out.result.wedge_reaction = e.reaction;
