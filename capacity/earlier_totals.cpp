@@ -85,7 +85,6 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   for (std::size_t k = 0; k < count; ++k) {
     const double z = in.head_depth + static_cast<double>(k) * length / n;
     const earlier::DepthValues v = earlier::depth_values(layers, z, in.d1);
-    earlier::watch_strength(layers, z);
     EarlierNode& node = nodes[k];
     node.eff_stress = v.eff_stress;
     node.crit_stress = v.crit_stress;
@@ -114,6 +113,8 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
     out.base[k] = annulus ? r.net : r.gross;
     out.fb[k] = area > 0.0 ? out.base[k] / area : 0.0;
   }
+  // The end bearing reads the strength at every node (each a toe) and at the zones' depths: the
+  // shaft reads it at the nodes only.
   if (watch.found) return unfinite_value("strength", watch.layer + 1, watch.depth, watch.value);
   finite_or_zero(std::span<double>(out.base).first(count));
   finite_or_zero(std::span<double>(out.fb).first(count));
