@@ -136,8 +136,8 @@ struct NodeWatch {
 enum CptSeries : std::uint8_t { kQca = 1, kQc = 2, kQtAverage = 4, kQt = 8, kIc = 16 };
 constexpr std::string_view kQcaWords = "averaged cone resistance qca";
 constexpr std::string_view kQcWords = "cone resistance qc";
-constexpr std::string_view kQtAverageWords = "averaged corrected cone resistance qt";
-constexpr std::string_view kQtWords = "corrected cone resistance qt";
+constexpr std::string_view kQtAverageWords = "averaged cone resistance qt";
+constexpr std::string_view kQtWords = "cone resistance qt";
 constexpr std::string_view kIcWords = "soil behaviour type index Ic";
 
 // Of each node (element k - 1), the series that read a CPT point whose value is not finite; kept

@@ -87,6 +87,7 @@ settlement::SummaryMessage capacity_refusal(const model::ProjectModel& project, 
       material = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALNAME[m].trimmed();
     }
   }
+  // Short words: the message holds 256 characters, the material's name among them.
   std::string where = section >= 1 ? section_label(section) : std::string("The pile");
   where += ", soil layer " + number_text(layer);
   if (!material.empty()) where += " (" + std::string(material) + ")";
