@@ -30,13 +30,22 @@ std::int32_t saturating_int(double v) {
 
 bool sand_like(std::int32_t zone) { return zone >= 5 && zone <= 8; }
 
-// Moving mean of raw points first .. last, the indices outside 1 .. n left out.
+// Moving mean of raw points first .. last, the indices outside 1 .. n left out. Finite readings
+// near the largest double overflow their sum: their mean is then taken over the readings scaled
+// down by 8 (exact, and at least the five a window holds), so it stays finite.
 double window_mean(const CptColumn& raw, int first, int last, int n) {
   first = std::max(first, 1);
   last = std::min(last, n);
   double sum = 0.0;
-  for (int j = first; j <= last; ++j) sum += raw[j];
-  return sum / (last - first + 1);
+  bool finite = true;
+  for (int j = first; j <= last; ++j) {
+    sum += raw[j];
+    finite = finite && std::isfinite(raw[j]);
+  }
+  if (std::isfinite(sum) || !finite) return sum / (last - first + 1);
+  double scaled = 0.0;
+  for (int j = first; j <= last; ++j) scaled += std::ldexp(raw[j], -3);
+  return std::ldexp(scaled / (last - first + 1), 3);
 }
 
 // The averaged value of point i by the averaging mode. Short records keep the index rules,

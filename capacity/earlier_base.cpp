@@ -128,6 +128,27 @@ double node_strength(std::int32_t model_number, const MaterialParams& params, do
   return at_least_zero(params[2] + params[8] * in_layer);
 }
 
+void watch_strength(const EarlierLayers& layers, double z) {
+  StrengthWatch* watch = layers.watch;
+  if (watch == nullptr || watch->found) return;
+  const int m = layer_count(layers);
+  if (m < 1) return;
+  const Place at = find(layers, m, z);
+  const auto j = static_cast<std::size_t>(at.layer);
+  // Read by the node strength of the growing rules, and by a sand's friction angle from a cone.
+  const model::DepthRule rule = model::material_model(layers.model[j]).depth_rule;
+  const bool grows = rule == model::DepthRule::strength_grows || rule == model::DepthRule::cone_strength;
+  const bool cone_angle =
+      layers.soil_type[j] == kSandSoil && layers.strength_code[j] != 1 && layers.strength_code[j] != 2;
+  if (!grows && !cone_angle) return;
+  const MaterialParams& p = layers.params[j];
+  const double in_layer = z - at.top;
+  const double strength = p[2] + p[8] * in_layer;
+  const bool entered_finite =
+      j < layers.entered_finite.size() ? layers.entered_finite[j] != 0 : std::isfinite(p[2]) && std::isfinite(p[8]);
+  if (!std::isfinite(strength) && entered_finite && std::isfinite(in_layer)) *watch = {true, at.layer, z, strength};
+}
+
 BaseForces null_base(const BasePoint&) { return {}; }
 BaseForces clay_nc9(const BasePoint& p) { return both_areas(p, lim(p, 9.0 * p.strength)); }
 
@@ -236,6 +257,7 @@ EarlierBaseForces POINTENDBEARINGULS(double z, const EarlierBaseSection& section
   const MaterialParams& params = layers.params[j];
   const Case* c = find_case(layers.model[j]);
   if (c == nullptr || c->base == nullptr) return {};
+  watch_strength(layers, z);
   BasePoint p{};
   p.depth = z;
   p.in_layer = v.in_layer;

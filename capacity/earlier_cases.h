@@ -75,6 +75,11 @@ DepthValues depth_values(const EarlierLayers& layers, double z, double diameter)
 // for the others, which read their parameters as entered.
 double node_strength(std::int32_t model_number, const MaterialParams& params, double in_layer);
 
+// The strength grown with depth that the layer at depth z gives its routines, checked: one that
+// finite values make infinite or not a number is noted in layers.watch (the first only; nothing
+// without a watch). Read as 0, it would make the stronger soil carry less.
+void watch_strength(const EarlierLayers& layers, double z);
+
 // The row of a number, or null.
 const Case* find_case(std::int32_t number);
 

@@ -28,15 +28,18 @@ void finite_or_zero(std::span<double> values) {
 
 EarlierLayers EarlierLayerData::view() const {
   const auto n = static_cast<std::size_t>(std::clamp(count, 0, model::kMaxLayers));
-  return {static_cast<std::int32_t>(n),
-          std::span<const double>(thickness).first(n),
-          std::span<const std::int32_t>(soil_type).first(n),
-          std::span<const std::int32_t>(model).first(n),
-          std::span<const std::int32_t>(strength_code).first(n),
-          std::span<const MaterialParams>(params).first(n),
-          std::span<const double>(fs_max).first(n),
-          std::span<const double>(fb_max).first(n),
-          water_table};
+  EarlierLayers layers{static_cast<std::int32_t>(n),
+                       std::span<const double>(thickness).first(n),
+                       std::span<const std::int32_t>(soil_type).first(n),
+                       std::span<const std::int32_t>(model).first(n),
+                       std::span<const std::int32_t>(strength_code).first(n),
+                       std::span<const MaterialParams>(params).first(n),
+                       std::span<const double>(fs_max).first(n),
+                       std::span<const double>(fb_max).first(n),
+                       water_table,
+                       nullptr,
+                       std::span<const std::uint8_t>(entered_finite).first(n)};
+  return layers;
 }
 
 void translate_older_layers(const model::OlderLayerCopies& copies, std::int32_t pile_type, double water_table,
@@ -52,6 +55,7 @@ void translate_older_layers(const model::OlderLayerCopies& copies, std::int32_t 
     out.soil_type[i] = copies.soil_type[l];
     out.strength_code[i] = copies.strength_code[l];
     MaterialParams p = copies.params[l];
+    out.entered_finite[i] = std::isfinite(p[2]) && std::isfinite(p[8]) ? 1 : 0;
     out.model[i] = model::translate_older_method(copies.soil_type[l], pile_type, copies.strength_code[l],
                                                  copies.model_number[l], p);
     out.params[i] = p;
@@ -72,21 +76,24 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   out.n = n;
   const auto count = static_cast<std::size_t>(n) + 1;
   const double length = std::max(in.max_length, 0.001);
+  StrengthWatch watch;
+  EarlierLayers layers = in.layers;
+  layers.watch = &watch;
 
   // The shaft routine's node inputs, from the layer at each node.
   std::vector<EarlierNode> nodes(count);
   for (std::size_t k = 0; k < count; ++k) {
     const double z = in.head_depth + static_cast<double>(k) * length / n;
-    const earlier::DepthValues v = earlier::depth_values(in.layers, z, in.d1);
+    const earlier::DepthValues v = earlier::depth_values(layers, z, in.d1);
     EarlierNode& node = nodes[k];
     node.eff_stress = v.eff_stress;
     node.crit_stress = v.crit_stress;
     node.depth_in_layer = v.in_layer;
     if (v.layer >= 0) {
       const auto j = static_cast<std::size_t>(v.layer);
-      node.model = in.layers.model[j];
-      node.params = in.layers.params[j];
-      node.fs_max = j < in.layers.fs_max.size() ? in.layers.fs_max[j] : 0.0;
+      node.model = layers.model[j];
+      node.params = layers.params[j];
+      node.fs_max = j < layers.fs_max.size() ? layers.fs_max[j] : 0.0;
     }
     out.eff_stress[k] = v.eff_stress;
   }
@@ -102,10 +109,13 @@ Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults
   const double area = annulus ? net : gross;
   for (std::size_t k = 0; k < count; ++k) {
     const double z = static_cast<double>(k) * in.max_length / n;
-    const EarlierBaseForces r = CALCULATEPILEULTIMATEENDBEARING(in.head_depth, z, base, in.layers);
+    const EarlierBaseForces r = CALCULATEPILEULTIMATEENDBEARING(in.head_depth, z, base, layers);
     out.base[k] = annulus ? r.net : r.gross;
     out.fb[k] = area > 0.0 ? out.base[k] / area : 0.0;
   }
+  // The end bearing reads the strength at every node (each a toe) and at the zones' depths: the
+  // shaft reads it at the nodes only.
+  if (watch.found) return unfinite_value("strength", watch.layer + 1, watch.depth, watch.value);
   finite_or_zero(std::span<double>(out.base).first(count));
   finite_or_zero(std::span<double>(out.fb).first(count));
   out.base_area = area;

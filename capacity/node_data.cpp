@@ -1,6 +1,7 @@
 // The node arrays of one pile section: layer data, stresses, heights above the toe, parameter
 // sets and the cone values of the selected CPT at the nodes.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "capacity/cpt_interpretation.h"
 #include "capacity/lcpc.h"
@@ -102,12 +106,64 @@ double critical_depth(double phi, double d1) {
   return 20.0 * d1;
 }
 
-void grow_strength(MaterialParams& p, double d) { p[2] = at_least_zero(p[2] + d * p[8]); }
+// Where a node's values are computed: its layer and its depth (m), with the first value that
+// finite input there made infinite or not a number. Read as 0 (the cone guard's rule, or the
+// strengths' at_least_zero), such a value would make the stronger soil carry less, so the section
+// stops on it instead.
+struct NodeWatch {
+  std::int32_t layer = 0;
+  double z = 0.0;
+  Status status{};
+
+  void note(std::string_view what, double value) {
+    if (status.ok()) status = unfinite_value(what, layer, z, value);
+  }
+  // p + d * rate, of a value that grows with depth.
+  double grown(double p, double d, double rate, std::string_view what) {
+    const double v = p + d * rate;
+    if (!std::isfinite(v) && std::isfinite(p) && std::isfinite(d) && std::isfinite(rate)) note(what, v);
+    return v;
+  }
+  // A cone value at the node (MPa, finite) in kPa.
+  double kpa(double mpa, std::string_view what) {
+    const double v = 1000.0 * mpa;
+    if (!std::isfinite(v)) note(what, v);
+    return v;
+  }
+};
+
+// The cone series at the nodes, as bits.
+enum CptSeries : std::uint8_t { kQca = 1, kQc = 2, kQtAverage = 4, kQt = 8, kIc = 16 };
+constexpr std::string_view kQcaWords = "averaged cone resistance qca";
+constexpr std::string_view kQcWords = "cone resistance qc";
+constexpr std::string_view kQtAverageWords = "averaged cone resistance qt";
+constexpr std::string_view kQtWords = "cone resistance qt";
+constexpr std::string_view kIcWords = "soil behaviour type index Ic";
+
+// Of each node (element k - 1), the series that read a CPT point whose value is not finite; kept
+// (not empty) only when every value of the CPT the interpretation reads is finite, so that such
+// a point is one that finite readings overflowed. Otherwise the cone guard's rule stands: the
+// point bears what 0 bears.
+using CptNodeFlags = std::vector<std::uint8_t>;
+
+// The series of node k that its method reads, checked.
+void check_cpt_series(const CptNodeFlags& flags, int k, std::uint8_t read, NodeWatch& watch) {
+  if (flags.empty()) return;
+  const unsigned hit = flags[static_cast<std::size_t>(k - 1)] & read;
+  const std::pair<CptSeries, std::string_view> words[] = {
+      {kQca, kQcaWords}, {kQc, kQcWords}, {kQtAverage, kQtAverageWords}, {kQt, kQtWords}, {kIc, kIcWords}};
+  for (const auto& [bit, what] : words)
+    if ((hit & bit) != 0) watch.note(what, std::numeric_limits<double>::quiet_NaN());
+}
+
+void grow_strength(MaterialParams& p, double d, NodeWatch& watch) {
+  p[2] = at_least_zero(watch.grown(p[2], d, p[8], "strength"));
+}
 
 // The LCPC sets: qca for the base, qc for the shaft, and the coefficients of the section's
 // friction category and bearing group at the node's Ic.
 void lcpc_sets(const SectionInput& in, const SectionNodeData& nodes, int k, MaterialParams& base,
-               MaterialParams& shaft) {
+               MaterialParams& shaft, NodeWatch& watch) {
   double alpha = 0.0, fs_limit = 0.0, kc = 0.0;
   GETCPTPILEALPHA(in.lcpc_category, nodes.ic[k], nodes.qc[k], alpha, fs_limit);
   GETCPTPILEKC(in.lcpc_group, nodes.ic[k], nodes.qca[k], kc);
@@ -117,13 +173,13 @@ void lcpc_sets(const SectionInput& in, const SectionNodeData& nodes, int k, Mate
     (*p)[4] = kc;
     (*p)[6] = nodes.ic[k];
   }
-  base[2] = 1000.0 * nodes.qca[k];
-  shaft[2] = 1000.0 * nodes.qc[k];
+  base[2] = watch.kpa(nodes.qca[k], kQcaWords);
+  shaft[2] = watch.kpa(nodes.qc[k], kQcWords);
 }
 
 // The base and shaft parameter sets of node k, both starting as the layer's P1..P8.
-void parameter_sets(const SectionInput& in, const SectionNodeData& nodes, int k, double d,
-                    MaterialParams& base, MaterialParams& shaft) {
+void parameter_sets(const SectionInput& in, const SectionNodeData& nodes, const CptNodeFlags& cpt_flags, int k,
+                    double d, MaterialParams& base, MaterialParams& shaft, NodeWatch& watch) {
   using enum model::DepthRule;
   model::DepthRule rule = model::material_model(nodes.MODELNUMBER[k]).depth_rule;
   const bool reads_cpt = rule == cone_strength || rule == lcpc || rule == uwa_cpt;
@@ -132,26 +188,29 @@ void parameter_sets(const SectionInput& in, const SectionNodeData& nodes, int k,
     case as_entered:
       break;
     case strength_grows:
-      grow_strength(base, d);
-      grow_strength(shaft, d);
+      grow_strength(base, d, watch);
+      grow_strength(shaft, d, watch);
       break;
     case cone_strength:
-      base[2] = 1000.0 * nodes.qca[k];
-      shaft[2] = 1000.0 * nodes.qc[k];
+      check_cpt_series(cpt_flags, k, kQca | kQc, watch);
+      base[2] = watch.kpa(nodes.qca[k], kQcaWords);
+      shaft[2] = watch.kpa(nodes.qc[k], kQcWords);
       break;
     case entered_values:
       for (MaterialParams* p : {&base, &shaft}) {
-        (*p)[3] = (*p)[3] + d * (*p)[5];
-        (*p)[4] = (*p)[4] + d * (*p)[6];
+        (*p)[3] = watch.grown((*p)[3], d, (*p)[5], "ultimate shaft resistance fs");
+        (*p)[4] = watch.grown((*p)[4], d, (*p)[6], "ultimate end bearing resistance fb");
         (*p)[2] = 0.0;
       }
       break;
     case lcpc:
-      lcpc_sets(in, nodes, k, base, shaft);
+      check_cpt_series(cpt_flags, k, kQca | kQc | kIc, watch);
+      lcpc_sets(in, nodes, k, base, shaft, watch);
       break;
     case uwa_cpt:
-      base[2] = 1000.0 * nodes.qt_average[k];
-      shaft[2] = 1000.0 * nodes.qt[k];
+      check_cpt_series(cpt_flags, k, kQtAverage | kQt | kIc, watch);
+      base[2] = watch.kpa(nodes.qt_average[k], kQtAverageWords);
+      shaft[2] = watch.kpa(nodes.qt[k], kQtWords);
       base[3] = nodes.ic[k];
       shaft[3] = nodes.ic[k];
       break;
@@ -202,20 +261,41 @@ std::span<T> node_span(model::Array<T, kMaxNodes>& a, std::int32_t N) {
   return {a.data(), static_cast<std::size_t>(N) + 1};
 }
 
+// Whether every value of CPT c that its interpretation and the node values read is finite.
+bool cpt_input_finite(const model::CptStore& store, std::int32_t c, double top_distance) {
+  const auto finite = [](double v) { return std::isfinite(v); };
+  for (double v : {store.CPTAREARATIO[c], store.CPTSOILWEIGHT[c], store.CPTWATERWEIGHT[c], store.CPTWATERDEPTH[c],
+                   store.CPTATMPRESSURE[c], top_distance})
+    if (!finite(v)) return false;
+  const auto count = static_cast<std::size_t>(store.CPTPOINTCOUNT[c]);
+  for (const auto* column : {&store.CPTDEPTH[c], &store.CPTQC[c], &store.CPTFS[c], &store.CPTU2[c]}) {
+    const std::span<const double> p = points(*column);
+    if (!std::all_of(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(std::min(count, p.size())), finite))
+      return false;
+  }
+  return true;
+}
+
 // Cone values of the selected CPT at the nodes, after its interpretation. Depth and qc come
 // from the record itself (SI during a run), qt and Ic from that interpretation, so no stale
-// copy of them is read.
-void cpt_node_values(const SectionInput& in, const model::CptStore& store, const CptWork& work,
-                     SectionNodeData& nodes) {
+// copy of them is read. Gives the nodes' flags of values read from points that are not finite.
+CptNodeFlags cpt_node_values(const SectionInput& in, const model::CptStore& store, const CptWork& work,
+                             SectionNodeData& nodes) {
   const std::int32_t c = in.selected_cpt;
   const std::int32_t n = store.CPTPOINTCOUNT[c];
   const double zc = in.cpt_top_distance;
   const std::span<const double> z = node_span(nodes.z, in.N);
+  const auto count = static_cast<std::size_t>(in.N) + 1;
+  CptNodeFlags cone(count), corrected(count);
   GETPILECPTNODEVALUES(in.N, in.d1, z, zc, n, points(store.CPTDEPTH[c]), points(store.CPTQC[c]),
-                       node_span(nodes.qca, in.N), node_span(nodes.qc, in.N));
+                       node_span(nodes.qca, in.N), node_span(nodes.qc, in.N), cone);
   GETPILECPTNODEQTICVALUES(in.N, in.d1, z, zc, n, points(store.CPTDEPTH[c]), points(work.qt),
                            points(work.ic), node_span(nodes.qt_average, in.N),
-                           node_span(nodes.qt, in.N), node_span(nodes.ic, in.N));
+                           node_span(nodes.qt, in.N), node_span(nodes.ic, in.N), corrected);
+  if (!cpt_input_finite(store, c, zc)) return {};
+  for (std::size_t k = 0; k < count; ++k)
+    cone[k] = static_cast<std::uint8_t>(cone[k] | (corrected[k] << 2));  // qca, qc, then qt averaged, qt, Ic
+  return cone;
 }
 
 }  // namespace
@@ -228,7 +308,8 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
 Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& store,
                                  CptWork* cpt_work, SectionNodeData& nodes) {
   // Every count and index read below is checked, and the selected CPT interpreted, before any
-  // node value is written: a refused section leaves the node data as they were.
+  // node value is written: a refused section leaves the node data as they were. A value that
+  // finite input makes infinite or not a number on the way stops the section there.
   Status status = check_section_input(input, store);
   if (!status.ok()) return status;
   if (input.selected_cpt > 0) {
@@ -249,7 +330,8 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
   build_column(input, col);
   nodes.null_thickness = col.null_thickness;
 
-  if (input.selected_cpt > 0) cpt_node_values(input, store, *cpt_work, nodes);
+  CptNodeFlags cpt_flags;
+  if (input.selected_cpt > 0) cpt_flags = cpt_node_values(input, store, *cpt_work, nodes);
 
   for (int k = 1; k <= nodes_count; ++k) {
     const double z = nodes.z[k];
@@ -301,7 +383,9 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
 
     MaterialParams base = layer.params;
     MaterialParams shaft = layer.params;
-    parameter_sets(input, nodes, k, d, base, shaft);
+    NodeWatch watch{.layer = j, .z = z, .status = {}};
+    parameter_sets(input, nodes, cpt_flags, k, d, base, shaft, watch);
+    if (!watch.status.ok()) return watch.status;
     nodes.base_params[k] = base;
     nodes.shaft_params[k] = shaft;
     if (model::material_model(layer.model_number).soil_type == model::kSoilRock) {

@@ -1,7 +1,9 @@
 #include "capacity/pile_cpt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "cone_reading.h"
@@ -76,13 +78,13 @@ class QcaWindows {
       }
       for (std::size_t c = 0; c < 4; ++c) {
         for (std::size_t j = first_[i + c] + length; j < last_[i + c]; ++j) sum[c] += x[j];
-        mean[i + c] = finish(sum[c], last_[i + c] - first_[i + c], x[i + c]);
+        mean[i + c] = finish(sum[c], x, first_[i + c], last_[i + c], x[i + c]);
       }
     }
     for (; i < n; ++i) {
       double sum = 0.0;
       for (std::size_t j = first_[i]; j < last_[i]; ++j) sum += x[j];
-      mean[i] = finish(sum, last_[i] - first_[i], x[i]);
+      mean[i] = finish(sum, x, first_[i], last_[i], x[i]);
     }
   }
 
@@ -90,22 +92,43 @@ class QcaWindows {
   static double finish(double sum, std::size_t used, double own) {
     return used > 0 ? sum / static_cast<double>(used) : own;
   }
+  // The mean of window [first, last) of x, whose sum is `sum`.
+  static double finish(double sum, const std::vector<double>& x, std::size_t first, std::size_t last, double own) {
+    if (std::isfinite(sum)) return finish(sum, last - first, own);
+    return scaled_mean(last - first, [&](auto&& add) {
+      for (std::size_t j = first; j < last; ++j) add(x[j]);
+    });
+  }
+
+  // The values averaged are finite and at least 0, but readings near the largest double overflow
+  // their sum: the mean is then taken over the values scaled down by a power of two at least the
+  // count (which is exact), so that neither the sum nor the mean can overflow.
+  template <typename Walk>
+  static double scaled_mean(std::size_t used, Walk walk) {
+    const int shift = std::ilogb(static_cast<double>(used)) + 1;
+    double sum = 0.0;
+    walk([&](double v) { sum += std::ldexp(v, -shift); });
+    return std::ldexp(sum / static_cast<double>(used), shift);
+  }
 
   void scanned_means(const std::vector<double>& x, std::vector<double>& mean) const {
     for (std::size_t i = 0; i < x.size(); ++i) {
       const double lo = std::max(relative_[i] - half_width_, 0.0);
       const double hi = relative_[i] + half_width_;
+      const auto walk = [&](auto&& add) {
+        for (std::size_t j = 0; j < relative_.size(); ++j) {
+          const double r = relative_[j];
+          if (r > hi) break;
+          if (r >= lo && r <= hi) add(x[j]);
+        }
+      };
       double sum = 0.0;
       std::size_t used = 0;
-      for (std::size_t j = 0; j < relative_.size(); ++j) {
-        const double r = relative_[j];
-        if (r > hi) break;
-        if (r >= lo && r <= hi) {
-          sum += x[j];
-          ++used;
-        }
-      }
-      mean[i] = finish(sum, used, x[i]);
+      walk([&](double v) {
+        sum += v;
+        ++used;
+      });
+      mean[i] = std::isfinite(sum) ? finish(sum, used, x[i]) : scaled_mean(used, walk);
     }
   }
 
@@ -133,20 +156,26 @@ class DepthLookup {
     return 0;
   }
 
-  double value(std::span<const double> v, double x) const {
+  // `unfinite` is set when a point the value reads holds one that is not finite.
+  double value(std::span<const double> v, double x, bool& unfinite) const {
     const std::size_t n = depth_.size();
     if (!(x > depth_[0])) return 0.0;  // at or above the first point (or x not a number)
-    if (x > depth_[n - 1]) return cone_reading(v[n - 1]);
+    if (x > depth_[n - 1]) return read(v[n - 1], unfinite);
     const std::size_t j = pair_of(x);
     if (j == 0) return 0.0;
-    const double shallower = cone_reading(v[j - 1]);
-    const double deeper = cone_reading(v[j]);
+    const double deeper = read(v[j], unfinite);
     const double span = depth_[j] - depth_[j - 1];
     if (!(span > 0.0)) return deeper;  // a repeated depth takes the deeper point's value
+    const double shallower = read(v[j - 1], unfinite);
     return shallower + (deeper - shallower) * (x - depth_[j - 1]) / span;
   }
 
  private:
+  static double read(double v, bool& unfinite) {
+    if (!std::isfinite(v)) unfinite = true;
+    return cone_reading(v);
+  }
+
   std::span<const double> depth_;
   bool sorted_;
 };
@@ -159,16 +188,21 @@ void clear(std::span<double> out, std::size_t nodes) {
   std::fill_n(out.begin(), std::min(nodes, out.size()), 0.0);
 }
 
-// Interpolates each series at the CPT depth of every node into its output.
+// Interpolates each series at the CPT depth of every node into its output, and marks series s
+// of a node that read a value that is not finite with bit s of its `unfinite` entry (when there
+// is one).
 template <std::size_t K>
 void fill_nodes(std::size_t nodes, std::span<const double> z, double zc,
                 std::span<const double> depth, const std::span<const double> (&series)[K],
-                const std::span<double> (&out)[K]) {
+                const std::span<double> (&out)[K], std::span<std::uint8_t> unfinite) {
   const DepthLookup lookup(depth);
   for (std::size_t k = 0; k < nodes; ++k) {
     const double x = z[k] - zc;
     for (std::size_t s = 0; s < K; ++s) {
-      if (k < out[s].size()) out[s][k] = lookup.value(series[s], x);
+      if (k >= out[s].size()) continue;
+      bool read_unfinite = false;
+      out[s][k] = lookup.value(series[s], x, read_unfinite);
+      if (read_unfinite && k < unfinite.size()) unfinite[k] = static_cast<std::uint8_t>(unfinite[k] | (1u << s));
     }
   }
 }
@@ -204,26 +238,30 @@ void GETCPTPILEQCA(int n, std::span<const double> values, std::span<const double
 
 void GETPILECPTNODEVALUES(int N, double d1, std::span<const double> z, double zc, int n,
                           std::span<const double> depth, std::span<const double> qc,
-                          std::span<double> qca_out, std::span<double> qc_out) {
+                          std::span<double> qca_out, std::span<double> qc_out,
+                          std::span<std::uint8_t> unfinite_out) {
   const std::size_t nodes = node_count(N, z);
   clear(qca_out, nodes);
   clear(qc_out, nodes);
+  std::fill_n(unfinite_out.begin(), std::min(nodes, unfinite_out.size()), std::uint8_t{0});
   const std::size_t count = clamped_count(n, std::min(depth.size(), qc.size()));
   if (count <= 1) return;
 
   std::vector<double> qca(count);
   GETCPTPILEQCA(static_cast<int>(count), qc, depth, d1, qca);
-  fill_nodes<2>(nodes, z, zc, depth.first(count), {qca, qc.first(count)}, {qca_out, qc_out});
+  fill_nodes<2>(nodes, z, zc, depth.first(count), {qca, qc.first(count)}, {qca_out, qc_out}, unfinite_out);
 }
 
 void GETPILECPTNODEQTICVALUES(int N, double d1, std::span<const double> z, double zc, int n,
                               std::span<const double> depth, std::span<const double> qt,
                               std::span<const double> ic, std::span<double> averaged_qt_out,
-                              std::span<double> qt_out, std::span<double> ic_out) {
+                              std::span<double> qt_out, std::span<double> ic_out,
+                              std::span<std::uint8_t> unfinite_out) {
   const std::size_t nodes = node_count(N, z);
   clear(averaged_qt_out, nodes);
   clear(qt_out, nodes);
   clear(ic_out, nodes);
+  std::fill_n(unfinite_out.begin(), std::min(nodes, unfinite_out.size()), std::uint8_t{0});
   const std::size_t count =
       clamped_count(n, std::min({depth.size(), qt.size(), ic.size()}));
   if (count <= 1) return;
@@ -231,7 +269,7 @@ void GETPILECPTNODEQTICVALUES(int N, double d1, std::span<const double> z, doubl
   std::vector<double> averaged(count);
   GETCPTPILEQCA(static_cast<int>(count), qt, depth, d1, averaged);
   fill_nodes<3>(nodes, z, zc, depth.first(count), {averaged, qt.first(count), ic.first(count)},
-                {averaged_qt_out, qt_out, ic_out});
+                {averaged_qt_out, qt_out, ic_out}, unfinite_out);
 }
 
 }  // namespace capacity

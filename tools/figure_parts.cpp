@@ -132,6 +132,8 @@ void unit_weight_line(const FontHeights& f, double gamma, bool printer) {
   text_after(printer ? 0.28f : 0.25f, 0.79f, "(kN/m^3) = " + f153(gamma));
 }
 
+void no_length_text(float y) { text(0.0f, y, "No rock socket length satisfies the equilibrium for these inputs."); }
+
 std::string f153(double value) { return number_text(value, "(F15.3)"); }
 std::string f122(double value) { return number_text(value, "(F12.2)"); }
 

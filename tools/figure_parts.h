@@ -74,6 +74,10 @@ void standard_lines(const tools_calc::ShortPileInput& in);
 // further right.
 void unit_weight_line(const FontHeights& f, double gamma, bool printer);
 
+// The rock-socket results figures' sentence in place of their values when a run found no length,
+// at the left edge at y in the current font.
+void no_length_text(float y);
+
 std::string f153(double value);
 std::string f122(double value);
 

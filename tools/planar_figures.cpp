@@ -318,7 +318,7 @@ void planar_outputs(const RockSocketInput& in, const RockSocketResult& r, bool s
   text(0.173f, 0.345f, "u");
   if (!solved) {
     heading_regular();
-    text(0.0f, 0.3f, "No rock socket length satisfies the equilibrium for these inputs.");
+    no_length_text(0.3f);
     return;
   }
   text(0.24f, 0.37f, " = ");

@@ -1,5 +1,6 @@
 #include "tools/rock_socket_figures.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -215,8 +216,13 @@ void results_block(const RockSocketInput& in, const RockSocketResult& r) {
   text(0.215f, 0.425f, "V");
   text(0.235f, 0.435f, "2");
   text(0.315f, 0.45f, plus ? " + 1)" : " - 1)");
-  text(0.37f, 0.45f, "=");
-  text(0.385f, 0.45f, f153(r.length) + " m");
+  // A run that found no length shows none, as the planar figures do: the formulas stand, the
+  // values give way to one sentence.
+  const bool solved = std::isfinite(r.length) && std::isfinite(r.turn_depth);
+  if (solved) {
+    text(0.37f, 0.45f, "=");
+    text(0.385f, 0.45f, f153(r.length) + " m");
+  }
   // d1
   text(0.0f, 0.37f, "d");
   text(0.015f, 0.36f, "1");
@@ -230,6 +236,10 @@ void results_block(const RockSocketInput& in, const RockSocketResult& r) {
   text(0.12f, 0.37f, plus ? "+" : "-");
   v_over_qu(0.138f, 0.37f, 0.14f, 0.38f, 0.355f, 0.345f);
   text(0.168f, 0.37f, ")");
+  if (!solved) {
+    no_length_text(0.30f);
+    return;
+  }
   text(0.188f, 0.37f, "=");
   text(0.208f, 0.37f, f153(r.turn_depth) + " m");
   text(0.0f, 0.30f, "The required minimum rock socket length, dr = " + f153(r.length) + " m");

@@ -190,7 +190,7 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
 
   SectionSteps steps(run);
   if (capacity::Status st = engine.section_steps(s, steps); !st.ok())
-    throw RunStopped{detail::section_refusal(st, s)};
+    throw RunStopped{detail::capacity_refusal(project, st, s, false)};
 
   detail::run_settlement_stages(run);
   // Departure: what the section stored is checked before the run goes on to its closing steps,

@@ -83,7 +83,7 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
         detail::earlier_section_input(project, v, type, project.ANALYSISOPTIONS.NUMPILELENGTHS, *layers);
     if (const capacity::Status st = capacity::CALCULATETOTALULSFSFB(in, *results); !st.ok()) {
       ++report.sections_refused;
-      if (!refusal) refusal = detail::section_refusal(st, s);
+      if (!refusal) refusal = detail::capacity_refusal(project, st, s, true);
       continue;
     }
 

@@ -206,7 +206,7 @@ FundaraRunReport RUNFUNDARA(model::ProjectModel& project, std::string_view proje
     const capacity::EarlierSectionInput in = detail::earlier_section_input(project, v, type, N, *layers);
     const auto results = std::make_unique<capacity::EarlierSectionResults>();
     const capacity::Status totals = capacity::CALCULATETOTALULSFSFB(in, *results);
-    if (!totals.ok()) refusal = detail::section_refusal(totals, 0);
+    if (!totals.ok()) refusal = detail::capacity_refusal(project, totals, 0, true);
     if (totals.ok()) {
       report.capacity_ran = true;
       const capacity::SectionInput pile = detail::self_weight_input(in, *layers, v.water_table);

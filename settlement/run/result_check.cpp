@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "model/limits.h"
+#include "model/project_model.h"
+#include "model/unit_constants.h"
 #include "run_internal.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -57,6 +59,42 @@ settlement::SummaryMessage unfinite_result_message(int section, const std::strin
   return settlement::warning_message(
       where + ": the " + what + " is " + unfinite_words(value) + ".",
       "Review the input values at the top of their ranges (unit weights, dimensions, lengths, loads).");
+}
+
+namespace {
+
+// A depth given in m, in the project's length unit with six digits at most ("4.5 m", "13.1234 ft").
+std::string depth_text(double metres, std::int32_t units) {
+  const bool english = units == model::kUnitsEnglish;
+  const double value = english ? metres / model::UnitConstants::m_per_ft : metres;
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  if (error != std::errc()) return "?";
+  return std::string(buffer, end) + (english ? " ft" : " m");
+}
+
+}  // namespace
+
+settlement::SummaryMessage capacity_refusal(const model::ProjectModel& project, const capacity::Status& st,
+                                            int section, bool older_layers) {
+  if (st.code != capacity::StatusCode::unfinite_value) return section_refusal(st, section);
+  const int layer = st.index;
+  std::string_view material;
+  if (layer >= 1 && layer <= model::kMaxLayers) {
+    if (older_layers) {
+      material = project.SOILLAYERPROPS.OLDNAME[layer].trimmed();
+    } else if (const int m = model::layer_material(project, layer); m >= 1) {
+      material = model::material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALNAME[m].trimmed();
+    }
+  }
+  // Short words: the message holds 256 characters, the material's name among them.
+  std::string where = section >= 1 ? section_label(section) : std::string("The pile");
+  where += ", soil layer " + number_text(layer);
+  if (!material.empty()) where += " (" + std::string(material) + ")";
+  return settlement::warning_message(
+      where + ": the " + std::string(st.name) + " at a depth of " +
+          depth_text(st.depth, project.ANALYSISOPTIONS.UNITFLAG) + " is not a finite number.",
+      "Reduce the strength, its rate of change or the CPT's readings there.");
 }
 
 std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const NamedNodeTable> tables, int section,

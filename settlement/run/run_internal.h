@@ -92,6 +92,13 @@ std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const Na
 std::optional<settlement::SummaryMessage> unfinite_section_result(const model::ProjectModel& project, int s, int N,
                                                                   int K);
 
+// What a section's capacity step that did not compute says: section_refusal's words, or for a
+// value that finite input made infinite or not a number (capacity::StatusCode::unfinite_value)
+// what it is, its soil layer with the layer's material (of the older layer list on the earlier
+// roads) and the depth, in the project's length unit.
+settlement::SummaryMessage capacity_refusal(const model::ProjectModel& project, const capacity::Status& st,
+                                            int section, bool older_layers);
+
 // The base area the solver takes: gross when plugged, net otherwise (m2).
 double solver_base_area(const capacity::SectionWorkspace& work);
 // The solver's unit base resistance at node n: the zone-averaged base capacity over the base area.

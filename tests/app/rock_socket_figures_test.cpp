@@ -272,12 +272,40 @@ TEST_F(RockSocketFigures, ResultLinesShowTheFormulaOfTheValues) {
     EXPECT_TRUE(has(t, c.closing));
     EXPECT_TRUE(has(t, c.sign));
   }
-  RockSocketResult broken;
-  broken.length = std::numeric_limits<double>::quiet_NaN();
-  broken.turn_depth = 1e20;
-  const std::vector<std::string> t = texts(results_figure(with(1, 2), broken));
+  RockSocketResult wide;
+  wide.length = 1e20;
+  wide.turn_depth = 1e20;
+  const std::vector<std::string> t = texts(results_figure(with(1, 2), wide));
   EXPECT_TRUE(has(t, "********** m"));
   EXPECT_FALSE(has(t, "0.000 m"));
+}
+
+// A force at the top of the field's range leaves every method without a length: the results
+// figure keeps its formulas and shows the one sentence in place of the values, in the lateral
+// bearing figures as in the planar ones.
+TEST_F(RockSocketFigures, AForceWithoutALengthShowsTheNoLengthSentence) {
+  const std::string none = "No rock socket length satisfies the equilibrium for these inputs.";
+  for (const double h : {1e300, 1.79e308}) {
+    for (const int method : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " H " << h);
+      tools::rock_socket_input() = with(method, 2);
+      tools::rock_socket_input().horizontal_force = h;
+      const std::vector<std::string> t = texts(record(tools::RUNROCKSOCKET));
+      const std::vector<std::string> input = texts(record(tools::LOADSOCKETLAT));
+      EXPECT_TRUE(std::isnan(tools::rock_socket_result().length));
+      EXPECT_TRUE(has(t, none));
+      EXPECT_TRUE(has(t, "d"));  // the formulas stand
+      for (const std::string& s : t) {
+        EXPECT_EQ(s.find("The required minimum rock socket length"), std::string::npos) << s;
+        // No length or depth value: what ends in metres is the input figure's.
+        if (s.ends_with(" m")) {
+          EXPECT_TRUE(has(input, s)) << s;
+        }
+        for (const char* bad : {"NaN", "nan", "Inf", "inf"}) EXPECT_EQ(s.find(bad), std::string::npos) << s;
+      }
+    }
+  }
+  tools::rock_socket_input() = {};
 }
 
 // The planar discontinuity input figures: the list rows with their values and units, the θ row

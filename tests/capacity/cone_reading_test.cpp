@@ -125,7 +125,7 @@ std::vector<double> earlier_base(std::int32_t model, double qc) {
   const std::array<double, 1> thickness{20.0}, fs_max{kFsMax}, fb_max{kFbMax};
   const std::array<std::int32_t, 1> soil{model == 104 || model == 106 ? 2 : 3}, models{model}, code{3};
   const std::array<MaterialParams, 1> params{method_params(model, qc)};
-  const capacity::EarlierLayers layers{1, thickness, soil, models, code, params, fs_max, fb_max, 100.0};
+  const capacity::EarlierLayers layers{1, thickness, soil, models, code, params, fs_max, fb_max, 100.0, nullptr, {}};
   std::vector<double> out;
   for (const Section& s : kSections) {
     const capacity::EarlierBaseSection section{s.d1, s.d2, s.type, 0.5, 0.1, 0.0, 0.0};

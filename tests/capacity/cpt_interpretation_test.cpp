@@ -196,6 +196,21 @@ TEST_F(CptInterpretation, AveragingModes) {
   }
 }
 
+// Readings near the largest double overflow a plain sum of three or five: their mean stays
+// finite, the readings themselves to within rounding.
+TEST_F(CptInterpretation, AveragesOfReadingsNearTheLargestDoubleAreFinite) {
+  std::vector<Point> points;
+  for (int i = 1; i <= 8; ++i) points.push_back({0.1 * i, 1.79e308, 1.79e308, 1.79e308});
+  for (std::int32_t mode : {2, 3}) {
+    record(1, points, mode);
+    ASSERT_EQ(interpret(1), CptStatus::ok);
+    for (int i = 1; i <= 8; ++i) {
+      EXPECT_DOUBLE_EQ(work->qc[i], 1.79e308) << mode << " " << i;
+      EXPECT_DOUBLE_EQ(work->fs[i], 1.79e308) << mode << " " << i;
+    }
+  }
+}
+
 TEST_F(CptInterpretation, ShortRecordsAverageOnlyThePointsTheyHave) {
   // Records shorter than the windows: each mean takes the points of its window that exist.
   const double v[] = {2.0, 4.0, 9.0, 16.0, 25.0};

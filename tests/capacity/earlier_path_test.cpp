@@ -406,7 +406,7 @@ struct Ground {
     return *this;
   }
   capacity::EarlierLayers view() const {
-    return {static_cast<std::int32_t>(thickness.size()), thickness, soil, model, code, p, fs_max, fb_max, water};
+    return {static_cast<std::int32_t>(thickness.size()), thickness, soil, model, code, p, fs_max, fb_max, water, nullptr, {}};
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -566,6 +567,46 @@ TEST(NodeDataCpt, MethodParametersFromTheNodeValues) {
     EXPECT_EQ(n.base_params[k][4], 4.0) << k;
   }
   EXPECT_EQ(n.base_params[11][2], 50.0 + 1.0 * 1.0);  // model 101 keeps its own strength
+}
+
+// A value that finite input overflows stops the section, named with its layer and depth: an Ic
+// of a sleeve friction near the largest double, a user soil's fs grown by a rate as large. A CPT
+// holding a value that is not finite as read keeps the cone guard's rule (it bears what 0 bears).
+TEST(NodeDataCpt, AValueThatFiniteInputOverflowsStopsTheSection) {
+  struct Case {
+    const char* what;
+    std::function<void(Section&)> make;
+    std::string_view name;  // empty: runs
+    double depth;
+  };
+  const auto uwa_cpt = [](Section& s) {
+    s.layer(101, 2.0, 18.0, 50.0, 1.0);
+    s.layer(228, 10.0, 18.0, 50.0, 1.0);
+    s.cpt(21, 0.5, [](double) { return 5.0; });
+    s.store->CPTFS[1][9] = 1.79e308;  // at 4 m
+  };
+  const std::vector<Case> cases{
+      {"Ic", uwa_cpt, "soil behaviour type index Ic", 4.0},
+      {"Ic with a reading not a number", [&](Section& s) { uwa_cpt(s); s.store->CPTU2[1][2] = std::nan(""); }, "", 0.0},
+      {"user soil fs", [](Section& s) { s.layer(108, 12.0, 18.0).params[5] = 1.79e308; },
+       "ultimate shaft resistance fs", 2.0},
+      {"user soil fb", [](Section& s) { s.layer(108, 12.0, 18.0).params[6] = 1.79e308; },
+       "ultimate end bearing resistance fb", 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Section s;
+    c.make(s);
+    const Status st = s.run();
+    if (c.name.empty()) {
+      EXPECT_TRUE(st.ok()) << st.name;
+      continue;
+    }
+    EXPECT_EQ(st.code, StatusCode::unfinite_value);
+    EXPECT_EQ(st.name, c.name);
+    EXPECT_EQ(st.index, c.name == "soil behaviour type index Ic" ? 2 : 1);
+    EXPECT_EQ(st.depth, c.depth);
+  }
 }
 
 TEST(NodeDataCpt, WithoutPointsTheCptMethodsGetZero) {

@@ -97,6 +97,20 @@ TEST(CptPileQca, ConstantSeriesGivesItself) {
   }
 }
 
+// Readings near the largest double, finite, overflow a plain window sum: their averages stay
+// finite, in the sorted windows and in the scanned ones of depths that fall, and a constant
+// series still gives itself.
+TEST(CptPileQca, ReadingsNearTheLargestDoubleAverageToFiniteValues) {
+  const double top = 1.79e308;
+  for (const std::vector<double>& depth :
+       {std::vector<double>{0.0, 0.1, 0.2, 0.3, 0.4, 0.5}, std::vector<double>{0.0, 0.2, 0.1, 0.3, 0.5, 0.4}}) {
+    const std::vector<double> out = qca(std::vector<double>(depth.size(), top), depth, 1.0);
+    for (double x : out) EXPECT_EQ(x, top);
+    const std::vector<double> mixed = qca({top, top, 10.0, top, 10.0, top}, depth, 1.0);
+    for (double x : mixed) EXPECT_TRUE(std::isfinite(x) && x > 0.0) << x;
+  }
+}
+
 TEST(CptPileQca, NegativeValuesCountAsZero) {
   const std::vector<double> depth{0, 0.1, 0.2};
   const std::vector<double> out = qca({2.0, -9999.0, 2.0}, depth, 1.0);
@@ -229,6 +243,24 @@ TEST(PileCptNodeValues, RepeatedAndUnreadableDepthsDivideByNothing) {
   // Sorted repeats: the first pair holding x decides.
   const NodeValues sorted = node_values(3, 0.0, {0.0, 1.0, 1.0, 2.0, 2.0, 3.0}, {1, 2, 3, 4, 5, 6});
   EXPECT_EQ(sorted.qc, (std::vector<double>{0, 2, 4, 6}));
+}
+
+// The nodes that read a point whose value is not finite are marked by series (it still stands
+// as 0); the nodes that do not read it are not.
+TEST(PileCptNodeValues, NodesReadingAValueThatIsNotFiniteAreMarked) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> depth{0.5, 1.5, 2.5, 3.5};
+  std::vector<double> z = spaced(5, 0.0, 1.0);  // CPT depths 0, 1, 2, 3, 4
+  std::vector<double> a(5), b(5), c(5);
+  std::vector<std::uint8_t> marks(5, 9);
+  GETPILECPTNODEVALUES(4, 0.5, z, 0.0, 4, depth, std::vector<double>{2, kNaN, 2, 2}, a, b, marks);
+  // qc of the pairs around it; qca averages the reading as 0 and is finite.
+  EXPECT_EQ(marks, (std::vector<std::uint8_t>{0, 2, 2, 0, 0}));
+  EXPECT_EQ(b[1], 1.0);
+  GETPILECPTNODEQTICVALUES(4, 0.5, z, 0.0, 4, depth, std::vector<double>{2, 2, 2, 2},
+                           std::vector<double>{2, 2, 2, inf}, a, b, c, marks);
+  EXPECT_EQ(marks, (std::vector<std::uint8_t>{0, 0, 0, 4, 4}));  // Ic of the last pair, and beyond it
+  EXPECT_EQ(c[4], 0.0);
 }
 
 TEST(PileCptNodeValues, QtAndIcFollowTheSameRules) {

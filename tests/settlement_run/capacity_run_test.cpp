@@ -165,6 +165,26 @@ TEST(CapacityRun, RefusalsAndSectionsThatCannotBeComputed) {
   EXPECT_TRUE(run_test::file_bytes(file).empty());
 }
 
+// An older layer's strength rate at the top of its field overflows at the second node (3 m): each
+// section is refused, named with the layer, the layer's name and the depth; nothing is saved.
+TEST(CapacityRun, AStrengthThatOverflowsRefusesTheSectionsNamingTheLayerAndTheDepth) {
+  run_test::TempFolder folder;
+  const std::string file = folder.file("rate.fdr");
+  auto project = si_project();
+  project->SOILLAYERPROPS.OLDNAME[1] = "Soft Clay";
+  project->SOILLAYERPROPS.OLDPARAMS[1][8] = 1.79e308;
+  const auto report = settlement_run::RUNFUNDARACAPACITY(*project, file);
+  EXPECT_EQ(report.sections_run, 0);
+  EXPECT_EQ(report.sections_refused, 2);
+  EXPECT_EQ(report.message.text,
+            settlement::warning_message(
+                "Pile Section 1, soil layer 1 (Soft Clay): the strength at a depth of 3 m is not a finite number.",
+                "Reduce the strength, its rate of change or the CPT's readings there.")
+                .text);
+  EXPECT_FALSE(report.save.has_value());
+  EXPECT_TRUE(run_test::file_bytes(file).empty());
+}
+
 // A maximum length at the top of its range, over a layer as thick, makes the pile's self weight
 // infinite: the run stops at the first section, names what and where, saves nothing, flags the
 // tables as holding no results and leaves the project's own values as they were.

@@ -314,6 +314,40 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
   }
 }
 
+// A strength rate at the top of its field: the clay's su grown to the second node (3 m) overflows,
+// which the road once read as 0; it ends the road as a capacity step that cannot
+// compute, naming the layer, its name and the depth. At 1e300 the road runs, and the pile carries
+// no less than with the entered rate.
+TEST(RunButtonRoad, AStrengthThatOverflowsEndsTheRoadNamingTheLayerAndTheDepth) {
+  const auto run = [](double rate) {
+    auto project = single_pile();
+    project->SOILLAYERPROPS.OLDNAME[1] = "Soft Clay";
+    project->SOILLAYERPROPS.OLDPARAMS[1][8] = rate;
+    run_test::TempFolder folder;
+    RoadRecorder seen;
+    auto report = settlement_run::RUNFUNDARA(*project, folder.file("p.fdr"), &seen);
+    return std::pair{report, project->CAPACITYSUMMARYRESULTS.column[model::kSummaryShaft][7]};
+  };
+  // A rate the nodes in the clay (1, 3 and 5 m) still bear overflows where the end bearing of the
+  // toe at 7 m reads the clay above its zone, 0.01 m above the sand.
+  for (const auto& [rate, depth] : {std::pair{1.79e308, "3 m"}, std::pair{3.2e307, "5.99 m"}}) {
+    SCOPED_TRACE(rate);
+    const auto [top, unused] = run(rate);
+    EXPECT_FALSE(top.capacity_ran);
+    EXPECT_TRUE(top.capacity_refused);
+    EXPECT_EQ(run_test::without_cr(top.message.text.trimmed()),
+              std::string("Warning:\tThe pile, soil layer 1 (Soft Clay): the strength at a depth of ") + depth +
+                  " is not a finite number.\nSolution:\tReduce the strength, its rate of change or the CPT's "
+                  "readings there.");
+  }
+  const auto [high, high_shaft] = run(1e300);
+  const auto [usual, usual_shaft] = run(3.0);
+  ASSERT_TRUE(high.capacity_ran);
+  ASSERT_TRUE(usual.capacity_ran);
+  EXPECT_TRUE(std::isfinite(high_shaft));
+  EXPECT_GE(high_shaft, usual_shaft);
+}
+
 // Unit weights below zero or not numbers, as a file can bring them, bear no stress on this road as
 // on Run Analysis: no negative shaft resistance from the sand, never its limit.
 TEST(RunButtonRoad, UnitWeightsBelowZeroOrNotNumbersBearNoStress) {

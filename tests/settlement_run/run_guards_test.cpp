@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/project_model.h"
+#include "model/records_cpt.h"
 #include "run_test_support.h"
 #include "settlement/summary_message.h"
 #include "settlement_run/analysis_run.h"
 
 namespace run_test {
 namespace {
+
+using run_support::kClay;
+using run_support::kSand;
 
 struct TopOfRange {
   const char* what;
@@ -76,6 +83,193 @@ TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItW
     const std::string again = folder.file("again.fdr");
     ASSERT_TRUE(run_support::write_project(*project, again));
     EXPECT_EQ(file_bytes(again), file_before);
+  }
+}
+
+// ---- strengths and cone values that overflow on the way ----------------------------------------
+
+// A cone method as the clay's or the sand's material: its number, its parameters P1..P8 (the cone
+// resistance P2 in kPa, its rate P8 in kPa/m), the depth of the layer's first node whose strength
+// or cone value a rate or reading near the largest double overflows, and what the stop names when
+// it is a CPT reading: the cone value, or the soil behaviour type index Ic that the methods
+// reading it meet first (a reading near the largest double overflows the CPT's interpretation).
+struct ConeMethod {
+  std::int32_t number;
+  bool bored;
+  int layer;
+  std::vector<double> params;
+  const char* material;
+  const char* depth;
+  const char* cpt_value;
+};
+
+constexpr const char* kCone = "cone resistance";
+constexpr const char* kIc = "soil behaviour type index Ic";
+
+std::vector<ConeMethod> cone_methods() {
+  return {
+      {124, false, kSand, {19.0, 8000.0, 29.0, 0.0, 0.0, 0.0, 0.0, 400.0}, "API Sand", "7 m", kCone},
+      {125, false, kSand, {19.0, 8000.0, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0}, "API Sand", "7 m", kCone},
+      {126, false, kSand, {19.0, 8000.0, 29.0, 0.0, 0.0, 0.0, 0.0, 400.0}, "API Sand", "7 m", kCone},
+      {127, false, kSand, {19.0, 8000.0, 0.0, 0.0, 0.0, 0.0, 0.0, 400.0}, "API Sand", "7 m", kCone},
+      {130, false, kSand, {19.0, 8000.0, 0.01, 0.5, 120.0, 0.0, 0.0, 400.0}, "API Sand", "7 m", kIc},
+      {106, false, kClay, {17.0, 1500.0, 0.0, 0.0, 25.0, 0.0, 0.0, 100.0}, "API Clay", "4 m", kCone},
+      {228, true, kSand, {19.0, 8000.0, 2.0, 0.0, 0.0, 0.0, 0.0, 400.0}, "FHWA Sand", "7 m", kIc},
+      {229, true, kSand, {19.0, 8000.0, 0.01, 0.5, 120.0, 0.0, 0.0, 400.0}, "FHWA Sand", "7 m", kIc},
+  };
+}
+
+bool lcpc(const ConeMethod& m) { return m.number == 130 || m.number == 229; }
+
+void use_method(model::ProjectModel& p, const ConeMethod& m) {
+  model::MaterialSet& set = p.MATERIALSET[m.bored ? model::kBoredSet : model::kDrivenSet];
+  set.MODELNUMBER[m.layer] = m.number;
+  set.MATERIALPARAMS[m.layer].fill(0.0);
+  for (std::size_t k = 0; k < m.params.size(); ++k) set.MATERIALPARAMS[m.layer][static_cast<int>(k) + 1] = m.params[k];
+}
+
+// A CPT of readings every 0.5 m from the ground to 20 m (qc 10 MPa, fs 100 kPa, u2 50 kPa),
+// selected, its top at the pile head's distance 0.
+void select_cpt(model::ProjectModel& p) {
+  model::CptStore& cpt = p.CPTSTORE;
+  cpt.NUMCPT = 1;
+  cpt.SELECTEDCPT = 1;
+  cpt.TOPDISTANCE = 0.0;
+  cpt.CPTPOINTCOUNT[1] = 41;
+  for (int i = 1; i <= 41; ++i) {
+    cpt.CPTDEPTH[1][i] = 0.5 * (i - 1);
+    cpt.CPTQC[1][i] = 10.0;
+    cpt.CPTFS[1][i] = 100.0;
+    cpt.CPTU2[1][i] = 50.0;
+  }
+  cpt.CPTAREARATIO[1] = 0.8;
+  cpt.CPTSOILWEIGHT[1] = 18.0;
+  cpt.CPTWATERWEIGHT[1] = 9.81;
+  cpt.CPTWATERDEPTH[1] = 2.0;
+  cpt.CPTATMPRESSURE[1] = 100.0;
+  cpt.CPTNKT[1] = 14.0;
+  cpt.CPTAVERAGING[1] = 1;
+}
+
+// The CPT point at a depth given in metres ("7 m").
+int cpt_point_at(const char* depth) { return static_cast<int>(2.0 * std::stod(depth)) + 1; }
+
+struct StrengthRun {
+  settlement_run::RunReport report;
+  std::string first_line;
+  double capacity = 0.0;  // shaft and base of the longest pile
+};
+
+StrengthRun run_with(const ConeMethod& m, const std::function<void(model::ProjectModel&)>& change) {
+  TempFolder folder;
+  const RunProjectSpec spec = small_spec(m.bored);
+  auto project = run_support::make_run_project(spec);
+  use_method(*project, m);
+  change(*project);
+  StrengthRun r;
+  r.report = settlement_run::TESTFUNDARAREV3(*project, folder.file("cone.fdr"), settings_for(nullptr));
+  const std::string text = without_cr(r.report.message.text.trimmed());
+  r.first_line = text.substr(0, text.find('\n'));
+  const model::AxialCapacityResults& axial = project->AXIALCAPACITYRESULTS;
+  r.capacity = axial.shaft_capacity[1][spec.N + 1] + axial.base_capacity_plugged[1][spec.N + 1];
+  return r;
+}
+
+// What a method does with a value near the largest double and with one of 1e300: the first stops
+// the run naming the layer, its material and the depth; the second runs, every stored result a
+// finite number (a section storing one that is not stops the run), and the pile carries no less
+// than with the ordinary value.
+void expect_stop_then_finite(const ConeMethod& m, const std::string& what,
+                             const std::function<void(model::ProjectModel&, double)>& set, double ordinary,
+                             bool not_less = true) {
+  SCOPED_TRACE(testing::Message() << "model " << m.number << ", " << what);
+  const StrengthRun top = run_with(m, [&](auto& p) { set(p, 1.79e308); });
+  EXPECT_EQ(top.report.outcome, settlement_run::RunOutcome::stopped) << top.first_line;
+  const std::string place = "Warning:\tPile Section 1, soil layer " + std::to_string(m.layer) + " (" + m.material + "): the ";
+  EXPECT_EQ(top.first_line.rfind(place, 0), 0u) << top.first_line;
+  EXPECT_NE(top.first_line.find(what), std::string::npos) << top.first_line;
+  EXPECT_TRUE(top.first_line.ends_with(std::string(" at a depth of ") + m.depth + " is not a finite number."))
+      << top.first_line;
+  EXPECT_FALSE(top.report.save.has_value());
+
+  const StrengthRun high = run_with(m, [&](auto& p) { set(p, 1e300); });
+  const StrengthRun usual = run_with(m, [&](auto& p) { set(p, ordinary); });
+  for (const StrengthRun* r : {&high, &usual}) {
+    EXPECT_TRUE(r->report.outcome == settlement_run::RunOutcome::completed ||
+                r->report.outcome == settlement_run::RunOutcome::steps_not_carried)
+        << r->first_line;
+    EXPECT_TRUE(r->report.saved()) << r->first_line;
+  }
+  if (not_less) {
+    EXPECT_GE(high.capacity, usual.capacity);
+  }
+  EXPECT_GT(usual.capacity, 0.0);
+}
+
+// A strength rate at the top of its field: the strength it grows to overflows below the layer's
+// top, which read as 0 once made the denser ground carry less under "completed".
+TEST(RunGuards, AStrengthRateThatOverflowsStopsTheRunNamingTheLayerTheMaterialAndTheDepth) {
+  for (const ConeMethod& m : cone_methods()) {
+    expect_stop_then_finite(
+        m, "strength",
+        [&](model::ProjectModel& p, double rate) {
+          p.MATERIALSET[m.bored ? model::kBoredSet : model::kDrivenSet].MATERIALPARAMS[m.layer][8] = rate;
+        },
+        m.params[7]);
+  }
+}
+
+// In English units the depth is named in feet: an ICP sand of qc and rate at the top of their
+// fields (psf, psf/ft), finite in SI, overflows at the sand's last node, 13 m down.
+TEST(RunGuards, AStrengthThatOverflowsInAnEnglishProjectIsNamedAtItsDepthInFeet) {
+  TempFolder folder;
+  RunProjectSpec spec = small_spec();
+  spec.units = model::kUnitsEnglish;
+  auto project = run_support::make_run_project(spec);
+  use_method(*project, cone_methods()[0]);
+  auto& sand = project->MATERIALSET[model::kDrivenSet].MATERIALPARAMS[kSand];
+  sand[2] = 1.79e308;
+  sand[8] = 1.79e308;
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(*project, folder.file("ft.fdr"), settings_for(nullptr));
+  EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
+  EXPECT_EQ(without_cr(report.message.text.trimmed()),
+            "Warning:\tPile Section 1, soil layer 2 (API Sand): the strength at a depth of 42.6509 ft is not a finite "
+            "number.\nSolution:\tReduce the strength, its rate of change or the CPT's readings there.");
+}
+
+// A CPT reading at the top of its range where the layer's first node reads it: the cone value
+// in kPa, or Ic, overflows (the cone guard once read either as 0); 1e300 MPa runs. The LCPC
+// methods take their coefficients from Ic, which grows without end with qc: a reading of 1e300
+// MPa reads as a clay there and may carry less, as the method has it.
+TEST(RunGuards, ACptReadingThatOverflowsStopsTheRunNamingTheLayerTheMaterialAndTheDepth) {
+  for (const ConeMethod& m : cone_methods()) {
+    expect_stop_then_finite(
+        m, m.cpt_value,
+        [&](model::ProjectModel& p, double qc) {
+          select_cpt(p);
+          p.CPTSTORE.CPTQC[1][cpt_point_at(m.depth)] = qc;
+        },
+        10.0, !lcpc(m));
+  }
+}
+
+// A sleeve friction reading at the top of its range leaves qc as it is but overflows Ic, which the
+// LCPC and UWA CPT methods read: the run stops there; the methods that read qc alone run on.
+TEST(RunGuards, AnIcThatOverflowsStopsTheMethodsReadingIt) {
+  for (const ConeMethod& m : cone_methods()) {
+    SCOPED_TRACE(m.number);
+    const StrengthRun r = run_with(m, [&](auto& p) {
+      select_cpt(p);
+      p.CPTSTORE.CPTFS[1][cpt_point_at(m.depth)] = 1.79e308;
+    });
+    if (m.cpt_value == kIc) {
+      EXPECT_EQ(r.report.outcome, settlement_run::RunOutcome::stopped);
+      EXPECT_TRUE(r.first_line.ends_with(std::string("the soil behaviour type index Ic at a depth of ") + m.depth +
+                                         " is not a finite number."))
+          << r.first_line;
+    } else {
+      EXPECT_TRUE(r.report.saved()) << r.first_line;
+    }
   }
 }
 

@@ -33,17 +33,6 @@ using run_support::kClay;
 using run_support::kRock;
 using run_support::kSand;
 
-// One circular section, four pile lengths to 12 m, the longest one settled in two load steps.
-RunProjectSpec small_spec(bool bored = false) {
-  RunProjectSpec spec = one_section_spec();
-  spec.N = 4;
-  spec.Lmax = 12.0;
-  spec.K = 2;
-  spec.selected = {4};
-  spec.bored = bored;
-  return spec;
-}
-
 model::MaterialSet& driven(model::ProjectModel& p) { return p.MATERIALSET[model::kDrivenSet]; }
 
 // The driven clay as ICP clay: yield stress ratio 2, sensitivity `st`, interface angle `delta`.

@@ -65,6 +65,18 @@ inline RunProjectSpec one_section_spec() {
   return spec;
 }
 
+// One circular section, four pile lengths to 12 m from 1 m down (nodes at 1, 4, 7, 10 and 13 m,
+// clay to 5.5 m, sand to 14.5 m, rock below), the longest one settled in two load steps.
+inline RunProjectSpec small_spec(bool bored = false) {
+  RunProjectSpec spec = one_section_spec();
+  spec.N = 4;
+  spec.Lmax = 12.0;
+  spec.K = 2;
+  spec.selected = {4};
+  spec.bored = bored;
+  return spec;
+}
+
 // Length 2 is far too short for the fixture's load: its last steps lie beyond its curve.
 inline RunProjectSpec overloaded_spec() {
   RunProjectSpec spec = one_section_spec();

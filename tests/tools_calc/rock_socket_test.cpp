@@ -105,6 +105,27 @@ TEST(RockSocket, MethodTwoBalancesInEitherForm) {
   EXPECT_TRUE(std::isnan(nan.turn_depth));
 }
 
+// A force near the top of its range, which the dialog takes, overflows every method's length:
+// each gives none rather than an infinite one.
+TEST(RockSocket, AForceAtTheTopOfItsRangeGivesNoLength) {
+  for (const double h : {1e300, 1.79e308}) {
+    SCOPED_TRACE(h);
+    const RockResult m1 = CALCULATESHORTPILEHONGKONGROCK(0.6, 1000, h, 200, 0.5);
+    EXPECT_TRUE(std::isnan(m1.length));
+    EXPECT_TRUE(std::isnan(m1.turn_depth));
+    const SocketLength m2 = CALCULATESHORTPILEHONGKONGROCK2(0.6, 1000, h, 200, 0.5);
+    EXPECT_TRUE(std::isnan(m2.length));
+    EXPECT_TRUE(std::isnan(m2.turn_depth));
+    for (const std::int32_t flag : {kSpecifiedDip, 2}) {
+      const PlanarSocket p = CALCULATESHORTPILEHONGKONGROCK3(0.6, h, 200, 20, start_wedge(0.5), flag, 1000);
+      EXPECT_FALSE(p.solved) << flag;
+      EXPECT_TRUE(std::isnan(p.result.length)) << flag;
+      EXPECT_TRUE(std::isnan(p.result.turn_depth)) << flag;
+      EXPECT_TRUE(std::isnan(p.result.toe_length)) << flag;
+    }
+  }
+}
+
 TEST(RockSocket, AngleSearchTakesTheSmallestReactionAndTheSmallerAngleOnATie) {
   const WedgeInputs w = start_wedge(0.5);
   const WedgeReaction found = CALCULATEROCKSOCKETREACTION(1.5, 0, w, 2);

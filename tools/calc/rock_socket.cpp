@@ -248,6 +248,19 @@ double smallest_root(double d, double h, double dip, const WedgeInputs& w, std::
   return kNoLength;
 }
 
+// No depth satisfies the equilibrium: every value none.
+PlanarSocket not_solved(PlanarSocket out) {
+  out.result = RockSocketResult{};
+  out.result.length = kNoLength;
+  out.result.toe_length = kNoLength;
+  out.result.turn_depth = kNoLength;
+  out.result.wedge_reaction = kNoLength;
+  out.result.toe_reaction = kNoLength;
+  out.result.dip_angle = kNoLength;
+  out.solved = false;
+  return out;
+}
+
 }  // namespace
 
 SocketLength CALCULATESHORTPILEHONGKONGROCK2(double d, double qu, double h, double bm, double k) {
@@ -268,6 +281,11 @@ SocketLength CALCULATESHORTPILEHONGKONGROCK2(double d, double qu, double h, doub
     out.length = a + std::sqrt(2.0 * a * a - 4.0 * bm / r);
     out.turn_depth = 0.5 * (a + out.length);
   } else {
+    out.length = kNoLength;
+  }
+  // A g that is not a number, or a length or depth past the largest double (a load near the top
+  // of its range), gives no length.
+  if (!std::isfinite(out.length) || !std::isfinite(out.turn_depth)) {
     out.length = kNoLength;
     out.turn_depth = kNoLength;
   }
@@ -345,17 +363,7 @@ PlanarSocket CALCULATESHORTPILEHONGKONGROCK3(double d, double h, double bm, doub
                         side_of(d1 + probe, equation(d1 + probe)) == Side::below;
   if (!admissible(d1, e) || !(relative_residual(d1, e) < kResidualTolerance) || !downward) {
     d1 = smallest_root(d, h, dip, w, flag, equation);
-    if (std::isnan(d1)) {
-      out.result = RockSocketResult{};
-      out.result.length = kNoLength;
-      out.result.toe_length = kNoLength;
-      out.result.turn_depth = kNoLength;
-      out.result.wedge_reaction = kNoLength;
-      out.result.toe_reaction = kNoLength;
-      out.result.dip_angle = kNoLength;
-      out.solved = false;
-      return out;
-    }
+    if (std::isnan(d1)) return not_solved(out);
     e = equation(d1);
   }
   out.result.dip_angle = e.dip;

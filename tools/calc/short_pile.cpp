@@ -108,7 +108,7 @@ RockResult CALCULATESHORTPILEHONGKONGROCK(double d, double qu, double h, double 
   out.length = a + std::sqrt(2.0 * a * a + 4.0 * bm / r);
   out.turn_depth = 0.5 * (a + out.length);
   out.resistance = qu * d;
-  if (!std::isfinite(out.length)) out.length = out.turn_depth = kNoLength;
+  if (!std::isfinite(out.length) || !std::isfinite(out.turn_depth)) out.length = out.turn_depth = kNoLength;
   return out;
 }
 

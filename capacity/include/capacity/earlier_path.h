@@ -54,6 +54,16 @@ void CALCULATEPILEULTIMATESHAFTFRICTION(const EarlierShaftSection& section, std:
 // True when the earlier shaft routine has a case for the number.
 bool has_earlier_shaft_case(std::int32_t model_number);
 
+// The first strength grown with depth (P2 + P8 times the depth below the layer's top) that a
+// routine read and that finite values made infinite or not a number: its layer (0-based), the
+// depth (m) it was read at and its value.
+struct StrengthWatch {
+  bool found = false;
+  int layer = 0;
+  double depth = 0.0;
+  double value = 0.0;
+};
+
 // The translated older layer list in SI, layers 0..count-1 from the top (spans of at least
 // count entries; count at most 50).
 struct EarlierLayers {
@@ -66,6 +76,10 @@ struct EarlierLayers {
   std::span<const double> fs_max;              // kPa
   std::span<const double> fb_max;              // kPa
   double water_table = 0.0;                    // m below the top of the first layer
+  StrengthWatch* watch = nullptr;              // where the end-bearing routines note one; none
+  // Per layer, 1 when P2 and P8 were finite as entered, before the translation scaled them (a
+  // cone value in MPa to kPa); empty: as held in params.
+  std::span<const std::uint8_t> entered_finite;
 };
 
 // The older layer copies (in SI) translated to current model numbers and parameter units, held
@@ -76,6 +90,7 @@ struct EarlierLayerData {
   std::array<double, model::kMaxLayers> thickness{}, fs_max{}, fb_max{};
   std::array<std::int32_t, model::kMaxLayers> soil_type{}, model{}, strength_code{};
   std::array<MaterialParams, model::kMaxLayers> params{};
+  std::array<std::uint8_t, model::kMaxLayers> entered_finite{};
   double water_table = 0.0;
 
   EarlierLayers view() const;
@@ -148,7 +163,8 @@ struct EarlierSectionResults {
 // unplugged section is solid and takes Rg, Ag and the outer perimeter. N outside 1..500, a first
 // dimension that is not positive and finite, or a maximum length or a head depth that is not
 // finite is refused and nothing is written. Stresses and strengths below 0 or not numbers count
-// as 0, as on the current path.
+// as 0, as on the current path; a strength that finite values make infinite or not a number
+// where a routine reads it is refused (StatusCode::unfinite_value), its results left unfinished.
 [[nodiscard]] Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);
 // CALCULATETOTALULSFSFB: the above, then the shaft capacity summed from the head.
 [[nodiscard]] Status CALCULATETOTALULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out);

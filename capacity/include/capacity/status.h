@@ -21,6 +21,7 @@ enum class StatusCode : std::int32_t {
   cpt_settings,     // a CPT interpretation setting that cannot be used (pa <= 0)
   head_depth,       // the pile head depth not finite
   input_value,      // a value the dialog entering it refuses, or one that is not a number or infinite
+  unfinite_value,   // a strength or cone value that finite input made infinite or not a number
 };
 
 struct Status {
@@ -34,13 +35,23 @@ struct Status {
   // the index then 0) and what it must be, as the dialog entering it says.
   std::string_view place{};
   std::string_view rule{};
+  // unfinite_value: the name holds what the value is ("strength", "cone resistance qc"), the
+  // index its soil layer, and this the depth (m) it was computed for.
+  double depth = 0.0;
 
   constexpr bool ok() const { return code == StatusCode::ok; }
   static constexpr Status success() { return {}; }
 };
 
 constexpr Status refuse(StatusCode code, std::string_view name, std::int32_t index, double value) {
-  return Status{code, name, index, value, {}, {}};
+  return Status{code, name, index, value, {}, {}, 0.0};
+}
+
+// What finite input made infinite or not a number, in soil layer `layer` at `depth` (m).
+constexpr Status unfinite_value(std::string_view what, std::int32_t layer, double depth, double value) {
+  Status st = refuse(StatusCode::unfinite_value, what, layer, value);
+  st.depth = depth;
+  return st;
 }
 
 }  // namespace capacity
