@@ -328,6 +328,13 @@ RefusedValue labelled_value(std::string_view name, std::string_view place, std::
   return v;
 }
 
+// A field's label in a message: without the blanks and the comma that lead to its unit.
+std::string_view message_label(std::string_view label) {
+  label = services::trimmed(label);
+  if (!label.empty() && label.back() == ',') label = services::trimmed(label.substr(0, label.size() - 1));
+  return label;
+}
+
 // A material's parameters: every field its layout shows held to its check and to the field's
 // range, in the order the dialog reads them back, then each slot a number. The fields the run
 // reads from the selected CPT instead are not held.
@@ -348,7 +355,7 @@ void material_values(Found& found, const MaterialSet& set, int m, int layer, boo
         }
       }
       found.labelled(value, kMaterialFieldRange,
-                     labelled_value("MATERIALPARAMS", kLayer, layer, services::trimmed(f.label), kZeroOrMore, name));
+                     labelled_value("MATERIALPARAMS", kLayer, layer, message_label(f.label), kZeroOrMore, name));
       if (found.refused) return;
     }
   }
