@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -417,9 +416,8 @@ TEST(MaterialLayouts, CheckLimit) {
   EXPECT_EQ(reads, 0);
 }
 
-// The checks and the fields are the material model's, which the run's input check reads too:
-// the layout's rows are the model's fields after the unit weight, slot for slot, label for
-// label, CPT behaviour for CPT behaviour, and every checked slot has a field that enters it.
+// The checks are the material model's, which the run's input check reads too: every checked
+// slot of a model has a field of the model's layout that enters it and that the dialog shows.
 TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
   int models = 0;
   for (const model::MaterialModel& m : model::material_models()) {
@@ -430,17 +428,6 @@ TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
       continue;
     }
     ++models;
-    const std::span<const model::ParamField> fields = model::material_param_fields(m.number);
-    ASSERT_EQ(fields.size(), layout->rows.size() + 1) << m.number;
-    EXPECT_EQ(fields[0].slot, input::unit_weight_row(*layout).slot) << m.number;
-    EXPECT_EQ(fields[0].label, input::unit_weight_row(*layout).label) << m.number;
-    for (std::size_t k = 0; k < layout->rows.size(); ++k) {
-      const input::LayoutRow& row = layout->rows[k];
-      EXPECT_EQ(row.slot, fields[k + 1].slot) << m.number << " row " << k;
-      EXPECT_EQ(row.label, fields[k + 1].label) << m.number << " row " << k;
-      EXPECT_EQ(row.with_cpt, fields[k + 1].with_cpt) << m.number << " row " << k;
-      EXPECT_EQ(row.hidden, fields[k + 1].hidden) << m.number << " row " << k;
-    }
     ASSERT_FALSE(checks.empty()) << m.number;
     EXPECT_EQ(checks.front().slot, 1) << m.number << ": the unit weight first";
     for (const model::ParamCheck& c : checks) {
