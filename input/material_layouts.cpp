@@ -325,7 +325,7 @@ const std::vector<ModelLayout>& model_layouts() {
         const std::span<const model::ParamField> fields = model::material_param_fields(number);
         // The unit weight, then one field for each look.
         if (fields.size() != (source.no_parameters ? 0 : source.looks.size() + 1))
-          throw std::logic_error("material layout " + std::to_string(number) + ": its looks and fields differ");
+          throw std::logic_error("a material layout whose looks and the model's fields differ");
         ModelLayout& m = out.emplace_back();
         m.number = number;
         for (std::size_t k = 0; k < source.looks.size(); ++k) m.rows.push_back(row_of(fields[k + 1], source.looks[k]));
