@@ -212,8 +212,10 @@ constexpr std::array kGeneralRockFields{kUnitWeight,
                                         shown(3, kRockFsLabel),
                                         shown(4, "Spacing of discontinuities, s "),
                                         shown(5, "Aperture of discontinuities, g ")};
-constexpr std::array kRoweFields{kUnitWeight,         kUcsField,           kUcsRateField, kRockLeftover,
-                                 shown(3, kAlphaLabel), shown(4, kBetaLabel), shown(5, "Bearing Capacity Factor, Ncr ")};
+constexpr std::array kRoweFields{kUnitWeight,           kUcsField,
+                                 kUcsRateField,         kRockLeftover,
+                                 shown(3, kAlphaLabel), shown(4, kBetaLabel),
+                                 shown(5, "Bearing Capacity Factor, Ncr ")};
 constexpr std::array kWilliamsFields{kUnitWeight,
                                      kUcsField,
                                      kUcsRateField,
@@ -229,8 +231,9 @@ constexpr std::array kZhangFields{kUnitWeight,
                                   shown(4, kBetaLabel),
                                   shown(5, "Factor for End Bearing Resistance, Alpha"),
                                   shown(6, "Factor for End Bearing Resistance, Beta")};
-constexpr std::array kPellsFields{kUnitWeight,   kUcsField,           kUcsRateField,
-                                  kRockLeftover, shown(3, kRockFsLabel), shown(4, "Ultimate End Bearing Rsistance, fb ")};
+constexpr std::array kPellsFields{kUnitWeight,   kUcsField,
+                                  kUcsRateField, kRockLeftover,
+                                  shown(3, kRockFsLabel), shown(4, "Ultimate End Bearing Rsistance, fb ")};
 constexpr std::array kKulhawyFields{kUnitWeight,   kUcsField, kUcsRateField, kRockLeftover,
                                     shown(3, "Factor for Shaft Resistance, Chi"), shown(5, kNcrLabel)};
 constexpr std::array kWeatheredRockFields{kUnitWeight,          kUcsField,           kUcsRateField,      kRockLeftover,

@@ -399,7 +399,8 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
       if (!st.item.empty()) at += " (" + std::string(st.item) + ")";
       if (st.point > 0) at += ", point " + number_text(st.point);
       if (st.depth) at += " at depth " + number_text(*st.depth);
-      const std::string rule = st.label.empty() ? std::string(st.rule) : std::string(st.label) + " " + std::string(st.rule);
+      const std::string rule =
+          st.label.empty() ? std::string(st.rule) : std::string(st.label) + " " + std::string(st.rule);
       return settlement::warning_message(at + ": " + rule + " (it is " + value + ").",
                                          "Correct the value in its input dialog, then run the analysis again.");
     }

@@ -186,8 +186,9 @@ struct RefusedValue {
 // models and limits, and Fleming's parameters of the selected lengths. With `ranges` each value
 // is held to what its dialog takes (the project in the units it is entered in); without, only to
 // being a number that is not infinite (a project converted to SI for the run); the menu codes
-// and the order of the CPT's depths either way. Nothing when all are taken. Layers, materials and section are taken as the run takes them: layers 1..NUMLAYERS
-// (at most 50) and their materials in the pile type's set; section s of the section table.
+// and the order of the CPT's depths either way. Nothing when all are taken. Layers, materials
+// and section are taken as the run takes them: layers 1..NUMLAYERS (at most 50) and their
+// materials in the pile type's set; section s of the section table.
 [[nodiscard]] std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std::int32_t section,
                                                               bool ranges);
 
