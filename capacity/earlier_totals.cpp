@@ -11,6 +11,7 @@
 #include "capacity/earlier_path.h"
 #include "earlier_cases.h"
 #include "model/records_pile.h"
+#include "model/input_ranges.h"
 #include "model/older_project.h"
 #include "model/section_properties.h"
 
@@ -65,8 +66,12 @@ void translate_older_layers(const model::OlderLayerCopies& copies, std::int32_t 
 Status CALCULATEUNITULSFSFB(const EarlierSectionInput& in, EarlierSectionResults& out) {
   const std::int32_t n = in.n;
   if (n < 1 || n > kEarlierMaxSegments) return refuse(StatusCode::pile_lengths, "NUMPILELENGTHS", 0, n);
-  if (!(in.d1 > 0.0) || !std::isfinite(in.d1))
-    return refuse(StatusCode::section_dimension, "SECTIONDIAMETER", 0, in.d1);
+  if (!(in.d1 > 0.0) || !std::isfinite(in.d1)) {
+    Status st = refuse(StatusCode::section_dimension, "SECTIONDIAMETER", 0, in.d1);
+    st.label = model::section_dimension_label(in.section_type, 1);
+    st.rule = "must be greater than zero";
+    return st;
+  }
   if (!std::isfinite(in.max_length)) return refuse(StatusCode::max_length, "ANALYSISMAXLENGTH", 0, in.max_length);
   if (!std::isfinite(in.head_depth)) return refuse(StatusCode::head_depth, "PILEHEADDEPTH", 0, in.head_depth);
 

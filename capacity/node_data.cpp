@@ -51,8 +51,14 @@ Status interpretation_status(CptStatus status, const SectionInput& in,
       return refuse(StatusCode::selected_cpt, "SELECTEDCPT", 0, c);
     case CptStatus::bad_point_count:
       return refuse(StatusCode::cpt_point_count, "CPTPOINTCOUNT", c, store.CPTPOINTCOUNT[c]);
-    case CptStatus::bad_atmospheric_pressure:
-      return refuse(StatusCode::cpt_settings, "CPTATMPRESSURE", c, store.CPTATMPRESSURE[c]);
+    case CptStatus::bad_atmospheric_pressure: {
+      Status st = refuse(StatusCode::cpt_settings, "CPTATMPRESSURE", c, store.CPTATMPRESSURE[c]);
+      st.place = "CPT record";
+      st.label = "Atmosphere Pressure, Pa";
+      st.rule = "must be greater than zero";
+      st.item = store.CPTNAME[c].trimmed();
+      return st;
+    }
   }
   return refuse(StatusCode::cpt_settings, "CPT", c, 0.0);
 }

@@ -13,25 +13,38 @@ namespace {
 
 bool positive(double v) { return v > 0.0 && std::isfinite(v); }
 
+// A dimension the section cannot be made with, named by its label in the section dialog with
+// the rule it breaks.
+Status dimension_refusal(const SectionInput& in, int k, double value, std::string_view rule) {
+  static constexpr std::string_view kNames[] = {"SECTIONDIAMETER", "SECTIONDIM2", "SECTIONDIM3", "SECTIONDIM4"};
+  Status st = refuse(StatusCode::section_dimension, kNames[k - 1], in.section, value);
+  st.label = model::section_dimension_label(in.SECTIONTYPE, k);
+  st.rule = rule;
+  return st;
+}
+
+constexpr std::string_view kAboveZero = "must be greater than zero";
+
 Status check_dimensions(const SectionInput& in) {
-  const std::int32_t s = in.section;
-  if (!positive(in.d1)) return refuse(StatusCode::section_dimension, "SECTIONDIAMETER", s, in.d1);
+  if (!positive(in.d1)) return dimension_refusal(in, 1, in.d1, kAboveZero);
   switch (in.SECTIONTYPE) {
     case model::kSectionPipe:
-      if (!(in.d2 >= 0.0 && in.d2 < in.d1)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      if (!(in.d2 >= 0.0)) return dimension_refusal(in, 2, in.d2, "must be 0 or more");
+      if (!(in.d2 < in.d1)) return dimension_refusal(in, 2, in.d2, "must be less than the Outside Diameter, D1");
       break;
     case model::kSectionRectangular:
-      if (!positive(in.d2)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      if (!positive(in.d2)) return dimension_refusal(in, 2, in.d2, kAboveZero);
       break;
     case model::kSectionH:
-      if (!positive(in.d3)) return refuse(StatusCode::section_dimension, "SECTIONDIM3", s, in.d3);
-      if (!positive(in.d4)) return refuse(StatusCode::section_dimension, "SECTIONDIM4", s, in.d4);
-      if (!(std::isfinite(in.d2) && in.d2 > 2.0 * in.d4))
-        return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
+      if (!positive(in.d3)) return dimension_refusal(in, 3, in.d3, kAboveZero);
+      if (!positive(in.d4)) return dimension_refusal(in, 4, in.d4, kAboveZero);
+      if (!std::isfinite(in.d2)) return dimension_refusal(in, 2, in.d2, "must be a finite number");
+      if (!(in.d2 > 2.0 * in.d4))
+        return dimension_refusal(in, 2, in.d2, "must be more than twice the Flange Thcikness, T");
       break;
     case model::kSectionUserDefined:
-      if (!positive(in.d2)) return refuse(StatusCode::section_dimension, "SECTIONDIM2", s, in.d2);
-      if (!positive(in.d3)) return refuse(StatusCode::section_dimension, "SECTIONDIM3", s, in.d3);
+      if (!positive(in.d2)) return dimension_refusal(in, 2, in.d2, kAboveZero);
+      if (!positive(in.d3)) return dimension_refusal(in, 3, in.d3, kAboveZero);
       break;
     default:
       break;
@@ -83,6 +96,10 @@ Status check_input_values(const model::ProjectModel& project, std::int32_t secti
   Status st = refuse(StatusCode::input_value, refused->name, refused->index, refused->value);
   st.place = refused->place;
   st.rule = refused->rule;
+  st.label = refused->label;
+  st.item = refused->item;
+  st.point = refused->point;
+  st.depth = refused->depth;
   return st;
 }
 

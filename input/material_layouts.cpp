@@ -1,7 +1,9 @@
 #include "input/material_layouts.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "model/input_ranges.h"
 #include "resources/names/input_materials.h"
@@ -10,292 +12,252 @@ namespace input {
 namespace {
 
 using U = LabelUnit;
-using C = WithCpt;
+namespace F = res::input_materials;
 
-// A value field's row. Whether its value is checked, and how, is the material model's: the check
-// of the row's slot in model/input_ranges.h, which the run's input check reads as well.
-constexpr LayoutRow value_row(int field, std::string_view label, LabelUnit unit, int slot, std::string_view format,
-                              WithCpt with_cpt = WithCpt::same) {
-  LayoutRow row;
-  row.field = field;
-  row.label = label;
-  row.unit = unit;
-  row.slot = slot;
-  row.format = format;
-  row.with_cpt = with_cpt;
+// How a row presents its field: the field, the unit its label takes, the format and what the
+// display puts into it. The slot, the label and how the row fares with a CPT record selected are
+// the material model's (model/input_ranges.h), which the run's input check reads as well: the
+// looks of a layout pair with the model's fields after the unit weight, one for one.
+struct RowLook {
+  int field = 0;
+  LabelUnit unit = LabelUnit::none;
+  std::string_view format;  // empty: the field's own format
+  std::string_view after;   // text after the unit text
+  Shows shows = Shows::slot;
+  double preset = 0.0;
+};
+
+constexpr RowLook look(int field, LabelUnit unit, std::string_view format) { return {field, unit, format, {}, Shows::slot, 0.0}; }
+constexpr RowLook with_after(RowLook row, std::string_view after) {
+  row.after = after;
+  return row;
+}
+constexpr RowLook showing(RowLook row, Shows shows, double preset) {
+  row.shows = shows;
+  row.preset = preset;
   return row;
 }
 
-constexpr std::string_view kSu = "Undrained Shear Strength, Su ";
-constexpr std::string_view kSuRate = "Su - Rate of Change, ";
-constexpr std::string_view kQc = "CPT, qc ";
-constexpr std::string_view kQcRate = "CPT qc - Rate of Change, ";
-constexpr std::string_view kDeltaF = "Interface Angle of Friction at Failure,Delta-f (deg)";
-
 // Cohesive models.
 constexpr std::array<std::int32_t, 3> kApiClayModels{101, 102, 201};
-constexpr std::array<LayoutRow, 2> kApiClayRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
+constexpr std::array<RowLook, 2> kApiClayRows{{
+    look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
+    look(F::parameter_1, U::stress_per_depth, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kApiClayFixed{{{3, 0.0}}};
 
 constexpr std::array<std::int32_t, 1> kUsaceClayModels{103};
 constexpr std::array<FixedSlot, 2> kUsaceClayFixed{{{3, 0.0}, {4, 9.0}}};
 
+constexpr RowLook kQcLook = look(F::interface_angle_friction_failure, U::stress, "(ES15.3)");
+constexpr RowLook kQcRateLook = look(F::parameter_1, U::stress_per_depth, "(F15.3)");
+
 constexpr std::array<std::int32_t, 1> kIcpClayModels{104};
-constexpr std::array<int, 3> kIcpClayButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more, res::input_materials::parameter_6_more};
-constexpr std::array<LayoutRow, 5> kIcpClayRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    value_row(res::input_materials::constant_volume_interface_angle, "Yield Stress Ratio,YSR", U::none, 3, "(F15.4)"),
-    value_row(res::input_materials::parameter_5, "Strength Sensitivity Index,St", U::none, 4, {}),
-    value_row(res::input_materials::parameter_6, kDeltaF, U::none, 5, {}),
+constexpr std::array<int, 3> kIcpClayButtons{F::constant_volume_interface_angle_more, F::parameter_5_more, F::parameter_6_more};
+constexpr std::array<RowLook, 5> kIcpClayRows{{
+    kQcLook,
+    kQcRateLook,
+    look(F::constant_volume_interface_angle, U::none, "(F15.4)"),
+    look(F::parameter_5, U::none, {}),
+    look(F::parameter_6, U::none, {}),
 }};
 
 constexpr std::array<std::int32_t, 1> kNgiClayModels{105};
-constexpr std::array<int, 1> kNgiClayButtons{res::input_materials::constant_volume_interface_angle_more};
-constexpr std::array<LayoutRow, 3> kNgiClayRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Plasticity Index, Ip (%)", U::none, 3, "(F15.4)"),
+constexpr std::array<int, 1> kNgiClayButtons{F::constant_volume_interface_angle_more};
+constexpr std::array<RowLook, 3> kNgiClayRows{{
+    look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
+    look(F::parameter_1, U::stress_per_depth, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.4)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kUwaClayModels{106};
-constexpr std::array<int, 1> kUwaClayButtons{res::input_materials::parameter_6_more};
-constexpr std::array<LayoutRow, 3> kUwaClayRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    value_row(res::input_materials::parameter_6, kDeltaF, U::none, 5, {}),
-}};
+constexpr std::array<int, 1> kUwaClayButtons{F::parameter_6_more};
+constexpr std::array<RowLook, 3> kUwaClayRows{{kQcLook, kQcRateLook, look(F::parameter_6, U::none, {})}};
 
 constexpr std::array<std::int32_t, 2> kAlphaClayModels{107, 202};
-constexpr std::array<LayoutRow, 4> kAlphaClayRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kSu, U::stress, 2, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, kSuRate, U::stress_per_depth, 8, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Alpha", U::none, 3, "(F15.4)"),
-    value_row(res::input_materials::parameter_5, "Bearing Capacity Factor, Nq", U::none, 4, "(F15.3)"),
+constexpr std::array<RowLook, 4> kAlphaClayRows{{
+    look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
+    look(F::parameter_1, U::stress_per_depth, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.4)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
 }};
 
 // In both the cohesive and the granular lists.
 constexpr std::array<std::int32_t, 2> kSptModels{129, 227};
-constexpr std::array<int, 3> kSptButtons{res::input_materials::parameter_1_more, res::input_materials::parameter_2_more, res::input_materials::parameter_3_more};
-constexpr std::array<LayoutRow, 4> kSptRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "SPT-N value ", U::none, 2, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, "SPT-N constant, Aplha ", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_2, "SPT-N constant, Beta", U::none, 4, "(F15.3)"),
-    value_row(res::input_materials::parameter_3, "SPT-N constant, Kb", U::none, 5, "(F15.3)"),
+constexpr std::array<int, 3> kSptButtons{F::parameter_1_more, F::parameter_2_more, F::parameter_3_more};
+constexpr std::array<RowLook, 4> kSptRows{{
+    look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
+    look(F::parameter_1, U::none, "(F15.3)"),
+    look(F::parameter_2, U::none, "(F15.3)"),
+    look(F::parameter_3, U::none, "(F15.3)"),
 }};
-
-constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
-constexpr std::array<int, 3> kLcpcButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more, res::input_materials::parameter_6_more};
-constexpr LayoutRow with_after(LayoutRow row, std::string_view after) {
-  row.after = after;
-  return row;
-}
 
 // The limiting friction is a stress in the project's unit system, so its label takes the
 // stress unit rather than a fixed "(kPa)".
-constexpr std::array<LayoutRow, 5> kLcpcRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden),
-    value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    value_row(res::input_materials::constant_volume_interface_angle, "LCPC Firction Coefficient, Alpha ", U::none, 3, "(F15.3)", C::unread),
-    value_row(res::input_materials::parameter_5, "LCPC End Bearing Coefficient, Kc ", U::none, 4, "(F15.3)", C::unread),
-    with_after(value_row(res::input_materials::parameter_6, "LCPC Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)", C::unread),
-               " "),
+constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
+constexpr std::array<int, 3> kLcpcButtons{F::constant_volume_interface_angle_more, F::parameter_5_more, F::parameter_6_more};
+constexpr std::array<RowLook, 5> kLcpcRows{{
+    kQcLook,
+    kQcRateLook,
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
+    with_after(look(F::parameter_6, U::stress, "(F15.3)"), " "),
 }};
 
 // Granular models. Their limiting friction and end bearing are stresses in the project's unit
 // system, so the labels take the stress unit.
-constexpr std::string_view kNq = "Bearing Capacity Factor, Nq";
-constexpr std::array<int, 2> kBothTableButtons{res::input_materials::constant_volume_interface_angle_more, res::input_materials::parameter_5_more};
-
-constexpr LayoutRow kLimitingFs = value_row(res::input_materials::parameter_6, "Limiting Skin Friction, fs ", U::stress, 5, "(F15.3)");
-constexpr LayoutRow kLimitingFb = value_row(res::input_materials::parameter_7, "Limiting Unit End Bearing, fb ", U::stress, 6, "(F15.3)");
+constexpr std::array<int, 2> kBothTableButtons{F::constant_volume_interface_angle_more, F::parameter_5_more};
 
 constexpr std::array<std::int32_t, 1> kApiSandModels{121};
-constexpr std::array<LayoutRow, 5> kApiSandRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Coefficient of lateral earth pressure, K", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
-    kLimitingFs,
-    kLimitingFb,
-}};
-
 constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
-constexpr std::array<LayoutRow, 5> kRp2geoSandRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "API Friction Angle, Delta (Deg)", U::none, 2, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Shaft Resistance Factor, Beta", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
-    kLimitingFs,
-    kLimitingFb,
+constexpr std::array<RowLook, 5> kApiSandRows{{
+    look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
+    look(F::parameter_6, U::stress, "(F15.3)"),
+    look(F::parameter_7, U::stress, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kUsaceSandModels{123};
-constexpr std::array<LayoutRow, 3> kUsaceSandRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, kNq, U::none, 4, "(F15.3)"),
+constexpr std::array<RowLook, 3> kUsaceSandRows{{
+    look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
 }};
 
-constexpr std::array<int, 1> kCptSandButtons{res::input_materials::constant_volume_interface_angle_more};
-constexpr LayoutRow kQcRow = value_row(res::input_materials::interface_angle_friction_failure, kQc, U::stress, 2, "(ES15.3)", C::hidden);
-constexpr LayoutRow kQcRateRow = value_row(res::input_materials::parameter_1, kQcRate, U::stress_per_depth, 8, "(F15.3)", C::hidden);
-constexpr std::string_view kDeltaCv = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
+constexpr std::array<int, 1> kCptSandButtons{F::constant_volume_interface_angle_more};
 constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
-constexpr std::array<LayoutRow, 3> kIcpSandRows{{
-    kQcRow, kQcRateRow, value_row(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)")}};
 constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
-constexpr std::array<LayoutRow, 3> kUwaSandRows{{
-    kQcRow, kQcRateRow, value_row(res::input_materials::constant_volume_interface_angle, kDeltaCv, U::none, 3, "(F15.3)")}};
+constexpr std::array<RowLook, 3> kConeSandRows{{kQcLook, kQcRateLook, look(F::constant_volume_interface_angle, U::none, "(F15.3)")}};
 
 constexpr std::array<std::int32_t, 1> kFurgoSandModels{125};
 constexpr std::array<std::int32_t, 1> kNgiSandModels{127};
-constexpr std::array<LayoutRow, 2> kQcOnlyRows{{kQcRow, kQcRateRow}};
+constexpr std::array<RowLook, 2> kQcOnlyRows{{kQcLook, kQcRateLook}};
 
 constexpr std::array<std::int32_t, 3> kFhwaSandModels{221, 222, 223};
-constexpr std::array<LayoutRow, 1> kFhwaSandRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (deg)", U::none, 2, "(F15.3)")}};
+constexpr std::array<RowLook, 1> kFhwaSandRows{{look(F::interface_angle_friction_failure, U::none, "(F15.3)")}};
 constexpr std::array<FixedSlot, 2> kFhwaSandFixed{{{3, 0.0}, {8, 0.0}}};
 
-constexpr LayoutRow hidden_row(LayoutRow row) {
-  row.hidden = true;
-  return row;
-}
-
 constexpr std::array<std::int32_t, 1> kRationalBetaModels{224};
-constexpr std::array<LayoutRow, 4> kRationalBetaRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)"),
-    hidden_row(value_row(res::input_materials::parameter_1, {}, U::none, 8, {})),
-    value_row(res::input_materials::constant_volume_interface_angle, "In-situ Stress Coefficient, K0 ", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, "Construction Effect Coefficient, K/K0 ", U::none, 4, "(F15.3)"),
+constexpr std::array<RowLook, 4> kRationalBetaRows{{
+    look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
+    look(F::parameter_1, U::none, {}),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kBetaSandModels{225};
-constexpr std::array<LayoutRow, 2> kBetaSandRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Effective Friction Angle (Deg)", U::none, 2, "(F15.3)"),
-    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Beta ", U::none, 3, "(F15.3)"),
+constexpr std::array<RowLook, 2> kBetaSandRows{{
+    look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kBetaSandFixed{{{8, 0.0}}};
 
 // With a CPT selected, Ic is not read: the slot holds 0 as with the LCPC coefficients.
 constexpr std::array<std::int32_t, 1> kUwaCptModels{228};
-constexpr std::array<LayoutRow, 3> kUwaCptRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "CPT, qt ", U::stress, 2, "(ES15.3)", C::hidden),
-    value_row(res::input_materials::parameter_1, "CPT qt - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)", C::hidden),
-    value_row(res::input_materials::constant_volume_interface_angle, "CPT soil behaviour type index, Ic", U::none, 3, "(F15.3)", C::unread),
-}};
-
-constexpr LayoutRow showing(LayoutRow row, Shows shows, double preset) {
-  row.shows = shows;
-  row.preset = preset;
-  return row;
-}
+constexpr std::array<RowLook, 3> kUwaCptRows{{kQcLook, kQcRateLook, look(F::constant_volume_interface_angle, U::none, "(F15.3)")}};
 
 // Rock models: the strength rows, then the hidden third parameter field that lands in slot 7.
-constexpr LayoutRow kUcsRow =
-    value_row(res::input_materials::interface_angle_friction_failure, "UCS ", U::stress, 2, "(ES15.3)");
-constexpr LayoutRow kUcsRateRow = value_row(res::input_materials::parameter_1, "UCS Strength - Rate of Change, ", U::stress_per_depth, 8, "(F15.3)");
-constexpr LayoutRow kRockLeftover = hidden_row(value_row(res::input_materials::parameter_3, {}, U::none, 7, {}));
-constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
-constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
-constexpr std::string_view kRockFsLabel = "Ultimate Shaft Rsistance, fs ";
+constexpr RowLook kUcsLook = look(F::interface_angle_friction_failure, U::stress, "(ES15.3)");
+constexpr RowLook kUcsRateLook = look(F::parameter_1, U::stress_per_depth, "(F15.3)");
+constexpr RowLook kRockLeftover = look(F::parameter_3, U::none, {});
 
 constexpr std::array<std::int32_t, 1> kGeneralRockModels{141};
-constexpr std::array<LayoutRow, 6> kGeneralRockRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<RowLook, 6> kGeneralRockRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, "Spacing of discontinuities, s ", U::length, 4, "(F15.3)"),
-    value_row(res::input_materials::parameter_6, "Aperture of discontinuities, g ", U::length, 5, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::stress, "(F15.3)"),
+    look(F::parameter_5, U::length, "(F15.3)"),
+    look(F::parameter_6, U::length, "(F15.3)"),
 }};
 
 // Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
 // a material that holds none shows the usual 0.5 and 2.5.
 constexpr std::array<std::int32_t, 1> kRoweModels{241};
-constexpr std::array<int, 1> kRoweButtons{res::input_materials::constant_volume_interface_angle_more};
-constexpr std::array<LayoutRow, 6> kRoweRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<int, 1> kRoweButtons{F::constant_volume_interface_angle_more};
+constexpr std::array<RowLook, 6> kRoweRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
-    showing(value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"), Shows::slot_or_preset, 0.5),
-    showing(value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr ", U::none, 5, "(F15.3)"),
-            Shows::slot_or_preset, 2.5),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    showing(look(F::parameter_5, U::none, "(F15.3)"), Shows::slot_or_preset, 0.5),
+    showing(look(F::parameter_6, U::none, "(F15.3)"), Shows::slot_or_preset, 2.5),
 }};
 
 constexpr std::array<std::int32_t, 1> kWilliamsModels{242};
-constexpr std::array<LayoutRow, 6> kWilliamsRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<std::int32_t, 1> kWeatheredRockModels{246};
+constexpr std::array<RowLook, 6> kThreeFactorRockRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, "Side resistance reduction factor, Alpha", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, "Side resistance reduction factor, Beta", U::none, 4, "(F15.3)"),
-    value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
+    look(F::parameter_6, U::none, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kZhangModels{243};
-constexpr std::array<LayoutRow, 7> kZhangRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<RowLook, 7> kZhangRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"),
-    showing(value_row(res::input_materials::parameter_6, "Factor for End Bearing Resistance, Alpha", U::none, 5, "(F15.3)"),
-            Shows::preset, 4.83),
-    showing(value_row(res::input_materials::parameter_7, "Factor for End Bearing Resistance, Beta", U::none, 6, "(F15.3)"),
-            Shows::preset, 0.51),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
+    showing(look(F::parameter_6, U::none, "(F15.3)"), Shows::preset, 4.83),
+    showing(look(F::parameter_7, U::none, "(F15.3)"), Shows::preset, 0.51),
 }};
 
 constexpr std::array<std::int32_t, 1> kPellsModels{244};
-constexpr std::array<LayoutRow, 5> kPellsRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<RowLook, 5> kPellsRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, kRockFsLabel, U::stress, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, "Ultimate End Bearing Rsistance, fb ", U::stress, 4, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::stress, "(F15.3)"),
+    look(F::parameter_5, U::stress, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
-constexpr std::array<int, 1> kKulhawyButtons{res::input_materials::constant_volume_interface_angle_more};
-constexpr std::array<LayoutRow, 5> kKulhawyRows{{
-    kUcsRow,
-    kUcsRateRow,
+constexpr std::array<int, 1> kKulhawyButtons{F::constant_volume_interface_angle_more};
+constexpr std::array<RowLook, 5> kKulhawyRows{{
+    kUcsLook,
+    kUcsRateLook,
     kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, "Factor for Shaft Resistance, Chi", U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
+    look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
+    look(F::parameter_5, U::none, "(F15.3)"),
 }};
 constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
 
-constexpr std::array<std::int32_t, 1> kWeatheredRockModels{246};
-constexpr std::array<LayoutRow, 6> kWeatheredRockRows{{
-    kUcsRow,
-    kUcsRateRow,
-    kRockLeftover,
-    value_row(res::input_materials::constant_volume_interface_angle, kAlphaLabel, U::none, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_5, kBetaLabel, U::none, 4, "(F15.3)"),
-    value_row(res::input_materials::parameter_6, "Bearing Capacity Factor, Ncr", U::none, 5, "(F15.3)"),
-}};
-
 constexpr std::array<std::int32_t, 1> kUserRockModels{247};
-constexpr std::array<LayoutRow, 3> kUserRockRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, "Ultimate End Bearing Resistance, fb ", U::stress, 4, "(F15.3)"),
-    hidden_row(value_row(res::input_materials::parameter_3, {}, U::none, 6, {})),
+constexpr std::array<RowLook, 3> kUserRockRows{{
+    look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
+    look(F::parameter_1, U::stress, "(F15.3)"),
+    look(F::parameter_3, U::none, {}),
 }};
 
 constexpr std::array<std::int32_t, 4> kUserSoilModels{108, 128, 203, 226};
-constexpr std::array<LayoutRow, 4> kUserSoilRows{{
-    value_row(res::input_materials::interface_angle_friction_failure, "Ultimate Shaft Resistance, fs ", U::stress, 3, "(F15.3)"),
-    value_row(res::input_materials::parameter_2, "Ultimate End Bearing Resistance, fb ", U::stress, 4, "(F15.3)"),
-    value_row(res::input_materials::parameter_1, "Ultimate fs - Rate of Change ", U::stress_per_depth, 5, "(F15.3)"),
-    value_row(res::input_materials::parameter_3, "Ultimate fb - Rate of Change ", U::stress_per_depth, 6, "(F15.3)"),
+constexpr std::array<RowLook, 4> kUserSoilRows{{
+    look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
+    look(F::parameter_2, U::stress, "(F15.3)"),
+    look(F::parameter_1, U::stress_per_depth, "(F15.3)"),
+    look(F::parameter_3, U::stress_per_depth, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 2> kNullModels{0, 100};
 
-const std::array<MaterialLayout, 29> kLayouts{{
+// A layout as written here: what MaterialLayout holds, with the rows' looks in place of the rows.
+struct LayoutSource {
+  std::span<const std::int32_t> models;
+  std::string_view group_title;
+  std::string_view cpt_group_title;
+  std::span<const int> dots_buttons;
+  std::span<const RowLook> looks;
+  std::span<const FixedSlot> fixed_slots;
+  bool follows_cpt = false;
+  bool group_hidden = false;
+  bool no_parameters = false;
+};
+
+const std::array<LayoutSource, 29> kLayouts{{
     {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed},
     {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed},
     {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {}, true},
@@ -307,10 +269,10 @@ const std::array<MaterialLayout, 29> kLayouts{{
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
      "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, true},
     {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}},
-    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kRp2geoSandRows, {}},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kApiSandRows, {}},
     {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}},
-    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kIcpSandRows, {}, true},
-    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kUwaSandRows, {}, true},
+    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kConeSandRows, {}, true},
+    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kConeSandRows, {}, true},
     {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, true, true},
     {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, true, true},
     {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed},
@@ -321,16 +283,67 @@ const std::array<MaterialLayout, 29> kLayouts{{
     {kGeneralRockModels, "Advanced properties for rock - Canadian Foundation Engineering Manual 4th Edition", {}, {},
      kGeneralRockRows, {}},
     {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}},
-    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kWilliamsRows, {}},
+    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kThreeFactorRockRows, {}},
     {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}},
     {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}},
     {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
      kKulhawyFixed},
-    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kWeatheredRockRows, {}},
+    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kThreeFactorRockRows, {}},
     {kUserRockModels, {}, {}, {}, kUserRockRows, {}},
     {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}},
     {kNullModels, {}, {}, {}, {}, {}, false, false, true},
 }};
+
+// A row: the model's field with the layout's look of it.
+LayoutRow row_of(const model::ParamField& f, const RowLook& look) {
+  LayoutRow row;
+  row.field = look.field;
+  row.label = f.label;
+  row.unit = look.unit;
+  row.after = look.after;
+  row.slot = f.slot;
+  row.format = look.format;
+  row.with_cpt = f.with_cpt;
+  row.hidden = f.hidden;
+  row.shows = look.shows;
+  row.preset = look.preset;
+  return row;
+}
+
+// Every model number's layout, its rows made from the model's fields and the layout's looks.
+struct ModelLayout {
+  std::int32_t number = 0;
+  std::vector<LayoutRow> rows;
+  MaterialLayout layout;
+};
+
+const std::vector<ModelLayout>& model_layouts() {
+  static const std::vector<ModelLayout> all = [] {
+    std::vector<ModelLayout> out;
+    for (const LayoutSource& source : kLayouts) {
+      for (const std::int32_t number : source.models) {
+        const std::span<const model::ParamField> fields = model::material_param_fields(number);
+        // The unit weight, then one field for each look.
+        if (fields.size() != (source.no_parameters ? 0 : source.looks.size() + 1))
+          throw std::logic_error("a material layout whose looks and the model's fields differ");
+        ModelLayout& m = out.emplace_back();
+        m.number = number;
+        for (std::size_t k = 0; k < source.looks.size(); ++k) m.rows.push_back(row_of(fields[k + 1], source.looks[k]));
+      }
+    }
+    // The rows are in place: the spans to them stay valid.
+    std::size_t i = 0;
+    for (const LayoutSource& source : kLayouts) {
+      for (std::size_t k = 0; k < source.models.size(); ++k, ++i) {
+        out[i].layout = MaterialLayout{source.models, source.group_title, source.cpt_group_title, source.dots_buttons,
+                                       out[i].rows,   source.fixed_slots, source.follows_cpt,     source.group_hidden,
+                                       source.no_parameters};
+      }
+    }
+    return out;
+  }();
+  return all;
+}
 
 // The dialogs show 8-bit text: the superscripts are written as their bytes.
 std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {
@@ -348,13 +361,13 @@ std::string_view unit_text(LabelUnit unit, std::int32_t unit_flag) {
 }  // namespace
 
 const MaterialLayout* material_layout(std::int32_t model) {
-  for (const MaterialLayout& layout : kLayouts)
-    if (std::find(layout.models.begin(), layout.models.end(), model) != layout.models.end()) return &layout;
+  for (const ModelLayout& m : model_layouts())
+    if (m.number == model) return &m.layout;
   return nullptr;
 }
 
 LayoutRow unit_weight_row(const MaterialLayout& /*layout*/) {
-  return value_row(res::input_materials::total_unit_weight, "Total Unit Weight ", U::unit_weight, 1, "(F15.3)");
+  return row_of(model::kUnitWeightField, look(F::total_unit_weight, U::unit_weight, "(F15.3)"));
 }
 
 std::string label_text(const LayoutRow& row, std::int32_t unit_flag) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "dispatch/steps.h"
 #include "input/view_state.h"
 #include "model/code_labels.h"
+#include "model/input_ranges.h"
 #include "model/limits.h"
 #include "model/new_project.h"
 #include "model/records_pile.h"
@@ -167,24 +169,15 @@ std::span<const std::string_view> section_type_items(std::int32_t pile_type) {
 }
 
 DimensionLabels dimension_labels(std::int32_t layout, bool metric) {
-  switch (layout) {
-    case model::kSectionCircular:
-    case model::kSectionOctagonal:
-      return {metric ? "Diameter, D (m)" : "Diameter, D (ft)", std::nullopt, std::nullopt, std::nullopt};
-    case model::kSectionRectangular:
-      return {metric ? "Width, B (m)" : "Width, B (ft)", metric ? "Height, H (m)" : "Height, H (ft)", std::nullopt,
-              std::nullopt};
-    case model::kSectionH:
-      return {metric ? "Width, B (m)" : "Width, B (ft)", metric ? "Height, H (m)" : "Height, H (ft)",
-              metric ? "Web Thickness, t (m)" : "Web Thickness, t (ft)",
-              metric ? "Flange Thcikness, T (m)" : "Flange Thcikness, T (ft)"};
-    case model::kSectionPipe:
-      return {metric ? "Outside Diameter, D1 (m)" : "Outside Diameter, D1 (ft)",
-              metric ? "Inside Diameter, D2 (m)" : "Inside Diameter, D2 (ft)", std::nullopt, std::nullopt};
-    default:
-      return {metric ? "Pile Perimeter, Ls (m)" : "Pile Perimeter, Ls (ft)",
-              metric ? "Toe Area, Ab (m^2)" : "Toe Area, Ab (ft^2)", std::nullopt, std::nullopt};
+  // The labels are the model's, which the run's refusals name the dimensions by.
+  DimensionLabels labels;
+  const std::array<model::SectionDimension, 4> fields = model::section_dimension_fields(layout);
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (fields[k].label.empty()) continue;
+    const std::string_view unit = fields[k].area ? (metric ? " (m^2)" : " (ft^2)") : (metric ? " (m)" : " (ft)");
+    labels[k] = std::string(fields[k].label) + std::string(unit);
   }
+  return labels;
 }
 
 std::array<double, 4> default_dimensions(std::int32_t layout, bool metric) {

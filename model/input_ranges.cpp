@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
+#include "model/code_labels.h"
 #include "model/material_models.h"
 #include "model/project_model.h"
+#include "services/fixed_text.h"
 
 namespace model {
 
@@ -20,17 +24,13 @@ namespace {
 using R = ParamRule;
 
 constexpr ParamCheck positive(int slot, std::string_view message, std::int32_t status) {
-  return {slot, R::positive, message, status, false, {}};
+  return {slot, R::positive, message, status, {}};
 }
 constexpr ParamCheck not_negative(int slot, std::string_view message, std::int32_t status) {
-  return {slot, R::not_negative, message, status, false, {}};
+  return {slot, R::not_negative, message, status, {}};
 }
 constexpr ParamCheck angle(int slot, std::string_view message, std::string_view above, std::int32_t status) {
-  return {slot, R::angle, message, status, false, above};
-}
-constexpr ParamCheck from_cpt(ParamCheck check) {
-  check.read_from_cpt = true;
-  return check;
+  return {slot, R::angle, message, status, above};
 }
 constexpr ParamCheck unit_weight(std::int32_t status) {
   return positive(1, "Soil unit weight must be greater than zero", status);
@@ -70,10 +70,10 @@ constexpr std::array kAlphaClay{unit_weight(31), positive(3, "Alpha value must b
 constexpr std::array kSpt{unit_weight(121), positive(2, "SPT-N value must be greater than zero", 122),
                           positive(4, "SPT-N constant, Beta must be greater than zero", 124),
                           positive(5, "SPT-N constant, Kb must be greater than zero", 125)};
-constexpr std::array kLcpc{
-    unit_weight(141), from_cpt(positive(3, "LCPC Firction Coefficient Alpha must be greater than zero", 154)),
-    from_cpt(positive(4, "LCPC End Bearing Coefficient Kc must be greater than zero", 154)),
-    from_cpt(positive(5, "Limiting friction fs must be greater than zero", 154))};
+constexpr std::array kLcpc{unit_weight(141),
+                           positive(3, "LCPC Firction Coefficient Alpha must be greater than zero", 154),
+                           positive(4, "LCPC End Bearing Coefficient Kc must be greater than zero", 154),
+                           positive(5, "Limiting friction fs must be greater than zero", 154)};
 constexpr std::array kApiSand{
     unit_weight(51), angle(2, kApiPhi, kApiPhiAbove, 52),
     positive(3, "Coefficient of lateral earth pressure must be greater than zero", 53), positive(4, kNq, 54),
@@ -94,8 +94,8 @@ constexpr std::array kRationalBeta{
     positive(4, "Construction Effect Coefficient K/k0 must be greater than zero", 144)};
 constexpr std::array kBetaSand{unit_weight(141), angle(2, kPhi, kPhiAbove, 142),
                                positive(3, "Beta value must be greater than zero", 143)};
-constexpr std::array kUwaCpt{
-    unit_weight(141), from_cpt(positive(3, "CPT soil behaviour type index Ic must be greater than zero", 154))};
+constexpr std::array kUwaCpt{unit_weight(141),
+                             positive(3, "CPT soil behaviour type index Ic must be greater than zero", 154)};
 constexpr std::array kGeneralRock{unit_weight(151), positive(2, kUcs, 152), positive(3, kRockFs, 154),
                                   positive(4, "Spacing of discontinuities, s must be greater than zero", 155),
                                   positive(5, "Aperture of discontinuities, g must be greater than zero", 156)};
@@ -133,7 +133,156 @@ const ModelChecks kModelChecks[] = {
     {245, kKulhawyRock}, {246, kWeatheredRock}, {247, kUserRock},
 };
 
+// ---- the material models' fields, as the material dialog's layout of each model shows them ----
+
+constexpr ParamField shown(int slot, std::string_view label, WithCpt with_cpt = WithCpt::same) {
+  return {slot, label, with_cpt, false};
+}
+// A field the dialog never shows but reads back into its slot.
+constexpr ParamField never_shown(int slot) { return {slot, {}, WithCpt::same, true}; }
+
+constexpr ParamField kUnitWeight = kUnitWeightField;
+constexpr std::string_view kSuLabel = "Undrained Shear Strength, Su ";
+constexpr std::string_view kSuRateLabel = "Su - Rate of Change, ";
+constexpr std::string_view kQcLabel = "CPT, qc ";
+constexpr std::string_view kQcRateLabel = "CPT qc - Rate of Change, ";
+constexpr std::string_view kDeltaFLabel = "Interface Angle of Friction at Failure,Delta-f (deg)";
+constexpr std::string_view kDeltaCvLabel = "Constant Volume Interface Angle of Friction, Delta-cv (deg)";
+constexpr std::string_view kNqLabel = "Bearing Capacity Factor, Nq";
+constexpr std::string_view kApiDeltaLabel = "API Friction Angle, Delta (Deg)";
+constexpr std::string_view kAlphaLabel = "Factor for Shaft Resistance, Alpha";
+constexpr std::string_view kBetaLabel = "Factor for Shaft Resistance, Beta";
+constexpr std::string_view kNcrLabel = "Bearing Capacity Factor, Ncr";
+constexpr std::string_view kRockFsLabel = "Ultimate Shaft Rsistance, fs ";
+constexpr std::string_view kUserFsLabel = "Ultimate Shaft Resistance, fs ";
+constexpr std::string_view kUserFbLabel = "Ultimate End Bearing Resistance, fb ";
+
+// The cone models' qc and its rate: with a CPT record selected the run reads the record instead.
+constexpr ParamField kQcField = shown(2, kQcLabel, WithCpt::hidden);
+constexpr ParamField kQcRateField = shown(8, kQcRateLabel, WithCpt::hidden);
+// The rocks' strength rows, then the third parameter field that lands in slot 7 unseen.
+constexpr ParamField kUcsField = shown(2, "UCS ");
+constexpr ParamField kUcsRateField = shown(8, "UCS Strength - Rate of Change, ");
+constexpr ParamField kRockLeftover = never_shown(7);
+
+constexpr std::array kApiClayFields{kUnitWeight, shown(2, kSuLabel), shown(8, kSuRateLabel)};
+constexpr std::array kIcpClayFields{kUnitWeight,
+                                    kQcField,
+                                    kQcRateField,
+                                    shown(3, "Yield Stress Ratio,YSR"),
+                                    shown(4, "Strength Sensitivity Index,St"),
+                                    shown(5, kDeltaFLabel)};
+constexpr std::array kNgiClayFields{kUnitWeight, shown(2, kSuLabel), shown(8, kSuRateLabel),
+                                    shown(3, "Plasticity Index, Ip (%)")};
+constexpr std::array kUwaClayFields{kUnitWeight, kQcField, kQcRateField, shown(5, kDeltaFLabel)};
+constexpr std::array kAlphaClayFields{kUnitWeight, shown(2, kSuLabel), shown(8, kSuRateLabel), shown(3, kAlphaLabel),
+                                      shown(4, kNqLabel)};
+constexpr std::array kSptFields{kUnitWeight, shown(2, "SPT-N value "), shown(3, "SPT-N constant, Aplha "),
+                                shown(4, "SPT-N constant, Beta"), shown(5, "SPT-N constant, Kb")};
+constexpr std::array kLcpcFields{kUnitWeight,
+                                 kQcField,
+                                 kQcRateField,
+                                 shown(3, "LCPC Firction Coefficient, Alpha ", WithCpt::unread),
+                                 shown(4, "LCPC End Bearing Coefficient, Kc ", WithCpt::unread),
+                                 shown(5, "LCPC Limiting Skin Friction, fs ", WithCpt::unread)};
+constexpr ParamField kLimitingFs = shown(5, "Limiting Skin Friction, fs ");
+constexpr ParamField kLimitingFb = shown(6, "Limiting Unit End Bearing, fb ");
+constexpr std::array kApiSandFields{kUnitWeight, shown(2, kApiDeltaLabel),
+                                    shown(3, "Coefficient of lateral earth pressure, K"), shown(4, kNqLabel),
+                                    kLimitingFs, kLimitingFb};
+constexpr std::array kRp2geoSandFields{kUnitWeight, shown(2, kApiDeltaLabel), shown(3, "Shaft Resistance Factor, Beta"),
+                                       shown(4, kNqLabel), kLimitingFs, kLimitingFb};
+constexpr std::array kUsaceSandFields{kUnitWeight, shown(2, "Effective Friction Angle (deg)"), shown(3, kBetaLabel),
+                                      shown(4, kNqLabel)};
+constexpr std::array kConeSandFields{kUnitWeight, kQcField, kQcRateField, shown(3, kDeltaCvLabel)};
+constexpr std::array kQcOnlyFields{kUnitWeight, kQcField, kQcRateField};
+constexpr std::array kFhwaSandFields{kUnitWeight, shown(2, "Effective Friction Angle (deg)")};
+constexpr std::array kRationalBetaFields{kUnitWeight, shown(2, "Effective Friction Angle (Deg)"), never_shown(8),
+                                         shown(3, "In-situ Stress Coefficient, K0 "),
+                                         shown(4, "Construction Effect Coefficient, K/K0 ")};
+constexpr std::array kBetaSandFields{kUnitWeight, shown(2, "Effective Friction Angle (Deg)"),
+                                     shown(3, "Factor for Shaft Resistance, Beta ")};
+constexpr std::array kUwaCptFields{kUnitWeight, shown(2, "CPT, qt ", WithCpt::hidden),
+                                   shown(8, "CPT qt - Rate of Change, ", WithCpt::hidden),
+                                   shown(3, "CPT soil behaviour type index, Ic", WithCpt::unread)};
+constexpr std::array kGeneralRockFields{kUnitWeight,
+                                        kUcsField,
+                                        kUcsRateField,
+                                        kRockLeftover,
+                                        shown(3, kRockFsLabel),
+                                        shown(4, "Spacing of discontinuities, s "),
+                                        shown(5, "Aperture of discontinuities, g ")};
+constexpr std::array kRoweFields{kUnitWeight,           kUcsField,
+                                 kUcsRateField,         kRockLeftover,
+                                 shown(3, kAlphaLabel), shown(4, kBetaLabel),
+                                 shown(5, "Bearing Capacity Factor, Ncr ")};
+constexpr std::array kWilliamsFields{kUnitWeight,
+                                     kUcsField,
+                                     kUcsRateField,
+                                     kRockLeftover,
+                                     shown(3, "Side resistance reduction factor, Alpha"),
+                                     shown(4, "Side resistance reduction factor, Beta"),
+                                     shown(5, kNcrLabel)};
+constexpr std::array kZhangFields{kUnitWeight,
+                                  kUcsField,
+                                  kUcsRateField,
+                                  kRockLeftover,
+                                  shown(3, kAlphaLabel),
+                                  shown(4, kBetaLabel),
+                                  shown(5, "Factor for End Bearing Resistance, Alpha"),
+                                  shown(6, "Factor for End Bearing Resistance, Beta")};
+constexpr std::array kPellsFields{kUnitWeight,   kUcsField,
+                                  kUcsRateField, kRockLeftover,
+                                  shown(3, kRockFsLabel), shown(4, "Ultimate End Bearing Rsistance, fb ")};
+constexpr std::array kKulhawyFields{kUnitWeight,   kUcsField, kUcsRateField, kRockLeftover,
+                                    shown(3, "Factor for Shaft Resistance, Chi"), shown(5, kNcrLabel)};
+constexpr std::array kWeatheredRockFields{kUnitWeight,          kUcsField,           kUcsRateField,      kRockLeftover,
+                                          shown(3, kAlphaLabel), shown(4, kBetaLabel), shown(5, kNcrLabel)};
+constexpr std::array kUserRockFields{kUnitWeight, shown(3, kUserFsLabel), shown(4, kUserFbLabel), never_shown(6)};
+constexpr std::array kUserSoilFields{kUnitWeight, shown(3, kUserFsLabel), shown(4, kUserFbLabel),
+                                     shown(5, "Ultimate fs - Rate of Change "),
+                                     shown(6, "Ultimate fb - Rate of Change ")};
+
+struct ModelFields {
+  std::int32_t number;
+  std::span<const ParamField> fields;
+};
+
+const ModelFields kModelFields[] = {
+    {101, kApiClayFields},     {102, kApiClayFields},       {103, kApiClayFields},       {104, kIcpClayFields},
+    {105, kNgiClayFields},     {106, kUwaClayFields},       {107, kAlphaClayFields},     {108, kUserSoilFields},
+    {121, kApiSandFields},     {122, kRp2geoSandFields},    {123, kUsaceSandFields},     {124, kConeSandFields},
+    {125, kQcOnlyFields},      {126, kConeSandFields},      {127, kQcOnlyFields},        {128, kUserSoilFields},
+    {129, kSptFields},         {130, kLcpcFields},          {141, kGeneralRockFields},   {201, kApiClayFields},
+    {202, kAlphaClayFields},   {203, kUserSoilFields},      {221, kFhwaSandFields},      {222, kFhwaSandFields},
+    {223, kFhwaSandFields},    {224, kRationalBetaFields},  {225, kBetaSandFields},      {226, kUserSoilFields},
+    {227, kSptFields},         {228, kUwaCptFields},        {229, kLcpcFields},          {241, kRoweFields},
+    {242, kWilliamsFields},    {243, kZhangFields},         {244, kPellsFields},         {245, kKulhawyFields},
+    {246, kWeatheredRockFields}, {247, kUserRockFields},
+};
+
+// ---- the section dialog's dimension fields, by the section type's layout ----
+
+constexpr std::array<SectionDimension, 4> kCircularDimensions{{{"Diameter, D"}, {}, {}, {}}};
+constexpr std::array<SectionDimension, 4> kRectangularDimensions{{{"Width, B"}, {"Height, H"}, {}, {}}};
+constexpr std::array<SectionDimension, 4> kHDimensions{
+    {{"Width, B"}, {"Height, H"}, {"Web Thickness, t"}, {"Flange Thcikness, T"}}};
+constexpr std::array<SectionDimension, 4> kPipeDimensions{{{"Outside Diameter, D1"}, {"Inside Diameter, D2"}, {}, {}}};
+constexpr std::array<SectionDimension, 4> kUserDimensions{
+    {{"Pile Perimeter, Ls"}, {"Toe Area, Ab", true}, {}, {}}};
+
 // ---- the run's check of the project ----
+
+RefusedValue refusal(std::string_view name, std::string_view place, std::int32_t index, std::string_view rule,
+                     double value) {
+  RefusedValue v;
+  v.name = name;
+  v.place = place;
+  v.index = index;
+  v.rule = rule;
+  v.value = value;
+  return v;
+}
 
 struct Found {
   std::optional<RefusedValue> refused;
@@ -144,32 +293,80 @@ struct Found {
              std::int32_t index, std::string_view rule) {
     if (refused) return;
     if (ranges ? in_range(range, value) : std::isfinite(value)) return;
-    refused = RefusedValue{name, place, index, rule, value};
+    refused = refusal(name, place, index, rule, value);
   }
   void finite(double value, std::string_view name, std::string_view place, std::int32_t index,
               std::string_view rule) {
     if (refused || std::isfinite(value)) return;
-    refused = RefusedValue{name, place, index, rule, value};
+    refused = refusal(name, place, index, rule, value);
+  }
+  // As check, the refusal naming the field by its label and the item (material or CPT record)
+  // the value belongs to.
+  void labelled(double value, const ValueRange& range, const RefusedValue& where) {
+    if (refused) return;
+    if (ranges ? in_range(range, value) : std::isfinite(value)) return;
+    refused = where;
+    refused->value = value;
+  }
+  // A menu code: held to the codes the program writes, with or without ranges.
+  void code(std::int32_t value, std::int32_t first, std::int32_t last, const RefusedValue& where) {
+    if (refused || (value >= first && value <= last)) return;
+    refused = where;
+    refused->value = value;
   }
 };
 
 constexpr std::string_view kLayer = "soil layer";
 constexpr std::string_view kLength = "pile length";
+constexpr std::string_view kCptRecord = "CPT record";
+constexpr std::string_view kZeroOrMore = "must be 0 or more";
+constexpr std::string_view kAboveZero = "must be greater than zero";
+constexpr std::string_view kFinite = "must be a finite number";
 
-// A material's parameters: each a number, and each the dialog checks held to its check.
+RefusedValue labelled_value(std::string_view name, std::string_view place, std::int32_t index, std::string_view label,
+                            std::string_view rule, std::string_view item = {}) {
+  RefusedValue v = refusal(name, place, index, rule, 0.0);
+  v.label = label;
+  v.item = item;
+  return v;
+}
+
+// A field's label in a message: without the blanks and the comma that lead to its unit.
+std::string_view message_label(std::string_view label) {
+  label = services::trimmed(label);
+  if (!label.empty() && label.back() == ',') label = services::trimmed(label.substr(0, label.size() - 1));
+  return label;
+}
+
+// A material's parameters: every field its layout shows held to its check and to the field's
+// range, in the order the dialog reads them back, then each slot a number. The fields the run
+// reads from the selected CPT instead are not held.
 void material_values(Found& found, const MaterialSet& set, int m, int layer, bool cpt_selected) {
   const std::int32_t number = set.MODELNUMBER[m];
-  for (int k = 1; k <= kMaterialParams; ++k)
-    found.finite(set.MATERIALPARAMS[m][k], "MATERIALPARAMS", kLayer, layer,
-                 "The parameters of the layer's material must be finite numbers");
-  if (!found.ranges || found.refused) return;
-  for (const ParamCheck& c : material_param_checks(number)) {
-    if (c.read_from_cpt && cpt_selected) continue;
-    const double value = set.MATERIALPARAMS[m][c.slot];
-    const ParamVerdict verdict = judge(c, value);
-    if (verdict == ParamVerdict::taken) continue;
-    found.refused = RefusedValue{"MATERIALPARAMS", kLayer, layer, refusal_message(c, verdict), value};
-    return;
+  const std::string_view name = set.MATERIALNAME[m].trimmed();
+  const auto& params = set.MATERIALPARAMS[m];
+  if (found.ranges) {
+    for (const ParamField& f : material_param_fields(number)) {
+      if (f.hidden || (cpt_selected && f.with_cpt != WithCpt::same)) continue;
+      const double value = params[f.slot];
+      if (const ParamCheck* c = material_param_check(number, f.slot)) {
+        const ParamVerdict verdict = judge(*c, value);
+        if (verdict != ParamVerdict::taken) {
+          found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {}, refusal_message(*c, verdict), name);
+          found.refused->value = value;
+          return;
+        }
+      }
+      found.labelled(value, kMaterialFieldRange,
+                     labelled_value("MATERIALPARAMS", kLayer, layer, message_label(f.label), kZeroOrMore, name));
+      if (found.refused) return;
+    }
+  }
+  for (int k = 1; k <= kMaterialParams && !found.refused; ++k) {
+    if (std::isfinite(params[k])) continue;
+    found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {},
+                                   "The parameters of the layer's material must be finite numbers", name);
+    found.refused->value = params[k];
   }
 }
 
@@ -185,6 +382,11 @@ void user_curve(Found& found, int points, const auto& ratio, const auto& disp, i
 // material's own where the index is 0), as the Advanced Input dialog shows and reads them back.
 void curve_values(Found& found, const ProjectModel& project, int layer, std::int32_t material_number) {
   const TzQzModelTable& t = project.TZQZMODELTABLE;
+  found.code(t.TZMODEL[layer], kTzAutomatic, kTzUserDefined,
+             labelled_value("TZMODEL", kLayer, layer, "T-Z Curve Model", "must be a model of its list, 0 to 9"));
+  found.code(t.QZMODEL[layer], kQzAutomatic, kQzUserDefined,
+             labelled_value("QZMODEL", kLayer, layer, "Q-Z Curve Model", "must be a model of its list, 0 to 8"));
+  if (found.refused) return;
   const MaterialModel& row = material_model(material_number);
   const std::int32_t tz = t.TZMODEL[layer] == kTzAutomatic ? row.tz_model : t.TZMODEL[layer];
   const std::int32_t qz = t.QZMODEL[layer] == kQzAutomatic ? row.qz_model : t.QZMODEL[layer];
@@ -219,8 +421,8 @@ void layer_values(Found& found, const ProjectModel& project, int layer) {
                "The level of the layer's bottom must be a finite number");
   // The Soil Layers dialog never leaves a bottom above its top.
   if (found.ranges && !found.refused && soil.LAYERBOTTOM[layer] > soil.LAYERTOP[layer])
-    found.refused = RefusedValue{"LAYERBOTTOM", kLayer, layer, "The layer's bottom must not lie above its top",
-                                 soil.LAYERBOTTOM[layer]};
+    found.refused = refusal("LAYERBOTTOM", kLayer, layer, "The layer's bottom must not lie above its top",
+                            soil.LAYERBOTTOM[layer]);
   found.check(soil.DOWNDRAGLOAD[layer], kDowndragRange, "DOWNDRAGLOAD", kLayer, layer,
               "The downdrag force must be -1E+16 to 1E+16");
   const int m = layer_material(project, layer);
@@ -235,7 +437,109 @@ void layer_values(Found& found, const ProjectModel& project, int layer) {
   curve_values(found, project, layer, set.MODELNUMBER[m]);
 }
 
+// The selected CPT record as the run reads it: the options its interpretation takes, the
+// distance of its testing top, and its points. The atmospheric pressure, which its dialog takes
+// at any value, is refused by the interpretation, and the cone factor Nkt and the averaging
+// interval change no result of the run.
+void cpt_values(Found& found, const CptStore& store) {
+  const std::int32_t c = store.SELECTEDCPT;
+  if (c < 1 || c > std::min<std::int32_t>(store.NUMCPT, kMaxCptRecords)) return;  // the run refuses the selection
+  const std::int32_t n = store.CPTPOINTCOUNT[c];
+  if (n < 0 || n > kMaxCptPoints) return;  // the run refuses the count
+  const std::string_view name = store.CPTNAME[c].trimmed();
+  const auto option = [&](double value, const ValueRange& range, std::string_view field, std::string_view label,
+                          std::string_view rule) {
+    found.labelled(value, range, labelled_value(field, kCptRecord, c, label, rule, name));
+  };
+  option(store.CPTWATERDEPTH[c], kWaterDepthRange, "CPTWATERDEPTH", "Groundwater Depth", kZeroOrMore);
+  option(store.CPTWATERWEIGHT[c], kCptUnitWeightRange, "CPTWATERWEIGHT", "Water Unit Weight", kAboveZero);
+  option(store.CPTSOILWEIGHT[c], kCptUnitWeightRange, "CPTSOILWEIGHT", "Soil Unit Weight", kAboveZero);
+  option(store.CPTAREARATIO[c], kConeAreaRatioRange, "CPTAREARATIO", "Cone Area Ratio",
+         "must be greater than zero and at most 1");
+  found.labelled(store.TOPDISTANCE, kCptTopDistanceRange,
+                 labelled_value("TOPDISTANCE", {}, 0, "Distance of CPT testing top from pile head",
+                                "must be 0 to 1E+300"));
+  // The depths: each a number and none above the one before it (a repeated depth is taken, as
+  // the import takes it), with or without ranges.
+  const auto& depth = store.CPTDEPTH[c];
+  for (int i = 1; i <= n && !found.refused; ++i) {
+    std::string_view rule;
+    if (!std::isfinite(depth[i])) {
+      rule = kFinite;
+    } else if (i > 1 && depth[i] < depth[i - 1]) {
+      rule = "must not be less than the depth of the point before it";
+    } else {
+      continue;
+    }
+    found.refused = labelled_value("CPTDEPTH", kCptRecord, c, "Depth", rule, name);
+    found.refused->value = depth[i];
+    found.refused->point = i;
+  }
+  // The readings of points 1 to the count: numbers (one below 0 bears what 0 bears).
+  const std::pair<std::string_view, const Array<double, kMaxCptPoints>*> readings[] = {
+      {"qc", &store.CPTQC[c]}, {"fs", &store.CPTFS[c]}, {"u2", &store.CPTU2[c]}};
+  for (int i = 1; i <= n && !found.refused; ++i) {
+    for (const auto& [label, values] : readings) {
+      const double value = (*values)[i];
+      if (std::isfinite(value)) continue;
+      found.refused = labelled_value(label == "qc" ? "CPTQC" : label == "fs" ? "CPTFS" : "CPTU2", kCptRecord, c, label,
+                                     kFinite, name);
+      found.refused->value = value;
+      found.refused->point = i;
+      found.refused->depth = depth[i];
+      break;
+    }
+  }
+}
+
+// The section's own values the run reads: its modulus, the pipe end of a pipe, the LCPC
+// category and group, and the end-bearing zone.
+void section_values(Found& found, const PileSectionTable& sections, std::int32_t s) {
+  found.labelled(sections.SECTIONPROPS[s][1], kPileModulusRange,
+                 labelled_value("SECTIONPROPS", {}, 0, "Young's Modulus, E", "must be 0.1 or more"));
+  if (sections.SECTIONTYPE[s] == kSectionPipe)
+    found.code(sections.PIPEEND[s], kPipeClosed, kPipeOpen,
+               labelled_value("PIPEEND", {}, 0, "Advanced Option for Pipe Section",
+                              "must be 1 (closed-ended) or 2 (open-ended)"));
+  constexpr auto kLcpcEntries = static_cast<std::int32_t>(kLcpcClassNames.size());
+  found.code(sections.LCPCCATEGORY[s], 1, kLcpcEntries,
+             labelled_value("LCPCCATEGORY", {}, 0, "Category Selection for Friction Coefficient, Alpha",
+                            "must be an entry of its list, 1 to 18"));
+  found.code(sections.LCPCGROUP[s], 1, kLcpcEntries,
+             labelled_value("LCPCGROUP", {}, 0, "Group Selection for Bearing Capacity Factor, Kc",
+                            "must be an entry of its list, 1 to 18"));
+  found.check(sections.ZONEABOVE[s], kZoneRange, "ZONEABOVE", {}, 0,
+              "The end bearing distance above the pile toe must be 0 or more");
+  found.check(sections.ZONEBELOW[s], kZoneRange, "ZONEBELOW", {}, 0,
+              "The end bearing distance below the pile toe must be 0 or more");
+}
+
 }  // namespace
+
+std::array<SectionDimension, 4> section_dimension_fields(std::int32_t layout) {
+  switch (layout) {
+    case kSectionCircular:
+    case kSectionOctagonal: return kCircularDimensions;
+    case kSectionRectangular: return kRectangularDimensions;
+    case kSectionH: return kHDimensions;
+    case kSectionPipe: return kPipeDimensions;
+    default: return kUserDimensions;
+  }
+}
+
+std::string_view section_dimension_label(std::int32_t section_type, int dimension) {
+  const std::array<SectionDimension, 4> fields = section_dimension_fields(section_type);
+  const bool user = section_type < kSectionCircular || section_type > kSectionPipe;
+  const int field = user ? (dimension <= 2 ? 1 : 2) : dimension;
+  if (field < 1 || field > 4) return {};
+  return fields[static_cast<std::size_t>(field - 1)].label;
+}
+
+std::span<const ParamField> material_param_fields(std::int32_t model_number) {
+  for (const ModelFields& m : kModelFields)
+    if (m.number == model_number) return m.fields;
+  return {};
+}
 
 ParamVerdict judge(const ParamCheck& check, double value) {
   switch (check.rule) {
@@ -283,15 +587,12 @@ std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std
               "The pile surface roughness Rcla must be 0 to 1E+300");
   found.finite(project.PILEHEADLOAD.SETTLEMENTLOAD, "SETTLEMENTLOAD", {}, 0,
                "The axial load for settlement must be a finite number");
+  found.code(options.SELECTEDPILETYPE, kDrivenPile, kBoredPile,
+             labelled_value("SELECTEDPILETYPE", {}, 0, "Pile Type", "must be 1 (driven) or 2 (bored)"));
   found.check(project.SOILLAYERTABLE.WATERTABLEDEPTH, kWaterDepthRange, "WATERTABLEDEPTH", {}, 0,
               "The depth of the water table must be 0 or more");
-  if (section >= 1 && section <= kMaxSections) {
-    const PileSectionTable& sections = project.PILESECTIONTABLE;
-    found.check(sections.ZONEABOVE[section], kZoneRange, "ZONEABOVE", {}, 0,
-                "The end bearing distance above the pile toe must be 0 or more");
-    found.check(sections.ZONEBELOW[section], kZoneRange, "ZONEBELOW", {}, 0,
-                "The end bearing distance below the pile toe must be 0 or more");
-  }
+  if (section >= 1 && section <= kMaxSections) section_values(found, project.PILESECTIONTABLE, section);
+  cpt_values(found, project.CPTSTORE);
   const int layers = std::clamp<int>(project.SOILLAYERTABLE.NUMLAYERS, 0, kMaxLayers);
   for (int l = 1; l <= layers && !found.refused; ++l) layer_values(found, project, l);
 

@@ -366,6 +366,10 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
       return settlement::warning_message(where + "the section type is " + value + ", not one of the types 1 to 6.",
                                          "Choose the section's type in the pile section input.");
     case capacity::StatusCode::section_dimension: {
+      if (!st.label.empty())
+        return settlement::warning_message(where + std::string(st.label) + " " + std::string(st.rule) + " (it is " +
+                                               value + ").",
+                                           "Review the dimensions of the pile section.");
       std::string field = "dimension 1";
       if (st.name == "SECTIONDIM2") field = "dimension 2";
       if (st.name == "SECTIONDIM3") field = "dimension 3";
@@ -387,17 +391,26 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
       return settlement::warning_message(where + "CPT record " + number_text(st.index) + " holds " + value +
                                              " points, outside 0 to 10000.",
                                          "Review the CPT data.");
-    case capacity::StatusCode::input_value: {
+    case capacity::StatusCode::input_value:
+    case capacity::StatusCode::cpt_settings: {
+      if (st.code == capacity::StatusCode::cpt_settings && st.label.empty()) break;
+      // Where: the section, the layer, length or CPT record with the name of its material or
+      // record, the CPT point; then the field by its label and what it must be.
       std::string at = section >= 1 ? section_label(section) : std::string("The pile");
       if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
-      return settlement::warning_message(at + ": " + std::string(st.rule) + " (it is " + value + ").",
+      if (!st.item.empty()) at += " (" + std::string(st.item) + ")";
+      if (st.point > 0) at += ", point " + number_text(st.point);
+      if (st.depth) at += " at depth " + number_text(*st.depth);
+      const std::string rule =
+          st.label.empty() ? std::string(st.rule) : std::string(st.label) + " " + std::string(st.rule);
+      return settlement::warning_message(at + ": " + rule + " (it is " + value + ").",
                                          "Correct the value in its input dialog, then run the analysis again.");
     }
     default:
-      return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value +
-                                             " cannot be used.",
-                                         "Review the input data of the section, then run the analysis again.");
+      break;
   }
+  return settlement::warning_message(where + "the value " + std::string(st.name) + " of " + value + " cannot be used.",
+                                     "Review the input data of the section, then run the analysis again.");
 }
 
 }  // namespace detail
@@ -430,11 +443,6 @@ std::optional<settlement::SummaryMessage> check_run_input(const model::ProjectMo
   for (int s = 1; s <= count; ++s) {
     if (capacity::Status st = capacity::check_project_section(project, s, *values); !st.ok())
       return detail::section_refusal(st, s);
-    const double E = project.PILESECTIONTABLE.SECTIONPROPS[s][1];
-    if (!(E > 0.0 && std::isfinite(E)))
-      return settlement::warning_message(section_label(s) + ": Young's modulus E of the pile is " + number_text(E) +
-                                             ", not a positive number.",
-                                         "Enter the pile section's Young's modulus.");
   }
   return std::nullopt;
 }

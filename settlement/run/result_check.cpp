@@ -93,7 +93,7 @@ settlement::SummaryMessage capacity_refusal(const model::ProjectModel& project, 
   if (!material.empty()) where += " (" + std::string(material) + ")";
   return settlement::warning_message(
       where + ": the " + std::string(st.name) + " at a depth of " +
-          depth_text(st.depth, project.ANALYSISOPTIONS.UNITFLAG) + " is not a finite number.",
+          depth_text(st.depth.value_or(0.0), project.ANALYSISOPTIONS.UNITFLAG) + " is not a finite number.",
       "Reduce the strength, its rate of change or the CPT's readings there.");
 }
 

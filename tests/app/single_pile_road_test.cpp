@@ -225,7 +225,7 @@ TEST_F(SinglePileRoad, TheRoadsCasesClickedOnTheRunButton) {
 // that a refused run never shows nothing. The project is saved either way.
 TEST_F(SinglePileRoad, TheCapacityStepsRefusalShowsWithOrWithoutTheAnalysisDialog) {
   const settlement::SummaryMessage reason = settlement::warning_message(
-      "The pile: the section dimension 1 of 0 cannot make a section.", "Review the dimensions of the pile section.");
+      "The pile: Diameter, D must be greater than zero (it is 0).", "Review the dimensions of the pile section.");
   std::string said(reason.text.trimmed());
   said.replace(said.find("\r\n"), 2, "\n");
   for (const bool loaded : {false, true}) {

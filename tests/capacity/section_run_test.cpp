@@ -132,7 +132,9 @@ TEST(SectionInput, TheCheckRefusesWhatADialogRefusesAndTheInputWhatIsNotANumber)
       {"bottom above top", [](auto& p) { p.SOILLAYERTABLE.LAYERBOTTOM[1] = 1.0; }, "LAYERBOTTOM", "soil layer", 1, false},
       {"Su 0", [=](auto& p) { material(p).MATERIALPARAMS[1][2] = 0.0; }, "MATERIALPARAMS", "soil layer", 1, false},
       {"Su rate inf", [=](auto& p) { material(p).MATERIALPARAMS[1][8] = kInf; }, "MATERIALPARAMS", "soil layer", 1, true},
-      {"Su rate -3 (no check)", [=](auto& p) { material(p).MATERIALPARAMS[1][8] = -3.0; }, "", "", 0, false},
+      {"Su rate -3 (its field's range)", [=](auto& p) { material(p).MATERIALPARAMS[1][8] = -3.0; }, "MATERIALPARAMS",
+       "soil layer", 1, false},
+      {"slot 7 -3 (no field shows it)", [=](auto& p) { material(p).MATERIALPARAMS[1][7] = -3.0; }, "", "", 0, false},
       {"sand at 91 degrees", [=](auto& p) { material(p).MODELNUMBER[1] = 121;
          material(p).MATERIALPARAMS[1] = {17.0, 91.0, 0.8, 20.0, 80.0, 5000.0, 0.0, 0.0}; },
        "MATERIALPARAMS", "soil layer", 1, false},

@@ -417,8 +417,7 @@ TEST(MaterialLayouts, CheckLimit) {
 }
 
 // The checks are the material model's, which the run's input check reads too: every checked
-// slot of a model has a field of the model's layout that enters it, and a field the dialog does
-// not read while a CPT record is selected is one whose check the run skips then.
+// slot of a model has a field of the model's layout that enters it and that the dialog shows.
 TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
   int models = 0;
   for (const model::MaterialModel& m : model::material_models()) {
@@ -436,7 +435,7 @@ TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
       const auto row = std::find_if(layout->rows.begin(), layout->rows.end(),
                                     [&](const input::LayoutRow& r) { return r.slot == c.slot; });
       ASSERT_NE(row, layout->rows.end()) << m.number << ": slot " << c.slot << " has no field";
-      EXPECT_EQ(row->with_cpt == input::WithCpt::unread, c.read_from_cpt) << m.number << " slot " << c.slot;
+      EXPECT_FALSE(row->hidden) << m.number << ": slot " << c.slot << " is checked but never shown";
       EXPECT_EQ(c.rule == model::ParamRule::angle, !c.above_message.empty()) << m.number << " slot " << c.slot;
     }
   }

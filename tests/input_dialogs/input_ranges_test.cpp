@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "dialogs/dialog_table.h"
@@ -16,6 +19,8 @@
 #include "input_dialogs_fixture.h"
 #include "model/input_ranges.h"
 #include "model/material_models.h"
+#include "model/new_project.h"
+#include "model/project_model.h"
 
 namespace input_dialogs_test {
 namespace {
@@ -45,7 +50,7 @@ void expect_bound(double dialog, double table) {
 class InputRanges : public InputDialogs {
  protected:
   void TearDown() override {
-    for (const int dialog : {165, 191, 195, 197, 163, 270}) hide(dialog);
+    for (const int dialog : {165, 191, 195, 197, 163, 270, 264, 256, 222, 207}) hide(dialog);
     InputDialogs::TearDown();
   }
 
@@ -74,8 +79,17 @@ TEST_F(InputRanges, FieldsHoldTheRangesOfTheModelsTable) {
       {"older Ms", 191, 1255, model::kOlderFlemingMsRange},
       {"older Ke", 191, 1484, model::kFlemingKeRange},
       {"older Eb", 191, 1485, model::kFlemingEbRange},
+      {"CPT groundwater depth", 264, 1433, model::kWaterDepthRange},
+      {"CPT water unit weight", 264, 1046, model::kCptUnitWeightRange},
+      {"CPT soil unit weight", 264, 1049, model::kCptUnitWeightRange},
+      {"cone area ratio", 264, 1051, model::kConeAreaRatioRange},
+      {"distance of the CPT testing top", 256, 1640, model::kCptTopDistanceRange},
+      {"pile's Young's modulus", 222, 1086, model::kPileModulusRange},
   };
   for (const FieldRange& f : fields) expect_field(f);
+  // Every parameter field of the material dialog: the run holds each field a model shows to it.
+  for (const int field : {1369, 1370, 1371, 1372, 1375, 1376, 1398, 1404, 1407, 1408})
+    expect_field({"material parameter field", 207, field, model::kMaterialFieldRange});
   // Field 1661 holds Eps50 or the Young's modulus: one range serves both.
   EXPECT_EQ(model::kEps50Range.minimum, model::kBaseModulusRange.minimum);
   EXPECT_EQ(model::kEps50Range.maximum, model::kBaseModulusRange.maximum);
@@ -96,6 +110,41 @@ TEST_F(InputRanges, TheShaftFieldTakesTheRangeOfItsModel) {
     p.TZQZMODELTABLE.TZMODEL[1] = tz;
     input::LOADTZQZCURVEMODEL(p, 1);
     expect_field({"shaft field", 242, 1660, range});
+  }
+}
+
+// The run's refusal of a value names the field by the label its dialog shows it with (the
+// label's unit aside): the first refusal of a new project given one bad value.
+TEST_F(InputRanges, TheRunNamesAFieldAsItsDialogLabelsIt) {
+  struct Label {
+    const char* what;
+    int dialog;
+    int label;
+    std::function<void(model::ProjectModel&)> change;
+  };
+  const Label labels[] = {
+      {"CPT groundwater depth", 264, 1045, [](auto& p) { p.CPTSTORE.CPTWATERDEPTH[1] = -1.0; }},
+      {"CPT water unit weight", 264, 1047, [](auto& p) { p.CPTSTORE.CPTWATERWEIGHT[1] = 0.0; }},
+      {"CPT soil unit weight", 264, 1048, [](auto& p) { p.CPTSTORE.CPTSOILWEIGHT[1] = -5.0; }},
+      {"cone area ratio", 264, 1050, [](auto& p) { p.CPTSTORE.CPTAREARATIO[1] = 2.0; }},
+      {"distance of the CPT testing top", 256, 1017, [](auto& p) { p.CPTSTORE.TOPDISTANCE = -1.0; }},
+      {"pile's Young's modulus", 222, 1302, [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 0.05; }},
+  };
+  for (const Label& l : labels) {
+    SCOPED_TRACE(l.what);
+    auto p = model::make_project_model();
+    model::DEFAULTNEWINPUTFILE(*p);
+    p->PILESECTIONTABLE.SECTIONPROPS[1][1] = 3e7;
+    p->CPTSTORE.NUMCPT = 1;
+    p->CPTSTORE.SELECTEDCPT = 1;
+    l.change(*p);
+    const std::optional<model::RefusedValue> refused = model::refused_input_value(*p, 1, true);
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_FALSE(refused->label.empty());
+    dialogs::WDialogLoad(l.dialog);
+    const std::string shown = field_text(l.dialog, l.label);
+    const std::string label(refused->label);
+    EXPECT_TRUE(shown == label || shown.rfind(label + " (", 0) == 0) << shown << " / " << label;
   }
 }
 

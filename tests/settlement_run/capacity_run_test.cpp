@@ -142,7 +142,7 @@ TEST(CapacityRun, RefusalsAndSectionsThatCannotBeComputed) {
   EXPECT_EQ(project->AXIALCAPACITYRESULTS.shaft_capacity[1][3], -9.0);
   EXPECT_GT(project->AXIALCAPACITYRESULTS.shaft_capacity[2][3], 0.0);
   const auto zero_diameter =
-      settlement::warning_message("Pile Section 1: the section dimension 1 of 0 cannot make a section.",
+      settlement::warning_message("Pile Section 1: Diameter, D must be greater than zero (it is 0).",
                                   "Review the dimensions of the pile section.");
   EXPECT_EQ(report.message.text, zero_diameter.text);
   EXPECT_EQ(report.message.colour, settlement::kSummaryRed);

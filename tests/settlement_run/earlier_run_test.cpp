@@ -269,7 +269,7 @@ TEST(RunButtonRoad, TheCapacityStepsRefusalIsTheMessage) {
   };
   const std::vector<Case> cases{
       {"no diameter", [](auto& p) { p.PILEINFO.CURRENTDIMS[1] = 0.0; },
-       "The pile: the section dimension 1 of 0 cannot make a section.", "Review the dimensions of the pile section."},
+       "The pile: Diameter, D must be greater than zero (it is 0).", "Review the dimensions of the pile section."},
       {"a maximum length that is not a number",
        [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = std::numeric_limits<double>::quiet_NaN(); },
        "The pile: the maximum pile length is nan, not a positive length.",

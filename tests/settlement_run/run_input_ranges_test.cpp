@@ -52,6 +52,14 @@ void usace_sand(model::ProjectModel& p, double phi) {
   set.MATERIALPARAMS[kSand][2] = phi;
 }
 
+// The driven sand as ICP sand: qc 8000 kPa without a CPT, constant-volume interface angle 28.
+void icp_sand(model::ProjectModel& p) {
+  model::MaterialSet& set = driven(p);
+  set.MODELNUMBER[kSand] = 124;
+  set.MATERIALNAME[kSand] = "ICP Sand";
+  set.MATERIALPARAMS[kSand] = {19.0, 8000.0, 28.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+}
+
 // The rock's base on the elastic-plastic curve with Poisson's ratio `nu`.
 void elastic_plastic_rock(model::ProjectModel& p, double nu) {
   p.TZQZMODELTABLE.QZMODEL[kRock] = model::kQzElasticPlastic;
@@ -224,6 +232,189 @@ TEST(RunInputRanges, AValueTheConversionToSiWouldMakeInfiniteIsRefused) {
             "Warning:\tThe analysis works in SI units, and in SI units the axial load for settlement (1e+308) would "
             "be infinite.\r\nSolution:\tReduce it, then run the analysis again.");
   EXPECT_EQ(fundara_test::model_digest(*project), digest);
+}
+
+}  // namespace
+}  // namespace run_test
+
+namespace run_test {
+namespace {
+
+// A CPT record of 30 points every 0.5 m from 0.5 m, as the CPT Option dialog's defaults leave
+// it, selected for the analysis; the driven sand turned into ICP sand, which reads its qc.
+void select_cpt(model::ProjectModel& p) {
+  model::CptStore& cpt = p.CPTSTORE;
+  cpt.NUMCPT = 1;
+  cpt.SELECTEDCPT = 1;
+  cpt.CPTNAME[1] = "CPT-A";
+  cpt.CPTPOINTCOUNT[1] = 30;
+  for (int i = 1; i <= 30; ++i) {
+    cpt.CPTDEPTH[1][i] = 0.5 * i;
+    cpt.CPTQC[1][i] = 4.0 + 0.5 * i;
+    cpt.CPTFS[1][i] = 40.0 + 2.0 * i;
+    cpt.CPTU2[1][i] = 10.0 * i;
+  }
+  cpt.CPTAREARATIO[1] = 0.8;
+  cpt.CPTSOILWEIGHT[1] = 19.0;
+  cpt.CPTWATERWEIGHT[1] = 9.81;
+  cpt.CPTWATERDEPTH[1] = 2.0;
+  cpt.CPTATMPRESSURE[1] = 100.0;
+  cpt.CPTNKT[1] = 14.0;
+  cpt.CPTAVERAGING[1] = 1;
+  icp_sand(p);
+}
+
+struct FileValue {
+  const char* what;
+  std::function<void(model::ProjectModel&)> change;
+  // The warning line of the refusal; empty: the run takes the file and its results are finite.
+  std::string warning;
+  settlement_run::RunOutcome refused_as = settlement_run::RunOutcome::refused;
+};
+
+// Files the program's writer wrote, each with one value no dialog gives, opened and run: every
+// one is either refused, named as its dialog labels it, or runs to finite results.
+TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto cpt = [](std::function<void(model::CptStore&)> change) {
+    return [change](model::ProjectModel& p) {
+      select_cpt(p);
+      change(p.CPTSTORE);
+    };
+  };
+  const auto param = [](int m, int slot, double value, std::int32_t number = 0) {
+    return [=](model::ProjectModel& p) {
+      if (number != 0) driven(p).MODELNUMBER[m] = number;
+      driven(p).MATERIALPARAMS[m][slot] = value;
+    };
+  };
+  const auto section = [](std::int32_t type, double d1, double d2, double d3, double d4) {
+    return [=](model::ProjectModel& p) {
+      model::PileSectionTable& t = p.PILESECTIONTABLE;
+      t.SECTIONTYPE[1] = type;
+      t.SECTIONPROPS[1][2] = d1;
+      t.SECTIONPROPS[1][3] = d2;
+      t.SECTIONPROPS[1][4] = d3;
+      t.SECTIONPROPS[1][5] = d4;
+    };
+  };
+  const std::string cpt_a = "Warning:\tPile Section 1, CPT record 1 (CPT-A)";
+  const FileValue rows[] = {
+      // The selected CPT record: its options as the CPT Option dialog takes them.
+      {"CPT soil unit weight -5", cpt([](auto& c) { c.CPTSOILWEIGHT[1] = -5.0; }),
+       cpt_a + ": Soil Unit Weight must be greater than zero (it is -5)."},
+      {"CPT soil unit weight NaN", cpt([nan](auto& c) { c.CPTSOILWEIGHT[1] = nan; }),
+       cpt_a + ": Soil Unit Weight must be greater than zero (it is nan)."},
+      {"CPT water unit weight 0", cpt([](auto& c) { c.CPTWATERWEIGHT[1] = 0.0; }),
+       cpt_a + ": Water Unit Weight must be greater than zero (it is 0)."},
+      {"cone area ratio NaN", cpt([nan](auto& c) { c.CPTAREARATIO[1] = nan; }),
+       cpt_a + ": Cone Area Ratio must be greater than zero and at most 1 (it is nan)."},
+      {"cone area ratio 1.5", cpt([](auto& c) { c.CPTAREARATIO[1] = 1.5; }),
+       cpt_a + ": Cone Area Ratio must be greater than zero and at most 1 (it is 1.5)."},
+      {"CPT water depth -5", cpt([](auto& c) { c.CPTWATERDEPTH[1] = -5.0; }),
+       cpt_a + ": Groundwater Depth must be 0 or more (it is -5)."},
+      {"CPT water depth NaN", cpt([nan](auto& c) { c.CPTWATERDEPTH[1] = nan; }),
+       cpt_a + ": Groundwater Depth must be 0 or more (it is nan)."},
+      // Nkt changes no result; the atmospheric pressure has no dialog range and the
+      // interpretation stops the run on one that cannot be used.
+      {"Nkt 0", cpt([](auto& c) { c.CPTNKT[1] = 0.0; }), ""},
+      {"atmospheric pressure 0", cpt([](auto& c) { c.CPTATMPRESSURE[1] = 0.0; }),
+       cpt_a + ": Atmosphere Pressure, Pa must be greater than zero (it is 0).", settlement_run::RunOutcome::stopped},
+      // Its points: depths in order (a repeated one taken), readings that are numbers.
+      {"CPT listed bottom-up", cpt([](auto& c) { for (int i = 1; i <= 30; ++i) c.CPTDEPTH[1][i] = 15.5 - 0.5 * i; }),
+       cpt_a + ", point 2: Depth must not be less than the depth of the point before it (it is 14.5)."},
+      {"CPT depth NaN at point 7", cpt([nan](auto& c) { c.CPTDEPTH[1][7] = nan; }),
+       cpt_a + ", point 7: Depth must be a finite number (it is nan)."},
+      {"CPT depth repeated", cpt([](auto& c) { c.CPTDEPTH[1][8] = c.CPTDEPTH[1][7]; }), ""},
+      {"qc NaN at point 3", cpt([nan](auto& c) { c.CPTQC[1][3] = nan; }),
+       cpt_a + ", point 3 at depth 1.5: qc must be a finite number (it is nan)."},
+      {"fs infinite at point 30", cpt([inf](auto& c) { c.CPTFS[1][30] = inf; }),
+       cpt_a + ", point 30 at depth 15: fs must be a finite number (it is inf)."},
+      {"u2 NaN at point 1", cpt([nan](auto& c) { c.CPTU2[1][1] = nan; }),
+       cpt_a + ", point 1 at depth 0.5: u2 must be a finite number (it is nan)."},
+      {"qc -1 at point 3", cpt([](auto& c) { c.CPTQC[1][3] = -1.0; }), ""},
+      {"qc NaN past the point count", cpt([nan](auto& c) { c.CPTQC[1][31] = nan; }), ""},
+      // Every material field the layout shows, held to the field's range.
+      {"ICP sand qc -5", [](auto& p) { icp_sand(p); driven(p).MATERIALPARAMS[kSand][2] = -5.0; },
+       "Warning:\tPile Section 1, soil layer 2 (ICP Sand): CPT, qc must be 0 or more (it is -5)."},
+      {"ICP sand qc and its rate -5 with a CPT selected (the run reads the CPT)", [](auto& p) { select_cpt(p);
+         driven(p).MATERIALPARAMS[kSand][2] = -5.0;
+         driven(p).MATERIALPARAMS[kSand][8] = -5.0; }, ""},
+      {"API clay su rate -1e-9", param(kClay, 8, -1e-9),
+       "Warning:\tPile Section 1, soil layer 1 (API Clay): Su - Rate of Change must be 0 or more (it is -1e-09)."},
+      {"alpha clay su -5", param(kClay, 2, -5.0, 107),
+       "Warning:\tPile Section 1, soil layer 1 (API Clay): Undrained Shear Strength, Su must be 0 or more (it is -5)."},
+      {"SPT alpha -5", [](auto& p) { driven(p).MODELNUMBER[kSand] = 129;
+         driven(p).MATERIALPARAMS[kSand] = {19.0, 20.0, -5.0, 1.0, 1.0, 0.0, 0.0, 0.0}; },
+       "Warning:\tPile Section 1, soil layer 2 (API Sand): SPT-N constant, Aplha must be 0 or more (it is -5)."},
+      {"user soil fs rate -5", [](auto& p) { driven(p).MODELNUMBER[kClay] = 108;
+         driven(p).MATERIALPARAMS[kClay] = {17.0, 0.0, 50.0, 100.0, -5.0, 0.0, 0.0, 0.0}; },
+       "Warning:\tPile Section 1, soil layer 1 (API Clay): Ultimate fs - Rate of Change must be 0 or more (it is -5)."},
+      {"rock slot 7 -5 (no field shows it)", param(kRock, 7, -5.0), ""},
+      // The pile's modulus and the menu codes.
+      {"E 1e-300", [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 1e-300; },
+       "Warning:\tPile Section 1: Young's Modulus, E must be 0.1 or more (it is 1e-300)."},
+      {"LCPC category 19", [](auto& p) { p.PILESECTIONTABLE.LCPCCATEGORY[1] = 19; },
+       "Warning:\tPile Section 1: Category Selection for Friction Coefficient, Alpha must be an entry of its list, 1 to "
+       "18 (it is 19)."},
+      {"LCPC group 0", [](auto& p) { p.PILESECTIONTABLE.LCPCGROUP[1] = 0; },
+       "Warning:\tPile Section 1: Group Selection for Bearing Capacity Factor, Kc must be an entry of its list, 1 to 18 "
+       "(it is 0)."},
+      {"T-Z model 10", [](auto& p) { p.TZQZMODELTABLE.TZMODEL[kClay] = 10; },
+       "Warning:\tPile Section 1, soil layer 1: T-Z Curve Model must be a model of its list, 0 to 9 (it is 10)."},
+      {"Q-Z model -1", [](auto& p) { p.TZQZMODELTABLE.QZMODEL[kRock] = -1; },
+       "Warning:\tPile Section 1, soil layer 3: Q-Z Curve Model must be a model of its list, 0 to 8 (it is -1)."},
+      {"pipe end 3 of a pipe", [section](auto& p) { section(model::kSectionPipe, 0.6, 0.5, 0.0, 0.0)(p);
+         p.PILESECTIONTABLE.PIPEEND[1] = 3; },
+       "Warning:\tPile Section 1: Advanced Option for Pipe Section must be 1 (closed-ended) or 2 (open-ended) (it is "
+       "3)."},
+      {"pipe end 3 of a circle", [](auto& p) { p.PILESECTIONTABLE.PIPEEND[1] = 3; }, ""},
+      // The section's dimensions by their labels and the rule they break.
+      {"H section of flange 1e300", section(model::kSectionH, 0.5, 0.6, 0.05, 1e300),
+       "Warning:\tPile Section 1: Height, H must be more than twice the Flange Thcikness, T (it is 0.6)."},
+      {"pipe inside above outside", section(model::kSectionPipe, 0.6, 0.7, 0.0, 0.0),
+       "Warning:\tPile Section 1: Inside Diameter, D2 must be less than the Outside Diameter, D1 (it is 0.7)."},
+  };
+  TempFolder folder;
+  for (const FileValue& row : rows) {
+    SCOPED_TRACE(row.what);
+    const RunProjectSpec spec = small_spec();
+    auto written = run_support::make_run_project(spec);
+    row.change(*written);
+    const std::string file = folder.file("carried.fdr");
+    ASSERT_TRUE(run_support::write_project(*written, file));
+
+    auto project = model::make_project_model();
+    const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(nullptr));
+    ASSERT_TRUE(run.opened) << "opening a file refuses none of its values";
+    const std::string text(run.report.message.text.trimmed());
+    if (!row.warning.empty()) {
+      EXPECT_EQ(run.report.outcome, row.refused_as) << text;
+      EXPECT_EQ(text.substr(0, text.find("\r\n")), row.warning);
+      continue;
+    }
+    EXPECT_TRUE(run.report.outcome == settlement_run::RunOutcome::completed ||
+                run.report.outcome == settlement_run::RunOutcome::steps_not_carried)
+        << text;
+    ASSERT_TRUE(run.report.saved()) << text;
+    expect_finite_and_not_negative(*project, spec.N);
+  }
+}
+
+// A value a file cannot carry: the distance of the CPT testing top, which the CPT Manager
+// takes from 0 up, is held by the run as well.
+TEST(RunInputRanges, TheCptTestingTopAboveThePileHeadIsRefused) {
+  TempFolder folder;
+  auto project = run_support::make_run_project(small_spec());
+  select_cpt(*project);
+  project->CPTSTORE.TOPDISTANCE = -5.0;
+  const settlement_run::RunReport report =
+      settlement_run::TESTFUNDARAREV3(*project, folder.file("top.fdr"), settings_for(nullptr));
+  EXPECT_EQ(report.outcome, settlement_run::RunOutcome::refused);
+  const std::string text(report.message.text.trimmed());
+  EXPECT_EQ(text.substr(0, text.find("\r\n")),
+            "Warning:\tPile Section 1: Distance of CPT testing top from pile head must be 0 to 1E+300 (it is -5).");
 }
 
 }  // namespace

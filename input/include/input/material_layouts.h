@@ -1,8 +1,10 @@
 #pragma once
 // What the soil material dialog shows and reads back for each material model: per value field
 // its label and unit and the parameter slot it shows and is read back into. One table drives
-// both the display and the reading back; the checks of the slots, with their messages and status
-// codes, are the material model's (model/input_ranges.h), which the run's input check shares.
+// both the display and the reading back. Which slots a model shows, their labels and how they
+// fare with a CPT record selected, and the checks of the slots with their messages and status
+// codes, are the material model's (model/input_ranges.h), which the run's input check shares;
+// this table adds how each field looks.
 
 #include <array>
 #include <cstdint>
@@ -18,12 +20,8 @@ namespace input {
 
 enum class LabelUnit : std::uint8_t { none, length, unit_weight, stress, stress_per_depth };
 
-// How a row fares while a CPT record is selected.
-enum class WithCpt : std::uint8_t {
-  same,       // as without one
-  hidden,     // hidden, still read back and checked
-  unread,     // hidden and not read back: its slot stays 0
-};
+// How a row fares while a CPT record is selected: the material model's (model/input_ranges.h).
+using WithCpt = model::WithCpt;
 
 // What the display puts into a row's field.
 enum class Shows : std::uint8_t {

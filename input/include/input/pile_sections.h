@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/project_model.h"
@@ -62,7 +63,7 @@ void CLICKPILETYPEMENUTAB(model::ProjectModel& project);
 [[nodiscard]] std::span<const std::string_view> section_type_items(std::int32_t pile_type);
 
 // The labels of the four dimension fields of a layout (none: the field is hidden).
-using DimensionLabels = std::array<std::optional<std::string_view>, 4>;
+using DimensionLabels = std::array<std::optional<std::string>, 4>;
 [[nodiscard]] DimensionLabels dimension_labels(std::int32_t layout, bool si);
 
 // The dimensions a section-type change puts, in the project's units: d1 to d4.

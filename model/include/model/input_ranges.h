@@ -4,6 +4,7 @@
 // messages. Both read this one table, so that a value a dialog refuses is a value the run
 // refuses, whatever brought it in (a project file, a unit switch, a dialog of another road).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -73,7 +74,59 @@ inline constexpr ValueRange kFlemingKeRange{0.0, 1.0};
 // double range the base term overflows and the settlement is not a number.
 inline constexpr ValueRange kFlemingEbRange{kSmallestPositive, 1e12};
 
+// Define Pile Section: the pile's Young's modulus.
+inline constexpr ValueRange kPileModulusRange{0.1, 1.79e308};
+
+// The material dialog's parameter fields, each of them.
+inline constexpr ValueRange kMaterialFieldRange{0.0, 1.79e308};
+
+// CPT Option Setting: the groundwater depth takes kWaterDepthRange, the water and soil unit
+// weights and the cone area ratio these; CPT Manager: the distance of the testing top.
+inline constexpr ValueRange kCptUnitWeightRange{kSmallestPositive, 1.79e308};
+inline constexpr ValueRange kConeAreaRatioRange{kSmallestPositive, 1.0};
+inline constexpr ValueRange kCptTopDistanceRange{0.0, 1e300};
+
+// ---- the pile section's dimensions ----
+
+// A dimension field of the Define Pile Section dialog: its label before the unit, empty for a
+// field the layout hides, and whether it holds an area (the toe area) rather than a length.
+struct SectionDimension {
+  std::string_view label;
+  bool area = false;
+};
+
+// The four dimension fields of a section type's layout (types outside 1 to 5 show the
+// user-defined one).
+[[nodiscard]] std::array<SectionDimension, 4> section_dimension_fields(std::int32_t layout);
+// The label of the field that enters dimension k (1 to 4, SECTIONPROPS k + 1) of a section of
+// the type: the user-defined layout enters dimensions 1 and 2 from its perimeter, 3 and 4 from
+// its toe area.
+[[nodiscard]] std::string_view section_dimension_label(std::int32_t section_type, int dimension);
+
 // ---- the material models' parameters ----
+
+// How a parameter field of the material dialog fares while a CPT record is selected.
+enum class WithCpt : std::uint8_t {
+  same,    // as without one
+  hidden,  // hidden; the dialog still reads it back and checks it, the run reads the CPT instead
+  unread,  // hidden and not read back: its slot stays 0, the run reads the CPT instead
+};
+
+// A parameter field as a model's layout shows it, the unit weight first, then in the order the
+// dialog reads them back: the slot it shows and is read back into, its label before the unit.
+struct ParamField {
+  int slot = 0;
+  std::string_view label;
+  WithCpt with_cpt = WithCpt::same;
+  bool hidden = false;  // never shown, read back all the same
+};
+
+// The unit weight, the first field of every model with parameters.
+inline constexpr ParamField kUnitWeightField{1, "Total Unit Weight ", WithCpt::same, false};
+
+// The fields of a model's layout; empty for a number without parameters (the null material,
+// numbers without a layout).
+[[nodiscard]] std::span<const ParamField> material_param_fields(std::int32_t model_number);
 
 enum class ParamRule : std::uint8_t {
   positive,      // refused below 1e-8
@@ -92,9 +145,6 @@ struct ParamCheck {
   ParamRule rule = ParamRule::positive;
   std::string_view message;  // of a value below the range, or one that is not a number
   std::int32_t status = 0;   // MATERIALCHECKSTATUS of the refusal
-  // With a CPT record selected the dialog neither reads nor checks it (the run takes the value
-  // from the record).
-  bool read_from_cpt = false;
   std::string_view above_message;  // of an angle of 90 degrees or more
 };
 
@@ -115,19 +165,30 @@ enum class ParamVerdict : std::uint8_t { taken, below, above };
 // The first value of the project a run cannot take: where it is and what it must be.
 struct RefusedValue {
   std::string_view name;   // the record's field: "FSMAX", "MATERIALPARAMS", "FLEMINGKE", ...
-  std::string_view place;  // "soil layer", "pile length", or empty for a single value
-  std::int32_t index = 0;  // the layer or length
-  std::string_view rule;   // what the value must be, in the words of the dialog that enters it
+  std::string_view place;  // "soil layer", "pile length", "CPT record", or empty for a single value
+  std::int32_t index = 0;  // the layer, length or record
+  // What the value must be, in the words of the dialog that enters it: a whole sentence, or,
+  // with a label, what follows the label ("must be 0 or more").
+  std::string_view rule;
   double value = 0.0;
+  std::string_view label;  // the field's label in its dialog, without the unit
+  std::string_view item;   // the name of the layer's material or of the CPT record
+  // The CPT point as the Edit CPT Data grid numbers it (0: none), and its depth when the value
+  // is not the depth itself.
+  std::int32_t point = 0;
+  std::optional<double> depth;
 };
 
 // The values of the project that a run of section s reads and that the dialogs enter: the
-// options, the layers' levels, materials, curve models and limits, the section's end-bearing
-// zone and Fleming's parameters of the selected lengths. With `ranges` each value is held to
-// what its dialog takes (the project in the units it is entered in); without, only to being a
-// number that is not infinite (a project converted to SI for the run). Nothing when all are
-// taken. Layers, materials and section are taken as the run takes them: layers 1..NUMLAYERS
-// (at most 50) and their materials in the pile type's set; section s of the section table.
+// options, the pile type, the section's modulus, pipe end, LCPC category and group and
+// end-bearing zone, the selected CPT record (its options, the distance of its testing top and
+// its points), the layers' levels, materials (every field the material's layout shows), curve
+// models and limits, and Fleming's parameters of the selected lengths. With `ranges` each value
+// is held to what its dialog takes (the project in the units it is entered in); without, only to
+// being a number that is not infinite (a project converted to SI for the run); the menu codes
+// and the order of the CPT's depths either way. Nothing when all are taken. Layers, materials
+// and section are taken as the run takes them: layers 1..NUMLAYERS (at most 50) and their
+// materials in the pile type's set; section s of the section table.
 [[nodiscard]] std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std::int32_t section,
                                                               bool ranges);
 
