@@ -242,7 +242,7 @@ namespace {
 
 // A CPT record of 30 points every 0.5 m from 0.5 m, as the CPT Option dialog's defaults leave
 // it, selected for the analysis; the driven sand turned into ICP sand, which reads its qc.
-void select_cpt(model::ProjectModel& p) {
+void select_named_cpt(model::ProjectModel& p) {
   model::CptStore& cpt = p.CPTSTORE;
   cpt.NUMCPT = 1;
   cpt.SELECTEDCPT = 1;
@@ -279,7 +279,7 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
   const double inf = std::numeric_limits<double>::infinity();
   const auto cpt = [](std::function<void(model::CptStore&)> change) {
     return [change](model::ProjectModel& p) {
-      select_cpt(p);
+      select_named_cpt(p);
       change(p.CPTSTORE);
     };
   };
@@ -338,7 +338,7 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
       // Every material field the layout shows, held to the field's range.
       {"ICP sand qc -5", [](auto& p) { icp_sand(p); driven(p).MATERIALPARAMS[kSand][2] = -5.0; },
        "Warning:\tPile Section 1, soil layer 2 (ICP Sand): CPT, qc must be 0 or more (it is -5)."},
-      {"ICP sand qc and its rate -5 with a CPT selected (the run reads the CPT)", [](auto& p) { select_cpt(p);
+      {"ICP sand qc and its rate -5 with a CPT selected (the run reads the CPT)", [](auto& p) { select_named_cpt(p);
          driven(p).MATERIALPARAMS[kSand][2] = -5.0;
          driven(p).MATERIALPARAMS[kSand][8] = -5.0; }, ""},
       {"API clay su rate -1e-9", param(kClay, 8, -1e-9),
@@ -407,7 +407,7 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
 TEST(RunInputRanges, TheCptTestingTopAboveThePileHeadIsRefused) {
   TempFolder folder;
   auto project = run_support::make_run_project(small_spec());
-  select_cpt(*project);
+  select_named_cpt(*project);
   project->CPTSTORE.TOPDISTANCE = -5.0;
   const settlement_run::RunReport report =
       settlement_run::TESTFUNDARAREV3(*project, folder.file("top.fdr"), settings_for(nullptr));
