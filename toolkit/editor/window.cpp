@@ -49,8 +49,13 @@ std::map<int, std::unique_ptr<EditorWindowRecord>>& records() {
   return editors;
 }
 
-void file_box(std::string_view caption, std::string_view text) {
-  windows::WMessageBox(0, windows::box_icon::exclamation, 1, text, caption);
+platform::Handle box_owner(const EditorWindowRecord& r) {
+  if (platform::is_live(r.findDialog)) return r.findDialog;
+  return windows::window_slot(r.windowNumber).frame;
+}
+
+void file_box(const EditorWindowRecord& r, std::string_view caption, std::string_view text) {
+  windows::WMessageBoxFor(box_owner(r), 0, windows::box_icon::exclamation, 1, text, caption);
 }
 
 CurrentFor::CurrentFor(int window) : previous_(windows::current_window().number) {
