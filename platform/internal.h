@@ -277,6 +277,13 @@ class StatusBarWidget final : public QWidget {
   QString simple_text;
   QRect part_rect(int index) const;  // index from 0
   int preferred_height() const;
+  // The paint's rule for a part's text: drawn inside the part less its border and padding, its
+  // leading aligning tabs left out, shortened with "..." to what fits.
+  static QRect text_rect(const QRect& part, int style);
+  static QString without_tabs(const QString& text);
+  QString shown_text(const QRect& inner, const QString& text) const;
+  // The part width in which the text shows whole in the bar's font.
+  int part_width_for(const QString& text, int style) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -39,6 +39,7 @@ struct PrinterLists {
   std::vector<std::string> log;
   std::deque<std::function<testing::PrintSetupAnswer(const PrintSetup&)>> print_setups;
   std::deque<std::function<testing::PageSetupAnswer(const PageSetup&)>> page_setups;
+  Handle page_setup_owner = Handle::none;
 };
 PrinterLists& lists() {
   static PrinterLists l;
@@ -637,6 +638,7 @@ bool print_setup_dialog(PrintSetup& setup, Handle owner) {
 
 bool page_setup_dialog(PageSetup& setup, Handle owner) {
   if (detail::testing_state().silent_beeps) {
+    lists().page_setup_owner = owner;
     if (lists().page_setups.empty()) {
       detail::testing_state().report_fault("the page set-up dialog is open without a responder");
       return false;
@@ -689,6 +691,7 @@ void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> r
 void respond_to_page_setup(std::function<PageSetupAnswer(const PageSetup&)> responder) {
   lists().page_setups.push_back(std::move(responder));
 }
+Handle page_setup_owner_seen() { return lists().page_setup_owner; }
 }  // namespace testing
 
 }  // namespace platform

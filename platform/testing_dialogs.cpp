@@ -109,6 +109,11 @@ testing::MessageBoxSeen describe_box(QMessageBox& box, const std::vector<int>& b
   seen.focus_button = answer_of(qobject_cast<QAbstractButton*>(box.focusWidget()));
   seen.application_modal = box.windowModality() == Qt::ApplicationModal;
   seen.owner = top_level_frame(owner);
+  // A box given a dialog that stands as a window of its own belongs to that dialog.
+  if (const QWidget* w = resolve_any(owner); seen.owner == Handle::none && w != nullptr) {
+    const Handle window = handle_of_widget(w->window());
+    if (handle_kind(window) == HandleKind::dialog) seen.owner = window;
+  }
   return seen;
 }
 

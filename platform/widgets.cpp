@@ -524,31 +524,61 @@ void StatusBarWidget::resizeEvent(QResizeEvent*) {
   });
 }
 
+namespace {
+// Leading tabs align a part's text: one centres it, two put it at the right edge.
+int aligning_tabs(const QString& text) {
+  int tabs = 0;
+  while (tabs < 2 && tabs < text.size() && text[tabs] == QLatin1Char('\t')) ++tabs;
+  return tabs;
+}
+// A part's panel inside its rectangle: clear of the bar's top and of the next part.
+QRect panel_rect(const QRect& part) { return part.adjusted(0, 2, -2, 0); }
+// A part without a border needs less room at its sides.
+int text_padding(int style) { return style == 0 ? 1 : 4; }
+}  // namespace
+
+QRect StatusBarWidget::text_rect(const QRect& part, int style) {
+  const int padding = text_padding(style);
+  return panel_rect(part).adjusted(padding, 1, -padding, -1);
+}
+
+QString StatusBarWidget::without_tabs(const QString& text) { return text.mid(aligning_tabs(text)); }
+
+QString StatusBarWidget::shown_text(const QRect& inner, const QString& text) const {
+  return fontMetrics().elidedText(without_tabs(text), Qt::ElideRight, inner.width());
+}
+
+int StatusBarWidget::part_width_for(const QString& text, int style) const {
+  // The margins: what a part of no width leaves for its text (a negative width).
+  const int margins = -text_rect(QRect(0, 0, 0, preferred_height()), style).width();
+  const QString shown = without_tabs(text);
+  // The advance, widened while the paint's shortening still cuts it (its measure has fractions).
+  int room = fontMetrics().horizontalAdvance(shown);
+  while (room < 4096 && shown_text(QRect(0, 0, room, 1), shown) != shown) ++room;
+  return room + margins;
+}
+
 void StatusBarWidget::paintEvent(QPaintEvent*) {
   guarded([&] {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
-    // Leading tabs align a part's text: one centres it, two put it at the right edge. A part
-    // without a border needs less room at its sides.
-    const auto draw_text = [&](const QRect& r, const QString& text, int padding = 4) {
-      const QRect inner = r.adjusted(padding, 1, -padding, -1);
-      int tabs = 0;
-      while (tabs < 2 && tabs < text.size() && text[tabs] == QLatin1Char('\t')) ++tabs;
+    const auto draw_text = [&](const QRect& inner, const QString& text) {
+      const int tabs = aligning_tabs(text);
       const Qt::Alignment align = tabs == 0 ? Qt::AlignLeft : (tabs == 1 ? Qt::AlignHCenter : Qt::AlignRight);
-      p.drawText(inner, align | Qt::AlignVCenter, fontMetrics().elidedText(text.mid(tabs), Qt::ElideRight, inner.width()));
+      p.drawText(inner, align | Qt::AlignVCenter, shown_text(inner, text));
     };
     if (simple) {
-      draw_text(rect(), simple_text);
+      draw_text(rect().adjusted(4, 1, -4, -1), simple_text);
       return;
     }
     for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-      const QRect r = part_rect(i).adjusted(0, 2, -2, 0);
+      const QRect r = panel_rect(part_rect(i));
       if (r.isEmpty()) continue;
       const Part& part = parts[static_cast<std::size_t>(i)];
       if (part.style == 1) qDrawShadePanel(&p, r, palette(), true, 1);
       if (part.style == 2) qDrawShadePanel(&p, r, palette(), false, 1);
-      draw_text(r, part.text, part.style == 0 ? 1 : 4);
+      draw_text(text_rect(part_rect(i), part.style), part.text);
     }
   });
 }

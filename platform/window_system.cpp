@@ -614,6 +614,19 @@ std::string status_bar_text(Handle bar, int part) {
   return to_latin1(b->parts[static_cast<std::size_t>(part) - 1].text);
 }
 
+int status_bar_part_width_for(Handle bar, std::string_view text, int style) {
+  StatusBarWidget* b = status_bar_widget(bar);
+  return b != nullptr ? b->part_width_for(from_latin1(text), style == 0 || style == 2 ? style : 1) : 0;
+}
+
+bool status_bar_text_elided(Handle bar, int part) {
+  StatusBarWidget* b = status_bar_widget(bar);
+  if (b == nullptr || part < 1 || part > static_cast<int>(b->parts.size())) return false;
+  const auto& p = b->parts[static_cast<std::size_t>(part) - 1];
+  return b->shown_text(StatusBarWidget::text_rect(b->part_rect(part - 1), p.style), p.text) !=
+         StatusBarWidget::without_tabs(p.text);
+}
+
 void set_status_bar_simple(Handle bar, bool on, std::string_view text) {
   StatusBarWidget* b = status_bar_widget(bar);
   if (b == nullptr) return;

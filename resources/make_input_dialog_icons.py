@@ -44,14 +44,20 @@ def draw_options(c):
         c.line(11.5, y, 13.3, y + 2.2 * d, BLUE, 1.0)
 
 
+def rule(c, x0, y0, x1, y1):
+    """A line one pixel thick at either size along the design-unit edge x0 or y0."""
+    t = 1.0 / c.scale
+    c.fill(x0, y0, max(x1, x0 + t), max(y1, y0 + t), INK)
+
+
 def draw_project(c):
     c.box(2, 1, 14, 15, PAPER)
     for y in (3.5, 5.5, 7.5):
         c.line(4, y, 12, y, GREY, 0.7)
-    # The title block in the sheet's lower corner.
+    # The title block in the sheet's lower corner, its rules inside the sheet's edge.
     c.box(7, 10, 14, 15, (252, 233, 79, 255))
-    c.line(7, 12.5, 14, 12.5, INK, 0.7)
-    c.line(10, 12.5, 10, 15, INK, 0.7)
+    rule(c, 7, 12, 14, 12)
+    rule(c, 10, 12, 10, 15)
 
 
 def draw_downdrag(c):
@@ -70,14 +76,18 @@ def draw_layers(c):
 
 
 def draw_design(c):
-    # A beam on its post, a pan at each end: the resistance (green) outweighs the load (red).
-    c.line(8, 3, 8, 14, STEEL, 1.6)
-    c.line(3.5, 14.5, 12.5, 14.5, STEEL, 1.8)
-    c.line(1.5, 5.5, 14.5, 2.5, INK, 1.3)
-    c.line(2, 5.5, 2, 9, INK, 0.8)
-    c.line(14, 2.5, 14, 6, INK, 0.8)
-    c.box(0.5, 9, 4.5, 11.5, GREEN)
-    c.box(11.5, 6, 15.5, 8.5, RED)
+    # A balance on its post: a pan hangs by two strings from each end of the level beam; the
+    # resistance (green) on the left, the smaller load (red) on the right.
+    c.fill(4, 14, 12, 16, STEEL)
+    c.fill(7, 3, 9, 14, STEEL)
+    c.fill(7, 2, 9, 3, INK)
+    c.fill(1, 3, 15, 4, INK)
+    for apex, left in ((2.5, 0), (13.5, 11)):
+        c.line(apex, 4, left + 0.5, 9.5, INK, 0.6)
+        c.line(apex, 4, left + 4.5, 9.5, INK, 0.6)
+        c.fill(left, 10, left + 5, 11, INK)
+    c.fill(1, 7, 4, 10, GREEN)
+    c.fill(12, 8, 15, 10, RED)
 
 
 def draw_display(c):

@@ -54,7 +54,9 @@
 #     and a listing the demo writes and formats) showing the first, with its command row and Go
 #     button and the demo's Listing menu after the editor's own; the window is written to
 #     docs/screenshots/editor.png. Its find dialog finds the omega sign of the Rich Text file
-#     (docs/screenshots/editor-find.png).
+#     (docs/screenshots/editor-find.png); Find Next once more shows the "End of text reached"
+#     box transient for the find dialog (xprop's WM_TRANSIENT_FOR), and F3 from the text's end
+#     with the dialog closed shows it transient for the editor's frame.
 #  8d. In that text editor, with the keyboard in its command line (a click) and then in its text
 #     (Tab), Caps Lock and then Num Lock, each pressed and released twice through XTest (xdotool
 #     keydown, keyup): the first press lights CAPS (NUM) in the editor's status bar; after the
@@ -427,10 +429,11 @@ expect_program_icon() {
   echo "icon: $what carries the program's icon (_NET_WM_ICON)"
 }
 
-# Waits until no visible window of the program has a title matching the pattern.
+# Waits until no visible window of the program (or of the process given) has a title matching
+# the pattern.
 wait_gone() {
-  local pattern=$1 what=$2 deadline=$((SECONDS + 10))
-  while xdotool search --all --onlyvisible --pid "$app_pid" --name "$pattern" >/dev/null 2>&1; do
+  local pattern=$1 what=$2 pid=${3:-$app_pid} deadline=$((SECONDS + 10))
+  while xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" >/dev/null 2>&1; do
     ((SECONDS < deadline)) || fail "$what did not close within 10 s"
     sleep 0.2
   done
@@ -1295,6 +1298,26 @@ sleep 0.8
 screenshot "$text_editor_win" editor.png
 echo "demo text editor: opened on a Rich Text file, a notes file and a formatted listing; screenshot written"
 # ---- 8c. the text editor's find dialog and its screenshot -----------------------------------
+# The X window a window is transient for (WM_TRANSIENT_FOR), as a decimal id; empty: none.
+transient_for() {
+  local held
+  held=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -oE '0x[0-9a-fA-F]+' | head -n 1 || true)
+  [[ -n $held ]] && echo $((held))
+  return 0
+}
+# Waits for the editor's "End of text reached" box (titled "Find Next"), checks that it is
+# transient for the window given and answers it with Return.
+end_box_belongs_to() {
+  local owner=$1 owner_name=$2 what=$3 box held
+  box=$(demo_window "Find Next" "$what")
+  held=$(transient_for "$box")
+  [[ $held == "$owner" ]] ||
+    fail "the \"End of text reached\" box after $what is transient for window ${held:-none}, expected $owner_name ($owner)"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  wait_gone '^Find Next$' "the \"End of text reached\" box after $what, answered with Return," "$demo_pid"
+}
 # Control+F in the editor opens its own modeless "Find" dialog; an omega sign typed into it,
 # outside the single-byte texts, is found and selected (docs/screenshots/editor-find.png);
 # Escape closes it.
@@ -1313,13 +1336,31 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 # The root cut to the editor's window: the dialog shows where it lies over it.
 screenshot "$text_editor_win" editor-find.png
+# The one omega found, Find Next again reaches the end of the text: the box that says so
+# belongs to the find dialog (its WM_TRANSIENT_FOR), not to the demo's main window.
+xdotool key Return
+end_box_belongs_to "$find_win" "the find dialog" "Find Next in the find dialog"
+# The keyboard back to the dialog's field for its Escape.
+geometry "$find_win"
+xdotool mousemove --sync $((X + 150)) $((Y + 22))
+xdotool click 1
+xdotool mousemove --sync 5 5
+sleep 0.3
 xdotool key Escape
 deadline=$((SECONDS + 10))
 while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/dev/null 2>&1; do
   ((SECONDS < deadline)) || fail "Escape did not close the editor's find dialog within 10 s"
   sleep 0.2
 done
-echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; Escape closed it"
+# With the dialog closed, F3 from the end of the text tells the end in a box of the editor.
+geometry "$text_editor_win"
+xdotool mousemove --sync $((X + 300)) $((Y + 300))
+xdotool click 1
+xdotool mousemove --sync 5 5
+xdotool key ctrl+End
+xdotool key F3
+end_box_belongs_to "$text_editor_win" "the editor's frame" "F3 in the text editor"
+echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; its end-of-text box belonged to it; Escape closed it; F3's box then belonged to the editor"
 # ---- 8d. the text editor's CAPS and NUM panes go out with their locks ----------------------
 # The editor's status bar strip (its bottom rows) as a checksum of its pixels.
 editor_status_strip() {

@@ -225,10 +225,10 @@ void fit_document(rtf::Document& document, int room) {
   }
 }
 
-void too_large_box(std::string_view name) {
+void too_large_box(const EditorWindowRecord& r, std::string_view name) {
   std::string text = system_message(EFBIG);
   if (!name.empty()) text.append("\n").append(name);
-  file_box("Open Error", text);
+  file_box(r, "Open Error", text);
 }
 
 int file_open(EditorWindowRecord& r, bool quiet) {
@@ -238,7 +238,7 @@ int file_open(EditorWindowRecord& r, bool quiet) {
     const FileFailure failure = read_editor_file(r.fileName, kEditorTextLimit * 4, bytes);
     if (failure.failed()) {
       if (!(quiet && (r.flags & EditQuietOpen) != 0) || failure.caption != "Open Error") {
-        file_box(failure.caption, failure.text);
+        file_box(r, failure.caption, failure.text);
       }
       return;
     }
@@ -246,11 +246,11 @@ int file_open(EditorWindowRecord& r, bool quiet) {
     if (rich) {
       rtf::Document document;
       if (!rtf::read_rtf(bytes, document)) {
-        file_box("Read Error", system_message(EILSEQ));
+        file_box(r, "Read Error", system_message(EILSEQ));
         return;
       }
       if (document_length(document) > static_cast<std::size_t>(platform::rich_text_limit(r.richEdit))) {
-        too_large_box(r.fileName);
+        too_large_box(r, r.fileName);
         return;
       }
       EditorTextClear(r);
@@ -263,7 +263,7 @@ int file_open(EditorWindowRecord& r, bool quiet) {
     }
     DecodedText text;
     if (!decode_plain_text(bytes, static_cast<std::size_t>(platform::rich_text_limit(r.richEdit)), text)) {
-      too_large_box(r.fileName);
+      too_large_box(r, r.fileName);
       return;
     }
     EditorTextClear(r);
@@ -304,7 +304,7 @@ int EditorFileSave(Handle frame, int saveAs) {
     const FileFailure failure = write_editor_file(r->fileName, rtf::write_rtf(detail::shown_document(r->richEdit)),
                                                   (r->flags & EditBackup) != 0);
     if (failure.failed()) {
-      detail::file_box(failure.caption, failure.text);
+      detail::file_box(*r, failure.caption, failure.text);
       return 0;
     }
     platform::rich_text_set_modified(r->richEdit, false);
@@ -316,7 +316,7 @@ int EditorFileSave(Handle frame, int saveAs) {
   const EncodedText bytes = encode_plain_text(text, form);
   const FileFailure failure = write_editor_file(r->fileName, bytes.bytes, (r->flags & EditBackup) != 0);
   if (failure.failed()) {
-    detail::file_box(failure.caption, failure.text);
+    detail::file_box(*r, failure.caption, failure.text);
     return 0;
   }
   // Written as UTF-8 now: the next save writes it so too.
@@ -336,8 +336,8 @@ int EditorSaveChangesPrompt(Handle frame, EditorWindowRecord& r) {
       !platform::rich_text_modified(r.richEdit)) {
     return 1;
   }
-  windows::WMessageBox(windows::box_buttons::yes_no_cancel, windows::box_icon::question, 1,
-                       editor_save_question(r.fileName, r.flags), r.baseTitle);
+  windows::WMessageBoxFor(detail::box_owner(r), windows::box_buttons::yes_no_cancel, windows::box_icon::question, 1,
+                          editor_save_question(r.fileName, r.flags), r.baseTitle);
   switch (windows::ModalAnswer()) {
     case 6: return EditorFileSave(frame, 0);
     case 7: return 1;

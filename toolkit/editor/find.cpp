@@ -68,8 +68,8 @@ void not_found(EditorWindowRecord& r, int direction, bool down) {
   } else if (direction == 0) {
     caption = "Find Previous";
   }
-  windows::WMessageBox(0, windows::box_icon::information, 1, down ? "End of text reached" : "Start of text reached",
-                       caption);
+  windows::WMessageBoxFor(detail::box_owner(r), 0, windows::box_icon::information, 1,
+                          down ? "End of text reached" : "Start of text reached", caption);
 }
 
 void dialog_report(int window, const platform::FindDialogReport& report) {

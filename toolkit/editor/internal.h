@@ -39,8 +39,12 @@ std::map<int, std::unique_ptr<EditorWindowRecord>>& records();
   return raw_positions(r) ? std::clamp(external, 0, lines.length()) : control_from_external(lines, external);
 }
 
-// A file box: the caption and text, the exclamation icon.
-void file_box(std::string_view caption, std::string_view text);
+// The window an editor's boxes belong to: its Find/Replace dialog while that is open, else
+// its frame. Why: the editor's client never takes the focus, so the usual owner would be the
+// last window that had it (the main window), raised over the text the box is about.
+[[nodiscard]] platform::Handle box_owner(const EditorWindowRecord& r);
+// A file box of an editor: the caption and text, the exclamation icon.
+void file_box(const EditorWindowRecord& r, std::string_view caption, std::string_view text);
 
 // Program changes of the text: the protection is off and `changed` stays as it is.
 template <class F>
@@ -70,7 +74,7 @@ void show_document(platform::Handle control, const rtf::Document& document);
 [[nodiscard]] std::u16string_view fitted(std::u16string_view text, int room);
 void fit_document(rtf::Document& document, int room);
 // The box of a load past the limit: "Open Error", the system's text, and a name when given.
-void too_large_box(std::string_view name);
+void too_large_box(const EditorWindowRecord& r, std::string_view name);
 
 // The record's font from a choice (face index, size, character set, face name), given to the
 // control.

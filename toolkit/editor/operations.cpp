@@ -383,14 +383,14 @@ void EditorStreamIn(int count, std::string_view block) {
     // Bytes that are no Rich Text leave the text as it was.
     if (!rtf::read_rtf(bytes, document)) return;
     if (detail::document_length(document) > limit) {
-      detail::too_large_box({});
+      detail::too_large_box(*r, {});
       return;
     }
     detail::program_change(*r, [&] { detail::show_document(r->richEdit, document); });
   } else {
     const std::u16string text = text_from_program(bytes);
     if (text.size() > limit) {
-      detail::too_large_box({});
+      detail::too_large_box(*r, {});
       return;
     }
     detail::program_change(*r, [&] { platform::rich_text_set_plain(r->richEdit, text); });

@@ -85,8 +85,9 @@ void set_orientation(EditorPrintSetup& s, int value) {
   }
 }
 
-void print_error() {
-  windows::WMessageBox(0, windows::box_icon::exclamation, 1, "Unable to print text", "Print Error");
+void print_error(const EditorWindowRecord& r) {
+  windows::WMessageBoxFor(detail::box_owner(r), 0, windows::box_icon::exclamation, 1, "Unable to print text",
+                          "Print Error");
 }
 
 }  // namespace
@@ -213,6 +214,7 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
     return 0;
   };
   hardcopy::PageSetupRecord r = s.record;
+  r.owner = frame;
   if (setup == 1 && !hardcopy::PageSetupRun(r)) return not_printed();
   s.record = r;
 
@@ -229,7 +231,7 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
   const platform::PrintJob job = platform::print_begin(spec, error);
   if (job == platform::PrintJob::none) {
     // A file dialog the user cancelled is no failure to report.
-    if (setup == 1 && error != ECANCELED) print_error();
+    if (setup == 1 && error != ECANCELED) print_error(record);
     return not_printed();
   }
 
@@ -279,7 +281,7 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
   platform::rich_text_print_release(record.richEdit);
   if (!platform::print_end(job)) failed = true;
   if (failed) {
-    if (setup == 1) print_error();
+    if (setup == 1) print_error(record);
     return not_printed();
   }
   return 1;

@@ -3,8 +3,10 @@
 
 #include "editor/window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "dialogs/show.h"
@@ -47,8 +49,13 @@ std::map<int, std::unique_ptr<EditorWindowRecord>>& records() {
   return editors;
 }
 
-void file_box(std::string_view caption, std::string_view text) {
-  windows::WMessageBox(0, windows::box_icon::exclamation, 1, text, caption);
+platform::Handle box_owner(const EditorWindowRecord& r) {
+  if (platform::is_live(r.findDialog)) return r.findDialog;
+  return windows::window_slot(r.windowNumber).frame;
+}
+
+void file_box(const EditorWindowRecord& r, std::string_view caption, std::string_view text) {
+  windows::WMessageBoxFor(box_owner(r), 0, windows::box_icon::exclamation, 1, text, caption);
 }
 
 CurrentFor::CurrentFor(int window) : previous_(windows::current_window().number) {
@@ -92,6 +99,12 @@ namespace {
 namespace status = services::status;
 using platform::Handle;
 
+// The indicator panes' texts, centred.
+constexpr std::string_view kCapsText = "\tCAPS";
+constexpr std::string_view kNumText = "\tNUM";
+constexpr std::string_view kInsertText = "\tINS";
+constexpr std::string_view kOverwriteText = "\tOVR";
+
 int current_number() { return windows::current_window().number; }
 
 std::string full_name(std::string_view name) {
@@ -131,8 +144,8 @@ void EditorLockPanesUpdate(EditorWindowRecord& r, bool caps, bool num) {
   if ((r.flags & EditNoStatus) != 0 || r.statusBar == Handle::none) return;
   const platform::LockKeys keys = platform::lock_keys();
   if (!keys.known) return;
-  if (caps) windows::WindowOutStatusBar(2, keys.caps ? "\tCAPS" : "", r.windowNumber);
-  if (num) windows::WindowOutStatusBar(3, keys.num ? "\tNUM" : "", r.windowNumber);
+  if (caps) windows::WindowOutStatusBar(2, keys.caps ? kCapsText : "", r.windowNumber);
+  if (num) windows::WindowOutStatusBar(3, keys.num ? kNumText : "", r.windowNumber);
 }
 
 namespace {
@@ -157,7 +170,7 @@ void rich_text_message(const platform::RichTextMessage& m) {
     } else if (m.kind == platform::RichTextMessage::Kind::overwrite) {
       r.insertMode = m.position;
       if ((r.flags & EditNoStatus) == 0 && r.statusBar != Handle::none)
-        windows::WindowOutStatusBar(4, r.insertMode != 0 ? "\tINS" : "\tOVR", r.windowNumber);
+        windows::WindowOutStatusBar(4, r.insertMode != 0 ? kInsertText : kOverwriteText, r.windowNumber);
     } else if (m.kind == platform::RichTextMessage::Kind::focus) {
       r.focusTarget = r.richEdit;
       editor_split_follow(r);
@@ -243,14 +256,20 @@ constexpr int kPaneTitle = 5;
 void panes_create(EditorWindowRecord& r) {
   if (r.statusBar == Handle::none || (r.flags & EditNoStatus) != 0) return;
   // A frame without a caption shows its title in a fifth pane to the end of the bar.
-  const std::array<int, 5> widths{140, 30, 40, 40, -1};
+  // The lock and insert panes are at least as wide as their texts need in the bar's font,
+  // beyond the fixed 30 and 40 pixels: a fixed CAPS pane shows "..." in most desktop fonts.
+  const auto fit = [&r](std::string_view text, int width) {
+    return std::max(width, windows::status_bar_pane_width(r.windowNumber, text));
+  };
+  const std::array<int, 5> widths{140, fit(kCapsText, 30), fit(kNumText, 40),
+                                  std::max(fit(kInsertText, 40), fit(kOverwriteText, 40)), -1};
   const std::array<int, 5> styles{1, 1, 1, 1, 1};
   const int panes = platform::frame_has_caption(windows::window_slot(r.windowNumber).frame) ? 4 : 5;
   windows::WindowStatusBarPanes(panes, widths, styles, 1);
   windows::WindowOutStatusBar(1, "Line:1   Col:1", r.windowNumber);
   windows::WindowOutStatusBar(2, "", r.windowNumber);
   windows::WindowOutStatusBar(3, "", r.windowNumber);
-  windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : "\tINS", r.windowNumber);
+  windows::WindowOutStatusBar(4, (r.flags & EditViewOnly) != 0 ? "" : kInsertText, r.windowNumber);
   EditorLockPanesUpdate(r, (r.flags & EditViewOnly) == 0, true);
 }
 

@@ -152,7 +152,7 @@ bool PageSetupRun(PageSetupRecord& record) {
   ps.top = to_inch(record.top);
   ps.right = to_inch(record.right);
   ps.bottom = to_inch(record.bottom);
-  if (!platform::page_setup_dialog(ps, platform::Handle::none)) return false;
+  if (!platform::page_setup_dialog(ps, record.owner)) return false;
   record.paper = ps.paper;
   record.orientation = ps.landscape ? 1 : 0;
   record.left = from_inch(ps.left);

@@ -23,6 +23,7 @@
 #include "windows/message_boxes.h"
 #include "windows/startup.h"
 #include "windows/window_ops.h"
+#include "windows/window_table.h"
 
 namespace hardcopy {
 namespace {
@@ -167,7 +168,11 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   HardcopySettingsState& hs = settings();
   const int previous = dialogs::dialog_state().CurrentDialogId;
   const int kept_error = services::ErrorQuery(1);
-  dialogs::WDialogLoad(kDialog);
+  // The dialog belongs to the window of the record it edits (an editor's frame), else to the
+  // main window.
+  const PageSetupRecord* edited = printer_setup().current;
+  const int owner = edited != nullptr ? windows::WindowNumberOfHandle(edited->owner) : -1;
+  dialogs::WDialogLoad(kDialog, std::nullopt, std::max(owner, 0));
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(kept_error);
     answer = -1;

@@ -74,8 +74,10 @@ platform::BoxIcon box_icon_of(int icon) {
 // A blank-padded text as the system takes it: up to a zero byte, without trailing blanks.
 std::string_view box_text(std::string_view text) { return services::trimmed(services::up_to_zero(text)); }
 
-// Shows the box; the answer, or -1 when it could not be shown.
-int run_message_box(int buttons, int icon, int default_button, std::string_view text, std::string_view title) {
+// Shows the box; the answer, or -1 when it could not be shown. A live owner given is kept,
+// else the box goes to the usual dialog owner.
+int run_message_box(int buttons, int icon, int default_button, std::string_view text, std::string_view title,
+                    platform::Handle owner = platform::Handle::none) {
   const ButtonSet set = button_set(buttons, default_button);
   int status = 0;
   ModalFreeze(1, -1, status);
@@ -87,7 +89,7 @@ int run_message_box(int buttons, int icon, int default_button, std::string_view 
   box.icon = box_icon_of(icon);
   box.buttons = set.buttons;
   box.default_button = set.default_answer;
-  box.owner = DialogOwnerWindow();
+  box.owner = platform::is_live(owner) ? owner : DialogOwnerWindow();
   const platform::Handle focus = platform::focused_client();
 
   const int result = platform::message_box(box);
@@ -150,7 +152,12 @@ platform::Handle DialogOwnerWindow() {
 }
 
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
-  const int result = run_message_box(buttons, icon, defaultButton, text, title);
+  WMessageBoxFor(platform::Handle::none, buttons, icon, defaultButton, text, title);
+}
+
+void WMessageBoxFor(platform::Handle owner, int buttons, int icon, int defaultButton, std::string_view text,
+                    std::string_view title) {
+  const int result = run_message_box(buttons, icon, defaultButton, text, title, owner);
   if (result < 0) {
     services::ErrorReport(status::kCommonDialogFailed, "WMessageBox");
     return;

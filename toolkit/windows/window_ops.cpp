@@ -295,6 +295,12 @@ void WindowOutStatusBar(int pane, std::string_view text, std::optional<int> wind
   platform::set_status_bar_text(slot.statusBar, pane, services::trimmed(text), bar_style(style));
 }
 
+int status_bar_pane_width(int window, std::string_view text, int style) {
+  if (WindowExists(window) == 0) return 0;
+  const WindowSlot& slot = window_slot(window);
+  return platform::status_bar_part_width_for(slot.statusBar, text, bar_style(style));
+}
+
 void WindowInfoItem(int item, int& result) {
   const int n = current_window().number;
   if (WindowExists(n) == 0) return;

@@ -31,7 +31,7 @@ struct MessageBoxSeen {
   int default_button = 0;    // answer of the default button
   int focus_button = 0;      // answer of the button with the keyboard focus (0: none)
   bool application_modal = false;
-  Handle owner = Handle::none;  // the frame the box belongs to
+  Handle owner = Handle::none;  // the frame, or the dialog window, the box belongs to
 };
 
 // A responder's answer: a button's answer (it is clicked), or one of these keys.

@@ -52,5 +52,7 @@ struct PageSetupAnswer {
 };
 // Why: a test answers the page set-up dialog in place of a user.
 void respond_to_page_setup(std::function<PageSetupAnswer(const PageSetup&)> responder);
+// The owner the last page set-up dialog was opened with.
+Handle page_setup_owner_seen();
 
 }  // namespace platform::testing

@@ -332,6 +332,11 @@ Rect status_bar_part_rect(Handle bar, int part);
 // style 0 no border, 1 sunken, 2 raised. A part outside 1..count is ignored.
 void set_status_bar_text(Handle bar, int part, std::string_view text, int style);
 std::string status_bar_text(Handle bar, int part);
+// The width a part of this style needs to show the text whole in the bar's font (leading
+// tabs only align it and take no room).
+int status_bar_part_width_for(Handle bar, std::string_view text, int style);
+// Whether the part's text is drawn shortened with "..." for want of room.
+bool status_bar_text_elided(Handle bar, int part);
 // A new status bar has one part running to the end, style 0, empty.
 // Simple mode shows one borderless text over the whole bar (menu help) until switched off;
 // the parts and their texts come back unchanged.

@@ -5,23 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "command_output.h"
 #include "editor/commands.h"
+#include "editor/find.h"
+#include "editor/operations.h"
 #include "editor/print.h"
 #include "editor/text_routines.h"
 #include "editor_fixture.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/settings.h"
+#include "platform/dialog_widgets.h"
+#include "platform/find_dialog.h"
 #include "platform/printer.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
 #include "test_printers.h"
 #include "windows/event_queue.h"
+#include "windows/message_boxes.h"
+#include "windows/window_ops.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -283,6 +291,85 @@ TEST_F(EditorPrint, FailuresEndTheJobWithResultZeroAndTheBox) {
   editor::EditorPrintRange(-1, 0, status, {}, {});
   EXPECT_EQ(status, 1);
   EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+}
+
+TEST_F(EditorPrint, AnEditorsBoxesAndPageSetupBelongToItsFindDialogOrFrame) {
+  // Each action shows one box of the editor.
+  struct Case {
+    const char* name;
+    int answer;
+    std::function<void(int window)> show;
+  };
+  const auto frame_of = [](int window) { return windows::window_slot(window).frame; };
+  const Case cases[] = {
+      {"End of text reached", 1,
+       [](int window) {
+         int status = 0;
+         editor::EditorFindTextSet(1, status, "missing");
+         (void)editor::EditorFindNext(record(window), 1);
+       }},
+      {"save prompt", 7,
+       [](int window) {
+         editor::EditorModifiedSet(0, 1);
+         editor::editor_command(record(window), editor::command::new_file);
+       }},
+      {"Unable to print text", 1,
+       [frame_of](int window) {
+         set_up(1, "Recorder", 0, 0);
+         pt::fail_printer_at("Recorder", pt::PrintFailure::begin);
+         pt::respond_to_page_setup([](const platform::PageSetup& shown) { return pt::PageSetupAnswer{false, shown}; });
+         (void)editor::EditorPrint(frame_of(window), record(window), 0, 1, 0, 0, {}, {});
+         pt::fail_printer_at("Recorder", pt::PrintFailure::none);
+         EXPECT_EQ(pt::page_setup_owner_seen(), frame_of(window));
+       }},
+      {"open error", 1,
+       [this, frame_of](int window) {
+         record(window).fileName = path("missing/file.txt");
+         (void)editor::EditorFileOpen(frame_of(window), 0);
+       }},
+      {"save error", 1,
+       [this, frame_of](int window) {
+         record(window).fileName = path("missing/file.txt");
+         (void)editor::EditorFileSave(frame_of(window), 0);
+       }},
+  };
+  const int window = editor_with("text");
+  for (const bool find_open : {true, false}) {
+    if (find_open) {
+      editor::editor_find_dialog_open(record(window), false);
+      settle();
+    }
+    const platform::Handle find = pt::find_dialog_of(frame_of(window));
+    ASSERT_EQ(find != platform::Handle::none, find_open);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (find_open ? ", Find open" : ""));
+      pt::answer_message_box(c.answer);
+      const std::size_t boxes = pt::message_boxes_seen().size();
+      c.show(window);
+      ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
+      EXPECT_EQ(pt::message_boxes_seen().back().owner, find_open ? find : frame_of(window));
+    }
+    if (find_open) {
+      ASSERT_TRUE(pt::find_dialog_press(find, {}, platform::FindAction::closed));
+      settle();
+    }
+  }
+  // The toolkit's own Page Setup dialog, where its template is there, belongs to the editor too.
+  hardcopy::page_setup_template_hidden() = false;
+  platform::Handle page_setup_owner = platform::Handle::none;
+  pt::respond_to_toolkit_dialog(32010, [&](const pt::ToolkitDialogSeen& seen) {
+    page_setup_owner = platform::dialog_owner(seen.dialog);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  EXPECT_EQ(editor::EditorPrint(frame_of(window), record(window), 0, 1, 0, 0, {}, {}), 0);
+  EXPECT_EQ(page_setup_owner, frame_of(window));
+  hardcopy::page_setup_template_hidden() = true;
+  // A box of the main window keeps the usual owner.
+  windows::WindowFocusActivate(windows::window_slot(0).frame);
+  settle();
+  pt::answer_message_box(1);
+  windows::WMessageBox(0, windows::box_icon::information, 1, "Main", "Main");
+  EXPECT_EQ(pt::message_boxes_seen().back().owner, windows::window_slot(0).frame);
 }
 
 TEST_F(EditorPrint, HardcopyDeviceNameReadsTheSetUpsPrinters) {

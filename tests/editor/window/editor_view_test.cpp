@@ -355,7 +355,7 @@ TEST_F(EditorView, FacesSevenAndEightAreTheDesktopsMenuAndStatusFonts) {
 
 // The lock panes show the lock keys' state at creation and when a lock key goes down (Caps
 // Lock not in a read-only editor); where the window system tells no state they stay empty.
-// Insert switches the insert pane; a read-only editor has none.
+// Insert switches the insert pane; a read-only editor has none. Each lit pane reads whole.
 TEST_F(EditorView, LockKeysShowTheirStateAndReadOnlyEditorsKeepInsert) {
   struct Case {
     std::uint32_t flags;
@@ -385,6 +385,8 @@ TEST_F(EditorView, LockKeysShowTheirStateAndReadOnlyEditorsKeepInsert) {
     EXPECT_EQ(platform::status_bar_text(bar, 2), k.caps_pane);
     EXPECT_EQ(platform::status_bar_text(bar, 3), k.num_pane);
     EXPECT_EQ(platform::status_bar_text(bar, 4), k.insert_pane);
+    // Each lit indicator reads whole, not shortened to "...".
+    for (const int pane : {2, 3, 4}) EXPECT_FALSE(platform::status_bar_text_elided(bar, pane)) << pane;
     windows::WindowCloseChild(window);
     settle();
   }

@@ -38,6 +38,11 @@ int& ModalAnswer();
 // other values the second; set 4: 1, 2 or else the third; set 5: 1 Retry, 2 Abort, else
 // Ignore. Status 1004 when no box can be shown (ModalAnswer stays).
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title);
+// WMessageBox with its owner named: a box that belongs to a window which never takes the
+// focus itself (an editor behind its text control, a find dialog). A dead or absent owner
+// leaves the box to DialogOwnerWindow.
+void WMessageBoxFor(platform::Handle owner, int buttons, int icon, int defaultButton, std::string_view text,
+                    std::string_view title);
 
 // Information about the last modal answer and the dialogs: 4 ModalAnswer as 1 for OK, Retry
 // and Yes, 2 for Abort and No, 0 otherwise; 15 ModalAnswer as it is. The dialog layer

@@ -46,6 +46,9 @@ void WindowStatusBarPanes(int count, std::span<const int> widths,
                           std::optional<std::span<const int>> styles = std::nullopt,
                           int flags = 0);
 void WindowOutStatusBar(int pane, std::string_view text, std::optional<int> window = std::nullopt);
+// The width in pixels a pane of this style needs in the window's status bar to show the text
+// whole in the bar's font (0 without a status bar).
+[[nodiscard]] int status_bar_pane_width(int window, std::string_view text, int style = 1);
 
 // Room left at the right end of a sizable frame's status bar for its size grip.
 inline constexpr int kSizeGripRoom = 17;
