@@ -375,6 +375,15 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
        "Warning:\tPile Section 1: Height, H must be more than twice the Flange Thcikness, T (it is 0.6)."},
       {"pipe inside above outside", section(model::kSectionPipe, 0.6, 0.7, 0.0, 0.0),
        "Warning:\tPile Section 1: Inside Diameter, D2 must be less than the Outside Diameter, D1 (it is 0.7)."},
+      // A strength or a reading that finite input makes infinite stops the run where it is
+      // computed; just below that it runs, and the capacity does not fall as the strength rises.
+      {"ICP sand qc rate 1.79e308", [](auto& p) { icp_sand(p); driven(p).MATERIALPARAMS[kSand][8] = 1.79e308; },
+       "Warning:\tPile Section 1, soil layer 2 (ICP Sand): the strength at a depth of 7 m is not a finite number.", settlement_run::RunOutcome::stopped},
+      {"ICP sand qc rate 1e300", [](auto& p) { icp_sand(p); driven(p).MATERIALPARAMS[kSand][8] = 1e300; }, ""},
+      {"CPT qc 1.79e308 under ICP sand", [](auto& p) { select_named_cpt(p); icp_sand(p);
+         for (int i = 1; i <= 30; ++i) p.CPTSTORE.CPTQC[1][i] = 1.79e308; },
+       "Warning:\tPile Section 1, soil layer 2 (ICP Sand): the averaged cone resistance qca at a depth of 7 m is not a "
+       "finite number.", settlement_run::RunOutcome::stopped},
   };
   TempFolder folder;
   for (const FileValue& row : rows) {
