@@ -153,6 +153,30 @@ BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 void BM_Dxf(benchmark::State& state) { write_scene(state, 8, false, "scene.dxf"); }
 BENCHMARK(BM_Dxf)->Unit(benchmark::kMillisecond);
 
+// Starts a document of file device `device` on a page of `side` points square, drawing in
+// 24-bit colours over the whole page.
+void open_large_page(int device, int side, const std::string& path) {
+  hardcopy::IGrHardcopyDevice(1, device);
+  hardcopy::IGrHardcopySet(1, side);
+  hardcopy::IGrHardcopySet(2, side);
+  graphics::IGrStateReset("HP");
+  hardcopy::IGrHardcopy(path, "Benchmark");
+  graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  graphics::IGrColourNumbering(24);
+}
+
+// A red-to-blue gradient over the whole page.
+void page_gradient() {
+  const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+  const float y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+  graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+}
+
+void close_large_page() {
+  hardcopy::IGrHardcopy("S");
+  graphics::IGrStateReset("PS");
+}
+
 // A DXF document on a page of range(0) points square holding one thing (range(1)): 0 a filled
 // circle, 1 a word of text, 2 a gradient over the page. The fills' and gradients' lines are
 // bounded, so the document's size does not grow with the page.
@@ -162,13 +186,7 @@ void BM_DxfLargePage(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const int what = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    hardcopy::IGrHardcopyDevice(1, 8);
-    hardcopy::IGrHardcopySet(1, side);
-    hardcopy::IGrHardcopySet(2, side);
-    graphics::IGrStateReset("HP");
-    hardcopy::IGrHardcopy(path, "Benchmark");
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrColourNumbering(24);
+    open_large_page(8, side, path);
     graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
     if (what == 0) {
       graphics::IGrFillStyle(4);
@@ -178,12 +196,9 @@ void BM_DxfLargePage(benchmark::State& state) {
       graphics::WGrTextFont(2, 0, 0.02f, 0.04f);
       graphics::TextOutput(0.1f, 0.1f, "Text");
     } else {
-      const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
-      const float y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-      graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
+      page_gradient();
     }
-    hardcopy::IGrHardcopy("S");
-    graphics::IGrStateReset("PS");
+    close_large_page();
   }
   report(state, path);
 }
@@ -198,18 +213,9 @@ void BM_SvgLargePage(benchmark::State& state) {
   const std::string path = folder() + "/large.svg";
   const int side = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    hardcopy::IGrHardcopyDevice(1, 3);
-    hardcopy::IGrHardcopySet(1, side);
-    hardcopy::IGrHardcopySet(2, side);
-    graphics::IGrStateReset("HP");
-    hardcopy::IGrHardcopy(path, "Benchmark");
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrColourNumbering(24);
-    const float x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
-    const float y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-    graphics::IGrPolygonGrad(x, y, 4, 1, std::array<int, 2>{graphics::RgbValue(255, 0, 0), graphics::RgbValue(0, 0, 255)});
-    hardcopy::IGrHardcopy("S");
-    graphics::IGrStateReset("PS");
+    open_large_page(3, side, path);
+    page_gradient();
+    close_large_page();
   }
   report(state, path);
 }
