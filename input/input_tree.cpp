@@ -382,8 +382,10 @@ std::optional<ModelItems> qz_items(const model::TzQzModelTable& t, int n, std::i
   ModelItems out{std::string(name), {}};
   if (index == 3) out.params.push_back({"Strain Factor, Eps50", real_text(t.QZEPS50[n], "(F15.5)")});
   if (index == 7) {
+    // Departure: the English modulus is named in kip/ft^2, the unit it is held in, as in the
+    // Advanced Input dialog and the report.
     out.params.push_back(
-        {"Young's Modulus, E", real_text(t.QZMODULUS[n], "(ES15.3)") + (si ? " (kPa)" : " (lbf/ft^2)")});
+        {"Young's Modulus, E", real_text(t.QZMODULUS[n], "(ES15.3)") + (si ? " (kPa)" : " (kip/ft^2)")});
     out.params.push_back({"Poisson's Ratio", real_text(t.QZPOISSON[n], "(F15.3)")});
   }
   return out;

@@ -252,9 +252,11 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   std::int32_t model_number = set.MODELNUMBER[m.material];
   model::GETMODELNUMFROMMENUNUM(menu_item(res::input_materials::method_name_menu), model_number, soil_type,
                                 project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  // The entry of the stored model changes nothing: not the material, not its backup for Cancel.
+  // The entry of the stored model changes nothing.
   if (model_number == set.MODELNUMBER[m.material]) return;
-  back_up_material(set, m.set, m.material);
+  // Departure: no backup is taken here; the one taken when Edit opened the material (or the
+  // last Apply) stays for the whole edit. A backup at each change would hold what the previous
+  // change stored, a model with no values, and Cancel after a second change would give that back.
   services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
   dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   project.SOILLAYERPROPS.OLDNAME[m.material] = name;
@@ -268,10 +270,9 @@ void material_soil_type_change(model::ProjectModel& project, const Redisplay& di
   model::MaterialSet& set = current_set(project);
   dialogs::WDialogSelect(kMaterialDialog);
   const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
-  // The stored soil type again changes nothing, not the backup for Cancel either: one choice can
-  // arrive more than once, and the later events would back up the material already reset.
+  // The stored soil type again changes nothing: one choice can arrive more than once. As with a
+  // model change, the backup for Cancel stays the one taken when Edit opened the material.
   if (soil_type == shown_soil_type(set.MATERIALSOILTYPE[m.material])) return;
-  back_up_material(set, m.set, m.material);
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
   // The first model of the new list; the null material when the list has none.
   std::int32_t model_number = model::kNullMaterial;

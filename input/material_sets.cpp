@@ -204,6 +204,11 @@ void DELETEPYMAT(model::ProjectModel& project) {
   fill_material_list(project, selected);
   // Layers follow their materials: those of the deleted one take its neighbour, those of the
   // materials after it move down with them.
+  // Departure: the layers of the materials after the deleted one are renumbered too, where
+  // only those of the deleted material would change, so that each keeps its material in this
+  // set. The cost falls on the other pile type's set: one material number per layer serves
+  // both sets, so a layer on a later material now names, in the other set, the material before
+  // its own, and nothing tells the user. No numbering keeps both sets right.
   model::SoilLayerTable& layers = project.SOILLAYERTABLE;
   const int layer_count = std::clamp<int>(layers.NUMLAYERS, 0, model::kMaxLayers);
   for (int i = 1; i <= layer_count; ++i) {

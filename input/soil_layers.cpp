@@ -349,7 +349,13 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   // does not bring them back. Otherwise each layer below would run with the data of the layer
   // above it.
   model::close_layer_slot(project, r, before);
-  if (!has_zero_thickness(project)) profile::DRAWLAYERGEOMETRY(project);
+  // Departure: the levels are derived again, as Apply derives them, before the figure is
+  // drawn. The figure stacks the thicknesses from the ground level, which without this still
+  // held the deleted first layer's top, and it cannot show the gap a deleted middle layer
+  // leaves between the rows; the layer below now takes its top from the bottom above, which OK
+  // would do anyway, and the grid, the ground level field and the figure show the same levels.
+  apply_levels(project);
+  draw_or_clear(project);
 }
 
 void APPLYPYLAYERS(model::ProjectModel& project) {

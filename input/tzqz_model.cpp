@@ -122,7 +122,10 @@ void put_qz_parameter(const model::ProjectModel& project, int layer, int qz, Mom
       set_states({res::input_approach::youngs_modulus_e_label, res::input_approach::youngs_modulus_e, res::input_approach::poissons_ratio_mu_label, res::input_approach::poissons_ratio_mu}, kEnabled);
       const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
       const bool opening = moment == Moment::opening;
-      dialogs::WDialogPutString(res::input_approach::youngs_modulus_e_label, !si       ? "Young's Modulus, E (lbf/ft^2)"
+      // Departure: in English units the modulus is labelled in kip/ft^2, the unit it is held in
+      // (the unit switch, the project file and the report take it so), as the pile section's E
+      // is; a label in lbf/ft^2 would have the user type a value a thousand times too large.
+      dialogs::WDialogPutString(res::input_approach::youngs_modulus_e_label, !si       ? "Young's Modulus, E (kip/ft^2)"
                                           : opening ? "Young's Modulus, E (kPa)"
                                                     : "Young's Modulus, E (kN/m^2)");
       put_layer_value(res::input_approach::youngs_modulus_e, table.QZMODULUS, layer, opening ? "(ES15.3)" : "(F15.3)");

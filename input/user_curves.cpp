@@ -240,8 +240,16 @@ void add(model::ProjectModel& project, const Family& f, int layer) {
   const int before = stored_count(project, f, layer);
   if (before >= model::kMaxUserCurvePoints) return;
   const int n = before + 1;
-  (project.USERCURVETABLE.*(f.count))[layer] = n;
   dialogs::WDialogSelect(f.dialog);
+  // Departure: the points typed into the grid are stored before the rows are filled again, so
+  // Add appends a row and loses none of them. They are taken as the rows hold them, unsorted:
+  // Plot, Apply and OK sort them.
+  auto& curves = project.USERCURVETABLE;
+  for (int i = 1; i <= before; ++i) {
+    grid::WGridGetCellDouble(f.grid, kDispColumn, i, (curves.*(f.disp))[layer][i]);
+    grid::WGridGetCellDouble(f.grid, kRatioColumn, i, (curves.*(f.ratio))[layer][i]);
+  }
+  (curves.*(f.count))[layer] = n;
   grid::WGridRows(f.grid, n);
   fill_rows(project, f, layer, n);
   button_states(f, n);

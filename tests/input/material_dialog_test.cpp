@@ -212,24 +212,42 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
   }
 }
 
-// Cancel after a refusal puts back the material as it was when Edit opened it, although a
-// change of the soil type or model menu had stored another model with no values at once. A name
-// typed first makes the menu report one choice more than once.
+// Cancel after a refusal puts back the material as it was when Edit opened it, although each
+// change of the soil type or model menu had stored another model with no values at once: after
+// one change, after two (soil type then model, the model twice) and after the soil type away and
+// back. A name typed first makes the menu report one choice more than once.
 TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
-  struct Case {
+  struct Key {
     int menu;
-    bool named;
+    int key;
   };
-  for (const Case& c : {Case{kSoilTypeMenu, true}, Case{kSoilTypeMenu, false}, Case{kModelMenu, true},
-                        Case{kModelMenu, false}}) {
-    SCOPED_TRACE(testing::Message() << "menu " << c.menu << (c.named ? ", name typed first" : ""));
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    bool named;
+    int changed_to;  // the model the last change stored
+  };
+  constexpr int kUpKey = 38;
+  const std::vector<Case> cases{
+      {"soil type", {{kSoilTypeMenu, kDownKey}}, true, 141},
+      {"soil type", {{kSoilTypeMenu, kDownKey}}, false, 141},
+      {"model", {{kModelMenu, kDownKey}}, true, 102},
+      {"model", {{kModelMenu, kDownKey}}, false, 102},
+      {"soil type, then model", {{kSoilTypeMenu, kUpKey}, {kModelMenu, kDownKey}}, false, 122},
+      {"model twice", {{kModelMenu, kDownKey}, {kModelMenu, kDownKey}}, true, 103},
+      {"soil type away and back", {{kSoilTypeMenu, kDownKey}, {kSoilTypeMenu, kUpKey}}, false, 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << (c.named ? ", name typed first" : ""));
     const std::array<double, 8> slots{18, 50, 0, 0, 0, 0, 0, 2};
     edit(1, 1, model::kSoilCohesive, 101, slots);
     if (c.named) type_over(1416, "Stiff clay");
-    pt::inject(input::kMaterialDialog, pt::press_key(c.menu, kDownKey));
-    dispatch_until(windows::kind::field_changed, c.menu);
-    views_test::settle();
-    EXPECT_NE(set().MODELNUMBER[2], 101) << "a menu change is stored at once";
+    for (const Key& k : c.keys) {
+      pt::inject(input::kMaterialDialog, pt::press_key(k.menu, k.key));
+      dispatch_until(windows::kind::field_changed, k.menu);
+      views_test::settle();
+    }
+    EXPECT_EQ(set().MODELNUMBER[2], c.changed_to) << "a menu change is stored at once";
     EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
     put(1369, 0.0);
     pt::answer_message_box(answer::cancel);
@@ -401,8 +419,9 @@ bool shown_again() {
 }
 void menu_changed(int field) { (void)views_test::dispatch_one(windows::kind::field_changed, 0, field); }
 
-// Choosing another soil type keeps the material's former values aside and gives it the first
-// model of the new type with no parameters; the same soil type again changes nothing. Another
+// Choosing another soil type gives the material the first model of the new type with no
+// parameters, and the values Edit opened stay aside for Cancel whatever the material held before
+// a later change; the same soil type again changes nothing. Another
 // model keeps the name typed so far in its field without storing it; the same model changes
 // nothing and shows nothing again.
 TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
@@ -428,7 +447,7 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   for (int k = 1; k <= model::kMaterialParams; ++k) EXPECT_EQ(bored.MATERIALPARAMS[2][k], 0.0) << k;
   EXPECT_TRUE(shown_again());
 
-  // The values before the change are kept aside.
+  // Another change keeps aside the values Edit opened, not those it finds.
   bored.MATERIALSOILTYPE[2] = model::kSoilCohesive;
   bored.MODELNUMBER[2] = 201;
   bored.MATERIALPARAMS[2][3] = 7.5;
@@ -439,7 +458,8 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   ASSERT_NE(backup, nullptr);
   EXPECT_EQ(backup->SOILTYPE, model::kSoilCohesive);
   EXPECT_EQ(backup->MODEL, 201);
-  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
+  EXPECT_EQ(backup->PARAMETERS[2], 13.0);
+  EXPECT_EQ(bored.MODELNUMBER[2], 241) << "the change is stored";
   EXPECT_EQ(input::MATERIALEDITBACKUP(3, 2), nullptr);
   EXPECT_EQ(input::MATERIALEDITBACKUP(model::kBoredSet, 51), nullptr);
 
@@ -457,7 +477,7 @@ TEST_F(MaterialDialog, SoilTypeAndModelChangesResetTheMaterial) {
   EXPECT_EQ(bored.MATERIALPARAMS[2][1], 4.0);
   EXPECT_EQ(bored.MATERIALNAME[2].trimmed(), "Soil 2");
   EXPECT_EQ(backup->MODEL, 201);
-  EXPECT_EQ(backup->PARAMETERS[2], 7.5);
+  EXPECT_EQ(backup->PARAMETERS[2], 13.0);
   EXPECT_FALSE(shown_again()) << "an unchanged model shows the material again";
 
   dialogs::WDialogSelect(input::kMaterialDialog);

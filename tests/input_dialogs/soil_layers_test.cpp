@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
+#include "recording_driver.h"
 #include "run_project_fixture.h"
 #include "services/fixed_text.h"
 #include "settlement_run/analysis_run.h"
@@ -243,6 +245,65 @@ TEST_F(LayerDialogs, AddInsertAndDeleteFollowTheCount) {
   EXPECT_FALSE(enabled(186, kInsert));
   EXPECT_TRUE(enabled(186, kDelete));
   close_box(186);
+}
+
+// After Delete of the first, a middle or the last row, the layer column beside the grid is drawn
+// from the levels the grid shows: the level drawn at each layer's top and the last bottom are
+// the grid's, and the ground level field shows the first top. The layer below a deleted middle
+// one takes its top from the bottom above, as OK would store it.
+TEST_F(LayerDialogs, DeleteDrawsTheLevelsTheGridShows) {
+  struct Case {
+    int row;
+    std::vector<Layer> shown;
+  };
+  const std::vector<Case> cases{
+      {1, {{-4.0, -12.0}, {-12.0, -13.0}, {-13.0, -31.0}}},
+      {2, {{0.0, -4.0}, {-4.0, -13.0}, {-13.0, -31.0}}},
+      {4, {{0.0, -4.0}, {-4.0, -12.0}, {-12.0, -13.0}}},
+  };
+  // The levels the figure writes: every real text it draws (the water table is left out).
+  const auto drawn_levels = [](const graphics_test::RecordingDrivers& rec) {
+    std::vector<double> out;
+    for (const auto& r : rec.log()) {
+      if (r.op != graphics::op::draw_text) continue;
+      const int n = std::clamp(r.p.ix[1], 0, static_cast<int>(r.p.text.view().size()));
+      const std::string text(r.p.text.view().substr(0, static_cast<std::size_t>(n)));
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      if (text.find('.') != std::string::npos && end != text.c_str() && *end == '\0') out.push_back(value);
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    const std::string what = "Delete row " + std::to_string(c.row);
+    put_layers({{0.0, -4.0}, {-4.0, -12.0}, {-12.0, -13.0}, {-13.0, -31.0}});
+    layers().WATERTABLEDEPTH = 0.0;
+    open_layers();
+    pt::inject(186, pt::at_cell(pt::click(1425), 3, c.row));
+    settle();
+    std::vector<double> drawn;
+    {
+      graphics_test::RecordingDrivers rec;
+      click(186, kDelete);
+      drawn = drawn_levels(rec);
+    }
+    std::vector<Layer> grid_levels;
+    std::vector<double> want_drawn;
+    dialogs::WDialogSelect(186);
+    for (int i = 1; i <= 3; ++i) {
+      double top = 0.0, bottom = 0.0;
+      grid::WGridGetCellDouble(1425, 3, i, top);
+      grid::WGridGetCellDouble(1425, 4, i, bottom);
+      grid_levels.push_back({top, bottom});
+      want_drawn.push_back(top);
+    }
+    want_drawn.push_back(grid_levels.back().bottom);
+    expect_layers(grid_levels, c.shown, what + ", grid");
+    EXPECT_EQ(drawn, want_drawn) << what;
+    EXPECT_DOUBLE_EQ(field_double(186, kGroundLevel), grid_levels.front().top) << what;
+    dialogs::WDialogSelect(186);
+    dialogs::WDialogHide();
+  }
 }
 
 // A layer added takes the resistance limits of the project's units: a new project switched to

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "input/tzqz_model.h"
 #include "model/material_codes.h"
 #include "model/material_models.h"
+#include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "reports_text/material_lines.h"
 #include "services/fixed_text.h"
 #include "settlement/curve_models.h"
@@ -216,7 +219,7 @@ TEST_F(AdvancedInput, ParameterFieldsFollowTheModels) {
   const std::vector<Case> cases{
       {1, 3, 1, "API Residual Ratio", "Strain Factor, Eps50", false},
       {5, 7, 1, "Initial modulus of shaft resistance, Ef (kPa/m)", "Young's Modulus, E (kPa)", true},
-      {5, 7, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", "Young's Modulus, E (lbf/ft^2)", true},
+      {5, 7, 2, "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)", "Young's Modulus, E (kip/ft^2)", true},
       {8, 1, 1, "Rock mass modulus, Em (kPa)", nullptr, false},
       {9, 8, 1, nullptr, nullptr, false},
       {2, 5, 2, nullptr, nullptr, false},
@@ -254,6 +257,60 @@ TEST_F(AdvancedInput, ParameterFieldsFollowTheModels) {
     EXPECT_EQ(field_text(kDialog, 1017), c.units == 1 ? "Maximum ultimate shaft resistance, fs-max (kPa)"
                                                       : "Maximum ultimate shaft resistance, fs-max (lbf/ft^2)");
     close_box(kDialog);
+  }
+}
+
+// Each English modulus is labelled, in the dialog and in the input tree, in the unit the
+// project holds it in: one of the label's unit is, in SI, what the unit switch multiplies the
+// field's value by.
+TEST_F(AdvancedInput, EnglishModulusLabelsNameTheUnitTheValueIsHeldIn) {
+  // The SI value of one of each English unit a label may name.
+  const std::map<std::string, double> si_value_of{
+      {"lbf/ft^2", model::UnitConstants::kpa_per_psf},
+      {"lbf/ft^2/ft", model::UnitConstants::knm3_per_pcf},
+      {"kip/ft^2", model::UnitConstants::kpa_per_ksf},
+  };
+  struct Case {
+    const char* what;
+    int tz, qz;
+    int label;      // the dialog's label field
+    int tree_item;  // the tree item of the value with its unit
+    model::Array<double, model::kMaxLayers> model::TzQzModelTable::*field;
+  };
+  const std::vector<Case> cases{
+      {"T-Z Ef", 5, 1, 1659, input::tz_layer_item(1) + 25, &model::TzQzModelTable::TZMODULUS},
+      {"T-Z Em", 8, 1, 1659, input::tz_layer_item(1) + 25, &model::TzQzModelTable::TZMODULUS},
+      {"Q-Z E", 1, 7, 1662, input::qz_layer_item(1) + 25, &model::TzQzModelTable::QZMODULUS},
+  };
+  const auto unit_of = [](const std::string& text) {
+    const std::size_t open = text.rfind('(');
+    return open == std::string::npos || text.back() != ')' ? std::string("(none)")
+                                                            : text.substr(open + 1, text.size() - open - 2);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    one_layer(2, 221);
+    project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    auto& table = project().TZQZMODELTABLE;
+    table.TZMODEL[1] = c.tz;
+    table.QZMODEL[1] = c.qz;
+    // What the switch to SI makes of 1 in the field: the SI value of its English unit.
+    auto converted = std::make_unique<model::ProjectModel>(project());
+    (converted->TZQZMODELTABLE.*(c.field))[1] = 1.0;
+    model::FUNDARAINPUTUNITCONVERSION(*converted, model::kToSI);
+    const double factor = (converted->TZQZMODELTABLE.*(c.field))[1];
+
+    open(1);
+    const std::string dialog_unit = unit_of(field_text(kDialog, c.label));
+    close_box(kDialog);
+    input::LOADFUNDARAINPUTTREEVIEW(project());
+    std::string tree_unit = "(no item)";
+    for (const pt::TreeWalkItem& walked : pt::walk_tree(input::kInputTree, input::kInputTreeField))
+      if (walked.identifier == c.tree_item) tree_unit = unit_of(walked.label);
+    for (const std::string& unit : {dialog_unit, tree_unit}) {
+      ASSERT_TRUE(si_value_of.contains(unit)) << unit;
+      EXPECT_NEAR(si_value_of.at(unit), factor, 1e-12 * factor) << unit;
+    }
   }
 }
 
@@ -313,7 +370,7 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
       {3, 1, "Strain Factor, Eps50", 0.002, -1.0},
       {7, 1, "Young's Modulus, E (kN/m^2)", 4000.0, 0.02},
       {1, 1, "", 0.0, -1.0},
-      {7, 2, "Young's Modulus, E (lbf/ft^2)", 4000.0, 0.02},
+      {7, 2, "Young's Modulus, E (kip/ft^2)", 4000.0, 0.02},
       {8, 1, "", 0.0, -1.0},
   };
   for (const QzCase& c : qz) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,52 @@ TEST_F(UserCurves, AddAndTheButtonStates) {
     EXPECT_FALSE(enabled(m.dialog, m.del));
     click(m.dialog, m.ok);
     hide(242);
+  }
+}
+
+// A value typed into the grid stays through Add (once or twice), in its row and, after OK, in
+// the stored curve, whose other points keep theirs.
+TEST_F(UserCurves, AddKeepsWhatWasTyped) {
+  struct Case {
+    int column;
+    int row;
+    const char* typed;
+    int adds;
+    Point stored;  // the typed row's point after OK
+  };
+  const std::vector<Case> cases{
+      {3, 3, "0.65", 1, {0.0031, 0.65}},
+      {2, 5, "0.009", 2, {0.009, 0.9}},
+      {2, 2, "0.0021", 1, {0.0021, 0.3}},
+  };
+  const std::vector<Point> start{{0.0, 0.0}, {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75}, {0.008, 0.9}};
+  for (const Member& m : kMembers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(m.name) + " column " + std::to_string(c.column) + " row " + std::to_string(c.row));
+      set_points(m, 2, start);
+      open(m, 2);
+      type_cell(m.dialog, m.grid, c.column, c.row, c.typed);
+      for (int k = 0; k < c.adds; ++k) click(m.dialog, m.add);
+      EXPECT_EQ(rows(m), 5 + c.adds);
+      EXPECT_DOUBLE_EQ(cell(m, 2, c.row), c.stored.first);
+      EXPECT_DOUBLE_EQ(cell(m, 3, c.row), c.stored.second);
+      click(m.dialog, m.ok);
+      EXPECT_FALSE(shown(m.dialog));
+      const std::vector<Point> points = stored(m, 2);
+      const auto has = [&points](const Point& p) {
+        return std::any_of(points.begin(), points.end(), [&p](const Point& q) {
+          return std::abs(q.first - p.first) < 1e-12 && std::abs(q.second - p.second) < 1e-12;
+        });
+      };
+      EXPECT_EQ(points.size(), static_cast<std::size_t>(5 + c.adds));
+      EXPECT_TRUE(has(c.stored)) << "the typed point is stored";
+      for (std::size_t k = 1; k < start.size(); ++k) {
+        if (static_cast<int>(k) + 1 != c.row) {
+          EXPECT_TRUE(has(start[k])) << "point " << k + 1;
+        }
+      }
+      hide(242);
+    }
   }
 }
 
