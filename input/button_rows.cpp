@@ -546,7 +546,8 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       }
       if (step == rows::kSectionPageStep) {
         input_step = 21;
-        const bool read_back = shown(rows::kSectionPageDialog);
+        // The page's fields are the panel's.
+        const bool read_back = shown(kSinglePileDialog);
         hide(rows::kSectionPageDialog);
         if (read_back) CLOSESECTIONPROPERTYDIALOG(state.project);
         break;
