@@ -109,7 +109,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
-  const bool hidden = !steps::shown(dialog);
+  const bool hidden = !steps::on_screen(dialog);
   if (hidden) steps::show(dialog);
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {

@@ -33,7 +33,7 @@ void show(int dialog) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
-bool shown(int dialog) {
+bool on_screen(int dialog) {
   const platform::Handle window = dialogs::dialog_window_by_id(dialog);
   return window != platform::Handle::none && platform::is_shown(window);
 }
