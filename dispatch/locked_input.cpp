@@ -9,11 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/dialog_table.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
 #include "model/project_file_write.h"
-#include "platform/dialog_widgets.h"
 
 namespace dispatch {
 namespace {
@@ -77,11 +75,6 @@ bool same_input(const std::vector<std::byte>& a, const std::vector<std::byte>& b
   return true;
 }
 
-bool shown(int dialog) {
-  const platform::Handle window = dialogs::dialog_window_by_id(dialog);
-  return window != platform::Handle::none && platform::is_shown(window);
-}
-
 bool input_locked() {
   const auto& locked = program_calls().project_input_locked;
   return locked && locked();
@@ -116,7 +109,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
-  const bool hidden = !shown(dialog);
+  const bool hidden = !steps::on_screen(dialog);
   if (hidden) steps::show(dialog);
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {

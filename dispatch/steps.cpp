@@ -9,6 +9,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "model/maker_notice.h"
+#include "platform/dialog_widgets.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "windows/documents.h"
@@ -30,6 +31,11 @@ void show(int dialog) {
   if (dialogs::dialog_window_by_id(dialog) == platform::Handle::none) return;
   dialogs::WDialogSelect(dialog);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+}
+
+bool on_screen(int dialog) {
+  const platform::Handle window = dialogs::dialog_window_by_id(dialog);
+  return window != platform::Handle::none && platform::is_shown(window);
 }
 
 int menu_item(int field) {

@@ -507,10 +507,17 @@ namespace input {
 void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
   using dispatch::steps::hide;
   using dispatch::steps::select;
+  using dispatch::steps::on_screen;
   std::int32_t& input_step = state.input_step;
+  // A step's dialog is read back only while it is on the screen. The step stays as its menu
+  // command set it after the dialog's OK hid it, and the dialog keeps what it showed then;
+  // reading it on the close of another dialog would put that back over a unit switch or a layer
+  // Insert or Delete made since, in the wrong units or on the wrong layer. A hidden dialog's
+  // fields are never the user's input, so its step only hides it.
   switch (step) {
     case 10: hide(rows::kStartupDialog); break;
     case 11:
+      if (!on_screen(res::input_options::project_properties_dialog)) break;
       select(res::input_options::project_properties_dialog);
       hide(res::input_options::project_properties_dialog);
       SAVETITLEINFO(state.project);
@@ -520,11 +527,13 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
     case 58: hide(res::input_summaries::pile_summary_dialog); break;
     case 61: hide(res::application::about_dialog); break;
     case 71:
+      if (!on_screen(res::input_options::display_options_dialog)) break;
       hide(res::input_options::display_options_dialog);
       SAVEDISPLAYSETTINGDIALOG(state.display, state.project);
       redraw_profile_run_variant(state);
       break;
     case 121:
+      if (!on_screen(res::input_layers::downdrag_option_dialog)) break;
       hide(res::input_layers::downdrag_option_dialog);
       SAVENSFOPTION(state.project);
       break;
@@ -537,8 +546,10 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       }
       if (step == rows::kSectionPageStep) {
         input_step = 21;
+        // The page's fields are the panel's.
+        const bool read_back = on_screen(kSinglePileDialog);
         hide(rows::kSectionPageDialog);
-        CLOSESECTIONPROPERTYDIALOG(state.project);
+        if (read_back) CLOSESECTIONPROPERTYDIALOG(state.project);
         break;
       }
       // A page of an older dialog hands the step to the dialog's first page.
@@ -547,10 +558,11 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       for (const auto& [from, to] : kRewrites)
         if (step == from) input_step = to;
       if (const int design = rows::design_dialog_of_step(input_step); design != 0) {
-        rows::save_design_approach(state, design);
+        if (on_screen(design)) rows::save_design_approach(state, design);
       } else if (const rows::OlderDialog older = rows::older_dialog_of_step(input_step); older.dialog != 0) {
+        const bool read_back = older.read_back && on_screen(older.dialog);
         hide(older.dialog);
-        if (older.read_back) SAVEPILEINFO(state.project);
+        if (read_back) SAVEPILEINFO(state.project);
       }
       break;
     }

@@ -14,6 +14,7 @@
 #include "dialogs/show.h"
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "graphics/targets.h"
 #include "grid/api.h"
 #include "grid/sort.h"
@@ -456,42 +457,55 @@ void SETGRAPHICUNIT(const model::ProjectModel& project) {
 }
 
 std::int32_t CLOSELATERALINPUT(model::ProjectModel& project, std::int32_t step) {
+  // Each dialog is read back only while it is on the screen: a hidden one still holds what it
+  // showed when it was left, which is not the user's input now.
+  using dispatch::steps::on_screen;
   switch (step) {
-    case 24:
+    case 24: {
+      const bool read_back = on_screen(kTopConnectionDialog);
       hide(kTopConnectionDialog);
-      SAVEPILETOPCONNECTIONINFO(project);
+      if (read_back) SAVEPILETOPCONNECTIONINFO(project);
       return 24;
-    case 26:
+    }
+    case 26: {
+      const bool read_back = on_screen(kBendingDialog);
       hide(kBendingDialog);
-      SAVENONLINEARBENDINGPROPS(project);
+      if (read_back) SAVENONLINEARBENDINGPROPS(project);
+    }
       [[fallthrough]];
     case 23:
       // The older stiffness dialog: any choice but the first of its radio group is nonlinear.
-      if (loaded(kBendingOldDialog)) {
+      if (on_screen(kBendingOldDialog)) {
         hide(kBendingOldDialog);
         if (radio_position(kBendingOldDialog, kBendingOldRadio) != 1) lateral(project).BENDINGOPTION = 1;
       }
       return 23;
     case 42:
-      SAVECYCLELOADPARA(project);
+      if (on_screen(kLoadsDialog)) SAVECYCLELOADPARA(project);
       hide(kLoadsDialog);
       return 42;
     case 43:
-      SAVEDISTRIBUTEDLOADPARA(project);
+      if (on_screen(kLoadsDialog)) SAVEDISTRIBUTEDLOADPARA(project);
       hide(kLoadsDialog);
       return 43;
-    case 45:
+    case 45: {
+      const bool read_back = on_screen(kDistributedTable);
       hide(kDistributedTable);
-      SAVEDISTRIBUTEDLOADPARA(project);
+      if (read_back) SAVEDISTRIBUTEDLOADPARA(project);
       return 43;
-    case 44:
+    }
+    case 44: {
+      const bool read_back = on_screen(kLoadsDialog);
       hide(kLoadsDialog);
-      SAVEPMGROUPPARA(project);
+      if (read_back) SAVEPMGROUPPARA(project);
       return 44;
-    case 46:
+    }
+    case 46: {
+      const bool read_back = on_screen(kPMultiplierTable);
       hide(kPMultiplierTable);
-      SAVEPMGROUPPARA(project);
+      if (read_back) SAVEPMGROUPPARA(project);
       return 44;
+    }
     default:
       return 0;
   }

@@ -12,6 +12,8 @@ void select(int dialog);
 void hide(int dialog);
 // Selects the dialog and shows it semi-modeless where its resource places it.
 void show(int dialog);
+// Whether the dialog is loaded and on the screen: only then are its fields what the user sees.
+[[nodiscard]] bool on_screen(int dialog);
 // The selected item of a list or combo of the selected dialog (0 when none).
 [[nodiscard]] int menu_item(int field);
 
