@@ -57,6 +57,7 @@ struct FileDialogSeen {
   std::string name;                 // text of the name field
   FileDialogOptions options;        // what the caller asked for
   Handle owner = Handle::none;
+  Handle transient_for = Handle::none;  // the window the window system keeps it above
   Point position;                   // top-left corner of the dialog on the screen
   // Entries of the folder the dialog lists under the chosen filter (folders included),
   // sorted by name, once the folder has been read.
@@ -65,6 +66,7 @@ struct FileDialogSeen {
 
 struct FileDialogAnswer {
   bool cancel = false;    // click Cancel; nothing else is done
+  bool escape = false;    // press Escape where the keyboard is; nothing else is done
   int filter_index = 0;   // choose this filter first (1-based); 0 keeps it
   // Typed into the name field before Open or Save is clicked: a name, a path, or several
   // names each in double quotes. Empty: the field is left as it is.
