@@ -161,6 +161,10 @@ bool select_file_body(std::string_view filter, int flags, services::TextRef file
   const platform::Handle focus = platform::focused_client();
   const platform::FileDialogResult result = platform::select_file(o);
   modal_focus_back(o.frame.owner, focus);
+  // A named owner's window is active again: one whose focus lies in a control of its own (an
+  // editor's text) has no focused client for the line above, and a window system without a
+  // window manager would leave the focus nowhere.
+  if (owned && platform::is_live(owner)) platform::activate_frame(platform::top_level_frame(owner));
 
   status = 0;
   bool chosen = false;
