@@ -66,11 +66,11 @@ struct FileDialogSeen {
 
 struct FileDialogAnswer {
   bool cancel = false;    // click Cancel; nothing else is done
-  bool escape = false;    // press Escape where the keyboard is; nothing else is done
   int filter_index = 0;   // choose this filter first (1-based); 0 keeps it
   // Typed into the name field before Open or Save is clicked: a name, a path, or several
   // names each in double quotes. Empty: the field is left as it is.
   std::string typed;
+  bool escape = false;  // press Escape where the keyboard is; nothing else is done
 };
 
 // A dialog that stays open after an answer (a refused name, a confirmation answered No)

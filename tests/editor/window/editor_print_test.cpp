@@ -376,6 +376,23 @@ TEST_F(EditorPrint, AnEditorsBoxesAndPageSetupBelongToItsFindDialogOrFrame) {
   EXPECT_EQ(page_setup_owner, frame_of(window));
   EXPECT_EQ(page_setup_above, frame_of(window));
   EXPECT_EQ(platform::active_frame(), frame_of(window));
+  // Once the editor printed through it, the set-up's own dialog asked for by the program from
+  // the main window is kept above the main window, not above that editor.
+  pt::answer_toolkit_dialog(32010, {pt::click(1)});
+  pt::key_click(control(window), {'P', {true, false, false}});
+  settle();
+  ASSERT_EQ(pt::toolkit_dialogs_seen().size(), shown + 2);
+  platform::activate_frame(windows::window_slot(0).frame);
+  platform::focus_client(windows::window_slot(0).client);
+  settle();
+  pt::respond_to_toolkit_dialog(32010, [&](const pt::ToolkitDialogSeen& seen) {
+    page_setup_above = platform::dialog_transient_for(seen.dialog);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  int result = 0;
+  editor::EditorPrintSetupDialog(0, 1, result);
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(page_setup_above, windows::window_slot(0).frame);
   hardcopy::page_setup_template_hidden() = true;
   // A box of the main window keeps the usual owner.
   windows::WindowFocusActivate(windows::window_slot(0).frame);
