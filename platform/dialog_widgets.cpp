@@ -736,16 +736,17 @@ void set_dialog_transient_for(Handle dialog, Handle window) {
   });
 }
 
-Handle dialog_transient_for(Handle dialog) {
-  DialogWidget* d = dialog_widget(dialog);
-  if (d == nullptr || !d->isWindow() || d->windowHandle() == nullptr) return Handle::none;
-  const QWindow* parent = d->windowHandle()->transientParent();
+Handle detail::transient_parent_of(const QWidget* window) {
+  if (window == nullptr || !window->isWindow() || window->windowHandle() == nullptr) return Handle::none;
+  const QWindow* parent = window->windowHandle()->transientParent();
   if (parent == nullptr) return Handle::none;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->windowHandle() == parent) return handle_of_widget(w);
   }
   return Handle::none;
 }
+
+Handle dialog_transient_for(Handle dialog) { return detail::transient_parent_of(dialog_widget(dialog)); }
 
 void set_dialog_caption_active(Handle dialog, bool active) {
   // Top-level dialogs' captions are drawn by the window manager.

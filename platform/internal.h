@@ -66,6 +66,9 @@ QWidget* resolve(Handle h, HandleKind kind);  // null when stale or of another k
 QWidget* resolve_any(Handle h);
 // The live handle of a widget that has one (a slow search; none for other widgets).
 Handle handle_of_widget(const QWidget* widget);
+// The top-level window the window system keeps this one above (its transient parent); none
+// when it has none or that is no window of ours.
+Handle transient_parent_of(const QWidget* window);
 
 // ---- input hold (input_hold.cpp) ----------------------------------------------------------
 // The application was just made: a hold already counted takes effect now.

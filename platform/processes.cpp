@@ -4,6 +4,10 @@
 
 #include "platform/processes.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -38,10 +42,18 @@ std::map<int, Entry>& table() {
   static std::map<int, Entry> entries;
   return entries;
 }
-// Children whose handle was closed while they ran; reaped as they end.
+// Children whose handle was closed while they ran. They are reaped as they end: by a timer
+// that sweeps them while any are left and an event loop runs, and at every call of this
+// table. Only their own process ids are waited for: a wait on any child, or a handler of the
+// children's end, would take exit codes that child_wait and the callers' own waits expect.
 std::vector<pid_t>& orphans() {
   static std::vector<pid_t> pids;
   return pids;
+}
+constexpr int kOrphanSweepMs = 200;
+QPointer<QTimer>& orphan_timer() {
+  static QPointer<QTimer> timer;
+  return timer;
 }
 int g_next_handle = 1;
 
@@ -68,6 +80,20 @@ void sweep_orphans() {
     const pid_t got = ::waitpid(pid, &st, WNOHANG);
     return got == pid || (got < 0 && errno == ECHILD);
   });
+  if (list.empty() && !orphan_timer().isNull()) orphan_timer()->stop();
+}
+
+// Starts the sweeps' timer while orphans are left (none without an application: the next call
+// of the table sweeps then).
+void watch_orphans() {
+  if (orphans().empty() || QCoreApplication::instance() == nullptr) return;
+  QPointer<QTimer>& timer = orphan_timer();
+  if (timer.isNull()) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(kOrphanSweepMs);
+    QObject::connect(timer, &QTimer::timeout, [] { sweep_orphans(); });
+  }
+  if (!timer->isActive()) timer->start();
 }
 
 void record_end(Entry& e, int wait_status) {
@@ -279,6 +305,7 @@ int handle_close(int handle) {
   }
   close_fd(e.fd);
   table().erase(it);
+  watch_orphans();
   return 0;
 }
 
@@ -362,6 +389,7 @@ void child_table_shutdown() {
   }
   table().clear();
   sweep_orphans();
+  watch_orphans();
 }
 
 int child_handle_count() { return static_cast<int>(table().size()); }

@@ -174,6 +174,7 @@ testing::FileDialogSeen describe_file(FileDialog& d, bool with_listing) {
   if (QLineEdit* e = name_field(d)) seen.name = QFile::encodeName(e->text()).toStdString();
   seen.options = d.options;
   seen.owner = top_level_frame(d.options.frame.owner);
+  seen.transient_for = transient_parent_of(&d);
   seen.position = Point{d.pos().x(), d.pos().y()};
   if (with_listing) {
     wait_for_listing(d);
@@ -195,8 +196,13 @@ void respond_to_file(FileDialog& d) {
     s.files.pop_front();
     const testing::FileDialogAnswer answer = responder(s.files_seen.back());
     if (!d.isVisible()) return;
-    if (answer.cancel) {
-      click(button_of_role(d, QDialogButtonBox::RejectRole));
+    if (answer.cancel || answer.escape) {
+      if (answer.escape) {
+        QWidget* focus = d.focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &d, Qt::Key_Escape);
+      } else {
+        click(button_of_role(d, QDialogButtonBox::RejectRole));
+      }
       close_if_left_open(d, "the file dialog");
       return;
     }

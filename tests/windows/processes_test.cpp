@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "toolkit_fixture.h"
 #include "../../toolkit/windows/internal.h"
 #include "toolkit/startup.h"
+#include "windows/documents.h"
 #include "windows/input_hold.h"
 #include "windows/processes.h"
 
@@ -270,6 +273,45 @@ TEST_F(Processes, WritingToAChildThatLeftFailsWithoutASignal) {
   EXPECT_EQ(st, 1);
   windows::OsCloseHandle(pipe, st);
   windows::OsCloseHandle(process, st);
+  EXPECT_EQ(platform::child_handle_count(), 0);
+}
+
+// The children of this program that have ended and wait to be reaped.
+std::vector<int> unreaped_children() {
+  std::vector<int> out;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = fundara_test::file_contents(entry.path() / "stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(stat.c_str() + close + 2, "%c %d", &state, &parent) == 2 && state == 'Z' && parent == ::getpid())
+      out.push_back(std::stoi(name));
+  }
+  return out;
+}
+
+// An opener still running when the open stops waiting for it is left to end on its own, and
+// reaped when it ends while the program goes on: not at the next child started.
+TEST_F(Processes, AnOpenerThatOutlivesTheWaitIsReapedWhenItEnds) {
+  open_main(300, 200);
+  box.script("xdg-open", "echo $$ > " + path("pid") + "\nexec sleep 2.3\n");
+  fundara_test::put_file(path("notes.txt"), "notes\n");
+  int st = -1, os = -1;
+  windows::OsShellOpen(st, os, path("notes.txt"));
+  EXPECT_EQ(st, status::kOk);
+  const int opener = box.number_in("pid");
+  ASSERT_FALSE(process_gone(opener)) << "the opener ended within the wait";
+  while (!process_gone(opener)) ::usleep(10000);
+  std::vector<int> left = unreaped_children();
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+       !left.empty() && std::chrono::steady_clock::now() < until; left = unreaped_children()) {
+    platform::pump(false);
+    ::usleep(20000);
+  }
+  EXPECT_TRUE(left.empty()) << "the opener " << opener << " is still a zombie a second after it ended";
   EXPECT_EQ(platform::child_handle_count(), 0);
 }
 

@@ -62,6 +62,9 @@
 #     keydown, keyup): the first press lights CAPS (NUM) in the editor's status bar; after the
 #     second, whose lock the X server releases only as the key comes up, the status bar is as it
 #     was before the first press, the pane empty.
+#  8e. In that text editor, Control+P shows the "Page Setup" dialog and F12 the Save As file
+#     dialog "Select File", each transient for the editor's frame (xprop's WM_TRANSIENT_FOR);
+#     after Escape in each the focus is back in the editor's frame.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -1406,6 +1409,37 @@ for place in "command line" text; do
   done
 done
 echo "demo text editor: CAPS and NUM lit with their locks and went out when the locks went off"
+# ---- 8e. the text editor's Page Setup and Save As belong to its frame ------------------------
+# A key pressed in the editor's text shows a dialog titled as given: it must be transient for
+# the editor's frame (xprop's WM_TRANSIENT_FOR), not for the demo's main window, and after its
+# Escape the keyboard focus must be back in the editor's frame.
+editor_dialog_belongs_to_frame() {
+  local keys=$1 title=$2 what=$3 dialog held focused deadline
+  geometry "$text_editor_win"
+  xdotool mousemove --sync $((X + 300)) $((Y + 300))
+  xdotool click 1
+  xdotool mousemove --sync 5 5
+  xdotool key "$keys"
+  dialog=$(demo_window "$title" "$what in the text editor")
+  held=$(transient_for "$dialog")
+  [[ $held == "$text_editor_win" ]] ||
+    fail "the \"$title\" dialog of $what in the text editor is transient for window ${held:-none}, expected the editor's frame ($text_editor_win)"
+  # No window manager gives the dialog the focus.
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Escape
+  wait_gone "^$title\$" "the \"$title\" dialog of $what in the text editor, answered with Escape," "$demo_pid"
+  deadline=$((SECONDS + 5))
+  while focused=$(xdotool getwindowfocus 2>/dev/null || true); [[ $focused != "$text_editor_win" ]]; do
+    ((SECONDS < deadline)) ||
+      fail "after Escape in the \"$title\" dialog of $what the focus is in window ${focused:-none}, expected the editor's frame ($text_editor_win)"
+    sleep 0.2
+  done
+}
+editor_dialog_belongs_to_frame ctrl+p "Page Setup" "Control+P (Print)"
+editor_dialog_belongs_to_frame F12 "Select File" "F12 (Save As)"
+echo "demo text editor: Control+P's Page Setup and F12's file dialog were transient for the editor's frame and gave it the focus back"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"

@@ -224,6 +224,13 @@ void WDialogLoad(int resourceId, std::optional<int> dialogId, std::optional<int>
   s.DialogLoadedBefore = loaded == 1 ? -1 : 0;
 }
 
+void dialog_load_for(int resourceId, Handle owner) {
+  const bool live = platform::is_live(owner);
+  const int window = live ? windows::WindowNumberOfHandle(owner) : -1;
+  WDialogLoad(resourceId, std::nullopt, std::max(window, 0));
+  if (DialogRecord* r = dialog_record(dialog_window_by_id(resourceId))) r->ownerWindow = live ? owner : Handle::none;
+}
+
 void WDialogSelect(int dialogId) {
   int status = 0;
   DialogSelectById(dialogId, status);

@@ -400,8 +400,12 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   s.ShowRequest.x = x;
   s.ShowRequest.y = y;
 
+  // A dialog loaded for a window belongs to that window: it comes back to it, whichever window
+  // or dialog had the focus last (an editor's frame never counts as the last active window).
   const DialogRecord* active = dialog_record(s.ActiveDialog);
-  if (active != nullptr && active->visible != 0) {
+  if (platform::is_live(r->ownerWindow)) {
+    r->returnFocusWindow = r->ownerWindow;
+  } else if (active != nullptr && active->visible != 0) {
     r->returnFocusWindow = active->combinedWindow != Handle::none ? active->combinedWindow : s.ActiveDialog;
   } else {
     r->returnFocusWindow = s.LastActiveWindow;

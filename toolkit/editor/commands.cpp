@@ -528,7 +528,7 @@ void open_file(EditorWindowRecord& r, int context) {
   auto name = services::FixedText<260>::from(r.fileName);
   int index = r.bufferFileType[static_cast<std::size_t>(r.currentBuffer - 1)];
   if (r.mode == kEditorModeless) dialogs::DisableOtherWindows(frame, 1);
-  windows::WSelectFile(filter, windows::file_flag::file_must_exist, name.ref(), std::nullopt, &index);
+  windows::WSelectFileFor(frame, filter, windows::file_flag::file_must_exist, name.ref(), std::nullopt, &index);
   if (r.mode == kEditorModeless) dialogs::EnableOtherWindows(frame, 1);
   if (windows::ModalAnswer() == 1) {
     const std::string chosen(name.trimmed());

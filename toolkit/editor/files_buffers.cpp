@@ -127,8 +127,8 @@ std::string save_dialog_name(EditorWindowRecord& r) {
   int index = r.bufferFileType[static_cast<std::size_t>(r.currentBuffer - 1)];
   const Handle frame = windows::window_slot(r.windowNumber).frame;
   if (r.mode == kEditorModeless) dialogs::DisableOtherWindows(frame, 1);
-  windows::WSelectFile(filter, windows::file_flag::save | windows::file_flag::prompt, name.ref(), std::nullopt,
-                       &index);
+  windows::WSelectFileFor(frame, filter, windows::file_flag::save | windows::file_flag::prompt, name.ref(),
+                          std::nullopt, &index);
   if (r.mode == kEditorModeless) dialogs::EnableOtherWindows(frame, 1);
   if (windows::ModalAnswer() != 1) return {};
   r.bufferFileType[static_cast<std::size_t>(r.currentBuffer - 1)] = index;

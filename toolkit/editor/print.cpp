@@ -128,6 +128,8 @@ void EditorPrintSetupDialog(int units, int setup, int& result) {
     flag = kUnitsInch;
   }
   hardcopy::PageSetupRecord r = s.record;
+  // The usual dialog owner: the set-up may still name the editor it last printed from.
+  r.owner = Handle::none;
   r.unit_flag = flag;
   if (flag != noted) {
     // The page set-up service's own factor, truncated both ways.

@@ -171,8 +171,7 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   // The dialog belongs to the window of the record it edits (an editor's frame), else to the
   // main window.
   const PageSetupRecord* edited = printer_setup().current;
-  const int owner = edited != nullptr ? windows::WindowNumberOfHandle(edited->owner) : -1;
-  dialogs::WDialogLoad(kDialog, std::nullopt, std::max(owner, 0));
+  dialogs::dialog_load_for(kDialog, edited != nullptr ? edited->owner : platform::Handle::none);
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(kept_error);
     answer = -1;

@@ -129,7 +129,7 @@ FileNameParts file_name_parts(std::string_view file_name) {
 }
 
 bool select_file_body(std::string_view filter, int flags, services::TextRef fileName,
-                      std::string_view title, int* filterIndex, bool freeze) {
+                      std::string_view title, int* filterIndex, bool freeze, platform::Handle owner) {
   int status = 0;
   if (freeze) {
     ModalFreeze(1, -1, status);
@@ -154,12 +154,17 @@ bool select_file_body(std::string_view filter, int flags, services::TextRef file
   o.file_must_exist = !save && (flags & file_flag::file_must_exist) != 0;
   o.default_extension = (flags & file_flag::default_extension) != 0;
   o.frame.title = std::string(title);
-  o.frame.owner = DialogOwnerWindow();
-  CommonDialogPlace(o.frame, -1);
+  const bool owned = platform::is_live(owner);
+  o.frame.owner = owned ? owner : DialogOwnerWindow();
+  CommonDialogPlace(o.frame, owned ? WindowNumberOfHandle(owner) : -1);
 
   const platform::Handle focus = platform::focused_client();
   const platform::FileDialogResult result = platform::select_file(o);
   modal_focus_back(o.frame.owner, focus);
+  // A named owner's window is active again: one whose focus lies in a control of its own (an
+  // editor's text) has no focused client for the line above, and a window system without a
+  // window manager would leave the focus nowhere.
+  if (owned && platform::is_live(owner)) platform::activate_frame(platform::top_level_frame(owner));
 
   status = 0;
   bool chosen = false;
@@ -194,9 +199,14 @@ bool select_file_body(std::string_view filter, int flags, services::TextRef file
 
 void WSelectFile(std::string_view filter, std::optional<int> flags, services::TextRef fileName,
                  std::optional<std::string_view> title, int* filterIndex) {
+  WSelectFileFor(platform::Handle::none, filter, flags, fileName, title, filterIndex);
+}
+
+void WSelectFileFor(platform::Handle owner, std::string_view filter, std::optional<int> flags,
+                    services::TextRef fileName, std::optional<std::string_view> title, int* filterIndex) {
   const std::string_view asked = title ? services::trimmed(services::up_to_zero(*title)).substr(0, kTitleLength) : std::string_view();
   const bool chosen = select_file_body(filter, flags.value_or(0), fileName, asked.empty() ? "Select File" : asked,
-                                       filterIndex, true);
+                                       filterIndex, true, owner);
   ModalAnswer() = chosen ? 1 : 2;
 }
 

@@ -4,8 +4,9 @@
 //
 // A handle is a positive number naming a process, a process group or one end of a pipe;
 // numbers are not reused while the program runs, so a closed handle stays dead. Closing a
-// process handle does not end the process: a child still running is reaped later, when the
-// table is next used. Errors are errno values; 0 is success.
+// process handle does not end the process: a child still running is reaped when it ends,
+// within a fraction of a second while the event loop runs (else when the table is next used).
+// Errors are errno values; 0 is success.
 //
 // Every child reads the null device unless its input is a pipe of ours, and inherits no
 // descriptor of this program but its standard output and error (or its pipe).

@@ -57,6 +57,7 @@ struct FileDialogSeen {
   std::string name;                 // text of the name field
   FileDialogOptions options;        // what the caller asked for
   Handle owner = Handle::none;
+  Handle transient_for = Handle::none;  // the window the window system keeps it above
   Point position;                   // top-left corner of the dialog on the screen
   // Entries of the folder the dialog lists under the chosen filter (folders included),
   // sorted by name, once the folder has been read.
@@ -69,6 +70,7 @@ struct FileDialogAnswer {
   // Typed into the name field before Open or Save is clicked: a name, a path, or several
   // names each in double quotes. Empty: the field is left as it is.
   std::string typed;
+  bool escape = false;  // press Escape where the keyboard is; nothing else is done
 };
 
 // A dialog that stays open after an answer (a refused name, a confirmation answered No)

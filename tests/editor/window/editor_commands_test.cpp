@@ -727,6 +727,32 @@ TEST_F(EditorCommands, BuffersByNewAndOpen) {
   EXPECT_TRUE(menu_item(window, c::view_menu + 2)->checked);
 }
 
+// The editor's Open (Ctrl+O) and Save As (F12) ask for a file in a dialog that belongs to the
+// editor's frame and is kept above it, whichever window was active last; after Escape the
+// editor is active again.
+TEST_F(EditorCommands, TheFileDialogsBelongToTheEditorsFrame) {
+  // Several buffers: Open asks nothing about the text before its dialog.
+  const int window = editor_with(editor::EditMultiBuffer, "text");
+  for (const pt::KeyStroke key : {pt::KeyStroke{'O', {true, false, false}}, pt::KeyStroke{123, {}}}) {
+    SCOPED_TRACE(key.vk);
+    platform::activate_frame(frame_of(window));
+    platform::focus_client(control(window));
+    settle();
+    const std::size_t before = pt::file_dialogs_seen().size();
+    pt::respond_to_file_dialog([](const pt::FileDialogSeen&) {
+      pt::FileDialogAnswer answer;
+      answer.escape = true;
+      return answer;
+    });
+    pt::key_click(control(window), key);
+    settle();
+    ASSERT_EQ(pt::file_dialogs_seen().size(), before + 1);
+    EXPECT_EQ(pt::file_dialogs_seen().back().owner, frame_of(window));
+    EXPECT_EQ(pt::file_dialogs_seen().back().transient_for, frame_of(window));
+    EXPECT_EQ(platform::active_frame(), frame_of(window));
+  }
+}
+
 // Buffers a program adds are listed at once; a View item brings its buffer back with its
 // bookmark and its view; a Save As however asked for relabels the item.
 TEST_F(EditorCommands, BuffersKeepTheirPlaceAndNames) {

@@ -21,6 +21,7 @@
 #include "platform/dialog_widgets.h"
 #include "platform/find_dialog.h"
 #include "platform/printer.h"
+#include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_printers.h"
@@ -354,15 +355,44 @@ TEST_F(EditorPrint, AnEditorsBoxesAndPageSetupBelongToItsFindDialogOrFrame) {
       settle();
     }
   }
-  // The toolkit's own Page Setup dialog, where its template is there, belongs to the editor too.
+  // The toolkit's own Page Setup dialog, where its template is there, belongs to the editor too:
+  // Control+P shows it above the editor's frame, not above the main window, which had the focus
+  // before the editor; its Cancel leaves the editor active.
   hardcopy::page_setup_template_hidden() = false;
   platform::Handle page_setup_owner = platform::Handle::none;
+  platform::Handle page_setup_above = platform::Handle::none;
   pt::respond_to_toolkit_dialog(32010, [&](const pt::ToolkitDialogSeen& seen) {
     page_setup_owner = platform::dialog_owner(seen.dialog);
+    page_setup_above = platform::dialog_transient_for(seen.dialog);
     return std::vector<pt::FieldInput>{pt::click(2)};
   });
-  EXPECT_EQ(editor::EditorPrint(frame_of(window), record(window), 0, 1, 0, 0, {}, {}), 0);
+  platform::activate_frame(frame_of(window));
+  platform::focus_client(control(window));
+  settle();
+  const std::size_t shown = pt::toolkit_dialogs_seen().size();
+  pt::key_click(control(window), {'P', {true, false, false}});
+  settle();
+  ASSERT_EQ(pt::toolkit_dialogs_seen().size(), shown + 1);
   EXPECT_EQ(page_setup_owner, frame_of(window));
+  EXPECT_EQ(page_setup_above, frame_of(window));
+  EXPECT_EQ(platform::active_frame(), frame_of(window));
+  // Once the editor printed through it, the set-up's own dialog asked for by the program from
+  // the main window is kept above the main window, not above that editor.
+  pt::answer_toolkit_dialog(32010, {pt::click(1)});
+  pt::key_click(control(window), {'P', {true, false, false}});
+  settle();
+  ASSERT_EQ(pt::toolkit_dialogs_seen().size(), shown + 2);
+  platform::activate_frame(windows::window_slot(0).frame);
+  platform::focus_client(windows::window_slot(0).client);
+  settle();
+  pt::respond_to_toolkit_dialog(32010, [&](const pt::ToolkitDialogSeen& seen) {
+    page_setup_above = platform::dialog_transient_for(seen.dialog);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  int result = 0;
+  editor::EditorPrintSetupDialog(0, 1, result);
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(page_setup_above, windows::window_slot(0).frame);
   hardcopy::page_setup_template_hidden() = true;
   // A box of the main window keeps the usual owner.
   windows::WindowFocusActivate(windows::window_slot(0).frame);

@@ -59,6 +59,8 @@ struct DialogRecord {
   // Our own: 1 once the dialog's window has been put somewhere on the screen (shown or moved);
   // until then it lies at the screen's corner, on no window's monitor.
   int placed = 0;
+  // Our own: the window its loader named it for (dialog_load_for); none for the other loads.
+  platform::Handle ownerWindow = platform::Handle::none;
 };
 
 // DialogTable and the process-wide dialog state beside it.
@@ -122,6 +124,11 @@ void reset_dialogs_state();
 void WDialogLoad(int resourceId, std::optional<int> dialogId = std::nullopt,
                  std::optional<int> windowNumber = std::nullopt);
 void WDialogSelect(int dialogId);
+// Our own: WDialogLoad for a window the caller names (a frame or its client), the dialog made
+// in that window. While it is shown it is kept above that window, holds it and gives it the
+// focus back when it goes, whichever window had the focus before; a dead or absent owner
+// loads it as WDialogLoad with window 0 does.
+void dialog_load_for(int resourceId, platform::Handle owner);
 
 // ---- internal operations ----
 // 1 when the dialog was loaded already (only selected), 0 when created or on failure.

@@ -41,11 +41,18 @@ inline constexpr int kTitleLength = 256;
 // fileName, 1004 when no dialog could be shown.
 void WSelectFile(std::string_view filter, std::optional<int> flags, services::TextRef fileName,
                  std::optional<std::string_view> title = std::nullopt, int* filterIndex = nullptr);
+// WSelectFile with its owner named, placed over it: the file dialog of a window which never
+// takes the focus itself (an editor behind its text control). A dead or absent owner leaves
+// the dialog to DialogOwnerWindow.
+void WSelectFileFor(platform::Handle owner, std::string_view filter, std::optional<int> flags,
+                    services::TextRef fileName, std::optional<std::string_view> title = std::nullopt,
+                    int* filterIndex = nullptr);
 // WSelectFile's body for a dialog that is itself modal: the same choice with the title as
 // given, freezing the other windows only when asked. True when a file was chosen; ModalAnswer
 // is left alone.
 [[nodiscard]] bool select_file_body(std::string_view filter, int flags, services::TextRef fileName,
-                                    std::string_view title, int* filterIndex, bool freeze);
+                                    std::string_view title, int* filterIndex, bool freeze,
+                                    platform::Handle owner = platform::Handle::none);
 
 // Lets the user choose a colour (red + 256 green + 65536 blue; only the low 24 bits count).
 // title: absent "Colour". customColours: replace the 16 custom colours the toolkit keeps
