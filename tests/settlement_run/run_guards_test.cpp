@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis_run_driver.h"
 #include "model/project_model.h"
 #include "model/records_cpt.h"
 #include "run_test_support.h"
@@ -269,6 +270,62 @@ TEST(RunGuards, AnIcThatOverflowsStopsTheMethodsReadingIt) {
           << r.first_line;
     } else {
       EXPECT_TRUE(r.report.saved()) << r.first_line;
+    }
+  }
+}
+
+// A run stopped or refused on a CPT of every cone method gives the project back as it was
+// opened, byte for byte, in SI and in English units: the interpretation writes the selected
+// record's qt and Ic into the store before the checks that stop the run, and a Save after the
+// stop once wrote them into the file. (In English units an fs of 1.79e308 psi is refused before
+// the run converts it; a pressure of 4.9e-324 psf is 0 in kPa.)
+TEST(RunGuards, AStoppedRunOnACptGivesTheProjectBackByteForByte) {
+  struct Stop {
+    const char* what;
+    std::int32_t method;
+    std::function<void(model::CptStore&)> change;
+  };
+  const auto every_point = [](auto field, double value) {
+    return [=](model::CptStore& c) { (c.*field)[1].fill(value); };
+  };
+  const Stop stops[] = {
+      {"qc 1.79e308 under ICP sand", 124, every_point(&model::CptStore::CPTQC, 1.79e308)},
+      {"fs 1.79e308 under LCPC sand", 130, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"fs 1.79e308 under UWA CPT", 228, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"fs 1.79e308 under bored LCPC", 229, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"atmospheric pressure 4.9e-324 under UWA CPT", 228, [](auto& c) { c.CPTATMPRESSURE[1] = 4.9e-324; }},
+      // A soil of 120 (pcf in English units) makes the stress at the depth in ft overflow too.
+      {"first depth -1.79e308 under UWA CPT", 228, [](auto& c) {
+         c.CPTDEPTH[1][1] = -1.79e308;
+         c.CPTSOILWEIGHT[1] = 120.0;
+       }},
+  };
+  const std::vector<ConeMethod> methods = cone_methods();
+  TempFolder folder;
+  for (const Stop& stop : stops) {
+    const auto method = std::ranges::find(methods, stop.method, &ConeMethod::number);
+    ASSERT_NE(method, methods.end());
+    for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << stop.what << (units == model::kUnitsSI ? ", SI" : ", English"));
+      RunProjectSpec spec = small_spec(method->bored);
+      spec.units = units;
+      auto written = run_support::make_run_project(spec);
+      use_method(*written, *method);
+      select_cpt(*written);
+      stop.change(written->CPTSTORE);
+      const std::string file = folder.file("cpt.fdr");
+      ASSERT_TRUE(run_support::write_project(*written, file));
+      const std::vector<char> bytes = file_bytes(file);
+
+      auto project = model::make_project_model();
+      const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(nullptr));
+      ASSERT_TRUE(run.opened);
+      EXPECT_TRUE(run.report.outcome == settlement_run::RunOutcome::stopped ||
+                  run.report.outcome == settlement_run::RunOutcome::refused)
+          << without_cr(run.report.message.text.trimmed());
+      const std::string again = folder.file("again.fdr");
+      ASSERT_TRUE(run_support::write_project(*project, again));
+      EXPECT_TRUE(file_bytes(again) == bytes);
     }
   }
 }
