@@ -197,7 +197,8 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
   // Departure: what the section stored is checked before the run goes on to its closing steps,
   // and a value that is not a finite number stops the run, named; an input at the top of its
   // range can overflow on the way, and the run would otherwise report success over it.
-  if (auto unfinite = detail::unfinite_section_result(project, s, in.N, project.PILEHEADLOAD.LOADINCREMENTS))
+  if (auto unfinite =
+          detail::unfinite_section_result(project, *work.nodes, s, in.N, project.PILEHEADLOAD.LOADINCREMENTS))
     throw RunStopped{*unfinite};
   if (!run.all_steps_carried) all_steps_carried = false;
   work_done.integrations += run.solver_work.integrations;
