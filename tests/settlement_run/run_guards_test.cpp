@@ -1,6 +1,7 @@
 // Input at the top of its range that the checks pass but whose results are not finite numbers:
-// the run stops with the quantity, the section and the place named, saves nothing, and leaves
-// the project as it was before the run.
+// the run stops with the quantity, the section and the place named (and the soil layer, its
+// material and what of it to reduce, where one of the layer's values grew it), saves nothing, and
+// leaves the project as it was before the run, byte for byte.
 
 #include <gtest/gtest.h>
 
