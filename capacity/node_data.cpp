@@ -226,6 +226,7 @@ void parameter_sets(const SectionInput& in, const SectionNodeData& nodes, const 
 void clear(SectionNodeData& nodes) {
   nodes.z.fill(0.0);
   nodes.MODELNUMBER.fill(0);
+  nodes.layer.fill(0);
   nodes.base_params.fill(MaterialParams{});
   nodes.shaft_params.fill(MaterialParams{});
   nodes.EFFSTRESS.fill(0.0);
@@ -356,6 +357,7 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
     const double d = found ? z - col.top[j] : z - col.bottom[L] + layer.thickness;
 
     nodes.MODELNUMBER[k] = layer.model_number;
+    nodes.layer[k] = j;
     nodes.colour[k] = layer.colour;
     nodes.FSMAX[k] = layer.fs_max;
     nodes.FBMAX[k] = layer.fb_max;

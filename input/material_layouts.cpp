@@ -225,7 +225,7 @@ constexpr std::array<RowLook, 5> kKulhawyRows{{
     look(F::constant_volume_interface_angle, U::none, "(F15.3)"),
     look(F::parameter_5, U::none, "(F15.3)"),
 }};
-constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, 0.5}}};
+constexpr std::array<FixedSlot, 1> kKulhawyFixed{{{4, model::kKulhawyPhoonExponent}}};
 
 constexpr std::array<std::int32_t, 1> kUserRockModels{247};
 constexpr std::array<RowLook, 3> kUserRockRows{{

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/code_labels.h"
+#include "model/material_codes.h"
 #include "model/material_models.h"
 #include "model/project_model.h"
 #include "services/fixed_text.h"
@@ -243,6 +244,18 @@ constexpr std::array kUserSoilFields{kUnitWeight, shown(3, kUserFsLabel), shown(
                                      shown(5, "Ultimate fs - Rate of Change "),
                                      shown(6, "Ultimate fb - Rate of Change ")};
 
+constexpr std::int32_t kIcpClayModel = 104;
+constexpr std::int32_t kUwaClayModel = 106;
+constexpr std::int32_t kKulhawyPhoonModel = 245;
+
+// Departure: the Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows,
+// is held to 0.5. The run reads it from the project, so a file carrying another value gave
+// another shaft resistance under "completed"; the run refuses it by name instead, and OK in the
+// material dialog writes 0.5 again.
+constexpr std::array kKulhawyFixed{
+    FixedParam{4, kKulhawyPhoonExponent, "Factor for Shaft Resistance, Beta",
+               "must be 0.5, as the material dialog sets it"}};
+
 struct ModelFields {
   std::int32_t number;
   std::span<const ParamField> fields;
@@ -338,35 +351,60 @@ std::string_view message_label(std::string_view label) {
   return label;
 }
 
-// A material's parameters: every field its layout shows held to its check and to the field's
-// range, in the order the dialog reads them back, then each slot a number. The fields the run
-// reads from the selected CPT instead are not held.
+// A material's parameters as the run reads them: every field its layout shows but those the
+// run reads from the selected CPT instead, held to its check and to the field's range in the
+// order the dialog reads them back (without ranges, to being a number that is not infinite),
+// each by its label; then the fixed slots the run reads, held to their value. A slot the run
+// does not read may hold anything. The null material shows no field; the run reads its slot 1
+// at the nodes within it, which stays held to being a number.
 void material_values(Found& found, const MaterialSet& set, int m, int layer, bool cpt_selected) {
   const std::int32_t number = set.MODELNUMBER[m];
   const std::string_view name = set.MATERIALNAME[m].trimmed();
   const auto& params = set.MATERIALPARAMS[m];
-  if (found.ranges) {
-    for (const ParamField& f : material_param_fields(number)) {
-      if (f.hidden || (cpt_selected && f.with_cpt != WithCpt::same)) continue;
-      const double value = params[f.slot];
-      if (const ParamCheck* c = material_param_check(number, f.slot)) {
-        const ParamVerdict verdict = judge(*c, value);
-        if (verdict != ParamVerdict::taken) {
-          found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {}, refusal_message(*c, verdict), name);
-          found.refused->value = value;
-          return;
-        }
-      }
-      found.labelled(value, kMaterialFieldRange,
-                     labelled_value("MATERIALPARAMS", kLayer, layer, message_label(f.label), kZeroOrMore, name));
-      if (found.refused) return;
+  for (const ParamField& f : material_param_fields(number)) {
+    if (found.refused) return;
+    if (f.hidden || (cpt_selected && f.with_cpt != WithCpt::same)) continue;
+    const double value = params[f.slot];
+    const std::string_view label = message_label(f.label);
+    if (!found.ranges) {
+      found.labelled(value, kMaterialFieldRange, labelled_value("MATERIALPARAMS", kLayer, layer, label, kFinite, name));
+      continue;
     }
+    if (const ParamCheck* c = material_param_check(number, f.slot)) {
+      const ParamVerdict verdict = judge(*c, value);
+      if (verdict != ParamVerdict::taken) {
+        found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {}, refusal_message(*c, verdict), name);
+        found.refused->value = value;
+        return;
+      }
+    }
+    found.labelled(value, kMaterialFieldRange, labelled_value("MATERIALPARAMS", kLayer, layer, label, kZeroOrMore, name));
   }
-  for (int k = 1; k <= kMaterialParams && !found.refused; ++k) {
-    if (std::isfinite(params[k])) continue;
+  for (const FixedParam& f : material_fixed_params(number)) {
+    if (found.refused || params[f.slot] == f.value) continue;
+    found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, f.label, f.rule, name);
+    found.refused->value = params[f.slot];
+  }
+  if (number == kNullMaterial && !found.refused && !std::isfinite(params[1])) {
     found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {},
-                                   "The parameters of the layer's material must be finite numbers", name);
-    found.refused->value = params[k];
+                                   "The unit weight of a null material must be a finite number", name);
+    found.refused->value = params[1];
+  }
+}
+
+// The ICP end-bearing loading of the Analysis Option dialog, whose radio pair writes 1 or 2: the
+// clay cone methods read it (1 undrained, anything else drained), the others never.
+void end_bearing_loading(Found& found, const ProjectModel& project, int layers) {
+  const MaterialSet& set = material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  for (int l = 1; l <= layers; ++l) {
+    const int m = layer_material(project, l);
+    if (m == 0) continue;
+    const std::int32_t number = set.MODELNUMBER[m];
+    if (number != kIcpClayModel && number != kUwaClayModel) continue;
+    found.code(project.ANALYSISOPTIONS.ENDBEARINGLOADING, 1, 2,
+               labelled_value("ENDBEARINGLOADING", {}, 0, "Advanced Parameters of ICP Method for Clay",
+                              "must be 1 (undrained loading) or 2 (drained loading)"));
+    return;
   }
 }
 
@@ -541,6 +579,11 @@ std::span<const ParamField> material_param_fields(std::int32_t model_number) {
   return {};
 }
 
+std::span<const FixedParam> material_fixed_params(std::int32_t model_number) {
+  if (model_number == kKulhawyPhoonModel) return kKulhawyFixed;
+  return {};
+}
+
 ParamVerdict judge(const ParamCheck& check, double value) {
   switch (check.rule) {
     case ParamRule::positive:
@@ -594,6 +637,7 @@ std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std
   if (section >= 1 && section <= kMaxSections) section_values(found, project.PILESECTIONTABLE, section);
   cpt_values(found, project.CPTSTORE);
   const int layers = std::clamp<int>(project.SOILLAYERTABLE.NUMLAYERS, 0, kMaxLayers);
+  end_bearing_loading(found, project, layers);
   for (int l = 1; l <= layers && !found.refused; ++l) layer_values(found, project, l);
 
   const SettlementPileLengths& lengths = project.SETTLEMENTPILELENGTHS;

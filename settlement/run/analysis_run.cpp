@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "capacity/resistance.h"
@@ -196,7 +197,8 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
   // Departure: what the section stored is checked before the run goes on to its closing steps,
   // and a value that is not a finite number stops the run, named; an input at the top of its
   // range can overflow on the way, and the run would otherwise report success over it.
-  if (auto unfinite = detail::unfinite_section_result(project, s, in.N, project.PILEHEADLOAD.LOADINCREMENTS))
+  if (auto unfinite =
+          detail::unfinite_section_result(project, *work.nodes, s, in.N, project.PILEHEADLOAD.LOADINCREMENTS))
     throw RunStopped{*unfinite};
   if (!run.all_steps_carried) all_steps_carried = false;
   work_done.integrations += run.solver_work.integrations;
@@ -229,8 +231,9 @@ struct ConvertedRecords {
 };
 
 // What a run writes outside its result tables, put back when it stops. Departure: a stopped run
-// leaves the project as it was before it (its date, the current pile and the values its units
-// passed through), only its results flagged as none, so the project is still the saved one.
+// leaves the project as it was before it (its date, the current pile, the selected CPT record's
+// qt and Ic and the values its units passed through), only its results flagged as none, so the
+// project is still the saved one.
 struct InputBeforeRun {
   explicit InputBeforeRun(const model::ProjectModel& project)
       : date(project.PROJECTTITLE.PROJECTDATE),
@@ -239,7 +242,8 @@ struct InputBeforeRun {
         lcpc(project.CURRENTLCPCCATEGORIES),
         analysis_max_length(project.ANALYSISOPTIONS.ANALYSISMAXLENGTH),
         fleming_ms(project.SETTLEMENTPILELENGTHS.OLDFLEMINGMS),
-        fleming_ke(project.SETTLEMENTPILELENGTHS.OLDFLEMINGKE) {}
+        fleming_ke(project.SETTLEMENTPILELENGTHS.OLDFLEMINGKE),
+        cpt_derived(keep_cpt_derived(project.CPTSTORE)) {}
 
   // Before an English project is converted to SI.
   void keep_converted_records(const model::ProjectModel& project) {
@@ -271,6 +275,22 @@ struct InputBeforeRun {
     project.CURRENTLCPCCATEGORIES = lcpc;
     project.SETTLEMENTPILELENGTHS.OLDFLEMINGMS = fleming_ms;
     project.SETTLEMENTPILELENGTHS.OLDFLEMINGKE = fleming_ke;
+    if (cpt_derived) {
+      project.CPTSTORE.CPTDERIVED1[cpt_derived->record] = cpt_derived->qt;
+      project.CPTSTORE.CPTDERIVED2[cpt_derived->record] = cpt_derived->ic;
+    }
+  }
+
+  // The selected CPT record's qt and Ic, which the run's interpretation writes back into the
+  // store in any project, before a later check may stop the run.
+  struct CptDerived {
+    std::int32_t record;
+    std::remove_cvref_t<decltype(model::CptStore::CPTDERIVED1[1])> qt, ic;
+  };
+  static std::unique_ptr<const CptDerived> keep_cpt_derived(const model::CptStore& store) {
+    const std::int32_t c = store.SELECTEDCPT;
+    if (c < 1 || c > model::kMaxCptRecords) return nullptr;
+    return std::unique_ptr<const CptDerived>(new CptDerived{c, store.CPTDERIVED1[c], store.CPTDERIVED2[c]});
   }
 
   model::Text<model::kTitleFieldLength> date;
@@ -279,6 +299,7 @@ struct InputBeforeRun {
   model::CurrentLcpcCategories lcpc;
   double analysis_max_length;
   double fleming_ms, fleming_ke;
+  std::unique_ptr<const CptDerived> cpt_derived;      // none without a selected record
   std::unique_ptr<const ConvertedRecords> converted;  // English projects only (about 5 MB)
   // What the conversion to SI of an English project found and wrote, for the way back.
   model::UnitConversionCopy to_si;

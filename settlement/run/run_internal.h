@@ -89,8 +89,11 @@ std::optional<settlement::SummaryMessage> unfinite_node_value(std::span<const Na
 // steps: the node tables of the capacity steps and the node depths, the Fleming curves, load
 // steps, load-transfer curves and distributions of the selected lengths, and the t-z and q-z
 // curves of the nodes.
-std::optional<settlement::SummaryMessage> unfinite_section_result(const model::ProjectModel& project, int s, int N,
-                                                                  int K);
+// A node value names the soil layer it comes from (node_data's) with its material and the input
+// of the layer behind it, where one of the layer's own grows it.
+std::optional<settlement::SummaryMessage> unfinite_section_result(const model::ProjectModel& project,
+                                                                  const capacity::SectionNodeData& node_data, int s,
+                                                                  int N, int K);
 
 // What a section's capacity step that did not compute says: section_refusal's words, or for a
 // value that finite input made infinite or not a number (capacity::StatusCode::unfinite_value)

@@ -297,8 +297,8 @@ TEST(AnalyzeCommand, AResultThatIsNotANumberIsNamedInTheDialogWithoutBeepOrLock)
   const CommandWatch watch;
   const settlement_run::RunReport report = app::run_analysis_command(*project, file, settings_for(nullptr));
   EXPECT_EQ(report.outcome, settlement_run::RunOutcome::stopped);
-  EXPECT_NE(std::string(report.message.text.view()).find("Pile Section 1: the effective stress at node 2 is infinite."),
-            std::string::npos) << report.message.text.view();
+  const std::string named = "Pile Section 1, soil layer 1 (API Clay): the effective stress at node 2 is infinite.";
+  EXPECT_NE(std::string(report.message.text.view()).find(named), std::string::npos) << report.message.text.view();
   expect_dialog_shows(report.message, "result that is not a number");
   EXPECT_FALSE(app::project_input_locked());
   EXPECT_EQ(platform::testing::beep_count(), 0);

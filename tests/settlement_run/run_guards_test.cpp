@@ -1,6 +1,7 @@
 // Input at the top of its range that the checks pass but whose results are not finite numbers:
-// the run stops with the quantity, the section and the place named, saves nothing, and leaves
-// the project as it was before the run.
+// the run stops with the quantity, the section and the place named (and the soil layer, its
+// material and what of it to reduce, where one of the layer's values grew it), saves nothing, and
+// leaves the project as it was before the run, byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis_run_driver.h"
 #include "model/project_model.h"
 #include "model/records_cpt.h"
 #include "run_test_support.h"
@@ -29,17 +31,34 @@ struct TopOfRange {
   int units;
   std::function<void(model::ProjectModel&)> change;
   std::vector<const char*> named;  // pieces of the warning's first line
+  bool bored = false;
+  std::string solution = {};  // the second line, where it is checked
 };
 
+// A user fs at the top of its range (and no fs-max below it) in the layer's material as model
+// `number`: each node's fs is finite, the shaft capacity summed from them is not.
+std::function<void(model::ProjectModel&)> user_fs(std::int32_t number, bool bored, int layer) {
+  return [=](model::ProjectModel& p) {
+    model::MaterialSet& set = p.MATERIALSET[bored ? model::kBoredSet : model::kDrivenSet];
+    set.MODELNUMBER[layer] = number;
+    set.MATERIALPARAMS[layer][3] = 1.79e308;
+    set.MATERIALPARAMS[layer][4] = 1000.0;
+    p.TZQZMODELTABLE.FSMAX[layer] = 1.79e308;
+  };
+}
+
 TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItWas) {
+  const std::string kWeight = "Reduce the Total Unit Weight of this material or of the layers above it.";
+  const std::string kUserFs = "Reduce the Ultimate Shaft Resistance, fs of this material, or the layer's fs-max.";
+  const std::string kRockFs = "Reduce the Ultimate Shaft Rsistance, fs of this material, or the layer's fs-max.";
   const std::vector<TopOfRange> cases{
       {"a unit weight at the top of its range", model::kUnitsSI,
        [](auto& p) { p.MATERIALSET[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][1] = 1.79e308; },
-       {"Pile Section 1: the effective stress at node 2 is infinite."}},
+       {"Pile Section 1, soil layer 1 (API Clay): the effective stress at node 2 is infinite."}, false, kWeight},
       // In English units the stress at the head is finite in kPa but not in lbf/ft2.
       {"the same in English units", model::kUnitsEnglish,
        [](auto& p) { p.MATERIALSET[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][1] = 1.79e308; },
-       {"Pile Section 1: the effective stress at node 1 is infinite."}},
+       {"Pile Section 1, soil layer 1 (API Clay): the effective stress at node 1 is infinite."}, false, kWeight},
       {"the second section's diameter at the top of its range", model::kUnitsSI,
        [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[2][2] = 1.79e308; }, {"Pile Section 2: the ", " at node "}},
       {"a maximum pile length of 1e300", model::kUnitsSI, [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 1e300; },
@@ -47,12 +66,30 @@ TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItW
       {"a head load at the top of its range", model::kUnitsSI,
        [](auto& p) { p.PILEHEADLOAD.SETTLEMENTLOAD = 1.79e308; },
        {"Pile Section 1: the head load of pile length 10 at load step 2 is infinite."}},
+      // An fs the material enters: the shaft capacity names the layer whose fs it sums.
+      {"user clay fs", model::kUnitsSI, user_fs(108, false, kClay),
+       {"Pile Section 1, soil layer 1 (API Clay): the shaft capacity at node 2 is infinite."}, false, kUserFs},
+      {"user sand fs", model::kUnitsSI, user_fs(128, false, kSand),
+       {"Pile Section 1, soil layer 2 (API Sand): the shaft capacity at node 10 is infinite."}, false, kUserFs},
+      {"general rock fs", model::kUnitsSI, user_fs(141, false, run_support::kRock),
+       {"Pile Section 1, soil layer 3 (General Rock): the shaft capacity at node 20 is infinite."}, false, kRockFs},
+      {"bored user clay fs", model::kUnitsSI, user_fs(203, true, kClay),
+       {"Pile Section 1, soil layer 1 (FHWA Clay): the shaft capacity at node 2 is infinite."}, true, kUserFs},
+      {"bored user sand fs", model::kUnitsSI, user_fs(226, true, kSand),
+       {"Pile Section 1, soil layer 2 (FHWA Sand): the shaft capacity at node 10 is infinite."}, true, kUserFs},
+      {"Pells rock fs", model::kUnitsSI, user_fs(244, true, run_support::kRock),
+       {"Pile Section 1, soil layer 3 (Rowe and Armitage Rock): the shaft capacity at node 20 is infinite."}, true,
+       kRockFs},
+      {"user rock fs", model::kUnitsSI, user_fs(247, true, run_support::kRock),
+       {"Pile Section 1, soil layer 3 (Rowe and Armitage Rock): the shaft capacity at node 20 is infinite."}, true,
+       kUserFs},
   };
   for (const TopOfRange& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     RunProjectSpec spec = two_section_spec();
     spec.units = c.units;
+    spec.bored = c.bored;
     auto project = run_support::make_run_project(spec);
     c.change(*project);
     project->PROJECTTITLE.PROJECTDATE = "01/01/2000";
@@ -69,6 +106,9 @@ TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItW
     const std::string first_line = text.substr(0, text.find('\n'));
     EXPECT_EQ(first_line.rfind("Warning:\t", 0), 0u) << text;
     for (const char* piece : c.named) EXPECT_NE(first_line.find(piece), std::string::npos) << piece << " in " << text;
+    if (!c.solution.empty()) {
+      EXPECT_EQ(text.substr(text.find('\n') + 1), "Solution:\t" + c.solution);
+    }
     EXPECT_EQ(report.message.colour, settlement::kSummaryRed);
     ASSERT_EQ(observer.messages.size(), 1u);
     EXPECT_EQ(observer.messages[0].text, report.message.text);
@@ -157,6 +197,7 @@ int cpt_point_at(const char* depth) { return static_cast<int>(2.0 * std::stod(de
 struct StrengthRun {
   settlement_run::RunReport report;
   std::string first_line;
+  std::string solution_line;
   double capacity = 0.0;  // shaft and base of the longest pile
 };
 
@@ -170,6 +211,7 @@ StrengthRun run_with(const ConeMethod& m, const std::function<void(model::Projec
   r.report = settlement_run::TESTFUNDARAREV3(*project, folder.file("cone.fdr"), settings_for(nullptr));
   const std::string text = without_cr(r.report.message.text.trimmed());
   r.first_line = text.substr(0, text.find('\n'));
+  r.solution_line = text.find('\n') == std::string::npos ? std::string() : text.substr(text.find('\n') + 1);
   const model::AxialCapacityResults& axial = project->AXIALCAPACITYRESULTS;
   r.capacity = axial.shaft_capacity[1][spec.N + 1] + axial.base_capacity_plugged[1][spec.N + 1];
   return r;
@@ -254,21 +296,97 @@ TEST(RunGuards, ACptReadingThatOverflowsStopsTheRunNamingTheLayerTheMaterialAndT
 }
 
 // A sleeve friction reading at the top of its range leaves qc as it is but overflows Ic, which the
-// LCPC and UWA CPT methods read: the run stops there; the methods that read qc alone run on.
+// LCPC and UWA CPT methods read: the run stops there; the methods that read qc alone run on. So
+// do a first depth far above the ground, whose stresses overflow, and an atmospheric pressure
+// whose reciprocal does: the advice names what to change.
 TEST(RunGuards, AnIcThatOverflowsStopsTheMethodsReadingIt) {
-  for (const ConeMethod& m : cone_methods()) {
-    SCOPED_TRACE(m.number);
-    const StrengthRun r = run_with(m, [&](auto& p) {
-      select_cpt(p);
-      p.CPTSTORE.CPTFS[1][cpt_point_at(m.depth)] = 1.79e308;
-    });
-    if (m.cpt_value == kIc) {
-      EXPECT_EQ(r.report.outcome, settlement_run::RunOutcome::stopped);
-      EXPECT_TRUE(r.first_line.ends_with(std::string("the soil behaviour type index Ic at a depth of ") + m.depth +
-                                         " is not a finite number."))
-          << r.first_line;
-    } else {
-      EXPECT_TRUE(r.report.saved()) << r.first_line;
+  struct Cause {
+    const char* what;
+    std::function<void(model::CptStore&, int point)> change;
+    const char* solution;
+    bool qc_methods_too = false;  // the methods reading qc alone run on it
+  };
+  const Cause causes[] = {
+      {"fs reading", [](auto& c, int point) { c.CPTFS[1][point] = 1.79e308; },
+       "Reduce the strength, its rate of change or the CPT's readings there.", true},
+      {"first depth", [](auto& c, int) { c.CPTDEPTH[1][1] = -1.79e308; },
+       "Correct the CPT record's depths or reduce its unit weights: the stresses they give are not finite."},
+      {"atmospheric pressure", [](auto& c, int) { c.CPTATMPRESSURE[1] = 4.9e-324; },
+       "Raise the CPT record's Atmosphere Pressure, Pa."},
+  };
+  for (const Cause& cause : causes) {
+    for (const ConeMethod& m : cone_methods()) {
+      if (m.cpt_value != kIc && !cause.qc_methods_too) continue;
+      SCOPED_TRACE(testing::Message() << cause.what << ", model " << m.number);
+      const StrengthRun r = run_with(m, [&](auto& p) {
+        select_cpt(p);
+        cause.change(p.CPTSTORE, cpt_point_at(m.depth));
+      });
+      if (m.cpt_value == kIc) {
+        EXPECT_EQ(r.report.outcome, settlement_run::RunOutcome::stopped);
+        EXPECT_TRUE(r.first_line.ends_with(std::string("the soil behaviour type index Ic at a depth of ") + m.depth +
+                                           " is not a finite number."))
+            << r.first_line;
+        EXPECT_EQ(r.solution_line, std::string("Solution:\t") + cause.solution);
+      } else {
+        EXPECT_TRUE(r.report.saved()) << r.first_line;
+      }
+    }
+  }
+}
+
+// A run stopped or refused on a CPT of every cone method gives the project back as it was
+// opened, byte for byte, in SI and in English units: the interpretation writes the selected
+// record's qt and Ic into the store before the checks that stop the run, and a Save after the
+// stop once wrote them into the file. (In English units an fs of 1.79e308 psi is refused before
+// the run converts it; a pressure of 4.9e-324 psf is 0 in kPa.)
+TEST(RunGuards, AStoppedRunOnACptGivesTheProjectBackByteForByte) {
+  struct Stop {
+    const char* what;
+    std::int32_t method;
+    std::function<void(model::CptStore&)> change;
+  };
+  const auto every_point = [](auto field, double value) {
+    return [=](model::CptStore& c) { (c.*field)[1].fill(value); };
+  };
+  const Stop stops[] = {
+      {"qc 1.79e308 under ICP sand", 124, every_point(&model::CptStore::CPTQC, 1.79e308)},
+      {"fs 1.79e308 under LCPC sand", 130, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"fs 1.79e308 under UWA CPT", 228, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"fs 1.79e308 under bored LCPC", 229, every_point(&model::CptStore::CPTFS, 1.79e308)},
+      {"atmospheric pressure 4.9e-324 under UWA CPT", 228, [](auto& c) { c.CPTATMPRESSURE[1] = 4.9e-324; }},
+      // A soil of 120 (pcf in English units) makes the stress at the depth in ft overflow too.
+      {"first depth -1.79e308 under UWA CPT", 228, [](auto& c) {
+         c.CPTDEPTH[1][1] = -1.79e308;
+         c.CPTSOILWEIGHT[1] = 120.0;
+       }},
+  };
+  const std::vector<ConeMethod> methods = cone_methods();
+  TempFolder folder;
+  for (const Stop& stop : stops) {
+    const auto method = std::ranges::find(methods, stop.method, &ConeMethod::number);
+    ASSERT_NE(method, methods.end());
+    for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << stop.what << (units == model::kUnitsSI ? ", SI" : ", English"));
+      RunProjectSpec spec = small_spec(method->bored);
+      spec.units = units;
+      auto written = run_support::make_run_project(spec);
+      use_method(*written, *method);
+      select_cpt(*written);
+      stop.change(written->CPTSTORE);
+      const std::string file = folder.file("cpt.fdr");
+      ASSERT_TRUE(run_support::write_project(*written, file));
+      const std::vector<char> bytes = file_bytes(file);
+
+      auto project = model::make_project_model();
+      const run_support::DriveResult run = run_support::open_and_run(*project, file, settings_for(nullptr));
+      ASSERT_TRUE(run.opened);
+      EXPECT_TRUE(run.report.outcome == settlement_run::RunOutcome::stopped ||
+                  run.report.outcome == settlement_run::RunOutcome::refused)
+          << without_cr(run.report.message.text.trimmed());
+      const std::string again = folder.file("again.fdr");
+      ASSERT_TRUE(run_support::write_project(*project, again));
+      EXPECT_TRUE(file_bytes(again) == bytes);
     }
   }
 }

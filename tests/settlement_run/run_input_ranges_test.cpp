@@ -270,6 +270,7 @@ struct FileValue {
   // The warning line of the refusal; empty: the run takes the file and its results are finite.
   std::string warning;
   settlement_run::RunOutcome refused_as = settlement_run::RunOutcome::refused;
+  bool bored = false;
 };
 
 // Files the program's writer wrote, each with one value no dialog gives, opened and run: every
@@ -300,6 +301,29 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
     };
   };
   const std::string cpt_a = "Warning:\tPile Section 1, CPT record 1 (CPT-A)";
+  // The bored rock as Kulhawy and Phoon's with the exponent `beta` in slot 4.
+  const auto kulhawy = [](double beta) {
+    return [=](model::ProjectModel& p) {
+      model::MaterialSet& set = p.MATERIALSET[model::kBoredSet];
+      set.MODELNUMBER[kRock] = 245;
+      set.MATERIALPARAMS[kRock][4] = beta;
+    };
+  };
+  const std::string beta = "Warning:\tPile Section 1, soil layer 3 (Rowe and Armitage Rock): Factor for Shaft Resistance, "
+                           "Beta must be 0.5, as the material dialog sets it";
+  const auto loading = [](std::int32_t code, std::int32_t clay) {
+    return [=](model::ProjectModel& p) {
+      if (clay == 104) icp_clay(p, 5.0, 25.0);
+      if (clay == 106) {
+        driven(p).MODELNUMBER[kClay] = 106;
+        driven(p).MATERIALPARAMS[kClay] = {17.0, 1500.0, 0.0, 0.0, 25.0, 0.0, 0.0, 100.0};
+      }
+      p.ANALYSISOPTIONS.ENDBEARINGLOADING = code;
+    };
+  };
+  const std::string icp_group =
+      "Warning:\tPile Section 1: Advanced Parameters of ICP Method for Clay must be 1 (undrained loading) or 2 "
+      "(drained loading)";
   const FileValue rows[] = {
       // The selected CPT record: its options as the CPT Option dialog takes them.
       {"CPT soil unit weight -5", cpt([](auto& c) { c.CPTSOILWEIGHT[1] = -5.0; }),
@@ -352,6 +376,36 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
          driven(p).MATERIALPARAMS[kClay] = {17.0, 0.0, 50.0, 100.0, -5.0, 0.0, 0.0, 0.0}; },
        "Warning:\tPile Section 1, soil layer 1 (API Clay): Ultimate fs - Rate of Change must be 0 or more (it is -5)."},
       {"rock slot 7 -5 (no field shows it)", param(kRock, 7, -5.0), ""},
+      // A slot the run does not read may hold anything; one it reads is refused by its label.
+      {"rock slot 7 NaN (no field shows it)", param(kRock, 7, nan), ""},
+      {"API clay slot 5 NaN (no field shows it)", param(kClay, 5, nan), ""},
+      {"ICP sand qc and its rate NaN with a CPT selected (the run reads the CPT)", [nan](auto& p) {
+         select_named_cpt(p);
+         driven(p).MATERIALPARAMS[kSand][2] = nan;
+         driven(p).MATERIALPARAMS[kSand][8] = nan; }, ""},
+      {"LCPC sand alpha, Kc and fs NaN with a CPT selected (the run reads the CPT)", [nan](auto& p) {
+         select_named_cpt(p);
+         driven(p).MODELNUMBER[kSand] = 130;
+         driven(p).MATERIALPARAMS[kSand] = {19.0, 8000.0, nan, nan, nan, 0.0, 0.0, 400.0}; }, ""},
+      {"API clay su rate NaN", param(kClay, 8, nan),
+       "Warning:\tPile Section 1, soil layer 1 (API Clay): Su - Rate of Change must be 0 or more (it is nan)."},
+      {"null material unit weight NaN", param(kClay, 1, nan, 100),
+       "Warning:\tPile Section 1, soil layer 1 (API Clay): The unit weight of a null material must be a finite number "
+       "(it is nan)."},
+      {"null material slot 2 NaN", param(kClay, 2, nan, 100), ""},
+      // The Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows.
+      {"Kulhawy and Phoon exponent 0", kulhawy(0.0), beta + " (it is 0).", settlement_run::RunOutcome::refused, true},
+      {"Kulhawy and Phoon exponent -5", kulhawy(-5.0), beta + " (it is -5).", settlement_run::RunOutcome::refused, true},
+      {"Kulhawy and Phoon exponent NaN", kulhawy(nan), beta + " (it is nan).", settlement_run::RunOutcome::refused,
+       true},
+      {"Kulhawy and Phoon exponent 0.5", kulhawy(0.5), "", settlement_run::RunOutcome::refused, true},
+      // The ICP end-bearing loading, read by the ICP and UWA clays alone.
+      {"end-bearing loading 0 under ICP clay", loading(0, 104), icp_group + " (it is 0)."},
+      {"end-bearing loading 1000 under ICP clay", loading(1000, 104), icp_group + " (it is 1000)."},
+      {"end-bearing loading -1 under UWA clay", loading(-1, 106), icp_group + " (it is -1)."},
+      {"end-bearing loading 3 under UWA clay", loading(3, 106), icp_group + " (it is 3)."},
+      {"end-bearing loading 2 under UWA clay", loading(2, 106), ""},
+      {"end-bearing loading 3 without a clay that reads it", loading(3, 101), ""},
       // The pile's modulus and the menu codes.
       {"E 1e-300", [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 1e-300; },
        "Warning:\tPile Section 1: Young's Modulus, E must be 0.1 or more (it is 1e-300)."},
@@ -388,7 +442,7 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
   TempFolder folder;
   for (const FileValue& row : rows) {
     SCOPED_TRACE(row.what);
-    const RunProjectSpec spec = small_spec();
+    const RunProjectSpec spec = small_spec(row.bored);
     auto written = run_support::make_run_project(spec);
     row.change(*written);
     const std::string file = folder.file("carried.fdr");
@@ -406,7 +460,10 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
     EXPECT_TRUE(run.report.outcome == settlement_run::RunOutcome::completed ||
                 run.report.outcome == settlement_run::RunOutcome::steps_not_carried)
         << text;
-    ASSERT_TRUE(run.report.saved()) << text;
+    if (!run.report.saved()) {
+      ADD_FAILURE() << "not saved: " << text;  // the rows after it are still run
+      continue;
+    }
     expect_finite_and_not_negative(*project, spec.N);
   }
 }

@@ -126,6 +126,21 @@ TEST(RockSocket, AForceAtTheTopOfItsRangeGivesNoLength) {
   }
 }
 
+// A diameter so small that the planar methods' walk over the depths cannot step from 0 (a
+// thousandth of the smallest double is 0) or from its first step (a thousandth of 4e-321 is the
+// smallest double, which a tenth more leaves as it is): the walk ends there, with no length.
+TEST(RockSocket, ADiameterTheWalkCannotGrowFromGivesNoLength) {
+  for (const double d : {std::numeric_limits<double>::denorm_min(), 4e-321}) {
+    for (const std::int32_t flag : {kSpecifiedDip, 2}) {
+      SCOPED_TRACE(testing::Message() << "D " << d << ", flag " << flag);
+      const PlanarSocket p = CALCULATESHORTPILEHONGKONGROCK3(d, 100, 200, 20, start_wedge(0.5), flag, 1000);
+      EXPECT_FALSE(p.solved);
+      EXPECT_TRUE(std::isnan(p.result.length));
+      EXPECT_TRUE(std::isnan(p.result.turn_depth));
+    }
+  }
+}
+
 TEST(RockSocket, AngleSearchTakesTheSmallestReactionAndTheSmallerAngleOnATie) {
   const WedgeInputs w = start_wedge(0.5);
   const WedgeReaction found = CALCULATEROCKSOCKETREACTION(1.5, 0, w, 2);

@@ -75,13 +75,21 @@ std::vector<double> reaction_breaks(double d, double h, double dip, const WedgeI
   return breaks;
 }
 
+// The step of the walk over the depths: from 0 to a thousandth of D, then up by a tenth.
+double walk_step(double d1, double d) { return d1 == 0.0 ? 0.001 * d : d1 * 1.1; }
+
 // The trial depths of the walk: 0, then from a thousandth of D up by a tenth a step while the
 // depth is a finite number below 10¹⁵⁰·D, and a depth just before and just after each break
 // of the reaction within that range, so that no window between two breaks is stepped over.
+// Empty when a step does not grow the depth (D so small that a thousandth of it, or a tenth
+// more of that, rounds to the same double): such a walk would never end.
 std::vector<double> walk_depths(double d, double h, double dip, const WedgeInputs& w, std::int32_t flag) {
   std::vector<double> depths;
   const double end = 1.0e150 * d;
-  for (double d1 = 0.0; std::isfinite(d1) && d1 < end; d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) depths.push_back(d1);
+  for (double d1 = 0.0; std::isfinite(d1) && d1 < end; d1 = walk_step(d1, d)) {
+    if (!depths.empty() && !(d1 > depths.back())) return {};
+    depths.push_back(d1);
+  }
   for (const double b : reaction_breaks(d, h, dip, w, flag)) {
     if (!(b > 0.0 && b < end)) continue;
     depths.push_back(b * (1.0 - 1.0e-9));
@@ -121,12 +129,15 @@ template <class Equation>
 double on_the_coarse_walk(double root, double d, const Equation& equation) {
   double lo = 0.0;
   double hi = 0.0;
-  for (double d1 = 0.0; std::isfinite(d1); d1 = d1 == 0.0 ? 0.001 * d : d1 * 1.1) {
+  for (double d1 = 0.0; std::isfinite(d1);) {
     if (d1 >= root) {
       hi = d1;
       break;
     }
     lo = d1;
+    const double next = walk_step(d1, d);
+    if (!(next > d1)) return root;  // a step that does not grow the depth
+    d1 = next;
   }
   if (!(hi > lo) || side_of(hi, equation(hi)) != Side::below || side_of(lo, equation(lo)) == Side::below) return root;
   hi = halve(lo, hi, [&](double x) { return side_of(x, equation(x)) != Side::below; }).second;

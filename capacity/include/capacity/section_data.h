@@ -113,6 +113,7 @@ struct SectionNodeData {
 
   NodeArray<double> z{};                   // m
   NodeArray<std::int32_t> MODELNUMBER{};
+  NodeArray<std::int32_t> layer{};         // the soil layer whose data the node takes
   NodeParams base_params{};                // P1..P8 for the base routine
   NodeParams shaft_params{};               // P1..P8 for the shaft routine
   NodeArray<double> EFFSTRESS{};           // kPa

@@ -128,6 +128,22 @@ inline constexpr ParamField kUnitWeightField{1, "Total Unit Weight ", WithCpt::s
 // numbers without a layout).
 [[nodiscard]] std::span<const ParamField> material_param_fields(std::int32_t model_number);
 
+// A slot no field of a model's layout shows that the material dialog sets to a fixed value when
+// it reads the material back, and that the run reads: the run holds it to that value, named as
+// the method's calculation text names it.
+struct FixedParam {
+  int slot = 0;
+  double value = 0.0;
+  std::string_view label;
+  std::string_view rule;  // what follows the label
+};
+
+// The exponent of the strength in the Kulhawy and Phoon rock's shaft resistance (245), slot 4.
+inline constexpr double kKulhawyPhoonExponent = 0.5;
+
+// The fixed slots of a model the run reads; empty for most.
+[[nodiscard]] std::span<const FixedParam> material_fixed_params(std::int32_t model_number);
+
 enum class ParamRule : std::uint8_t {
   positive,      // refused below 1e-8
   not_negative,  // refused below 0
@@ -182,8 +198,10 @@ struct RefusedValue {
 // The values of the project that a run of section s reads and that the dialogs enter: the
 // options, the pile type, the section's modulus, pipe end, LCPC category and group and
 // end-bearing zone, the selected CPT record (its options, the distance of its testing top and
-// its points), the layers' levels, materials (every field the material's layout shows), curve
-// models and limits, and Fleming's parameters of the selected lengths. With `ranges` each value
+// its points), the ICP end-bearing loading where a layer's material reads it (104, 106), the
+// layers' levels, materials (every field the material's layout shows but those the selected CPT
+// replaces, and the fixed slots the run reads), curve models and limits, and Fleming's
+// parameters of the selected lengths. With `ranges` each value
 // is held to what its dialog takes (the project in the units it is entered in); without, only to
 // being a number that is not infinite (a project converted to SI for the run); the menu codes
 // and the order of the CPT's depths either way. Nothing when all are taken. Layers, materials
