@@ -48,10 +48,8 @@ settlement_run::RunReport run_earlier_analysis_command(model::ProjectModel& proj
 // The commands of the result views a capacity-only run disables, in its order: Analysis
 // Results, T-Z Curve Plot, Q-W Curve, Axial Load Settlement Curve - T-Z and Q-Z Method, More
 // Pile Settlement Analysis Results.
-// The Q-W curve command is in no resource file, so its number has no name.
-inline constexpr int kQwCurveTool = 40114;
 inline constexpr int kCapacityRunDisabled[] = {res::application::analysis_results_button, res::results_window::tz_curves_button,
-                                               kQwCurveTool, res::results_window::tzqz_settlement_button,
+                                               res::application::qw_curve_button, res::results_window::tzqz_settlement_button,
                                                res::results_window::more_results_button};
 
 // The capacity-only run of the earlier path (RUNFUNDARACAPACITY) with its window side: before
@@ -65,6 +63,7 @@ settlement_run::CapacityRunReport run_capacity_command(model::ProjectModel& proj
 // toolbar, and the main window's Analysis Results menu command.
 inline constexpr int kAnalysisResultsTool = res::application::analysis_results_button;
 inline constexpr int kTzCurveTool = res::results_window::tz_curves_button;
+inline constexpr int kQwCurveTool = res::application::qw_curve_button;
 inline constexpr int kAnalysisResultsMenu = res::application::analysis_results;
 
 // The Run button's single-pile road (RUNFUNDARA) with its window side: the five result commands

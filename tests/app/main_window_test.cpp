@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "windows/menus.h"
 #include "windows/window_ops.h"
 #include "windows/startup.h"
+#include "windows/toolbars.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -124,6 +126,50 @@ TEST_F(MainWindow, MenusToolbarsAndPanesAsBuilt) {
   EXPECT_EQ(status_pane(2, 2), "Fundara Input Model");
   // The panes: 1 and 2 side by side, 3 above 4 in the left one.
   for (const int pane : {1, 2, 3, 4}) EXPECT_EQ(windows::WindowExists(pane), 1) << pane;
+}
+
+// Each of the program's eight toolbars built on the main window, its buttons in order (0 a
+// separator), each with its tooltip but the commands the program gives no name.
+TEST_F(MainWindow, EveryToolbarBuildsWithItsButtonsAndTheirTooltips) {
+  struct Bar {
+    int number;
+    std::vector<int> ids;
+  };
+  const Bar bars[] = {
+      {30101, {40122, 40115, 0, 40117, 40110, 40123, 0, 40142, 40113, 0, 40130, 40111, 40135, 0,
+               40124, 40120, 0, 40134, 40139, 0, 40168, 0, 40112, 40108, 0, 40107}},
+      {30102, {40101, 40104, 0, 40116, 40118, 0, 40103}},
+      {30103, {40116, 40118}},
+      {30104, {40103, 40102, 40114, 40105, 40109}},
+      {30105, {40137, 40138, 0, 40143, 40121, 40151, 0, 40145, 40106, 40136, 40167}},
+      {30106, {40140, 40128, 0, 40127, 40129, 0, 40102, 40131, 40105, 40172, 40109, 0, 40132}},
+      {30107, {40101, 40104}},
+      {30108, {40137, 40138, 40119, 40143, 40121, 40151, 40144, 40145}},
+  };
+  const std::vector<int> unnamed{40106, 40119, 40121, 40136, 40137, 40138, 40143, 40144, 40145, 40151, 40167};
+  std::vector<int> without_tooltip;
+  const platform::Handle frame = windows::window_slot(0).frame;
+  for (const Bar& bar : bars) {
+    SCOPED_TRACE(bar.number);
+    ASSERT_EQ(windows::WMenuToolbar(bar.number, 0, windows::kToolbarBottom), 0);
+    std::vector<int> shown;
+    for (const auto& b : platform::testing::toolbar_buttons(frame, 3)) {
+      shown.push_back(b.separator ? 0 : b.command);
+      if (b.separator) continue;
+      EXPECT_EQ(b.image_width, 16) << b.command;
+      EXPECT_TRUE(std::any_of(b.argb.begin(), b.argb.end(), [](unsigned p) { return (p >> 24) != 0; })) << b.command;
+      const std::string tooltip = platform::testing::toolbar_tooltip(frame, 3, b.command);
+      if (tooltip.empty()) without_tooltip.push_back(b.command);
+      if (b.command == 40114) {
+        EXPECT_EQ(tooltip, "Q-W Curve");
+      }
+    }
+    EXPECT_EQ(shown, bar.ids);
+  }
+  std::sort(without_tooltip.begin(), without_tooltip.end());
+  without_tooltip.erase(std::unique(without_tooltip.begin(), without_tooltip.end()), without_tooltip.end());
+  EXPECT_EQ(without_tooltip, unnamed);
+  ASSERT_EQ(windows::WMenuToolbar(0, 0, windows::kToolbarBottom), 0);
 }
 
 TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {

@@ -15,6 +15,7 @@
 #include "hardcopy/device_setup.h"
 #include "hardcopy/image_print.h"
 #include "hardcopy_fixture.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing_dialogs.h"
 #include "stepped_input.h"
 #include "windows/event_queue.h"
@@ -193,6 +194,45 @@ TEST_F(DeviceSetup, PostScriptOkStoresMarginsInPointsAndThePlotArea) {
   EXPECT_EQ(opt()[33], 6);
   EXPECT_EQ(hs().page_width, 420);
   EXPECT_EQ(hs().page_height, 595);
+}
+
+// Scale ticked on Letter with margins of 72 points (1 inch) shows 82 %; margins made again from
+// it would be 71 points. A focus move through the percentage leaves the margins, a new value
+// typed (then Tab or OK) or stepped puts them about the same centre.
+TEST_F(DeviceSetup, OnlyANewPercentageMovesThePostScriptMargins) {
+  constexpr int kTab = 9;
+  struct Case {
+    const char* sequence;
+    std::vector<FieldInput> input;
+    int left, top;  // right and bottom alike
+  };
+  const Case cases[] = {
+      {"Tab through", {press_key(1005, kTab)}, 72, 72},
+      {"50 then Tab", then(retype(1005, "50"), {press_key(1005, kTab)}), 163, 198},
+      {"50 then OK", retype(1005, "50"), 163, 198},
+      {"the down arrow", {platform::testing::spin_arrow(1005, -1)}, 74, 75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    hardcopy::IGrHardcopyDevice(1, 2);
+    opt()[22] = 0;
+    opt()[5] = 0;
+    hardcopy::PaperSizeSelect(1, 9);
+    for (int n : {34, 35, 36, 37}) opt()[n] = 72;
+    std::vector<FieldInput> in = then({click(1801)}, c.input);
+    in.push_back(click(1));
+    windows::ModalAnswer() = 2;
+    // The dialog comes up active, as a desktop shows it: a field taking the focus is reported.
+    postscript(in, [] {
+      platform::activate_dialog(dialogs::dialog_window_by_id(kPs));
+      for (int i = 0; i < 5; ++i) platform::pump(false);
+    });
+    ASSERT_EQ(windows::ModalAnswer(), 1);
+    EXPECT_EQ(opt()[34], c.left);
+    EXPECT_EQ(opt()[36], c.left);
+    EXPECT_EQ(opt()[35], c.top);
+    EXPECT_EQ(opt()[37], c.top);
+  }
 }
 
 // The destination: a name holding " @ " is the print command, any other the file with "lp @"

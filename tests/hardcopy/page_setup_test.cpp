@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
@@ -20,6 +21,7 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/page_setup_fields.h"
 #include "platform/dialog_pictures.h"
+#include "platform/dialog_widgets.h"
 #include "hardcopy_fixture.h"
 #include "platform/testing_dialogs.h"
 #include "stepped_input.h"
@@ -277,6 +279,40 @@ TEST_F(PageSetup, ScaleThroughTheDialog) {
   EXPECT_EQ(r.bottom, 2750);
   EXPECT_EQ(r.left, 2263);  // 4.25 - 1.986
   EXPECT_EQ(r.right, 2263);
+}
+
+// Scale ticked on Letter with margins of 1 inch shows 82 %, which rounds the sheet's 9 of 11
+// inches; margins made again from 82 % would be 0.99 inch. What the percentage field does to the
+// margins OK returns: a focus move through it leaves them, a new value typed (then Tab or OK) or
+// stepped puts them about the same centre.
+TEST_F(PageSetup, OnlyANewPercentageMovesTheMargins) {
+  constexpr int kTab = 9;
+  struct Case {
+    const char* sequence;
+    std::vector<FieldInput> input;
+    int left, top;  // right and bottom alike
+  };
+  const Case cases[] = {
+      {"Tab through", {press_key(1005, kTab)}, 1000, 1000},
+      {"50 then Tab", then(retype(1005, "50"), {press_key(1005, kTab)}), 2263, 2750},
+      {"50 then OK", retype(1005, "50"), 2263, 2750},
+      {"the down arrow", {platform::testing::spin_arrow(1005, -1)}, 1032, 1044},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    std::vector<FieldInput> in = then({click(1801)}, c.input);
+    in.push_back(click(1));
+    // The dialog comes up active, as a desktop shows it: a field taking the focus is reported.
+    const Result r = run(0, 0, 1000, in, [] {
+      platform::activate_dialog(dialogs::dialog_window_by_id(kDialog));
+      for (int i = 0; i < 5; ++i) platform::pump(false);
+    });
+    ASSERT_EQ(r.answer, 1);
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.right, c.left);
+    EXPECT_EQ(r.top, c.top);
+    EXPECT_EQ(r.bottom, c.top);
+  }
 }
 
 TEST_F(PageSetup, TurningAndCentringTheMargins) {

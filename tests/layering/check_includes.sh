@@ -13,8 +13,10 @@
 #     forms), std::sto*, std::to_string and std::to_wstring, the streams (their headers, iostream,
 #     sstream, fstream, iomanip, ostream, istream, iosfwd, streambuf and locale, and the names
 #     std::...stream, std::cout ..., std::locale), and a std::format (format_to, print) whose
-#     format string, the first literal of the call, asks for the locale ({:L}). Comments and
-#     literals are left out, and a call may span lines;
+#     format string, the first literal of the call, asks for the locale ({:L}); std::sto* and
+#     std::to_string are refused bare too where a using-declaration (using std::stof;) or using
+#     namespace std brought them in. Comments and literals are left out, and a call may span
+#     lines;
 #  3. statuses by name: in no C++ file outside tests/ is ErrorReport( given a bare number that
 #     has a name in toolkit/services/include/services/statuses.h (a number without a name may
 #     stay bare); a call may span lines, comments are left out;
@@ -94,8 +96,9 @@
 #          application's headers whose number the resource files name (a name-shaped word right
 #          after the number, no word of the format the resource parser knows): constexpr or
 #          const, int, a fixed-width int or auto, given by = or in braces (constexpr int
-#          kGrid = 1038; kGrid{1038}), an enumerator given its number (enum { kGrid = 1038 }) or
-#          a #define of a bare number; unless the comment lines right above the constant, or
+#          kGrid = 1038; kGrid{1038}), an enumerator given its number (enum { kGrid = 1038 }, a
+#          scoped one too, passed through a cast: static_cast<int>(Ids::grid), int(Ids::grid),
+#          (int)Ids::grid, std::to_underlying(Ids::grid)) or a #define of a bare number; unless the comment lines right above the constant, or
 #          above the constants it stands among (or above its enum), give the reason with the
 #          words "no resource" (a number that names another dialog's control there, say). An
 #          enumerator numbered by its place (no = N) and a constant or #define computed from

@@ -214,6 +214,19 @@ void x(Shown& view, Shown* other) {
   view.show_in(res::input_layers::soil_layers_dialog);
 }
 EOF
+# Rule 2: a conversion a using-declaration brought in, called without its std::.
+put model/planted_using.cpp <<'EOF'
+#include <string>
+using std::stof;
+float f(const std::string& s) { return stof(s); }
+EOF
+# Rule 9: a scoped enumerator repeating an id, given through a cast.
+put reports/planted_scoped.cpp <<'EOF'
+enum class PlantedIds : int { grid = 1038 };
+void y() {
+  grid::WGridRows(static_cast<int>(PlantedIds::grid), 3);
+}
+EOF
 found=$(bash "$check" "$tree")
 for i in "${!names[@]}"; do
   if ! grep -qE "${expected[$i]}" <<< "$found"; then
@@ -247,7 +260,9 @@ for expected in "^results/planted_fields\.cpp:3: rule 9 \(resource ids\): WDialo
                 "^reports/planted_forms\.cpp:9: rule 9 \(resource ids\): WGridRows given the constant kEnumGrid, 1038" \
                 "^reports/planted_forms\.cpp:10: rule 9 \(resource ids\): WGridRows given the constant PLANTED_GRID, 1038" \
                 "^reports/planted_forms\.cpp:11: rule 9 \(resource ids\): show_in given a bare number" \
-                "^reports/planted_forms\.cpp:12: rule 9 \(resource ids\): show_in given a bare number"; do
+                "^reports/planted_forms\.cpp:12: rule 9 \(resource ids\): show_in given a bare number" \
+                "^model/planted_using\.cpp:3: rule 2 \(locale-free numbers\): .*stof\(s\)" \
+                "^reports/planted_scoped\.cpp:3: rule 9 \(resource ids\): WGridRows given the constant grid, 1038"; do
   grep -qE "$expected" <<< "$found" || { echo "expected a line matching: $expected"; status=1; }
 done
 # A name, a number compared with, an index, a comment, a text and grid 0 are no bare ids.

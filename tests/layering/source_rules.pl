@@ -99,10 +99,22 @@ my $libs = join "|", @libs;
                                               std::cout std::cerr std::clog std::cin std::wc std::locale
                                               std::use_facet std::num_ std::format std::vformat std::print
                                               format_to))
-                || $t =~ /ato(?:f|i|l|ll)\s*\(|#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale|ostream|istream|iosfwd|streambuf)>/;
+                || $t =~ /ato(?:f|i|l|ll)\s*\(|\busing\s+namespace\s+std\s*;|#\s*include\s*<(?:iostream|sstream|iomanip|fstream|locale|ostream|istream|iosfwd|streambuf)>/;
+    # The std:: conversions a using-declaration (or using namespace std) brought in, called
+    # without their std::.
+    my @bare;
+    if ($t =~ /\busing\b/) {
+      my $b = blanked_of($f);
+      my @names = $b =~ /\busing\s+std::(sto(?:d|f|ld|i|l|ll|ul|ull)|to_w?string)\s*;/g;
+      push @names, "sto(?:d|f|ld|i|l|ll|ul|ull)", "to_w?string" if $b =~ /\busing\s+namespace\s+std\s*;/;
+      if (@names) {
+        my $names = join "|", @names;
+        @bare = match_lines($f, qr/(?<![\w:.>])(?:$names)\s*\(/, 1);
+      }
+    }
     my %seen;
     print "2\t$_->[0]: $say: $_->[1]; $advice\n"
-      for grep { !$seen{$_->[0]}++ } match_lines($f, qr/$calls|$streams/, 1), match_lines($f, $format);
+      for grep { !$seen{$_->[0]}++ } match_lines($f, qr/$calls|$streams/, 1), @bare, match_lines($f, $format);
   }
 }
 
@@ -481,6 +493,10 @@ for my $f (@files) {
   # constant of no number a resource names, or one that gives its reason.
   my $repeated_id = sub {
     my ($f, $arg) = @_;
+    # A scoped enumerator comes through a cast: static_cast<int>(Ids::grid), int(Ids::grid),
+    # (int)Ids::grid, std::to_underlying(Ids::grid).
+    1 while $arg =~ s/^\s*(?:static_cast\s*<[^<>()]*>|(?:std::)?to_underlying|$int_type)\s*\(([^()]*)\)\s*$/$1/
+         || $arg =~ s/^\s*\(\s*$int_type\s*\)\s*//;
     return "" unless $arg =~ /^\s*(?:\w+::)*(\w+)\s*$/;
     my $name = $1;
     my %values = exists $own_constant{$f}{$name} ? ($own_constant{$f}{$name}[0] => $own_constant{$f}{$name}[1])

@@ -225,6 +225,9 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
       if (event.value1 == 2) break;
       sync(r);
       if (event.value1 == 1) {
+        // A percentage typed and confirmed by OK, with no focus move out of its field to
+        // report it, still sets the margins.
+        MarginsFromScale(r.paper_w, r.paper_h, r.minimums, r.unit_code(), r.scale);
         PrinterPaperSet(paper_of(r, size_selected(r)), bin_of(r, source_selected(r)));
         int w = 0, h = 0;
         selected_dimensions(r, w, h);
@@ -292,7 +295,8 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
       }
     } else if (kind == windows::kind::field_changed) {
       // A change event names the field left and the field entered: what changed is found
-      // from the fields' states.
+      // from the fields' states. The percentage sets the margins only when it differs from
+      // the one last shown or applied: a focus move through it changes nothing.
       const bool percent_touched = event.value1 == kPercent || event.value2 == kPercent;
       sync(r);
       if (percent_touched) MarginsFromScale(r.paper_w, r.paper_h, r.minimums, r.unit_code(), r.scale);

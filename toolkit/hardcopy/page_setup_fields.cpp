@@ -232,10 +232,11 @@ void PageScaleState(double width, double height, const double minimums[4], PageS
 }
 
 void MarginsFromScale(double width, double height, const double minimums[4], int unit_code,
-                      const PageScale& scale) {
+                      PageScale& scale) {
   int percent = 0;
   dialogs::WDialogGetInteger(kPercent, percent);
-  if (scale.mode < 0 || percent < 1) return;
+  if (scale.mode < 0 || percent < 1 || scale.percent == percent) return;
+  scale.percent = percent;
   double w = 0.0, h = 0.0, mins[4], m[4];
   turned_sheet(width, height, minimums, w, h, mins);
   margins_from_scale(scale, percent, w, h, mins, m);

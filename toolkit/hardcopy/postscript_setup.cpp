@@ -284,6 +284,9 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
       if (event.value1 == 2) break;
       sync(r);
       if (event.value1 == 1) {
+        // A percentage typed and confirmed by OK, with no focus move out of its field to
+        // report it, still sets the margins.
+        MarginsFromScale(r.sheet_w, r.sheet_h, kNoMinimums, units, r.scale);
         if (confirm(r, block, destination)) break;
         continue;
       }
@@ -302,6 +305,8 @@ void dialog_run(PostScriptPageBlock& block, int owner, int units, int optionsSta
         preview(r);
       }
     } else if (kind == windows::kind::field_changed) {
+      // The percentage sets the margins only when it differs from the one last shown or
+      // applied: a focus move through it changes nothing.
       const bool percent_touched = event.value1 == kPercent || event.value2 == kPercent;
       sync(r);
       if (percent_touched) MarginsFromScale(r.sheet_w, r.sheet_h, kNoMinimums, units, r.scale);

@@ -74,8 +74,8 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
 
 // The scale state of the Page Setup dialog's sheet (display units): the printable area's
 // centre, its aspect and half extent along the limiting side; mode -1 not scaling, 0 the
-// width limits, 1 the height. percent is empty when the area has no extent or its centre
-// lies on a minimum margin.
+// width limits, 1 the height. percent: the percentage the dialog last showed or made the
+// margins from; empty when the area has no extent or its centre lies on a minimum margin.
 struct PageScale {
   double ratio = 0.0, centre_x = 0.0, centre_y = 0.0, half = 0.0;
   int mode = -1;

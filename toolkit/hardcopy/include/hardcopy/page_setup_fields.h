@@ -45,9 +45,11 @@ void MarginsCentre(double margins[4]);
 void PageScaleState(double width, double height, const double minimums[4], PageScale& scale);
 // The margins of the percentage field's value about the scale state's centre, each at least
 // its minimum, into the margin fields in the format of unit_code (HardcopyUnits: 0 points,
-// 1 inches, 2 centimetres, 3 millimetres). Nothing while not scaling or below 1 %.
+// 1 inches, 2 centimetres, 3 millimetres); the value becomes the state's percent. Nothing while
+// not scaling, below 1 %, or at the percent the state holds: the shown percentage is rounded,
+// and margins made from it again would move though nobody changed it.
 void MarginsFromScale(double width, double height, const double minimums[4], int unit_code,
-                      const PageScale& scale);
+                      PageScale& scale);
 
 // The preview: the sheet in the orientation, squared in the field, with the margin fields'
 // printable area dotted inside it, drawn into memory bitmap bitmap and then shown in field
