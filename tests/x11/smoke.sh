@@ -136,6 +136,9 @@
 #     rock-socket tool's inputs typed and run: method 4 at H 3000 kN
 #     (rock-socket-large-force.png) and with no length satisfying the equilibrium
 #     (rock-socket-no-solution.png).
+# 15e. The rock-socket tool on method 4 through a change of Define > Analysis Inputs' standard
+#     list: the picture keeps method 4's input figure, pixel for pixel
+#     (rock-socket-standard.png).
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
@@ -1168,6 +1171,60 @@ type_at "$inputs" "$input_factor_x" "$input_factor_y" "1.0"
 xdotool key Escape
 socket_run_shot rock-socket-no-solution.png
 echo "rock-socket tool: method 4 at H 3000 kN and without a solution run; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 15e. the rock-socket tool through a change of the design standard ------------------------
+# The tool on its start method, 4, in the screen's top left corner; Define > Analysis Inputs, the
+# dialog moved below the tool; its standard list (a click, Up, Return) from "Limit State Design -
+# AASHTO" to "Working Load Approach": the dialog is relabelled and the tool's picture still
+# shows method 4's input figure (the planar discontinuity figure, which shows no standard),
+# pixel for pixel as before the change; the tool and the dialog below it are written to
+# docs/screenshots/rock-socket-standard.png.
+"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+keyboard_to_main_window
+xdotool key alt+f
+sleep 0.3
+xdotool key Right Right Right Right
+sleep 0.5
+xdotool key Down Return
+socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+socket_inputs
+xdotool windowmove --sync "$socket_tool" 0 0
+geometry "$socket_tool"
+tool_w=$WIDTH tool_h=$HEIGHT
+xdotool windowmove --sync "$inputs" 0 $((tool_h + 10))
+geometry "$inputs"
+inputs_w=$WIDTH inputs_h=$HEIGHT inputs_y=$Y
+sleep 0.8
+import -window root "$work/standard-before.png"
+# The standard list's centre in dialog 276's pixels.
+xdotool mousemove --sync 682 $((inputs_y + 34))
+xdotool click 1
+sleep 0.5
+xdotool key Up Return
+xdotool mousemove --sync 5 5
+sleep 1
+import -window root "$work/standard-after.png"
+# The number of pixels that differ between the two screenshots in a rectangle.
+changed_pixels() {
+  local w=$1 h=$2 x=$3 y=$4 shot
+  for shot in before after; do
+    convert "$work/standard-$shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/standard-$shot-part.png"
+  done
+  compare -metric AE "$work/standard-before-part.png" "$work/standard-after-part.png" null: 2>&1 || true
+}
+[[ $(changed_pixels "$inputs_w" "$inputs_h" 0 "$inputs_y") != 0 ]] ||
+  fail "the standard list's change left the inputs dialog as it was"
+[[ $(changed_pixels "$tool_w" "$tool_h" 0 0) == 0 ]] ||
+  fail "the standard list's change redrew the rock-socket tool's figure as another method's"
+both_w=$((tool_w > inputs_w ? tool_w : inputs_w))
+convert "$work/standard-after.png" -crop "${both_w}x$((inputs_y + inputs_h))+0+0" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/rock-socket-standard.png"
+echo "rock-socket tool: method 4's figure kept through a change of the standard list; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
