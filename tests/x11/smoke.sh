@@ -996,23 +996,30 @@ results_drawn() {
   geometry "$2"
   (($(drawn_in_band "$shot" $((X + WIDTH / 2 + 10)) $((Y + HEIGHT * 55 / 100)) $((WIDTH / 2 - 20)) $((HEIGHT * 15 / 100))) > 0))
 }
+# The program on a project, and an item of its Tool menu (the fifth) by keys: the menu's keys
+# given, the tool's window found by its title. Sets app_pid, win and tool_window.
+tool_window_on_project() {
+  local project=$1 item_keys=$2 title=$3
+  "$app" "$project" >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  pids+=("$app_pid")
+  win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+  keyboard_to_main_window
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key Right Right Right Right
+  sleep 0.5
+  xdotool key $item_keys
+  tool_window=$(find_window "$app_pid" "$work/app.err" "$title")
+}
 # ---- 15b. the short-pile tool from the Tool menu ----------------------------------------------
 # Tool > Short Pile Lateral Capacity (the Tool menu is the fifth) opens the window "Short Pile
 # Lateral Capacity Tool"; a click on its "Analyze" menu, Down and Return run the tool on its start
 # inputs, and the window shows the cohesionless result figure (docs/screenshots/short-pile-tool.png).
 tool_project=$work/project/tool.fdr
 if [[ -n $example ]]; then cp "$example" "$tool_project"; else cp "$work/project/seed_v261_input" "$tool_project"; fi
-"$app" "$tool_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Return
-tool=$(find_window "$app_pid" "$work/app.err" '^Short Pile Lateral Capacity Tool$')
+tool_window_on_project "$tool_project" Return '^Short Pile Lateral Capacity Tool$'
+tool=$tool_window
 xdotool windowactivate --sync "$tool" 2>/dev/null || true
 sleep 0.5
 geometry "$tool"
@@ -1036,17 +1043,8 @@ wait "$app_pid" 2>/dev/null || true
 # (docs/screenshots/rock-socket-tool.png).
 socket_project=$work/project/socket.fdr
 if [[ -n $example ]]; then cp "$example" "$socket_project"; else cp "$work/project/seed_v261_input" "$socket_project"; fi
-"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Down Return
-socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
 xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
 sleep 0.5
 geometry "$socket_tool"
@@ -1119,17 +1117,8 @@ wait "$app_pid" 2>/dev/null || true
 # socket of 21.521 m (docs/screenshots/rock-socket-large-force.png); with a discontinuity's
 # friction angle of 60 degrees and the factor 1.0 no length satisfies the equilibrium
 # (docs/screenshots/rock-socket-no-solution.png).
-"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Down Return
-socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
 socket_menu() {
   local title_x=$1 downs=$2
   xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
@@ -1181,17 +1170,8 @@ wait "$app_pid" 2>/dev/null || true
 # shows method 4's input figure (the planar discontinuity figure, which shows no standard),
 # pixel for pixel as before the change; the tool and the dialog below it are written to
 # docs/screenshots/rock-socket-standard.png.
-"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Down Return
-socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
 socket_inputs
 xdotool windowmove --sync "$socket_tool" 0 0
 geometry "$socket_tool"
