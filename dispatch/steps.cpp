@@ -55,8 +55,17 @@ void open_on_desktop(std::string_view name, DesktopItem item) {
   const std::string_view trimmed = services::trimmed(name);
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(std::string(trimmed)), error);
+  const std::string shown = error ? std::string(trimmed) : full.lexically_normal().string();
+  if (item == DesktopItem::saved_file) {
+    // Departure: the file is there and whole; only the desktop lacks a program for it, and the
+    // box says so instead of the failure the other items report.
+    windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1,
+                         "The file was saved:\r\n" + shown + "\r\nNo program is set up to open it.",
+                         model::kProductName);
+    return;
+  }
   std::string text = item == DesktopItem::folder ? "Could not open folder:\r\n" : "Could not open file:\r\n";
-  text += error ? std::string(trimmed) : full.lexically_normal().string();
+  text += shown;
   windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, text, model::kProductName);
 }
 

@@ -351,6 +351,10 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
         w->setLineWrapMode((s & style::edit_auto_hscroll) != 0 && (s & style::hscroll) != 0
                                ? QPlainTextEdit::NoWrap
                                : QPlainTextEdit::WidgetWidth);
+        // Tab and Shift+Tab move the focus on, as from every other field: a multi-line edit
+        // takes Enter for a new line (`edit_want_return`), never Tab, which would otherwise stop the
+        // focus walk there and type tab characters into the text.
+        w->setTabChangesFocus(true);
         QObject::connect(w, &QPlainTextEdit::textChanged, w,
                          [w] { post(w, DialogMessageKind::text_edited); });
         return w;

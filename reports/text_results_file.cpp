@@ -135,7 +135,7 @@ TextFileOutcome SAVEFUNDARARESULTSINTOTEXTFILE(const model::ProjectModel& projec
   if (print_mode == 1)
     print_text_file(outcome.file_name);
   else
-    dispatch::steps::open_on_desktop(outcome.file_name, dispatch::steps::DesktopItem::file);
+    dispatch::steps::open_on_desktop(outcome.file_name, dispatch::steps::DesktopItem::saved_file);
   return outcome;
 }
 

@@ -435,7 +435,7 @@ void export_table(int dialog, int grid) {
                          "Could not save file:\r\n" + export_name, model::kProductName);
     return;
   }
-  dispatch::steps::open_on_desktop(export_name, dispatch::steps::DesktopItem::file);
+  dispatch::steps::open_on_desktop(export_name, dispatch::steps::DesktopItem::saved_file);
 }
 
 void print_table(int dialog, int grid, std::string_view title) {

@@ -11,7 +11,6 @@
 #include "dialogs/text_fields.h"
 #include "dispatch/steps.h"
 #include "resources/names/tools.h"
-#include "tools/rock_socket_figures.h"
 #include "tools/rock_socket_tool.h"
 
 namespace tools {
@@ -196,7 +195,10 @@ void rock_socket_standard_changed() {
   in.design_standard = standard;
   StandardLabels labels;
   if (put_standard_labels(in.design_standard, labels)) dialogs::WDialogPutDouble(res::tools::rock_socket_factor, labels.factor, "(F9.2)");
-  DRAWROCKSOCKET(in);
+  // Departure: the picture shows the chosen method's input figure with the new standard, as
+  // the method dialog draws it. The lateral bearing figure alone, drawn for every method, put
+  // the bearing failure's title and an empty input block over the planar methods' figures.
+  LOADSOCKETLAT();
 }
 
 }  // namespace tools

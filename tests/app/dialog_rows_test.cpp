@@ -450,8 +450,8 @@ TEST_F(TableExport, AFailedExportShowsTheSaveBoxAndOpensNothing) {
   EXPECT_EQ(line, "older");
 }
 
-// An export no program opens says so with the file's full name; an opener still running when
-// the wait ends has opened it, and no box comes.
+// An export no program opens says it was saved, with the file's full name, and that no program
+// opens it; an opener still running when the wait ends has opened it, and no box comes.
 TEST_F(TableExport, AnExportNoProgramOpensSaysSo) {
   pt::stop_recording_desktop_opens();
   struct Case {
@@ -470,7 +470,9 @@ TEST_F(TableExport, AnExportNoProgramOpensSaysSo) {
     EXPECT_TRUE(std::filesystem::exists(name));
     if (c.box) {
       ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
-      EXPECT_EQ(pt::message_boxes_seen().back().text, "Could not open file:\n" + name);
+      EXPECT_EQ(pt::message_boxes_seen().back().text,
+                "The file was saved:\n" + name + "\nNo program is set up to open it.");
+      EXPECT_EQ(pt::message_boxes_seen().back().icon, 4);
     } else {
       EXPECT_TRUE(opener.running());
       EXPECT_EQ(pt::message_boxes_seen().size(), boxes);

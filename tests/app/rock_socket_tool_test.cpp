@@ -345,6 +345,56 @@ TEST_F(RockSocketTool, InputDialogAsAUserWorksIt) {
   windows::EventEnable(windows::kind::field_changed, 0);
 }
 
+// A change of the standard list redraws the input figure of the method chosen, each method's
+// own title and its inputs from the record, the standard among them where the figure shows it.
+TEST_F(RockSocketTool, AStandardChangeKeepsTheMethodsFigure) {
+  windows::EventEnable(windows::kind::field_changed, 1);
+  main_window_test::click_menu(40065);
+  ASSERT_GT(tools::rock_socket_window(), 0);
+  constexpr std::string_view kBearing = "Lateral Capacity Calculation for Rock Sockets";
+  constexpr std::string_view kPlanar = "Lateral Capacity Calculation for Short Piles";
+  constexpr std::string_view kWorking = "Design Standard: Working Load Approach";
+  struct Case {
+    int method, button;
+    std::string_view other_title;
+    std::vector<std::string_view> lines;
+  };
+  for (const Case& c : {
+           Case{1, 1198, kPlanar, {kBearing, "Lateral Capacity Calculation Method: Rock Socket Top above Point of Zero Shear",
+                                   "Pile Diameter, D (m) = 0.750", kWorking}},
+           Case{2, 1367, kPlanar, {kBearing, "Lateral Capacity Calculation Method: Rock Socket Top below Point of Zero Shear",
+                                   "Pile Diameter, D (m) = 0.750", kWorking}},
+           Case{3, 1346, kBearing, {kPlanar, "Lateral Capacity Method: Rock Socket against Planar Discontinuity-controlled Failure",
+                                    " = 0.75 m", kWorking}},
+           Case{4, 1368, kBearing, {kPlanar, " = 0.75 m"}},
+       }) {
+    SCOPED_TRACE(c.method);
+    tools::rock_socket_input().diameter = 0.75;
+    tools::rock_socket_input().design_standard = 2;
+    tool_menu(40126);
+    ASSERT_TRUE(shown(278));
+    pt::inject(278, pt::click(c.button));
+    main_window_test::settle();
+    press(278, 1711);
+    ASSERT_EQ(tools::rock_socket_input().method, c.method);
+    tool_menu(40146);
+    ASSERT_TRUE(shown(kInputs));
+    const std::vector<std::string> drawn = texts_while([] {
+      pt::inject(kInputs, pt::press_key(1718, kUpArrow));
+      main_window_test::dispatch_until_event(windows::kind::field_changed, 1718);
+      main_window_test::settle();
+    });
+    EXPECT_EQ(tools::rock_socket_input().design_standard, 1);
+    EXPECT_EQ(tools::rock_socket_input().method, c.method);
+    for (const std::string_view line : c.lines) EXPECT_TRUE(has(drawn, line)) << line;
+    EXPECT_FALSE(has(drawn, c.other_title));
+    pt::inject(kInputs, pt::press_key(0, 27));
+    main_window_test::dispatch_until_event(windows::kind::push_button, 2);
+    EXPECT_FALSE(shown(kInputs));
+  }
+  windows::EventEnable(windows::kind::field_changed, 0);
+}
+
 // The focus passing the standard list, by Tab, Shift+Tab or a click that chooses nothing, leaves
 // the factor typed and the record's standard; OK stores the factor for the run.
 TEST_F(RockSocketTool, AFocusMoveThroughTheStandardListKeepsTheTypedFactor) {

@@ -342,6 +342,30 @@ TEST_F(OptionDialogs, ProjectPropertiesCutTypedTextsToTheRecord) {
   EXPECT_EQ(text_of(101, 1156), description.substr(0, 1280));
 }
 
+// Tab and Shift+Tab leave the multi-line description as they leave every other field: each
+// moves the focus on, no tab character joins the text, and OK stores the text typed.
+TEST_F(OptionDialogs, TabAndShiftTabLeaveTheDescriptionAsTyped) {
+  constexpr int kTabKey = 9;
+  const pt::KeyStroke tab{kTabKey, {}};
+  const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
+  const std::string typed = "Quay wall on rock";
+  views_test::open_by_command(kProjectPropertiesCommand);
+  ASSERT_TRUE(shown(101));
+  const platform::Handle description = dialogs::dialog_field(dialogs::dialog_window_by_id(101), 1156);
+  replace(101, 1156, typed);
+  for (const auto& [what, key, next] : {std::tuple{"Tab", tab, 1348}, std::tuple{"Shift+Tab", back_tab, 1073}}) {
+    SCOPED_TRACE(what);
+    pt::inject(101, pt::press_key(1156, key));
+    dispatch_pending();
+    EXPECT_NE(platform::focused_window(), description);
+    EXPECT_EQ(platform::focused_window(), dialogs::dialog_field(dialogs::dialog_window_by_id(101), next));
+    EXPECT_EQ(text_of(101, 1156), typed);
+  }
+  click(101, 1347);
+  EXPECT_FALSE(shown(101));
+  EXPECT_EQ(project().PROJECTTITLE.DESCRIPTION.trimmed(), typed);
+}
+
 // Texts the user leaves alone are stored back byte for byte by OK, Apply and the close box,
 // the read-only date among them; an untitled project shows an empty file name.
 TEST_F(OptionDialogs, ProjectPropertiesKeepUneditedTextsByteForByte) {

@@ -103,8 +103,8 @@ TEST_F(TextResultsFile, MenuAndToolbarWriteTheFileBesideTheProjectAndOpenIt) {
   }
 }
 
-// A written file that no program opens (the desktop's opener ends with 3) is said in a box
-// with its full name; the file stays written.
+// A written file that no program opens (the desktop's opener ends with 3) is said in a box as
+// saved, with its full name; the file stays written.
 TEST_F(TextResultsFile, AFileNoProgramOpensIsSaidInABox) {
   run_project();
   open_window();
@@ -118,7 +118,7 @@ TEST_F(TextResultsFile, AFileNoProgramOpensIsSaidInABox) {
   EXPECT_EQ(file_contents(at("pile.txt")), text_of(path_));
   const std::vector<MessageBoxSeen> boxes = boxes_since(before);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Could not open file:\n" + at("pile.txt"));
+  EXPECT_EQ(boxes[0].text, "The file was saved:\n" + at("pile.txt") + "\nNo program is set up to open it.");
   EXPECT_EQ(boxes[0].title, "Fundara");
   results::CLOSEOUTPUTWINDOW();
 }

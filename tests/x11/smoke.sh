@@ -139,6 +139,9 @@
 #     rock-socket tool's inputs typed and run: method 4 at H 3000 kN
 #     (rock-socket-large-force.png) and with no length satisfying the equilibrium
 #     (rock-socket-no-solution.png).
+# 15e. The rock-socket tool on method 4 through a change of Define > Analysis Inputs' standard
+#     list: the picture keeps method 4's input figure, pixel for pixel
+#     (rock-socket-standard.png).
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
 #     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
@@ -996,23 +999,30 @@ results_drawn() {
   geometry "$2"
   (($(drawn_in_band "$shot" $((X + WIDTH / 2 + 10)) $((Y + HEIGHT * 55 / 100)) $((WIDTH / 2 - 20)) $((HEIGHT * 15 / 100))) > 0))
 }
+# The program on a project, and an item of its Tool menu (the fifth) by keys: the menu's keys
+# given, the tool's window found by its title. Sets app_pid, win and tool_window.
+tool_window_on_project() {
+  local project=$1 item_keys=$2 title=$3
+  "$app" "$project" >"$work/app.out" 2>"$work/app.err" &
+  app_pid=$!
+  pids+=("$app_pid")
+  win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
+  keyboard_to_main_window
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key Right Right Right Right
+  sleep 0.5
+  xdotool key $item_keys
+  tool_window=$(find_window "$app_pid" "$work/app.err" "$title")
+}
 # ---- 15b. the short-pile tool from the Tool menu ----------------------------------------------
 # Tool > Short Pile Lateral Capacity (the Tool menu is the fifth) opens the window "Short Pile
 # Lateral Capacity Tool"; a click on its "Analyze" menu, Down and Return run the tool on its start
 # inputs, and the window shows the cohesionless result figure (docs/screenshots/short-pile-tool.png).
 tool_project=$work/project/tool.fdr
 if [[ -n $example ]]; then cp "$example" "$tool_project"; else cp "$work/project/seed_v261_input" "$tool_project"; fi
-"$app" "$tool_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Return
-tool=$(find_window "$app_pid" "$work/app.err" '^Short Pile Lateral Capacity Tool$')
+tool_window_on_project "$tool_project" Return '^Short Pile Lateral Capacity Tool$'
+tool=$tool_window
 xdotool windowactivate --sync "$tool" 2>/dev/null || true
 sleep 0.5
 geometry "$tool"
@@ -1036,17 +1046,8 @@ wait "$app_pid" 2>/dev/null || true
 # (docs/screenshots/rock-socket-tool.png).
 socket_project=$work/project/socket.fdr
 if [[ -n $example ]]; then cp "$example" "$socket_project"; else cp "$work/project/seed_v261_input" "$socket_project"; fi
-"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Down Return
-socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
 xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
 sleep 0.5
 geometry "$socket_tool"
@@ -1119,17 +1120,8 @@ wait "$app_pid" 2>/dev/null || true
 # socket of 21.521 m (docs/screenshots/rock-socket-large-force.png); with a discontinuity's
 # friction angle of 60 degrees and the factor 1.0 no length satisfies the equilibrium
 # (docs/screenshots/rock-socket-no-solution.png).
-"$app" "$socket_project" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-pids+=("$app_pid")
-win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right Right Right Right
-sleep 0.5
-xdotool key Down Return
-socket_tool=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Check Tool$')
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
 socket_menu() {
   local title_x=$1 downs=$2
   xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
@@ -1171,6 +1163,51 @@ type_at "$inputs" "$input_factor_x" "$input_factor_y" "1.0"
 xdotool key Escape
 socket_run_shot rock-socket-no-solution.png
 echo "rock-socket tool: method 4 at H 3000 kN and without a solution run; screenshots written"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- 15e. the rock-socket tool through a change of the design standard ------------------------
+# The tool on its start method, 4, in the screen's top left corner; Define > Analysis Inputs, the
+# dialog moved below the tool; its standard list (a click, Up, Return) from "Limit State Design -
+# AASHTO" to "Working Load Approach": the dialog is relabelled and the tool's picture still
+# shows method 4's input figure (the planar discontinuity figure, which shows no standard),
+# pixel for pixel as before the change; the tool and the dialog below it are written to
+# docs/screenshots/rock-socket-standard.png.
+tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
+socket_tool=$tool_window
+socket_inputs
+xdotool windowmove --sync "$socket_tool" 0 0
+geometry "$socket_tool"
+tool_w=$WIDTH tool_h=$HEIGHT
+xdotool windowmove --sync "$inputs" 0 $((tool_h + 10))
+geometry "$inputs"
+inputs_w=$WIDTH inputs_h=$HEIGHT inputs_y=$Y
+sleep 0.8
+import -window root "$work/standard-before.png"
+# The standard list's centre in dialog 276's pixels.
+xdotool mousemove --sync 682 $((inputs_y + 34))
+xdotool click 1
+sleep 0.5
+xdotool key Up Return
+xdotool mousemove --sync 5 5
+sleep 1
+import -window root "$work/standard-after.png"
+# The number of pixels that differ between the two screenshots in a rectangle.
+changed_pixels() {
+  local w=$1 h=$2 x=$3 y=$4 shot
+  for shot in before after; do
+    convert "$work/standard-$shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/standard-$shot-part.png"
+  done
+  compare -metric AE "$work/standard-before-part.png" "$work/standard-after-part.png" null: 2>&1 || true
+}
+[[ $(changed_pixels "$inputs_w" "$inputs_h" 0 "$inputs_y") != 0 ]] ||
+  fail "the standard list's change left the inputs dialog as it was"
+[[ $(changed_pixels "$tool_w" "$tool_h" 0 0) == 0 ]] ||
+  fail "the standard list's change redrew the rock-socket tool's figure as another method's"
+both_w=$((tool_w > inputs_w ? tool_w : inputs_w))
+convert "$work/standard-after.png" -crop "${both_w}x$((inputs_y + inputs_h))+0+0" +repage \
+  -define png:exclude-chunks=date,time "$root/docs/screenshots/rock-socket-standard.png"
+echo "rock-socket tool: method 4's figure kept through a change of the standard list; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

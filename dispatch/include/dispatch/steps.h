@@ -37,8 +37,10 @@ class ShownEntry {
 
 // A file or a folder handed to the program the desktop opens it with. When none opens it, a
 // box says so with its full name: the program runs in silent error mode, which would report
-// nothing, and the user would wait for a window that never comes.
-enum class DesktopItem { file, folder };
+// nothing, and the user would wait for a window that never comes. A file the program has just
+// written (`saved_file`) is said to be saved there, with no program set up to open it: "Could
+// not open" after an export reads as the export's failure.
+enum class DesktopItem { file, saved_file, folder };
 void open_on_desktop(std::string_view name, DesktopItem item);
 
 }  // namespace dispatch::steps

@@ -28,7 +28,7 @@ void LOADROCKSOCKETLAT();
 void LOADROCKSOCKETLATINPUTS();
 void SAVEROCKSOCKETLATINPUTS();
 // A change of dialog 276's standard list: the record's standard at once, the standard's labels
-// and factor in the dialog, the lateral bearing input figure.
+// and factor in the dialog, the input figure of the record's method.
 void rock_socket_standard_changed();
 // Shows dialog 278 with the record's method; reads it back and draws the method's input figure.
 void LOADROCKSOCKETLATMETHOD();
