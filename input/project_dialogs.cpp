@@ -39,8 +39,8 @@ void show_semi_modeless() {
 // ---- Project Properties ----
 
 constexpr int kTitleIcon = 2010;
-// The most a text field of the dialog accepts: the description's 5000 characters.
-constexpr std::size_t kLongestFieldText = 5000;
+// The most a text field of the dialog accepts: the description's length in the project.
+constexpr std::size_t kLongestFieldText = model::kDescriptionLength;
 constexpr std::size_t kDirectoryLength = 256;
 
 enum TitleText : std::size_t { kTitleText, kJobText, kDateText, kEngineerText, kDescriptionText, kClientText, kTitleTexts };

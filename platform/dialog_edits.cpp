@@ -43,10 +43,44 @@ QLineEdit* line_edit_of(QWidget* w) {
   return dynamic_cast<QLineEdit*>(w);
 }
 
+namespace {
+
+// What an edit of a multi-line edit brought beyond its limit is dropped from the end of what it
+// inserted, in the same undo step: typing stops at the limit and a paste is cut to fit, as in a
+// one-line edit (an input method's and a drop's text alike).
+void hold_to_limit(QPlainTextEdit* edit, const WindowBase* b, int position, int added) {
+  const int limit = b->wd.text_limit;
+  if (limit <= 0 || added <= 0) return;
+  QTextDocument* document = edit->document();
+  const int length = document->characterCount() - 1;
+  const int excess = length - limit;
+  if (excess <= 0) return;
+  // A change of the whole text counts the closing paragraph mark, which no cursor reaches.
+  const int end = std::min(position + added, length);
+  const int cut = std::min(excess, end - position);
+  if (cut <= 0) return;
+  QTextCursor cursor(document);
+  cursor.joinPreviousEditBlock();
+  cursor.setPosition(end - cut);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  cursor.endEditBlock();
+}
+
+}  // namespace
+
 void set_text_limit(Handle h, int limit) {
   WindowBase* b = base_of(h);
   if (b == nullptr) return;
   if (QLineEdit* e = line_edit_of(b->widget())) e->setMaxLength(limit <= 0 ? 32767 : limit);
+  auto* te = dynamic_cast<QPlainTextEdit*>(b->widget());
+  if (te == nullptr) return;
+  b->wd.text_limit = std::max(0, limit);
+  if (b->wd.text_limit_held) return;
+  b->wd.text_limit_held = true;
+  QObject::connect(te->document(), &QTextDocument::contentsChange, te, [te, b](int position, int, int added) {
+    guarded([&] { hold_to_limit(te, b, position, added); });
+  });
 }
 
 void select_text(Handle h, int start, int end) {

@@ -76,6 +76,10 @@ struct WindowData {
   // List boxes and multi-line edits: tab stops in pixels, and the distance of the stops beyond.
   std::vector<int> tab_stops;
   int tab_every = 0;
+  // Multi-line edits: the most characters they take (0: no limit), and whether edits are held
+  // to it yet.
+  int text_limit = 0;
+  bool text_limit_held = false;
 };
 
 class WindowBase;

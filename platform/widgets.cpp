@@ -237,7 +237,9 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
 }
 
 // A press on the caption line or border of a frame inside another window is the frame's own,
-// never a click in the window that holds it.
+// never a click in the window that holds it. A top-level frame's caption and border are the
+// window manager's (on X11 it reports no press on them to the program): such a frame hears of
+// no press there.
 void FrameWidget::mousePressEvent(QMouseEvent* e) {
   e->accept();
   if (isWindow()) return;

@@ -224,8 +224,10 @@ LoadTransferPlot load_transfer_plot(const model::ProjectModel& project, const Ax
   LoadTransferPlot p;
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   p.level_title = si ? "Depth below the pile head (m)" : "Depth below the pile head (ft)";
+  // Departure: the English forces are held in kip, so the title names kip, not tons.
   p.force_title = si ? "Axial Force along the Pile Shaft (kN)" : "Axial Force along the Pile Shaft (kip)";
   p.depth_heading = p.level_title;
+  // Departure: the column holds kip in English units, not lbs.
   p.load_heading = si ? "Axial Load (kN)" : "Axial Load (kip)";
 
   const int n = std::clamp(project.PILEHEADLOAD.LOADINCREMENTS, 0, model::kMaxNodes - 1);

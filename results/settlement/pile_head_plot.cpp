@@ -68,7 +68,8 @@ PileHeadPlot pile_head_plot(const model::ProjectModel& project, std::span<const 
     p.title = "Axial Tension vs Uplift for Pile Head";
     p.x_title = plot.si ? "Uplift (mm)" : "Uplift (in)";
   }
-  p.y_title = plot.si ? "Axial Force at Pile Head (kN)" : "Axial Force at Pile Head (tons)";
+  // Departure: English loads are held in kip, so the axis names kip where tons was written.
+  p.y_title = plot.si ? "Axial Force at Pile Head (kN)" : "Axial Force at Pile Head (kip)";
   hand_plot_ranges(p, kPileHeadLook);
 
   const auto& summary = project.RESULTSDISPLAYSTATE.PILEHEADSUMMARY;
@@ -76,7 +77,8 @@ PileHeadPlot pile_head_plot(const model::ProjectModel& project, std::span<const 
   const float base = services::saturated_float(summary[2]);
   const float weight = services::saturated_float(summary[3]);
   const float capacity = plot.compression ? shaft + base : shaft + weight;
-  const std::string_view force = plot.si ? "(kN)" : "(tons)";
+  // Departure: the summary's English forces are kip, as the project holds them, not tons.
+  const std::string_view force = plot.si ? "(kN)" : "(kip)";
   plot.summary = "Ultimate Shaft Resistance " + std::string(force) + "             = " + field10(shaft) + "\r";
   plot.summary += plot.compression
                       ? "Ultimate End Bearing Resistance " + std::string(force) + "  = " + field10(base)
@@ -91,7 +93,8 @@ PileHeadPlot pile_head_plot(const model::ProjectModel& project, std::span<const 
     plot.settlement_label = plot.si ? hand_number(plot.settlement, "(F5.1)") : hand_number(stored, "(F6.2)");
   else
     plot.settlement_label = hand_number(plot.si ? plot.settlement : stored, "(ES11.3)");
-  plot.subtitle = "(Load = " + plot.load_label + (plot.si ? " kN" : " tons") + "\r and Settlement = " +
+  // Departure: the applied load is in kip in an English project, and says so.
+  plot.subtitle = "(Load = " + plot.load_label + (plot.si ? " kN" : " kip") + "\r and Settlement = " +
                   plot.settlement_label + (plot.si ? " mm)" : " inch)");
   return plot;
 }

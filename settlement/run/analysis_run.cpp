@@ -231,12 +231,13 @@ struct ConvertedRecords {
 };
 
 // What a run writes outside its result tables, put back when it stops. Departure: a stopped run
-// leaves the project as it was before it (its date, the current pile, the selected CPT record's
-// qt and Ic and the values its units passed through), only its results flagged as none, so the
-// project is still the saved one.
+// leaves the project as it was before it (its date and time, the current pile, the selected CPT
+// record's qt and Ic and the values its units passed through), only its results flagged as none,
+// so the project is still the saved one.
 struct InputBeforeRun {
   explicit InputBeforeRun(const model::ProjectModel& project)
       : date(project.PROJECTTITLE.PROJECTDATE),
+        time(project.PROJECTTITLE.ANALYSISTIME),
         text_units(project.UNITCONSTANTS.TEXTUNITSYSTEM),
         pile(project.PILEINFO),
         lcpc(project.CURRENTLCPCCATEGORIES),
@@ -269,6 +270,7 @@ struct InputBeforeRun {
       project.SELECTEDCPTDATA = c.selected_cpt;
     }
     project.PROJECTTITLE.PROJECTDATE = date;
+    project.PROJECTTITLE.ANALYSISTIME = time;
     project.UNITCONSTANTS.TEXTUNITSYSTEM = text_units;
     project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = analysis_max_length;
     project.PILEINFO = pile;
@@ -294,6 +296,7 @@ struct InputBeforeRun {
   }
 
   model::Text<model::kTitleFieldLength> date;
+  model::Text<model::kTitleFieldLength> time;
   std::int32_t text_units;
   model::PileInfo pile;
   model::CurrentLcpcCategories lcpc;
@@ -305,6 +308,8 @@ struct InputBeforeRun {
   model::UnitConversionCopy to_si;
 };
 
+// The date of the run (day/month/year) and, beside it, its time of day (hh:mm:ss), which the
+// project file does not keep.
 void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
   RunDate today;
   if (settings.today) {
@@ -313,6 +318,13 @@ void write_run_date(model::ProjectModel& project, const RunSettings& settings) {
     services::IOsDateNow(today.year, today.month, today.day);
   }
   services::IDateAsString(project.PROJECTTITLE.PROJECTDATE.ref(), today.year, today.month, today.day);
+  RunTime now;
+  if (settings.time_of_day) {
+    now = settings.time_of_day();
+  } else {
+    services::IOsTimeNow(now.hour, now.minute, now.second);
+  }
+  services::ITimeAsString(project.PROJECTTITLE.ANALYSISTIME.ref(), now.hour, now.minute, now.second);
 }
 
 // The save's pauses go to the caller's keep-responsive routine.

@@ -58,6 +58,19 @@ TEST(AnalyzeDialog, TheProgressDialogAndIconAreLoadedWithTheToolkit) {
   ASSERT_EQ(platform::control_class(ok), platform::ControlClass::button);
   EXPECT_EQ(platform::window_style(ok) & platform::style::button_kind_mask, platform::style::default_push_button);
   EXPECT_EQ(platform::text(ok), "OK");
+
+  // The edit field 1224 is there, wholly outside the client area.
+  const platform::Handle offscreen = dialogs::dialog_field(dialog, 1224);
+  ASSERT_EQ(platform::control_class(offscreen), platform::ControlClass::edit);
+  const platform::Rect client = platform::control_client_rect(dialog);
+  const platform::Rect field = platform::window_rect(offscreen);
+  ASSERT_GT(client.width, 0);
+  ASSERT_GT(field.width, 0);
+  EXPECT_TRUE(field.x >= client.x + client.width || field.x + field.width <= client.x ||
+              field.y >= client.y + client.height || field.y + field.height <= client.y)
+      << "field at " << field.x << "," << field.y << " size " << field.width << "x" << field.height
+      << "; client " << client.width << "x" << client.height;
+  EXPECT_EQ(platform::window_style(offscreen) & platform::style::tab_stop, 0u);
   dialogs::WDialogUnload();
 }
 

@@ -208,6 +208,35 @@ TEST_F(Text, RatioWidthsAndTheirErrors) {
   EXPECT_FLOAT_EQ(widths.highWidths[40], 9.0f);
 }
 
+// In stroke mode the ratio follows the installed font: its line flag first, then the first ten
+// characters of its name (blank-padded), else 1.95.
+TEST_F(Text, TheStrokeRatioFollowsTheLineFlagAndTheFontsName) {
+  struct Case {
+    const char* name;
+    int single_line;
+    float ratio;
+  };
+  const Case cases[] = {
+      {"fixed.chr", 0, 1.6f},     {"symbol.chr", 0, 1.8f},   {"dingo.chr", 0, 1.8f},
+      {"dingo.chr2", 0, 1.95f},   {"symbols.chr", 0, 1.95f}, {"fixedbld.chr", 0, 1.95f},
+      {"standard.chr", 0, 1.95f}, {"fixed.chr", 1, 1.8f},    {"roman.chr", 1, 1.8f},
+  };
+  auto& t = ts();
+  t.proportionRule = 1;
+  t.ratioPercent = 0;
+  t.strokeText = 1;
+  graphics::StrokeFont& f = graphics::stroke_font();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.single_line == 1 ? " (single line)" : ""));
+    f.name.assign(c.name);
+    f.singleLine = c.single_line;
+    t.characterRatio = 0.0f;
+    graphics::CharacterRatioUpdate();
+    EXPECT_FLOAT_EQ(t.characterRatio, c.ratio);
+  }
+  graphics::StrokeFontStandard();
+}
+
 TEST_F(Text, TheMarkerFontSwitchSavesOnlyWhatItReplaces) {
   graphics::WGrTextFont(1);
   graphics::SymbolFontSwitch(1);

@@ -15,6 +15,7 @@
 #include "graphics/transforms.h"
 #include "services/fixed_text.h"
 #include "hardcopy/grid_print_options.h"
+#include "windows/grid_editor.h"
 
 namespace {
 
@@ -177,6 +178,30 @@ TEST_F(Hardcopy, PrinterModelsAndTheirNames) {
   EXPECT_EQ(name.trimmed(), "Recorder");
   hardcopy::HardcopyDeviceName(10, name);
   EXPECT_EQ(name.trimmed(), "Second");
+  hardcopy::grid_print_options_reset();
+}
+
+// The grid's print sets are filled from the default printer on first use and kept; each start
+// of the window layer (GridClassRegister) lets the next use fill them from the default printer
+// of then.
+TEST_F(Hardcopy, GridPrintSetsRefillFromTheDefaultPrinterAfterTheWindowLayerStarts) {
+  services::FixedText<64> name = services::FixedText<64>::blank();
+  hardcopy::GridPrintDeviceName(9, name.ref());
+  EXPECT_EQ(name.trimmed(), "Recorder");
+  platform::PrinterInfo office = test_printers::test_printer("Office");
+  office.paper = 9;  // A4
+  platform::testing::set_printers({office, test_printers::test_printer("Recorder")});
+  hardcopy::GridPrintDeviceName(10, name.ref());
+  EXPECT_EQ(name.trimmed(), "Recorder");
+  windows::GridClassRegister();
+  for (const int code : {9, 10}) {
+    hardcopy::GridPrintDeviceName(code, name.ref());
+    EXPECT_EQ(name.trimmed(), "Office") << code;
+  }
+  // Its A4 page, less an inch each side: 451 points across (Letter's would be 468).
+  int width = 0;
+  hardcopy::GridPrintOptionGet(hardcopy::grid_print::printable_width, width, 0);
+  EXPECT_EQ(width, 451);
   hardcopy::grid_print_options_reset();
 }
 

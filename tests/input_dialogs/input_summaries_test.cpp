@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/fields.h"
 #include "model/section_properties.h"
 #include "services/number_text.h"
 
@@ -330,6 +331,14 @@ TEST_F(PileSummaries, OlderVariantOnItsLoadedDialog) {
   input::LOADPILEINPUTSUMMARY(project());
   EXPECT_EQ(dialogs::dialog_window_by_id(input::kOlderPileSummaryDialog), platform::Handle::none);
   dialogs::WDialogLoad(input::kOlderPileSummaryDialog);
+  // The load cases of its list come with the dialog, in order, none chosen.
+  const platform::Handle list =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(input::kOlderPileSummaryDialog), 1507);
+  ASSERT_EQ(platform::control_class(list), platform::ControlClass::list_box);
+  std::vector<std::string> cases;
+  for (int i = 0; i < platform::item_count(list); ++i) cases.push_back(platform::item_text(list, i));
+  EXPECT_EQ(cases, (std::vector<std::string>{"Load Case 1", "Load Case 2", "Load Case 3", "Combined Cases"}));
+  EXPECT_EQ(platform::current_item(list), -1);
   for (const int units : {1, 2}) {
     project().ANALYSISOPTIONS.UNITFLAG = units;
     input::LOADPILEINPUTSUMMARY(views_test::state().project);

@@ -318,28 +318,54 @@ TEST_F(OptionDialogs, TheOlderOptionDialogStoresTheAnalysisOptions) {
 
 // ---- Project Properties ----
 
-// Typed texts are cut to the record's 64 or 1280 characters; reopening shows what was kept.
-TEST_F(OptionDialogs, ProjectPropertiesCutTypedTextsToTheRecord) {
-  const std::string title = std::string(62, 'a') + "\xe9\xb0\xe9" + std::string(35, 'b');
+// Each text field takes no more than the project keeps, 64 characters or the description's
+// 1280, typed or pasted (the read-only date when put); OK stores what the fields show, and
+// reopening shows it again.
+TEST_F(OptionDialogs, ProjectPropertiesFieldsTakeNoMoreThanTheProjectKeeps) {
+  struct Field {
+    int id;
+    std::size_t kept;
+    bool paste;
+    std::string text;
+  };
   std::string description;
   for (int line = 0; line < 130; ++line) description += "Line " + std::string(1, static_cast<char>('A' + line % 26)) + "...;";
-  ASSERT_GT(description.size(), 1280u);
+  std::string pasted_lines;
+  for (int line = 0; pasted_lines.size() < 1400; ++line) pasted_lines += "Row " + std::to_string(line) + "\n";
+  const std::vector<Field> fields = {
+      {1153, 64, true, std::string(62, 'a') + "\xe9\xb0\xe9" + std::string(35, 'b')},  // beyond ASCII: pasted
+      {1154, 64, false, "J" + std::string(70, '7')},
+      {1072, 64, false, std::string(64, 'e') + "ngineer"},
+      {1155, 64, true, "Client " + std::string(80, 'c')},
+      {1156, 1280, false, description},
+      {1156, 1280, true, pasted_lines},
+  };
   views_test::open_by_command(kProjectPropertiesCommand);
   ASSERT_TRUE(shown(101));
   EXPECT_EQ(views_test::state().input_step, 11);
-  // Characters beyond ASCII come in through the clipboard.
-  replace(101, 1153, title, true);
-  replace(101, 1156, description);
-  replace(101, 1155, "Client \xc4", true);
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.id);
+    ASSERT_GT(f.text.size(), f.kept);
+    replace(101, f.id, f.text, f.paste);
+    EXPECT_EQ(text_of(101, f.id), f.text.substr(0, f.kept));
+  }
+  dialogs::WDialogSelect(101);
+  dialogs::WDialogPutString(1073, std::string(70, 'd'));
+  EXPECT_EQ(text_of(101, 1073), std::string(64, 'd'));
+  const std::string title = text_of(101, 1153), job = text_of(101, 1154), engineer = text_of(101, 1072),
+                    client = text_of(101, 1155), lines = text_of(101, 1156);
   click(101, 1347);
   EXPECT_FALSE(shown(101));
   const model::ProjectTitle& t = project().PROJECTTITLE;
-  EXPECT_EQ(t.TITLE.view(), title.substr(0, 64));
-  EXPECT_EQ(t.DESCRIPTION.view(), description.substr(0, 1280));
-  EXPECT_EQ(t.CLIENT.trimmed(), "Client \xc4");
+  EXPECT_EQ(t.TITLE.trimmed(), title);
+  EXPECT_EQ(t.JOBNUMBER.trimmed(), job);
+  EXPECT_EQ(t.ENGINEER.trimmed(), engineer);
+  EXPECT_EQ(t.CLIENT.trimmed(), client);
+  EXPECT_EQ(t.PROJECTDATE.trimmed(), std::string(64, 'd'));
+  EXPECT_EQ(t.DESCRIPTION.trimmed(), lines);
   views_test::open_by_command(kProjectPropertiesCommand);
-  EXPECT_EQ(text_of(101, 1153), title.substr(0, 64));
-  EXPECT_EQ(text_of(101, 1156), description.substr(0, 1280));
+  EXPECT_EQ(text_of(101, 1153), title);
+  EXPECT_EQ(text_of(101, 1156), lines);
 }
 
 // Tab and Shift+Tab leave the multi-line description as they leave every other field: each

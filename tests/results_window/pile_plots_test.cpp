@@ -263,19 +263,20 @@ TEST_F(PilePlots, SinglePilePlotWorkedExample) {
   EXPECT_FLOAT_EQ(plot.settlement, 12.3f);
   EXPECT_EQ(plot.subtitle, "(Load = 600.0 kN\r and Settlement = 12.3 mm)");
 
-  // Tension in English units: uplift titles, tons and inches, the pile weight in the summary.
+  // Tension in English units: uplift titles, kip (the unit English forces are held in) and
+  // inches, the pile weight in the summary.
   p.ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
   p.PILEINFO.LOADDIRECTION = 0;
   const rs::PileHeadPlot tension = rs::pile_head_plot(p, loads, settlements, 11);
   EXPECT_EQ(tension.frame.title, "Axial Tension vs Uplift for Pile Head");
   EXPECT_EQ(tension.frame.x_title, "Uplift (in)");
-  EXPECT_EQ(tension.frame.y_title, "Axial Force at Pile Head (tons)");
+  EXPECT_EQ(tension.frame.y_title, "Axial Force at Pile Head (kip)");
   EXPECT_FLOAT_EQ(tension.frame.xmax, 0.02f);  // inches as given
   EXPECT_EQ(tension.summary,
-            "Ultimate Shaft Resistance (tons)             =      812.5\r"
-            "                         Pile Weight (tons)            =       95.2\r"
-            "Ultimate Axial Pile Capacity (tons)           =      907.8");
-  EXPECT_EQ(tension.subtitle, "(Load = 600.0 tons\r and Settlement = 0.01 inch)");
+            "Ultimate Shaft Resistance (kip)             =      812.5\r"
+            "                         Pile Weight (kip)            =       95.2\r"
+            "Ultimate Axial Pile Capacity (kip)           =      907.8");
+  EXPECT_EQ(tension.subtitle, "(Load = 600.0 kip\r and Settlement = 0.01 inch)");
 
   // Settlements of metres: labels from 9999 on in scientific notation.
   p.ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;

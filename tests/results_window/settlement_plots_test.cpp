@@ -182,6 +182,13 @@ TEST_F(SettlementPlots, LoadTransferCurveAndTable) {
   EXPECT_EQ(e.level_title, "Depth below the pile head (ft)");
   EXPECT_EQ(e.force_title, "Axial Force along the Pile Shaft (kip)");
   EXPECT_EQ(e.load_heading, "Axial Load (kip)");
+  // The table shows English loads under a kip heading.
+  rs::LOADAXIALLOADTRANSFERCURVEDIALOG(project());
+  dialogs::WDialogSelect(rs::kLoadTransferTablePage);
+  g = grid::grid_of(rs::kLoadTransferGrid);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->columnLabels[1], "Depth below the pile head (ft)");
+  EXPECT_EQ(g->columnLabels[2], "Axial Load (kip)");
 }
 
 // The table nothing fills holds zeros: every force would be 0 / 0. The plot keeps its bands,

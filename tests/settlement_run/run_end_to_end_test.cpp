@@ -72,6 +72,7 @@ TEST(RunEndToEnd, SavesEveryResultDatedWithItsProgressAndCompletionMessage) {
 
   EXPECT_EQ(project->RESULTSFLAG, 1);
   EXPECT_EQ(project->PROJECTTITLE.PROJECTDATE.trimmed(), "05/03/2026");
+  EXPECT_EQ(project->PROJECTTITLE.ANALYSISTIME.trimmed(), "09:04:05");
   EXPECT_EQ(project->ANALYSISOPTIONS.UNITFLAG, model::kUnitsSI);
   EXPECT_EQ(project->ANALYSISOPTIONS.ANALYSISMAXLENGTH, spec.Lmax);
 

@@ -93,6 +93,7 @@ TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItW
     auto project = run_support::make_run_project(spec);
     c.change(*project);
     project->PROJECTTITLE.PROJECTDATE = "01/01/2000";
+    project->PROJECTTITLE.ANALYSISTIME = "23:59:59";
     const std::string file = folder.file("top.fdr");
     ASSERT_TRUE(run_support::write_project(*project, file));
     const std::vector<char> file_before = file_bytes(file);
@@ -120,6 +121,7 @@ TEST(RunGuards, AResultThatIsNotAFiniteNumberStopsTheRunAndLeavesTheProjectAsItW
     EXPECT_EQ(project->RESULTSFLAG, 0);
     // The project is the saved one, its date included: saved again, it is the same file.
     EXPECT_EQ(project->PROJECTTITLE.PROJECTDATE.trimmed(), "01/01/2000");
+    EXPECT_EQ(project->PROJECTTITLE.ANALYSISTIME.trimmed(), "23:59:59");
     const std::string again = folder.file("again.fdr");
     ASSERT_TRUE(run_support::write_project(*project, again));
     EXPECT_EQ(file_bytes(again), file_before);

@@ -153,11 +153,12 @@ inline void select_cpt_without_atmospheric_pressure(model::ProjectModel& project
   cpt.CPTATMPRESSURE[1] = 0.0;
 }
 
-// Run date of the tests: 5 March 2026.
+// Run date and time of the tests: 5 March 2026 at 09:04:05.
 inline settlement_run::RunSettings settings_for(settlement_run::RunObserver* observer) {
   settlement_run::RunSettings settings;
   settings.observer = observer;
   settings.today = [] { return settlement_run::RunDate{2026, 3, 5}; };
+  settings.time_of_day = [] { return settlement_run::RunTime{9, 4, 5}; };
   return settings;
 }
 

@@ -201,6 +201,48 @@ TEST_F(ChildWindows, CaptionsInsideAParentAreDrawnActiveForTheWindowWithTheFocus
   EXPECT_FALSE(drawn_active(b));
 }
 
+// A press on the caption line of a window inside another is a frame click with its button and
+// the window's number once frame clicks are enabled (they are not at first); the frame then
+// comes to the top.
+TEST_F(ChildWindows, APressOnTheFrameOfAWindowInsideAParentIsAFrameClickOnceEnabled) {
+  open_main(800, 600);
+  const int a = open_child(kInside, 0, 0, 0, 4000, 4000);
+  const int b = open_child(kInside, 0, 2000, 2000, 4000, 4000);
+  ASSERT_TRUE(platform::testing::frame_has_caption(frame_of(a)));
+  const platform::Point caption = platform::testing::frame_caption_size(frame_of(a));
+  const int x = caption.x / 2;
+  const int y = caption.y / 2;
+  // The first frame click the next polls find, if any.
+  const auto frame_click = [] {
+    for (int i = 0; i < 20; ++i) {
+      const Taken t = peek();
+      if (t.kind == windows::kind::frame_click) return t;
+      if (t.kind == windows::kind::none) platform::pump(false);
+    }
+    return Taken{};
+  };
+  drain();
+  platform::testing::mouse_click(frame_of(a), 1, x, y);
+  EXPECT_NE(frame_click().kind, windows::kind::frame_click);
+
+  windows::EventEnable(windows::kind::frame_click, 1);
+  for (const int button : {3, 1, 2}) {
+    SCOPED_TRACE(button);
+    windows::WindowToFront(b);
+    settle();
+    ASSERT_FALSE(platform::testing::frame_on_top(frame_of(a)));
+    platform::testing::mouse_press(frame_of(a), button, x, y);
+    const Taken t = frame_click();
+    EXPECT_EQ(t.kind, windows::kind::frame_click);
+    EXPECT_EQ(t.event.window, a);
+    EXPECT_EQ(t.event.value1, button);
+    platform::testing::mouse_release(frame_of(a), button, x, y);
+    settle();
+    EXPECT_TRUE(platform::testing::frame_on_top(frame_of(a)));
+  }
+  windows::EventEnable(windows::kind::frame_click, 0);
+}
+
 TEST_F(ChildWindows, ClosingNumberZeroAFreeSlotOrOneOutOfRangeGives1003AndChangesNothing) {
   open_main();
   const int child = open_child(kHiddenPopup);

@@ -526,11 +526,6 @@ bool procedure(int window, const platform::Message& m) {
       return true;
     case platform::MessageKind::menu_select:
       return menu_help(*r, m.command);
-    case platform::MessageKind::mouse_down:
-      // A press on the caption line or border: the program hears of it, and the frame comes to
-      // the top and takes the focus as for any press on a frame.
-      if (m.target == windows::window_slot(window).frame) editor_post(*r, windows::kind::frame_click, -1, m.button);
-      return false;
     default:
       return false;
   }

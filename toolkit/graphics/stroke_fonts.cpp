@@ -151,7 +151,7 @@ void CharacterRatioUpdate() {
     t.characterRatio = 1.8f;
   } else if (name == "fixed.chr ") {
     t.characterRatio = 1.6f;
-  } else if (name == "symbol.chr") {
+  } else if (name == "symbol.chr" || name == "dingo.chr ") {
     t.characterRatio = 1.8f;
   } else {
     t.characterRatio = 1.95f;

@@ -9,6 +9,7 @@
 #include "hardcopy/page_setup.h"
 #include "platform/printer.h"
 #include "state.h"
+#include "windows/grid_editor.h"
 #include "windows/system_info.h"
 
 namespace hardcopy {
@@ -81,8 +82,9 @@ int flag_of(int value) { return value == 1 ? 1 : 0; }
 
 void GridPrintSettingsInit() {
   detail::HardcopyState& st = detail::layer_state();
-  if (st.grid_print_ready) return;
-  st.grid_print_ready = true;
+  bool& filled = windows::grid_print_settings_filled();
+  if (filled) return;
+  filled = true;
   const int units = locale_units();
   for (std::size_t set = 0; set < st.grid_print_sets.size(); ++set) {
     GridPrintSettings s;
@@ -237,7 +239,7 @@ void grid_print_printer_set(int set, std::string_view name) {
 
 void grid_print_options_reset() {
   detail::layer_state().grid_print_sets = {};
-  detail::layer_state().grid_print_ready = false;
+  windows::grid_print_settings_filled() = false;
 }
 
 }  // namespace hardcopy

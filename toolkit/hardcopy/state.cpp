@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include "hardcopy/file_drivers.h"
+#include "hardcopy/grid_print_options.h"
 #include "hardcopy/hpgl.h"
 #include "hardcopy/cgm.h"
 #include "hardcopy/image_decode.h"
@@ -66,6 +67,7 @@ void hardcopy_layer_reset() {
   hpgl_driver_reset();
   codec_reset();
   detail::layer_state() = detail::fresh_state();
+  grid_print_options_reset();  // the sets' filled mark is the window layer's
   hardcopy_settings_reset();
 }
 

@@ -85,9 +85,9 @@ struct HardcopyState {
   HeaderFooterState header_footer;
   // ImagePrintOptionSet's last layout mode (0 none yet).
   int image_layout_mode = 0;
-  // The grid's two print sets, and whether they were taken from the default printer.
+  // The grid's two print sets; whether they were taken from the default printer is the window
+  // layer's mark (windows::grid_print_settings_filled), which its start clears.
   std::array<GridPrintSettings, kGridPrintSets> grid_print_sets{};
-  bool grid_print_ready = false;
   // Output files: the state of the last open, the units in use and the printer instruction.
   int output_state = 0;
   std::array<int, 3> output_units{-1, -1, -1};

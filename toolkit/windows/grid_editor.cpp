@@ -10,7 +10,9 @@
 
 namespace windows {
 
-void GridClassRegister() {}
+void GridClassRegister() { grid_print_settings_filled() = false; }
+
+bool& grid_print_settings_filled() { return detail::layer_state().grid_print_filled; }
 
 GridSaveQuestion& grid_save_question() { return detail::layer_state().links_above.grid_save_question; }
 GridEditorProcedure& grid_editor_procedure() { return detail::layer_state().links_above.grid_editor_procedure; }

@@ -196,6 +196,13 @@ void FrameWindowProcedure(int n, const platform::Message& m) {
       EventFromMessage(302, m.part, e);
       return;
     case MessageKind::mouse_down:
+      // A press on the caption line or border of a frame inside another window: a frame click
+      // with its button, then the frame comes to the top with the focus. A top-level frame's
+      // caption and border belong to the window manager (on X11 it reports no press on them to
+      // the program), so a top-level frame posts no frame click.
+      if (m.target == slot.frame) EventFromMessage(kind::frame_click, m.button, e);
+      bring_to_top_and_focus(n);
+      return;
     case MessageKind::double_click:
       bring_to_top_and_focus(n);
       return;

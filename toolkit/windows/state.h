@@ -90,6 +90,8 @@ struct WindowsState {
   services::FixedText<kTitleLength> dialog_title = services::FixedText<kTitleLength>::blank();
   std::array<int, platform::kCustomColourCount> custom_colours{};
   int modal_answer = 0;
+  // The grid print settings were filled from the default printer (hardcopy holds them).
+  bool grid_print_filled = false;
   // Cursors: the toolkit's cursor for all windows, and the shapes given to dialogs.
   int toolkit_cursor = 0;
   std::vector<std::pair<platform::Handle, int>> dialog_cursors;

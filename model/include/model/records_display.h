@@ -95,7 +95,7 @@ struct ResultsDisplayState {
   Table2<std::int32_t, kMaxSections, kMaxPileLengths> DISTRIBUTIONLENGTHLIST;
 
   // The single-pile load-settlement plot's summary: ultimate shaft and end-bearing resistance,
-  // pile weight (kN or tons) and the head settlement under the applied load (m or inches).
+  // pile weight (kN or kip) and the head settlement under the applied load (m or inches).
   // Nothing fills it; zeros for the whole run.
   Array<double, 4> PILEHEADSUMMARY;
   LateralCurveResults LATERALCURVERESULTS;

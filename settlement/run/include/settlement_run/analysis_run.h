@@ -54,10 +54,18 @@ struct RunDate {
   int day = 0;
 };
 
+struct RunTime {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
 struct RunSettings {
   RunObserver* observer = nullptr;
   // Today's date; empty: the system's local date.
   std::function<RunDate()> today;
+  // The time of day the run stamps beside the date; empty: the system's local time.
+  std::function<RunTime()> time_of_day;
   // Lets the caller's windows stay painted: after every progress value and wherever else the
   // run pauses (during the save too). Empty: nothing.
   std::function<void()> keep_responsive;

@@ -11,8 +11,14 @@
 namespace windows {
 
 // Grid window classes and messages: nothing to register with this window system; kept so
-// the main window's creation reads as it does and the grid layer has its entry.
+// the main window's creation reads as it does and the grid layer has its entry. It clears the
+// grid print settings' filled mark: they are taken from the default printer on first use after
+// each start of the window layer.
 void GridClassRegister();
+
+// Whether the grid print settings were filled from the default printer. Why here: the window
+// layer's start clears it, and that layer lies below hardcopy, which owns the settings.
+bool& grid_print_settings_filled();
 
 // GridEditorFlags.
 namespace grid_editor_flag {
