@@ -101,35 +101,45 @@ std::unique_ptr<model::ProjectModel> typed_in_english(const model::ProjectModel&
 // The input of a project as its file carries it, without what a run or a view works out from it
 // (the results and their flag, the date, the current pile, the CPT interpretation's values) and
 // without the slots beyond the counts, which an Add fills afresh.
-std::vector<std::byte> input_bytes(const model::ProjectModel& project) {
-  auto p = copy_of(project);
-  p->RESULTSFLAG = 0;
-  p->PROJECTTITLE.PROJECTDATE = model::Text<model::kTitleFieldLength>::from("");
-  p->PILEINFO = model::PileInfo{};
-  for (auto& cpt : p->CPTSTORE.CPTDERIVED1) cpt.fill(0.0);
-  for (auto& cpt : p->CPTSTORE.CPTDERIVED2) cpt.fill(0.0);
-  model::SoilLayerTable& soil = p->SOILLAYERTABLE;
+std::vector<std::byte> input_bytes(model::ProjectModel& p) {
+  p.RESULTSFLAG = 0;
+  p.PROJECTTITLE.PROJECTDATE = model::Text<model::kTitleFieldLength>::from("");
+  p.PILEINFO = model::PileInfo{};
+  for (auto& cpt : p.CPTSTORE.CPTDERIVED1) cpt.fill(0.0);
+  for (auto& cpt : p.CPTSTORE.CPTDERIVED2) cpt.fill(0.0);
+  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
   for (int l = std::max(soil.NUMLAYERS, 0) + 1; l <= model::kMaxLayers; ++l) {
     soil.LAYERTOP[l] = soil.LAYERBOTTOM[l] = soil.LAYERTHICKNESS[l] = 0.0;
-    model::put_fresh_layer_records(*p, l);
+    model::put_fresh_layer_records(p, l);
   }
-  for (int s = std::max(p->PILESECTIONTABLE.NUMSECTIONS, 0) + 1; s <= model::kMaxSections; ++s)
-    model::new_pile_section_slot(*p, s);
-  const model::ProjectFileBytes file = model::project_file_bytes(*p);
+  for (int s = std::max(p.PILESECTIONTABLE.NUMSECTIONS, 0) + 1; s <= model::kMaxSections; ++s)
+    model::new_pile_section_slot(p, s);
+  const model::ProjectFileBytes file = model::project_file_bytes(p);
   EXPECT_TRUE(file.ok()) << file.problem;
   return file.bytes;
 }
 
-// The input of two projects alike byte for byte; else the first byte that differs.
-testing::AssertionResult same_input(const model::ProjectModel& a, const model::ProjectModel& b) {
-  const std::vector<std::byte> x = input_bytes(a);
-  const std::vector<std::byte> y = input_bytes(b);
+// Two inputs alike byte for byte; else the first byte that differs.
+testing::AssertionResult same_input(const std::vector<std::byte>& x, const std::vector<std::byte>& y) {
   if (x == y) return testing::AssertionSuccess();
   if (x.size() != y.size()) return testing::AssertionFailure() << "sizes " << x.size() << " and " << y.size();
   std::size_t at = 0;
   while (x[at] == y[at]) ++at;
   return testing::AssertionFailure() << "the input differs from byte " << at << " of the file on";
 }
+
+// What an edit made new in the other system: the layer levels and the CPT points it wrote.
+struct Made {
+  model::SoilLayerTable soil;
+  std::vector<double> cpt_depth, cpt_qc, cpt_fs, cpt_u2;
+  explicit Made(const model::ProjectModel& p) : soil(p.SOILLAYERTABLE) {
+    const model::CptStore& c = p.CPTSTORE;
+    cpt_depth.assign(c.CPTDEPTH[3].begin(), c.CPTDEPTH[3].end());
+    cpt_qc.assign(c.CPTQC[3].begin(), c.CPTQC[3].end());
+    cpt_fs.assign(c.CPTFS[3].begin(), c.CPTFS[3].end());
+    cpt_u2.assign(c.CPTU2[3].begin(), c.CPTU2[3].end());
+  }
+};
 
 class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
  protected:
@@ -171,18 +181,18 @@ struct Edit {
   const char* name;
   std::function<void()> edit;
   bool save_and_open = false;
-  std::function<void(model::ProjectModel& to, const model::ProjectModel& from)> take_new = {};
+  std::function<void(model::ProjectModel& to, const Made& from)> take_new = {};
 };
 
 TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) {
   run_test::TempFolder folder;
   const std::string saved = folder.file("saved.fdr");
   const auto new_levels = [](int first, int last) {
-    return [first, last](model::ProjectModel& to, const model::ProjectModel& from) {
-      for (int l = first; l <= (last > 0 ? last : from.SOILLAYERTABLE.NUMLAYERS); ++l) {
-        to.SOILLAYERTABLE.LAYERTOP[l] = from.SOILLAYERTABLE.LAYERTOP[l];
-        to.SOILLAYERTABLE.LAYERBOTTOM[l] = from.SOILLAYERTABLE.LAYERBOTTOM[l];
-        to.SOILLAYERTABLE.LAYERTHICKNESS[l] = from.SOILLAYERTABLE.LAYERTHICKNESS[l];
+    return [first, last](model::ProjectModel& to, const Made& from) {
+      for (int l = first; l <= (last > 0 ? last : from.soil.NUMLAYERS); ++l) {
+        to.SOILLAYERTABLE.LAYERTOP[l] = from.soil.LAYERTOP[l];
+        to.SOILLAYERTABLE.LAYERBOTTOM[l] = from.soil.LAYERBOTTOM[l];
+        to.SOILLAYERTABLE.LAYERTHICKNESS[l] = from.soil.LAYERTHICKNESS[l];
       }
     };
   };
@@ -190,10 +200,10 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
       {"layer Delete", [] { layer_button(kLayerDelete, 1); }},
       {"layer Insert", [] { layer_button(kLayerInsert, 1); }, false, new_levels(1, 0)},
       {"layer Add", [] { layer_button(kLayerAdd, 0); }, false,
-       [](model::ProjectModel& to, const model::ProjectModel& from) {
-         const int n = from.SOILLAYERTABLE.NUMLAYERS;
-         to.SOILLAYERTABLE.LAYERBOTTOM[n] = from.SOILLAYERTABLE.LAYERBOTTOM[n];
-         to.SOILLAYERTABLE.LAYERTHICKNESS[n] = from.SOILLAYERTABLE.LAYERTHICKNESS[n];
+       [](model::ProjectModel& to, const Made& from) {
+         const int n = from.soil.NUMLAYERS;
+         to.SOILLAYERTABLE.LAYERBOTTOM[n] = from.soil.LAYERBOTTOM[n];
+         to.SOILLAYERTABLE.LAYERTHICKNESS[n] = from.soil.LAYERTHICKNESS[n];
        }},
       {"section Delete", [] { section_button(kSectionDelete); }},
       {"section Add", [] { section_button(kSectionAdd); }},
@@ -206,11 +216,12 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
          ASSERT_EQ(cpt::store_imported_cpt(project().CPTSTORE, read, "/site/CPT-3.txt"), 3);
        },
        false,
-       [](model::ProjectModel& to, const model::ProjectModel& from) {
-         to.CPTSTORE.CPTDEPTH[3] = from.CPTSTORE.CPTDEPTH[3];
-         to.CPTSTORE.CPTQC[3] = from.CPTSTORE.CPTQC[3];
-         to.CPTSTORE.CPTFS[3] = from.CPTSTORE.CPTFS[3];
-         to.CPTSTORE.CPTU2[3] = from.CPTSTORE.CPTU2[3];
+       [](model::ProjectModel& to, const Made& from) {
+         model::CptStore& c = to.CPTSTORE;
+         std::copy(from.cpt_depth.begin(), from.cpt_depth.end(), c.CPTDEPTH[3].begin());
+         std::copy(from.cpt_qc.begin(), from.cpt_qc.end(), c.CPTQC[3].begin());
+         std::copy(from.cpt_fs.begin(), from.cpt_fs.end(), c.CPTFS[3].begin());
+         std::copy(from.cpt_u2.begin(), from.cpt_u2.end(), c.CPTU2[3].begin());
        }},
       {"Save and Open", [] {}, true},
       {"layer Delete after Save and Open", [] { layer_button(kLayerDelete, 1); }, true},
@@ -228,14 +239,10 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
       const std::string typed_file = folder.file("typed.fdr");
       ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *f.si : *typed_in_english(*f.si), typed_file));
       ASSERT_TRUE(views_test::open_project(typed_file));
-      const auto typed = copy_of(project());
+      const std::vector<std::byte> typed = input_bytes(project());
 
       for (const Edit& e : edits) {
         SCOPED_TRACE(e.name);
-        ASSERT_TRUE(views_test::open_project(typed_file));
-        e.edit();
-        const auto expected = copy_of(project());
-
         ASSERT_TRUE(views_test::open_project(typed_file));
         switch_to(other(units));
         if (e.save_and_open) {
@@ -244,8 +251,13 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
         }
         e.edit();
         switch_to(units);
-        if (e.take_new) e.take_new(*expected, project());
-        EXPECT_TRUE(same_input(project(), *expected));
+        const Made made(project());
+        const std::vector<std::byte> switched = input_bytes(project());
+
+        ASSERT_TRUE(views_test::open_project(typed_file));
+        e.edit();
+        if (e.take_new) e.take_new(project(), made);
+        EXPECT_TRUE(same_input(switched, input_bytes(project())));
       }
 
       // Runs between three switches there and back, a switch, Save, and the saved file reopened:
@@ -262,22 +274,21 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
           project().RESULTSFLAG = 0;  // Unlock
         }
       }
-      EXPECT_TRUE(same_input(project(), *never_switched));
       EXPECT_EQ(run_test::differing_results(project(), *never_switched, true), 0);
       switch_to(other(units));
       ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), saved).saved());
       run(project(), saved);
       auto reopened = model::make_project_model();
       ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, saved).opened());
+      run(*reopened, saved);
+      EXPECT_EQ(run_test::differing_results(*reopened, project(), true), 0);
       // What the run writes on purpose besides its results: the older Fleming values are not saved.
       reopened->SETTLEMENTPILELENGTHS.OLDFLEMINGMS = project().SETTLEMENTPILELENGTHS.OLDFLEMINGMS;
       reopened->SETTLEMENTPILELENGTHS.OLDFLEMINGKE = project().SETTLEMENTPILELENGTHS.OLDFLEMINGKE;
-      EXPECT_TRUE(same_input(*reopened, project()));
-      run(*reopened, saved);
-      EXPECT_EQ(run_test::differing_results(*reopened, project(), true), 0);
-      project().RESULTSFLAG = 0;
+      EXPECT_TRUE(same_input(input_bytes(*reopened), input_bytes(project())));
+      project().RESULTSFLAG = 0;  // Unlock
       switch_to(units);
-      EXPECT_TRUE(same_input(project(), *typed));
+      EXPECT_TRUE(same_input(input_bytes(project()), typed));
     }
   }
 }

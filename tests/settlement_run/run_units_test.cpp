@@ -13,6 +13,7 @@
 #include "analysis_run_driver.h"
 #include "example_project.h"
 #include "model/project_file.h"
+#include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "model_digest.h"
 #include "run_test_support.h"
@@ -258,6 +259,30 @@ TEST(RunUnits, AProjectSwitchedToEnglishUnitsRunsOnTheValuesTypedInSi) {
                   if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
                 });
   EXPECT_EQ(log.count(), 0);
+}
+
+// A project switched to English units and run gives the results of its saved file reopened and
+// run: the run converts without what the switch kept, as the reopened file must. A load of
+// seventeen digits that the conversions there and back miss in its last place shows it.
+TEST(RunUnits, ASwitchedProjectAndItsFileReopenedGiveOneResult) {
+  TempFolder folder;
+  const auto p = boundary_on_a_node();
+  const auto there_and_back = [](double v) {
+    const double kn_per_kip = model::UnitConstants::kn_per_kip;
+    return model::convert_unit_value(model::convert_unit_value(v, kn_per_kip, model::kToEnglish), kn_per_kip,
+                                     model::kToSI);
+  };
+  double load = 600.0;
+  while (there_and_back(load) == load && load < 601.0) load = std::nextafter(load, 700.0);
+  ASSERT_NE(there_and_back(load), load);
+  p->PILEHEADLOAD.SETTLEMENTLOAD = load;
+  ASSERT_FALSE(model::switch_project_units(*p, model::kUnitsEnglish));
+  const std::string file = folder.file("switched.fdr");
+  run_completed(*p, file);
+  const auto reopened = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, file).opened());
+  run_completed(*reopened, file);
+  EXPECT_EQ(differing_results(*reopened, *p, true), 0);
 }
 
 // Byte for byte alike, or the name of the record that differs.
