@@ -346,6 +346,7 @@ TEST_F(MainCommands, TheUnitCommandsThereAndBackGiveBackTheProjectAsTyped) {
   std::memcpy(static_cast<void*>(converted.get()), &project, sizeof project);
   model::FUNDARAINPUTUNITCONVERSION(*converted, model::kToSI);
   converted->ANALYSISOPTIONS.UNITFLAG = 1;
+  model::derive_unsaved_values(*converted);
   EXPECT_TRUE(command(40047));
   // The records the switch converts (the views shown again set the current pile).
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
