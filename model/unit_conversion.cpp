@@ -426,10 +426,10 @@ UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direc
 }
 
 // Departure: the switch keeps a copy of what it converted, and the switch back puts back each
-// value that still holds what the switch wrote, as it was: dividing by a factor and multiplying
-// back can miss the value typed in its last place (-14.0 m came back as -13.999999999999998 and
-// moved a node from one layer into the next), so a switch there and back would change the
-// results. A refused switch leaves the copy as it was.
+// value that still holds what the switch wrote, as it was: the conversion finds again a value
+// typed with few digits, but one of more digits (a level worked out from others) can still come
+// back a unit in its last place off, and a boundary so moved puts a node into the next layer, so
+// a switch there and back would change the results. A refused switch leaves the copy as it was.
 std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction) {
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
@@ -443,10 +443,10 @@ std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, st
   const std::int32_t direction = unit_system == kUnitsSI ? kToSI : kToEnglish;
   if (std::optional<UnitSwitchOverflow> overflow = switch_input_units(project, direction)) return overflow;
   project.ANALYSISOPTIONS.UNITFLAG = unit_system;
-  // Departure: the ground level, the layer thicknesses and the free CPT positions' options,
-  // which the conversion does not reach, are derived again as an open derives them, so the
-  // switched project holds what it would hold saved in the new units and reopened (the ground
-  // level and the free positions' water depth would otherwise stay in the old units).
+  // Departure: the ground level, the layer thicknesses, the analysed maximum length and the free
+  // CPT positions' options, which the conversion does not reach, are derived again as an open
+  // derives them, so the switched project holds what it would hold saved in the new units and
+  // reopened (the ground level and the free positions' water depth stayed in the old units).
   derive_unsaved_values(project);
   return std::nullopt;
 }
