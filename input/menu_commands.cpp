@@ -81,17 +81,15 @@ void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
                          model::kProductName);
     return;
   }
-  const std::int32_t direction = unit_system == 1 ? model::kToSI : model::kToEnglish;
   // A value too large for the other units would turn infinite: the switch is refused, naming it,
   // and the units stay as they are. The switch puts back what the last one found wherever it
   // still holds what that switch wrote, so that there and back gives back the values typed.
   if (converts) {
-    if (const std::optional<model::UnitSwitchOverflow> overflow = model::switch_input_units(s.project, direction)) {
+    if (const std::optional<model::UnitSwitchOverflow> overflow = model::switch_project_units(s.project, unit_system)) {
       windows::WMessageBox(0, windows::box_icon::exclamation, 1, overflow_text(*overflow, unit_system),
                            model::kProductName);
       return;
     }
-    s.project.ANALYSISOPTIONS.UNITFLAG = unit_system;
   }
   (void)windows::WMenuSetState(unit_system == 1 ? app::si_units : app::english_units, 2, 1);
   (void)windows::WMenuSetState(unit_system == 1 ? app::english_units : app::si_units, 2, 0);

@@ -356,6 +356,8 @@ void options_of_free_cpt_positions(ProjectModel& project) {
   for (int k = stored + 1; k <= kMaxCptRecords; ++k) new_cpt_position_options(project, k);
 }
 
+}  // namespace
+
 // The values a current file does not carry, derived from what it does.
 // Departure: the ground level is the top of layer 1 and each layer's thickness its top minus its
 // bottom, as the Soil Layers dialog sets them, and the free CPT positions take the file's units
@@ -363,12 +365,15 @@ void options_of_free_cpt_positions(ProjectModel& project) {
 // show the ground at 0, hold stale thicknesses until the profile is drawn, and give a CPT
 // imported into an English project SI options.
 void derive_unsaved_values(ProjectModel& project) {
+  project.ANALYSISOPTIONS.ANALYSISMAXLENGTH = project.ANALYSISOPTIONS.MAXPILELENGTH;
   SoilLayerTable& layers = project.SOILLAYERTABLE;
   const int n = std::clamp<int>(layers.NUMLAYERS, 0, kMaxLayers);
   if (n >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
   for (int l = 1; l <= n; ++l) layers.LAYERTHICKNESS[l] = layers.LAYERTOP[l] - layers.LAYERBOTTOM[l];
   options_of_free_cpt_positions(project);
 }
+
+namespace {
 
 OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte> bytes,
                                ProjectFileVersion version, std::string_view file_name,

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "model/material_models.h"
+#include "model/project_file.h"
 
 namespace model {
 
@@ -59,15 +61,15 @@ struct Place {
 
 class Converter {
  public:
-  explicit Converter(std::int32_t direction) : to_english_(direction == kToEnglish) {}
+  explicit Converter(std::int32_t direction) : direction_(direction) {}
 
   void operator()(double& value, double factor, const Place& /*place*/ = {}) const {
     value = convert(value, factor);
   }
-  double convert(double value, double factor) const { return to_english_ ? value / factor : value * factor; }
+  double convert(double value, double factor) const { return convert_unit_value(value, factor, direction_); }
 
  private:
-  bool to_english_;
+  std::int32_t direction_;
 };
 
 // The values a conversion puts back as the previous conversion found them: those that still hold,
@@ -318,6 +320,62 @@ void walk_input(Model& project, Visit& convert) {
 
 }  // namespace
 
+double plain_unit_conversion(double value, double factor, std::int32_t direction) {
+  return direction == kToEnglish ? value / factor : value * factor;
+}
+
+namespace {
+
+// The count of significant digits of a value's shortest decimal form.
+int significant_digits(double value) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
+  if (error != std::errc()) return std::numeric_limits<int>::max();
+  int digits = 0;
+  for (const char* c = text.data(); c != end && *c != 'e'; ++c) digits += *c >= '0' && *c <= '9' ? 1 : 0;
+  return digits;
+}
+
+// How far from the plain product or quotient a conversion looks, in units in the last place.
+constexpr int kNeighbours = 4;
+
+}  // namespace
+
+// Departure: the documented conversion divides or multiplies by the factor, and a division and
+// the multiplication back can miss the value typed in its last place (-14 m came back from feet
+// as -13.999999999999998 m and moved the node at 14 m into the layer below). Of the numbers
+// within a few units in the last place of that product or quotient, the conversion takes those
+// the plain conversion back turns into the value converted, and of these the one with the
+// shortest decimal form (the nearest one on a tie), so a value typed with few digits in either
+// system is found again by the conversion back, whatever road (a switch, a save and an open, a
+// run) it took; when no neighbour converts back it takes the plain product.
+double convert_unit_value(double value, double factor, std::int32_t direction) {
+  const double plain = plain_unit_conversion(value, factor, direction);
+  if (!std::isnormal(value) || !std::isnormal(plain)) return plain;
+  const std::int32_t back = direction == kToEnglish ? kToSI : kToEnglish;
+  // The neighbours in the order of their distance: 0, -1, +1, -2, +2 ...; consecutive bit
+  // patterns of one sign are consecutive numbers.
+  const auto bits = std::bit_cast<std::uint64_t>(plain);
+  std::array<double, 2 * kNeighbours + 1> found{};
+  int count = 0;
+  for (int step = 0; step <= 2 * kNeighbours; ++step) {
+    const std::uint64_t distance = static_cast<std::uint64_t>((step + 1) / 2);
+    const double candidate = std::bit_cast<double>(step % 2 == 1 ? bits - distance : bits + distance);
+    if (std::isfinite(candidate) && plain_unit_conversion(candidate, factor, back) == value) found[count++] = candidate;
+  }
+  if (count == 0) return plain;
+  double best = found[0];
+  int best_digits = count == 1 ? 0 : significant_digits(best);
+  for (int k = 1; k < count; ++k) {
+    const int digits = significant_digits(found[k]);
+    if (digits < best_digits) {
+      best = found[k];
+      best_digits = digits;
+    }
+  }
+  return best;
+}
+
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
   Converter convert(direction);
   walk_input(project, convert);
@@ -368,16 +426,28 @@ UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direc
 }
 
 // Departure: the switch keeps a copy of what it converted, and the switch back puts back each
-// value that still holds what the switch wrote, as it was: dividing by a factor and multiplying
-// back can miss the value typed in its last place (-14.0 m came back as -13.999999999999998 and
-// moved a node from one layer into the next), so a switch there and back would change the
-// results. A refused switch leaves the copy as it was.
+// value that still holds what the switch wrote, as it was: the conversion finds again a value
+// typed with few digits, but one of more digits (a level worked out from others) can still come
+// back a unit in its last place off, and a boundary so moved puts a node into the next layer, so
+// a switch there and back would change the results. A refused switch leaves the copy as it was.
 std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction) {
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
   if (std::optional<UnitSwitchOverflow> overflow = unit_switch_overflow(project, direction)) return overflow;
   UnitConversionCopy done = convert_input_units(project, direction, kept_copy(copies, project));
   copies.by_model[&project] = std::move(done);
+  return std::nullopt;
+}
+
+std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, std::int32_t unit_system) {
+  const std::int32_t direction = unit_system == kUnitsSI ? kToSI : kToEnglish;
+  if (std::optional<UnitSwitchOverflow> overflow = switch_input_units(project, direction)) return overflow;
+  project.ANALYSISOPTIONS.UNITFLAG = unit_system;
+  // Departure: the ground level, the layer thicknesses, the analysed maximum length and the free
+  // CPT positions' options, which the conversion does not reach, are derived again as an open
+  // derives them, so the switched project holds what it would hold saved in the new units and
+  // reopened (the ground level and the free positions' water depth stayed in the old units).
+  derive_unsaved_values(project);
   return std::nullopt;
 }
 

@@ -532,10 +532,9 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     project.RESULTSFLAG = 0;
     write_run_date(project, settings);
     project.UNITCONSTANTS.TEXTUNITSYSTEM = project.ANALYSISOPTIONS.UNITFLAG;
-    // Departure: a project switched from SI to English units runs on the SI values its switch
-    // found wherever they are unchanged, not on their conversion back, so that it gives the
-    // results of the project in SI.
-    if (english) before.to_si = model::convert_input_units(project, model::kToSI, model::unit_switch_copy(project));
+    // The run converts without what a unit switch kept: a file gives one result whether or not
+    // it was reopened since, and the conversion gives back the SI values typed before a switch.
+    if (english) before.to_si = model::convert_input_units(project, model::kToSI, model::UnitConversionCopy{});
     in_si = true;
     project.ANALYSISOPTIONS.ANALYSISMAXLENGTH =
         model::to_project_units(project.ANALYSISOPTIONS.UNITFLAG, model::ResultQuantity::length,

@@ -346,6 +346,7 @@ TEST_F(MainCommands, TheUnitCommandsThereAndBackGiveBackTheProjectAsTyped) {
   std::memcpy(static_cast<void*>(converted.get()), &project, sizeof project);
   model::FUNDARAINPUTUNITCONVERSION(*converted, model::kToSI);
   converted->ANALYSISOPTIONS.UNITFLAG = 1;
+  model::derive_unsaved_values(*converted);
   EXPECT_TRUE(command(40047));
   // The records the switch converts (the views shown again set the current pile).
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -359,6 +360,46 @@ TEST_F(MainCommands, TheUnitCommandsThereAndBackGiveBackTheProjectAsTyped) {
   EXPECT_TRUE(same(project.TZQZMODELTABLE, c.TZQZMODELTABLE));
   EXPECT_TRUE(same(project.DESIGNFACTORS, c.DESIGNFACTORS));
   EXPECT_TRUE(same(project.CPTSTORE, c.CPTSTORE));
+}
+
+// What a project file does not carry follows a unit switch as it follows an open: a project
+// with its ground at 5 m, one CPT stored and nine positions free, switched both ways, holds the
+// ground level, the layer thicknesses and the free positions' options of the same project saved
+// in the new units and reopened (the ground level and the free positions' water depth stayed in
+// the old units).
+TEST_F(MainCommands, AUnitSwitchDerivesWhatAFileDoesNotCarryAsAnOpenDoes) {
+  const auto example = fundara_example::example_project();
+  model::SoilLayerTable& soil = example->SOILLAYERTABLE;
+  soil.GROUNDELEVATION = soil.LAYERTOP[1] = 5.0;
+  soil.LAYERTHICKNESS[1] = soil.LAYERTOP[1] - soil.LAYERBOTTOM[1];
+  example->CPTSTORE.NUMCPT = 1;
+  example->CPTSTORE.CPTPOINTCOUNT[1] = 2;
+  example->CPTSTORE.CPTDEPTH[1][2] = 1.0;
+  const std::string file = at("ground.fdr");
+  ASSERT_TRUE(model::SAVEINPUTBINARYFILE(*example, file).saved());
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+  model::ProjectModel& project = app::app_state().project;
+  ASSERT_EQ(project.CPTSTORE.CPTWATERDEPTH[2], 2.0);
+  const std::string reopened_file = at("reopened.fdr");
+  for (const int command_id : {40048, 40047}) {
+    SCOPED_TRACE(command_id);
+    EXPECT_TRUE(command(command_id));
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project, reopened_file).saved());
+    const auto reopened = model::make_project_model();
+    ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, reopened_file).opened());
+    const model::SoilLayerTable& r = reopened->SOILLAYERTABLE;
+    EXPECT_EQ(project.SOILLAYERTABLE.GROUNDELEVATION, r.GROUNDELEVATION);
+    EXPECT_NEAR(project.SOILLAYERTABLE.GROUNDELEVATION, command_id == 40048 ? 5.0 / 0.3048 : 5.0, 1e-12);
+    for (int l = 1; l <= r.NUMLAYERS; ++l) EXPECT_EQ(project.SOILLAYERTABLE.LAYERTHICKNESS[l], r.LAYERTHICKNESS[l]) << l;
+    const model::CptStore& c = reopened->CPTSTORE;
+    for (int k = 2; k <= model::kMaxCptRecords; ++k) {
+      EXPECT_EQ(project.CPTSTORE.CPTGROUNDLEVEL[k], c.CPTGROUNDLEVEL[k]) << k;
+      EXPECT_EQ(project.CPTSTORE.CPTWATERDEPTH[k], c.CPTWATERDEPTH[k]) << k;
+      EXPECT_EQ(project.CPTSTORE.CPTSOILWEIGHT[k], c.CPTSOILWEIGHT[k]) << k;
+      EXPECT_EQ(project.CPTSTORE.CPTWATERWEIGHT[k], c.CPTWATERWEIGHT[k]) << k;
+      EXPECT_EQ(project.CPTSTORE.CPTATMPRESSURE[k], c.CPTATMPRESSURE[k]) << k;
+    }
+  }
 }
 
 TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -213,8 +216,12 @@ void expect_only_converted(const ProjectModel& before, const ProjectModel& after
   }
 }
 
-bool multiplied(double before, double after, double f) { return after == before * f; }
-bool divided(double before, double after, double f) { return after == before / f; }
+// One value by its factor, as the conversion converts each (its own test is below).
+double to_si(double value, double f) { return model::convert_unit_value(value, f, model::kToSI); }
+double to_english(double value, double f) { return model::convert_unit_value(value, f, model::kToEnglish); }
+
+bool multiplied(double before, double after, double f) { return after == to_si(before, f); }
+bool divided(double before, double after, double f) { return after == to_english(before, f); }
 bool restored(double before, double after, double) {
   return std::abs(after - before) <= 1e-12 * std::abs(before);
 }
@@ -377,7 +384,7 @@ TEST(UnitConversion, MaterialParametersByModelNumber) {
         const double original = 10.0 * k + set;
         const char unit = row.params[k - 1];
         EXPECT_EQ(m->MATERIALSET[set].MATERIALPARAMS[2][k],
-                  unit == '.' ? original : original * factor(unit))
+                  unit == '.' ? original : to_si(original, factor(unit)))
             << "model " << row.model << " set " << set << " p" << k;
       }
     }
@@ -398,16 +405,16 @@ TEST(UnitConversion, SectionDimensionsByType) {
   FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
   for (int s = 1; s <= 10; ++s) {
     const std::string dims = section_rule(types[s - 1]);
-    EXPECT_EQ(sections.SECTIONPROPS[s][1], (100.0 * s + 1) * factor('E')) << s;
+    EXPECT_EQ(sections.SECTIONPROPS[s][1], to_si(100.0 * s + 1, factor('E'))) << s;
     for (int k = 1; k <= 4; ++k) {
       const double original = 100.0 * s + k + 1;
       const char unit = dims[k - 1];
-      EXPECT_EQ(sections.SECTIONPROPS[s][k + 1], unit == '.' ? original : original * factor(unit))
+      EXPECT_EQ(sections.SECTIONPROPS[s][k + 1], unit == '.' ? original : to_si(original, factor(unit)))
           << "type " << types[s - 1] << " dimension " << k;
     }
     EXPECT_EQ(sections.SECTIONPROPS[s][6], 100.0 * s + 6);  // the unsaved sixth value
-    EXPECT_EQ(sections.ZONEABOVE[s], 1.5 * s * 0.3048);
-    EXPECT_EQ(sections.ZONEBELOW[s], 2.5 * s * 0.3048);
+    EXPECT_EQ(sections.ZONEABOVE[s], to_si(1.5 * s, 0.3048));
+    EXPECT_EQ(sections.ZONEBELOW[s], to_si(2.5 * s, 0.3048));
   }
 }
 
@@ -441,7 +448,7 @@ TEST(UnitConversion, TzModulusByModelIndexAndMaterial) {
     m->TZQZMODELTABLE.TZMODULUS[1] = 1234.5;
     FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
     EXPECT_EQ(m->TZQZMODELTABLE.TZMODULUS[1],
-              row.unit == '.' ? 1234.5 : 1234.5 * factor(row.unit))
+              row.unit == '.' ? 1234.5 : to_si(1234.5, factor(row.unit)))
         << "pile type " << row.pile_type << " T-Z " << row.tz_model << " models "
         << row.driven_model << "/" << row.bored_model;
   }
@@ -460,9 +467,9 @@ TEST(UnitConversion, CptRecordWithoutPoints) {
   }
   FUNDARAINPUTUNITCONVERSION(*m, model::kToEnglish);
   for (int r = 1; r <= 2; ++r) {
-    EXPECT_EQ(cpt.CPTGROUNDLEVEL[r], (10.0 + r) / 0.3048);
-    EXPECT_EQ(cpt.CPTWATERDEPTH[r], (2.0 + r) / 0.3048);
-    EXPECT_EQ(cpt.CPTDRILLOUT[r], 0.5 * r / 0.3048);
+    EXPECT_EQ(cpt.CPTGROUNDLEVEL[r], to_english(10.0 + r, 0.3048));
+    EXPECT_EQ(cpt.CPTWATERDEPTH[r], to_english(2.0 + r, 0.3048));
+    EXPECT_EQ(cpt.CPTDRILLOUT[r], to_english(0.5 * r, 0.3048));
     EXPECT_EQ(cpt.CPTDEPTH[r][1], 1.0);
   }
   for (int r = 3; r <= 10; ++r) {  // no record in these slots
@@ -533,17 +540,17 @@ TEST(UnitConversion, SelectedCptWorkingCopy) {
   sel.SELQCMAX = 4.0;
   FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
   EXPECT_EQ(sel.SELPOINTCOUNT, 3);
-  EXPECT_EQ(sel.SELDEPTH[3], 2.0 * 0.3048);
-  EXPECT_EQ(sel.SELQC[3], 4.0 * 0.10725177991111);
+  EXPECT_EQ(sel.SELDEPTH[3], to_si(2.0, 0.3048));
+  EXPECT_EQ(sel.SELQC[3], to_si(4.0, 0.10725177991111));
   EXPECT_EQ(sel.SELDEPTH[4], 2.0);
-  EXPECT_EQ(sel.SELQCMAX, 4.0 * 0.10725177991111);
+  EXPECT_EQ(sel.SELQCMAX, to_si(4.0, 0.10725177991111));
 
   // A record count beyond the working arrays converts them all and no further.
   m->CPTSTORE.CPTPOINTCOUNT[10] = 10001;
   FUNDARAINPUTUNITCONVERSION(*m, model::kToEnglish);
   EXPECT_EQ(sel.SELPOINTCOUNT, 10001);
-  EXPECT_NEAR(sel.SELDEPTH[3], 2.0, 1e-15);
-  EXPECT_EQ(sel.SELDEPTH[10000], 2.0 / 0.3048);
+  EXPECT_EQ(sel.SELDEPTH[3], 2.0);
+  EXPECT_EQ(sel.SELDEPTH[10000], to_english(2.0, 0.3048));
 }
 
 // Counts beyond the arrays convert the arrays whole; negative counts convert nothing.
@@ -595,6 +602,41 @@ TEST(UnitConversion, SpecialValuesPassThrough) {
   EXPECT_EQ(o.MAXPILELENGTH, std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::signbit(o.PILEHEADDEPTH));
   EXPECT_EQ(o.PILEHEADDEPTH, 0.0);
+}
+
+// Every value typed with up to six significant digits, in either system and by every factor,
+// comes back bit for bit from the other system: -14 m among them, which the quotient and the
+// product alone bring back as -13.999999999999998 m. Each value converted lies within a few
+// units in the last place of the plain quotient or product.
+TEST(UnitConversion, AValueTypedComesBackFromTheOtherSystem) {
+  ASSERT_EQ(-14.0 / 0.3048 * 0.3048, -13.999999999999998);
+  EXPECT_EQ(to_si(to_english(-14.0, 0.3048), 0.3048), -14.0);
+  // No number near the quotient gives -14 m back by the product: the quotient itself.
+  EXPECT_EQ(to_english(-14.0, 0.3048), -14.0 / 0.3048);
+
+  std::mt19937_64 random(118);
+  int plain_missed = 0;
+  for (const char unit : std::string_view("LFSWEACP")) {
+    const double f = factor(unit);
+    for (int i = 0; i < 2000; ++i) {
+      const int digits = 1 + static_cast<int>(random() % 6);
+      const auto mantissa = static_cast<long long>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+      const int exponent = static_cast<int>(random() % 11) - 5;
+      const std::string text = (random() % 2 ? "-" : "") + std::to_string(mantissa) + "e" + std::to_string(exponent);
+      const double typed = std::strtod(text.c_str(), nullptr);
+      for (const std::int32_t there : {model::kToEnglish, model::kToSI}) {
+        const std::int32_t back = there == model::kToEnglish ? model::kToSI : model::kToEnglish;
+        const double converted = model::convert_unit_value(typed, f, there);
+        const double plain = model::plain_unit_conversion(typed, f, there);
+        EXPECT_LE(std::abs(converted - plain), 4.0 * std::abs(std::nextafter(plain, 0.0) - plain) + 0.0)
+            << text << " by " << unit;
+        ASSERT_EQ(model::convert_unit_value(converted, f, back), typed)
+            << text << (there == model::kToEnglish ? " in SI" : " in English units") << " by " << unit;
+        if (model::plain_unit_conversion(plain, f, back) != typed) ++plain_missed;
+      }
+    }
+  }
+  EXPECT_GT(plain_missed, 1000) << "the values drawn show what the plain conversions miss";
 }
 
 // ---- a unit switch and its way back ----
@@ -657,10 +699,10 @@ TEST(UnitSwitchBack, ValuesChangedSinceTheSwitchAreConverted) {
 
   const auto expected = copy_of(*typed);
   expected->TZQZMODELTABLE.TZMODEL[5] = 8;
-  expected->TZQZMODELTABLE.TZMODULUS[5] = tz_modulus * factor('S');
-  expected->ANALYSISOPTIONS.MAXPILELENGTH = 100.0 * 0.3048;
-  expected->CPTSTORE.CPTQC[3][9000] = 12.5 * factor('C');
-  expected->SOILLAYERTABLE.LAYERBOTTOM[50] = -45.93175853018373 * 0.3048;
+  expected->TZQZMODELTABLE.TZMODULUS[5] = to_si(tz_modulus, factor('S'));
+  expected->ANALYSISOPTIONS.MAXPILELENGTH = to_si(100.0, 0.3048);
+  expected->CPTSTORE.CPTQC[3][9000] = to_si(12.5, factor('C'));
+  expected->SOILLAYERTABLE.LAYERBOTTOM[50] = to_si(-45.93175853018373, 0.3048);
   EXPECT_TRUE(same_model(*m, *expected));
 }
 
@@ -683,12 +725,18 @@ TEST(UnitSwitchBack, ARefusedSwitchLeavesTheCopyAsItWas) {
 }
 
 // New and Open drop the copy: a project opened after a switch, whose values are those the switch
-// wrote, is converted when switched back, not put back to the values of the project before.
+// wrote, is converted when switched back, not put back to the values of the project before (a
+// level of seventeen digits near -14 m that the conversions there and back miss shows which).
 TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
+  double level = -14.0;
+  while (to_si(to_english(level, 0.3048), 0.3048) == level && level > -14.00001)
+    level = std::nextafter(level, -20.0);
+  const double level_back = to_si(to_english(level, 0.3048), 0.3048);
+  ASSERT_NE(level_back, level);
   const auto si = make_project_model();
   model::DEFAULTNEWINPUTFILE(*si);
   ASSERT_GE(si->SOILLAYERTABLE.NUMLAYERS, 1);
-  si->SOILLAYERTABLE.LAYERBOTTOM[1] = -14.0;
+  si->SOILLAYERTABLE.LAYERBOTTOM[1] = level;
   const auto english = copy_of(*si);
   FUNDARAINPUTUNITCONVERSION(*english, model::kToEnglish);
   english->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
@@ -705,8 +753,7 @@ TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
   FUNDARAINPUTUNITCONVERSION(*expected, model::kToSI);
   ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
   EXPECT_TRUE(same_model(*m, *expected));
-  EXPECT_EQ(m->SOILLAYERTABLE.LAYERBOTTOM[1], -14.0 / 0.3048 * 0.3048);
-  ASSERT_NE(-14.0 / 0.3048 * 0.3048, -14.0);
+  EXPECT_EQ(m->SOILLAYERTABLE.LAYERBOTTOM[1], level_back);
 
   ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
   ASSERT_FALSE(model::unit_switch_copy(*m).empty());

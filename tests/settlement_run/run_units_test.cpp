@@ -13,6 +13,7 @@
 #include "analysis_run_driver.h"
 #include "example_project.h"
 #include "model/project_file.h"
+#include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "model_digest.h"
 #include "run_test_support.h"
@@ -183,19 +184,6 @@ std::unique_ptr<model::ProjectModel> copy_of(const model::ProjectModel& project)
   return copy;
 }
 
-// The two sections in clay over sand with the boundary at -14.0 m, on the node 14 m down
-// (nodes every metre below the head at 1 m): a level a hair above it puts the node in the sand.
-std::unique_ptr<model::ProjectModel> boundary_on_a_node() {
-  RunProjectSpec spec = two_section_spec();
-  spec.in_si = [](model::ProjectModel& p) {
-    model::SoilLayerTable& soil = p.SOILLAYERTABLE;
-    soil.LAYERBOTTOM[run_support::kClay] = soil.LAYERTOP[run_support::kSand] = -14.0;
-    soil.LAYERTHICKNESS[run_support::kClay] = 14.0;
-    soil.LAYERTHICKNESS[run_support::kSand] = soil.LAYERTOP[run_support::kSand] - soil.LAYERBOTTOM[run_support::kSand];
-  };
-  return run_support::make_run_project(spec);
-}
-
 // The project switched to the other unit system and back as the units menu does it.
 void switch_there_and_back(model::ProjectModel& p) {
   const bool si = p.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
@@ -209,19 +197,6 @@ void run_completed(model::ProjectModel& p, const std::string& file) {
   ASSERT_TRUE(run_support::write_project(p, file)) << file;
   EXPECT_EQ(settlement_run::TESTFUNDARAREV3(p, file, settings_for(nullptr)).outcome,
             settlement_run::RunOutcome::completed) << file;
-}
-
-// Places where the results of two runs differ (the first few reported when `report`).
-int differing_results(const model::ProjectModel& a, const model::ProjectModel& b, bool report) {
-  MismatchLog log;
-  int count = 0;
-  visit_results(a, b, a.PILESECTIONTABLE.NUMSECTIONS, a.ANALYSISOPTIONS.NUMPILELENGTHS,
-                [&](const char* table, Quantity, const std::string& where, double x, double y) {
-                  if (x == y) return;
-                  ++count;
-                  if (report) log.fail(table, where, x, y);
-                });
-  return count;
 }
 
 // The example project and one with a layer boundary on a node, in SI and in English units,
@@ -253,11 +228,14 @@ TEST(RunUnits, ASwitchThereAndBackLeavesTheInputAndTheResultsAsTheyWere) {
     }
   }
 
-  // What the switch there and back mends.
+  // What the switch there and back mends: the boundary the plain quotient and product bring back.
   const auto plain = boundary_on_a_node();
-  model::FUNDARAINPUTUNITCONVERSION(*plain, model::kToEnglish);
-  model::FUNDARAINPUTUNITCONVERSION(*plain, model::kToSI);
-  EXPECT_EQ(plain->SOILLAYERTABLE.LAYERBOTTOM[run_support::kClay], -13.999999999999998);
+  model::SoilLayerTable& soil = plain->SOILLAYERTABLE;
+  const auto there_and_back = [](double v) {
+    return model::plain_unit_conversion(model::plain_unit_conversion(v, 0.3048, model::kToEnglish), 0.3048, model::kToSI);
+  };
+  soil.LAYERBOTTOM[run_support::kClay] = soil.LAYERTOP[run_support::kSand] = there_and_back(-14.0);
+  EXPECT_EQ(soil.LAYERBOTTOM[run_support::kClay], -13.999999999999998);
   const auto typed = boundary_on_a_node();
   run_completed(*typed, folder.file("typed.fdr"));
   run_completed(*plain, folder.file("plain.fdr"));
@@ -281,6 +259,30 @@ TEST(RunUnits, AProjectSwitchedToEnglishUnitsRunsOnTheValuesTypedInSi) {
                   if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
                 });
   EXPECT_EQ(log.count(), 0);
+}
+
+// A project switched to English units and run gives the results of its saved file reopened and
+// run: the run converts without what the switch kept, as the reopened file must. A load of
+// seventeen digits that the conversions there and back miss in its last place shows it.
+TEST(RunUnits, ASwitchedProjectAndItsFileReopenedGiveOneResult) {
+  TempFolder folder;
+  const auto p = boundary_on_a_node();
+  const auto there_and_back = [](double v) {
+    const double kn_per_kip = model::UnitConstants::kn_per_kip;
+    return model::convert_unit_value(model::convert_unit_value(v, kn_per_kip, model::kToEnglish), kn_per_kip,
+                                     model::kToSI);
+  };
+  double load = 600.0;
+  while (there_and_back(load) == load && load < 601.0) load = std::nextafter(load, 700.0);
+  ASSERT_NE(there_and_back(load), load);
+  p->PILEHEADLOAD.SETTLEMENTLOAD = load;
+  ASSERT_FALSE(model::switch_project_units(*p, model::kUnitsEnglish));
+  const std::string file = folder.file("switched.fdr");
+  run_completed(*p, file);
+  const auto reopened = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, file).opened());
+  run_completed(*reopened, file);
+  EXPECT_EQ(differing_results(*reopened, *p, true), 0);
 }
 
 // Byte for byte alike, or the name of the record that differs.

@@ -383,4 +383,30 @@ class MismatchLog {
   int count_ = 0;
 };
 
+// The two sections in clay over sand with the boundary at -14.0 m, on the node 14 m down
+// (nodes every metre below the head at 1 m): a level a hair above it puts the node in the sand.
+inline std::unique_ptr<model::ProjectModel> boundary_on_a_node() {
+  RunProjectSpec spec = two_section_spec();
+  spec.in_si = [](model::ProjectModel& p) {
+    model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+    soil.LAYERBOTTOM[run_support::kClay] = soil.LAYERTOP[run_support::kSand] = -14.0;
+    soil.LAYERTHICKNESS[run_support::kClay] = 14.0;
+    soil.LAYERTHICKNESS[run_support::kSand] = soil.LAYERTOP[run_support::kSand] - soil.LAYERBOTTOM[run_support::kSand];
+  };
+  return run_support::make_run_project(spec);
+}
+
+// Places where the results of two runs differ (the first few reported when `report`).
+inline int differing_results(const model::ProjectModel& a, const model::ProjectModel& b, bool report) {
+  MismatchLog log;
+  int count = 0;
+  visit_results(a, b, a.PILESECTIONTABLE.NUMSECTIONS, a.ANALYSISOPTIONS.NUMPILELENGTHS,
+                [&](const char* table, Quantity, const std::string& where, double x, double y) {
+                  if (x == y) return;
+                  ++count;
+                  if (report) log.fail(table, where, x, y);
+                });
+  return count;
+}
+
 }  // namespace run_test

@@ -98,6 +98,12 @@ namespace detail {
 extern void (*after_look_for_tests)(const char* path);
 }  // namespace detail
 
+// What a current file does not carry, derived from what it does, as an open derives it: the
+// analysed maximum length (the maximum pile length), the ground level (the top of layer 1), each
+// layer's thickness (its top minus its bottom) and the options of the CPT positions beyond
+// NUMCPT, in the project's units.
+void derive_unsaved_values(ProjectModel& project);
+
 // The working copy of the selected CPT record (SELECTEDCPTDATA), from CPTSTORE.
 void prepare_selected_cpt(ProjectModel& project);
 

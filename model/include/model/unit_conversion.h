@@ -19,7 +19,16 @@ namespace model {
 inline constexpr std::int32_t kToEnglish = 1;
 inline constexpr std::int32_t kToSI = 2;
 
-// Converts the input records of the project model. Counts, codes, flags, ratios, design
+// One value converted by `factor` in `direction`: the number, within a few units in the last
+// place of the plain quotient (to English units) or product (to SI), with the shortest decimal
+// form among those the plain conversion back turns into `value`; the plain result when none
+// does. A value typed with few digits in either system so comes back from the other one bit for
+// bit. Zeros, subnormal numbers, infinities and NaN get the plain result.
+[[nodiscard]] double convert_unit_value(double value, double factor, std::int32_t direction);
+// The conversion as documented: `value` divided by `factor` (kToEnglish) or multiplied by it.
+[[nodiscard]] double plain_unit_conversion(double value, double factor, std::int32_t direction);
+
+// Converts the input records of the project model, each value by convert_unit_value. Counts, codes, flags, ratios, design
 // factors, the user curves, the results, the older records PILEINFO (but for its end-bearing
 // zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
 // resistance qt (held in MPa in either unit system) are left as they are.
@@ -68,6 +77,11 @@ UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direc
 // infinite; otherwise the input converted by convert_input_units over the copy the last switch
 // of this model kept, and this switch's copy kept in its place. The caller sets UNITSYSTEM.
 std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction);
+// The whole unit switch of the units menu to `unit_system` (kUnitsSI, or English for any other
+// value) from the other system: switch_input_units, refused as it is (nothing changed); then
+// UNITSYSTEM set and what a project file does not carry derived again as an open derives it
+// (derive_unsaved_values: the ground level, the layer thicknesses, the free CPT positions).
+std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, std::int32_t unit_system);
 // The copy the last switch of this model kept (empty when none). It lives beside the model,
 // keyed to it: New and Open drop it, as a fresh model and a freed one do.
 const UnitConversionCopy& unit_switch_copy(const ProjectModel& project);

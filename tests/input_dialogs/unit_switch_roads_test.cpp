@@ -1,0 +1,297 @@
+// Values typed in one unit system through edits, saves, opens and runs in the other: layers,
+// sections and CPTs deleted, inserted and added there through their dialogs and routines, the
+// file saved and opened between the switches, runs between switches there and back and the run
+// of the saved file reopened. On the example project and one with a layer boundary on a node,
+// typed in SI and in English units with six digits, every value typed comes back bit for bit,
+// and the results are those of the same input never switched.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cpt_reader/column_file.h"
+#include "cpt_reader/store.h"
+#include "dialogs/dialog_table.h"
+#include "example_project.h"
+#include "grid/api.h"
+#include "input_dialogs_fixture.h"
+#include "model/layer_records.h"
+#include "model/new_project.h"
+#include "model/project_file.h"
+#include "model/project_file_write.h"
+#include "model/unit_conversion.h"
+#include "platform/testing.h"
+#include "run_test_support.h"
+#include "settlement_run/analysis_run.h"
+#include "views_window.h"
+
+namespace switch_roads_test {
+namespace {
+
+namespace pt = platform::testing;
+
+constexpr int kSoilLayersCommand = 40016;
+constexpr int kLayersDialog = 186;
+constexpr int kLayerGrid = 1425;
+constexpr int kLayerAdd = 1428;
+constexpr int kLayerInsert = 1429;
+constexpr int kLayerDelete = 1430;
+constexpr int kLayersOk = 1432;
+constexpr int kSectionPanel = 223;
+constexpr int kSectionList = 1361;
+constexpr int kSectionAdd = 1362;
+constexpr int kSectionDelete = 1364;
+constexpr int kHomeKey = 36;
+
+std::int32_t other(std::int32_t units) { return units == model::kUnitsSI ? model::kUnitsEnglish : model::kUnitsSI; }
+
+std::unique_ptr<model::ProjectModel> copy_of(const model::ProjectModel& project) {
+  auto copy = model::make_project_model();
+  std::memcpy(static_cast<void*>(copy.get()), &project, sizeof project);
+  return copy;
+}
+
+// Two CPTs of a few points typed with few digits, carried by the project (its methods read none).
+void add_cpts(model::ProjectModel& p) {
+  model::CptStore& store = p.CPTSTORE;
+  store.NUMCPT = 2;
+  for (int c = 1; c <= 2; ++c) {
+    store.CPTNAME[c] = "CPT-" + std::to_string(c);
+    store.CPTPOINTCOUNT[c] = 5;
+    for (int i = 1; i <= 5; ++i) {
+      store.CPTDEPTH[c][i] = 0.7 * i + 0.05 * c;
+      store.CPTQC[c][i] = 1.3 + 0.9 * i;
+      store.CPTFS[c][i] = 11.0 + 3.1 * i;
+      store.CPTU2[c][i] = 2.7 * i;
+    }
+    store.CPTGROUNDLEVEL[c] = 0.0;
+    store.CPTWATERDEPTH[c] = 1.9 + c;
+  }
+}
+
+// The project typed in English units with six significant digits: every value the conversion
+// changes, rounded.
+std::unique_ptr<model::ProjectModel> typed_in_english(const model::ProjectModel& si) {
+  auto english = copy_of(si);
+  model::FUNDARAINPUTUNITCONVERSION(*english, model::kToEnglish);
+  english->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  auto* words = reinterpret_cast<char*>(english.get());
+  const auto* before = reinterpret_cast<const char*>(&si);
+  for (std::size_t at = 0; at + 8 <= sizeof si; at += 8) {
+    if (std::memcmp(words + at, before + at, 8) == 0) continue;
+    double v = 0.0;
+    std::memcpy(&v, words + at, 8);
+    if (!std::isnormal(v)) continue;  // the unit flag's word among others
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    v = std::strtod(text, nullptr);
+    std::memcpy(words + at, &v, 8);
+  }
+  return english;
+}
+
+// The input of a project as its file carries it, without what a run or a view works out from it
+// (the results and their flag, the date, the current pile, the CPT interpretation's values) and
+// without the slots beyond the counts, which an Add fills afresh.
+std::vector<std::byte> input_bytes(model::ProjectModel& p) {
+  p.RESULTSFLAG = 0;
+  p.PROJECTTITLE.PROJECTDATE = model::Text<model::kTitleFieldLength>::from("");
+  p.PILEINFO = model::PileInfo{};
+  for (auto& cpt : p.CPTSTORE.CPTDERIVED1) cpt.fill(0.0);
+  for (auto& cpt : p.CPTSTORE.CPTDERIVED2) cpt.fill(0.0);
+  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+  for (int l = std::max(soil.NUMLAYERS, 0) + 1; l <= model::kMaxLayers; ++l) {
+    soil.LAYERTOP[l] = soil.LAYERBOTTOM[l] = soil.LAYERTHICKNESS[l] = 0.0;
+    model::put_fresh_layer_records(p, l);
+  }
+  for (int s = std::max(p.PILESECTIONTABLE.NUMSECTIONS, 0) + 1; s <= model::kMaxSections; ++s)
+    model::new_pile_section_slot(p, s);
+  const model::ProjectFileBytes file = model::project_file_bytes(p);
+  EXPECT_TRUE(file.ok()) << file.problem;
+  return file.bytes;
+}
+
+// Two inputs alike byte for byte; else the first byte that differs.
+testing::AssertionResult same_input(const std::vector<std::byte>& x, const std::vector<std::byte>& y) {
+  if (x == y) return testing::AssertionSuccess();
+  if (x.size() != y.size()) return testing::AssertionFailure() << "sizes " << x.size() << " and " << y.size();
+  std::size_t at = 0;
+  while (x[at] == y[at]) ++at;
+  return testing::AssertionFailure() << "the input differs from byte " << at << " of the file on";
+}
+
+// What an edit made new in the other system: the layer levels and the CPT points it wrote.
+struct Made {
+  model::SoilLayerTable soil;
+  std::vector<double> cpt_depth, cpt_qc, cpt_fs, cpt_u2;
+  explicit Made(const model::ProjectModel& p) : soil(p.SOILLAYERTABLE) {
+    const model::CptStore& c = p.CPTSTORE;
+    cpt_depth.assign(c.CPTDEPTH[3].begin(), c.CPTDEPTH[3].end());
+    cpt_qc.assign(c.CPTQC[3].begin(), c.CPTQC[3].end());
+    cpt_fs.assign(c.CPTFS[3].begin(), c.CPTFS[3].end());
+    cpt_u2.assign(c.CPTU2[3].begin(), c.CPTU2[3].end());
+  }
+};
+
+class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
+ protected:
+  void TearDown() override {
+    hide(kLayersDialog);
+    InputDialogs::TearDown();
+  }
+
+  // The unit switch of the units menu.
+  static void switch_to(std::int32_t units) { ASSERT_FALSE(model::switch_project_units(project(), units)); }
+  // Soil Layers opened from the Define menu, a row chosen (0: none), a button and OK.
+  static void layer_button(int button, int row) {
+    views_test::open_by_command(kSoilLayersCommand);
+    pump();
+    if (row > 0) {
+      dialogs::WDialogSelect(kLayersDialog);
+      grid::WGridSetCell(kLayerGrid, 3, row);
+    }
+    click(kLayersDialog, button);
+    click(kLayersDialog, kLayersOk);
+  }
+  // The first section chosen in the input panel's list, and a button of the panel.
+  static void section_button(int button) {
+    pt::inject(kSectionPanel, pt::press_key(kSectionList, kHomeKey));
+    settle();
+    click(kSectionPanel, button);
+  }
+  static void run(model::ProjectModel& p, const std::string& file) {
+    ASSERT_TRUE(run_support::write_project(p, file)) << file;
+    ASSERT_EQ(settlement_run::TESTFUNDARAREV3(p, file, run_test::settings_for(nullptr)).outcome,
+              settlement_run::RunOutcome::completed);
+  }
+};
+
+// An edit made in whichever system the project is in; `take_new` puts into the project edited
+// without a switch what the edit made new in the other system (the values of a layer or CPT it
+// added, the levels an insertion moved), which the other system gave.
+struct Edit {
+  const char* name;
+  std::function<void()> edit;
+  bool save_and_open = false;
+  std::function<void(model::ProjectModel& to, const Made& from)> take_new = {};
+};
+
+TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) {
+  run_test::TempFolder folder;
+  const std::string saved = folder.file("saved.fdr");
+  const auto new_levels = [](int first, int last) {
+    return [first, last](model::ProjectModel& to, const Made& from) {
+      for (int l = first; l <= (last > 0 ? last : from.soil.NUMLAYERS); ++l) {
+        to.SOILLAYERTABLE.LAYERTOP[l] = from.soil.LAYERTOP[l];
+        to.SOILLAYERTABLE.LAYERBOTTOM[l] = from.soil.LAYERBOTTOM[l];
+        to.SOILLAYERTABLE.LAYERTHICKNESS[l] = from.soil.LAYERTHICKNESS[l];
+      }
+    };
+  };
+  const Edit edits[] = {
+      {"layer Delete", [] { layer_button(kLayerDelete, 1); }},
+      {"layer Insert", [] { layer_button(kLayerInsert, 1); }, false, new_levels(1, 0)},
+      {"layer Add", [] { layer_button(kLayerAdd, 0); }, false,
+       [](model::ProjectModel& to, const Made& from) {
+         const int n = from.soil.NUMLAYERS;
+         to.SOILLAYERTABLE.LAYERBOTTOM[n] = from.soil.LAYERBOTTOM[n];
+         to.SOILLAYERTABLE.LAYERTHICKNESS[n] = from.soil.LAYERTHICKNESS[n];
+       }},
+      {"section Delete", [] { section_button(kSectionDelete); }},
+      {"section Add", [] { section_button(kSectionAdd); }},
+      {"CPT Delete", [] { ASSERT_TRUE(cpt::remove_cpt(project(), 1)); }},
+      {"CPT Add",
+       [] {
+         cpt::CptReadOutcome read;
+         read.short_name = "CPT-3";
+         for (int i = 1; i <= 4; ++i) read.points.push_back({1.5 * i, 2.25 * i, 40.0 + i, 3.5 * i});
+         ASSERT_EQ(cpt::store_imported_cpt(project().CPTSTORE, read, "/site/CPT-3.txt"), 3);
+       },
+       false,
+       [](model::ProjectModel& to, const Made& from) {
+         model::CptStore& c = to.CPTSTORE;
+         std::copy(from.cpt_depth.begin(), from.cpt_depth.end(), c.CPTDEPTH[3].begin());
+         std::copy(from.cpt_qc.begin(), from.cpt_qc.end(), c.CPTQC[3].begin());
+         std::copy(from.cpt_fs.begin(), from.cpt_fs.end(), c.CPTFS[3].begin());
+         std::copy(from.cpt_u2.begin(), from.cpt_u2.end(), c.CPTU2[3].begin());
+       }},
+      {"Save and Open", [] {}, true},
+      {"layer Delete after Save and Open", [] { layer_button(kLayerDelete, 1); }, true},
+  };
+
+  struct Fixture {
+    const char* name;
+    std::unique_ptr<model::ProjectModel> si;
+  };
+  Fixture fixtures[] = {{"example", fundara_example::example_project()}, {"boundary", run_test::boundary_on_a_node()}};
+  for (Fixture& f : fixtures) {
+    add_cpts(*f.si);
+    for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << f.name << (units == model::kUnitsSI ? " in SI" : " in English units"));
+      const std::string typed_file = folder.file("typed.fdr");
+      ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *f.si : *typed_in_english(*f.si), typed_file));
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      const std::vector<std::byte> typed = input_bytes(project());
+
+      for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(views_test::open_project(typed_file));
+        switch_to(other(units));
+        if (e.save_and_open) {
+          ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), saved).saved());
+          ASSERT_TRUE(views_test::open_project(saved));
+        }
+        e.edit();
+        switch_to(units);
+        const Made made(project());
+        const std::vector<std::byte> switched = input_bytes(project());
+
+        ASSERT_TRUE(views_test::open_project(typed_file));
+        e.edit();
+        if (e.take_new) e.take_new(project(), made);
+        EXPECT_TRUE(same_input(switched, input_bytes(project())));
+      }
+
+      // Runs between three switches there and back, a switch, Save, and the saved file reopened:
+      // the run in memory and the run of the file give the same results, and back in the units
+      // typed the input and the results are those of the project never switched.
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      run(project(), folder.file("never.fdr"));
+      const auto never_switched = copy_of(project());
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      for (int round = 1; round <= 3; ++round) {
+        for (const std::int32_t to : {other(units), units}) {
+          switch_to(to);
+          run(project(), folder.file("switched.fdr"));
+          project().RESULTSFLAG = 0;  // Unlock
+        }
+      }
+      EXPECT_EQ(run_test::differing_results(project(), *never_switched, true), 0);
+      switch_to(other(units));
+      ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), saved).saved());
+      run(project(), saved);
+      auto reopened = model::make_project_model();
+      ASSERT_TRUE(model::OPENINPUTBINARYFILE(*reopened, saved).opened());
+      run(*reopened, saved);
+      EXPECT_EQ(run_test::differing_results(*reopened, project(), true), 0);
+      // What the run writes on purpose besides its results: the older Fleming values are not saved.
+      reopened->SETTLEMENTPILELENGTHS.OLDFLEMINGMS = project().SETTLEMENTPILELENGTHS.OLDFLEMINGMS;
+      reopened->SETTLEMENTPILELENGTHS.OLDFLEMINGKE = project().SETTLEMENTPILELENGTHS.OLDFLEMINGKE;
+      EXPECT_TRUE(same_input(input_bytes(*reopened), input_bytes(project())));
+      project().RESULTSFLAG = 0;  // Unlock
+      switch_to(units);
+      EXPECT_TRUE(same_input(input_bytes(project()), typed));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace switch_roads_test
