@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "lateral_fixtures.h"
 #include "relative_check.h"
 #include "settlement_lateral/ultimate_resistance.h"
 
@@ -13,70 +14,11 @@ namespace {
 
 using settlement_test::expect_rel;
 
-struct LayerRow {
-  std::int32_t type;
-  std::int32_t under_water;
-  double thickness;
-  std::vector<double> params;  // 8
-  double multiplier = 1.0;
-};
-
-LayerRow clay(double t, double su = 30.0, double gamma = 18.0, std::int32_t code = kPyStiffClayNoWater) {
-  return {kLayerClay, 0, t, {gamma, su, 0.01, 0.5, 0.0, static_cast<double>(code), 0.0, 0.0}};
-}
-LayerRow sand(double t, double phi = 35.0, double gamma = 18.0, std::int32_t code = kPyApiSand) {
-  return {kLayerSand, 0, t, {gamma, phi, 0.0, 0.0, 20000.0, static_cast<double>(code), 0.0, 0.0}};
-}
-LayerRow of_code(std::int32_t type, double t, double code, double gamma = 18.0) {
-  return {type, 0, t, {gamma, 5.0, 10.0, 1000.0, 30.0, code, 0.0, 0.0}};
-}
-
-// A pile through a layer profile and the arrays the routine fills.
-struct Pile {
-  std::int32_t n = 0;
-  double length = 0.0;
-  double width = 1.0;
-  std::int32_t loading = kStaticLoading;
-  std::vector<LayerRow> layers;
-
-  std::vector<std::int32_t> type, water;
-  std::vector<double> thickness, params, multiplier;
-  std::vector<double> used, node_params, pu, pr, reference, stress;
-
-  LayeredPileInputs inputs() {
-    type.clear(); water.clear(); thickness.clear(); params.clear(); multiplier.clear();
-    for (const LayerRow& l : layers) {
-      type.push_back(l.type);
-      water.push_back(l.under_water);
-      thickness.push_back(l.thickness);
-      params.insert(params.end(), l.params.begin(), l.params.end());
-      multiplier.push_back(l.multiplier);
-    }
-    LayeredPileInputs in;
-    in.n = n;
-    in.width = width;
-    in.length = length;
-    in.loading = loading;
-    in.layer_count = static_cast<std::int32_t>(layers.size());
-    in.layer_type = type;
-    in.under_water = water;
-    in.thickness = thickness;
-    in.params = params;
-    in.p_multiplier = multiplier;
-    in.head_load = 100.0;
-    return in;
-  }
-  bool run() {
-    const std::size_t nodes = static_cast<std::size_t>(n) + 1;
-    for (auto* v : {&used, &pu, &pr, &reference, &stress}) v->assign(nodes, -9.0);
-    node_params.assign(nodes * kLayerParams, -9.0);
-    return CALCULATEPILENODEPULAYERED(inputs(), {used, node_params, pu, pr, reference, stress});
-  }
-  double depth(int i) const { return (i - 1) * length / n; }
-  double param(int i, int k) const { return node_params[static_cast<std::size_t>((k - 1) * (n + 1) + (i - 1))]; }
-  double u(int i) const { return used[static_cast<std::size_t>(i - 1)]; }
-  double p(int i) const { return pu[static_cast<std::size_t>(i - 1)]; }
-};
+using fixtures::clay;
+using fixtures::LayerRow;
+using fixtures::of_code;
+using fixtures::Pile;
+using fixtures::sand;
 
 TEST(LayeredPile, NodesTakeTheirLayerTheBoundaryNodeTheLowerOne) {
   Pile pile;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "lateral_fixtures.h"
 #include "relative_check.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
@@ -165,42 +166,7 @@ TEST(SelectedNodeCurves, EmptySelectionAndRefusals) {
 
 // ---- The project's curve tables -----------------------------------------------------------------
 
-// Two layers: soft clay (older code 125) 2 m over massive rock (older code 241), a 4 m pile of
-// 4 elements, SI units.
-std::unique_ptr<model::ProjectModel> lateral_project() {
-  auto p = model::make_project_model();
-  p->ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
-  p->ANALYSISOPTIONS.NUMPILELENGTHS = 4;
-  p->ANALYSISOPTIONS.MAXPILELENGTH = 4.0;
-  p->PILEINFO.CURRENTDIMS[1] = 0.5;
-  p->PILEINFO.CURRENTMODULUS = 3e7;
-  p->PILEINFO.SECONDMOMENT = 0.003;
-  p->SOILLAYERTABLE.NUMLAYERS = 2;
-  p->SOILLAYERTABLE.LAYERTHICKNESS[1] = 2.0;
-  p->SOILLAYERTABLE.LAYERTHICKNESS[2] = 5.0;
-  p->SOILLAYERPROPS.OLDMETHODCODE[1] = 125;
-  p->SOILLAYERPROPS.OLDMETHODCODE[2] = 241;
-  p->SOILLAYERPROPS.OLDSOILTYPE[1] = 2;
-  p->SOILLAYERPROPS.OLDSOILTYPE[2] = 4;
-  p->SOILLAYERPROPS.BELOWWATERTABLE[2] = 1;
-  const double clay[] = {17.0, 25.0, 0.02, 0.5, 0.0, kPyApiSoftClay, 1.5, 0.0};
-  const double rock[] = {23.0, 30.0, 12.0, 2e6, 60.0, kPyMassiveRock, 0.0, 0.0};
-  for (int k = 1; k <= 8; ++k) {
-    p->SOILLAYERPROPS.OLDPARAMS[1][k] = clay[k - 1];
-    p->SOILLAYERPROPS.OLDPARAMS[2][k] = rock[k - 1];
-  }
-  p->LATERALLOADINPUT.CYCLICOPTION = 1;
-  model::LateralResults& r = p->LATERALRESULTS;
-  for (int i = 1; i <= 5; ++i) {
-    r.NODETABLES[model::kLateralPyDepth][i] = i - 1.0;
-    r.NODETABLES[model::kLateralPu][i] = 80.0 + i;
-    r.NODETABLES[model::kLateralPr][i] = 80.0 + i;
-    r.NODETABLES[model::kLateralReference][i] = 0.02;
-  }
-  for (auto& column : r.PYDISPLACEMENT) column.fill(7.0);
-  for (auto& column : r.PYRESISTANCE) column.fill(7.0);
-  return p;
-}
+using fixtures::lateral_project;
 
 TEST(PyCurveTables, EveryNodeInItsColumnTheRestCleared) {
   auto p = lateral_project();
