@@ -13,6 +13,7 @@
 #include "cone_reading.h"
 #include "driven_sand_common.h"
 #include "earlier_cases.h"
+#include "model/levels.h"
 #include "model/material_models.h"
 #include "model/records_pile.h"
 
@@ -59,15 +60,16 @@ int layer_count(const EarlierLayers& l) {
   return std::clamp(l.count, 0, std::min(static_cast<int>(room), 50));
 }
 
-// The layer of depth z: top <= z < bottom, at or below the last layer the last. Thicknesses that
-// are negative or not numbers count as 0.
+// The layer of depth z: top <= z < bottom (model::depth_order: a depth on a boundary takes the
+// layer below), at or below the last layer the last. Thicknesses that are negative or not numbers
+// count as 0.
 Place find(const EarlierLayers& l, int m, double z) {
   Place p;
   for (int i = 0; i < m; ++i) {
     const double h = l.thickness[static_cast<std::size_t>(i)];
     p.layer = i;
     p.bottom = p.top + (h > 0.0 ? h : 0.0);
-    if (z < p.bottom || i == m - 1) return p;
+    if (model::depth_order(z, p.bottom) < 0 || i == m - 1) return p;
     p.top = p.bottom;
   }
   return p;
@@ -290,7 +292,8 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(double o, const Earl
   if (m < 1) return {};
   const Place g = find(layers, m, o);
   const double dt = o - g.top;
-  const double tg = o >= g.bottom && g.layer == m - 1 ? dt + kDepthBelowLastLayer * section.d1 : g.bottom - g.top;
+  const bool below_last = g.layer == m - 1 && model::depth_order(o, g.bottom) >= 0;
+  const double tg = below_last ? dt + kDepthBelowLastLayer * section.d1 : g.bottom - g.top;
   // Departure: the zone is the distance stored for it (m), not the first dimension times it as a
   // factor. The end-bearing zone is a distance everywhere else, the current path's included, and
   // the unit switch converts it as a length; read as a factor, the same stored value would give
@@ -328,7 +331,7 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARING(double head_depth, double z, c
   const double o = head_depth + z;
   const Place g = find(layers, m, o);
   const auto type = [&](int i) { return layers.soil_type[static_cast<std::size_t>(i)]; };
-  const bool below_last = g.layer == m - 1 && o >= g.bottom;
+  const bool below_last = g.layer == m - 1 && model::depth_order(o, g.bottom) >= 0;
   const std::int32_t t = type(g.layer);
   const std::int32_t u = g.layer == 0 ? t : type(g.layer - 1);
   const std::int32_t l = below_last || g.layer == m - 1 ? t : type(g.layer + 1);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/levels.h"
+
 namespace capacity {
 namespace {
 
@@ -36,20 +38,21 @@ double bottom_of_last(const LayerQcTable& t, std::size_t n) {
 
 double CALCULATEPOINTQC(double z, const LayerQcTable& t) {
   const std::size_t n = layer_count(t);
-  if (n == 0 || z < 0.0) return 0.0;
+  if (n == 0 || model::depth_order(z, 0.0) < 0) return 0.0;
 
-  // The layer holding z, its top and the effective stress there; below the last layer, the
-  // last layer continued downwards.
+  // The layer holding z (model::depth_order: a depth on a boundary takes the layer below), its
+  // top and the effective stress there; below the last layer, the last layer continued
+  // downwards.
   double top = 0.0;
   double stress_top = 0.0;
   std::size_t layer = n;
   for (std::size_t i = 0; i < n; ++i) {
     const double bottom = top + t.thickness[i];
-    if (top <= z && z < bottom) {
+    if (model::depth_order(z, top) >= 0 && model::depth_order(z, bottom) < 0) {
       layer = i;
       break;
     }
-    if (i + 1 == n && z >= bottom) {
+    if (i + 1 == n && model::depth_order(z, bottom) >= 0) {
       layer = i;
       break;
     }

@@ -19,6 +19,7 @@
 #include "capacity/point_routines.h"
 #include "capacity/section_data.h"
 #include "capacity/section_run.h"
+#include "model/levels.h"
 #include "model/material_models.h"
 #include "model/records_cpt.h"
 
@@ -92,11 +93,12 @@ void build_column(const SectionInput& in, LayerColumn& col) {
 double pore_pressure(double z, double zw) { return z > zw ? kWaterUnitWeight * (z - zw) : 0.0; }
 
 // The critical-depth stress: the effective stress at depth dc by the plain rule of the layer
-// holding it (top <= dc < bottom), or of the last layer.
+// holding it (top <= dc < bottom: a depth on a boundary takes the layer below), or of the last
+// layer.
 double stress_at(const SectionInput& in, const LayerColumn& col, double dc) {
   int j = in.layer_count;
   for (int l = 1; l <= in.layer_count; ++l) {
-    if (col.top[l] <= dc && dc < col.bottom[l]) {
+    if (model::depth_order(dc, col.top[l]) >= 0 && model::depth_order(dc, col.bottom[l]) < 0) {
       j = l;
       break;
     }
@@ -346,7 +348,7 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
     // a node no layer holds takes the last layer's data.
     int j = 0;
     for (int l = 1; l <= L; ++l) {
-      if (col.top[l] <= z && z <= col.bottom[l]) {
+      if (model::depth_order(z, col.top[l]) >= 0 && model::depth_order(z, col.bottom[l]) <= 0) {
         j = l;
         break;
       }
@@ -381,7 +383,7 @@ Status CALCULATEFUNDARAINPUTDATA(const SectionInput& input, model::CptStore& sto
     double stress;
     if (!found || layer.model_number != kNullMaterial) {
       stress = S + d * P1 - pore_pressure(z, input.zw);
-    } else if (z <= input.zw) {
+    } else if (model::depth_order(z, input.zw) <= 0) {
       stress = S + d * P1;
     } else {
       const double submerged = col.top[j] <= input.zw ? z - input.zw : d;

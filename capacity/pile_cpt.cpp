@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cone_reading.h"
+#include "model/levels.h"
 
 namespace capacity {
 
@@ -28,8 +29,9 @@ double at_least_zero(double x) { return x > 0.0 ? x : 0.0; }
 
 // The windows of the LCPC average. The window of point i holds the points j with
 // lo(i) <= r(j) <= hi(i), met while scanning from the first point and stopping at the first
-// point deeper than hi(i). With relative depths that never fall each window is one run of
-// points, found by bisection; otherwise the scan itself is made.
+// point deeper than hi(i); a point on a window's end is in it (model::depth_order). With relative
+// depths that never fall each window is one run of points, found by bisection; otherwise the
+// scan itself is made.
 class QcaWindows {
  public:
   QcaWindows(std::span<const double> depth, double d1) : relative_(depth.size()) {
@@ -44,8 +46,8 @@ class QcaWindows {
     for (std::size_t i = 0; i < relative_.size(); ++i) {
       const double lo = std::max(relative_[i] - a, 0.0);
       const double hi = relative_[i] + a;
-      const auto first = std::lower_bound(relative_.begin(), relative_.end(), lo);
-      const auto last = std::upper_bound(first, relative_.end(), hi);
+      const auto first = std::lower_bound(relative_.begin(), relative_.end(), lo, above);
+      const auto last = std::upper_bound(first, relative_.end(), hi, below);
       first_[i] = static_cast<std::size_t>(first - relative_.begin());
       last_[i] = static_cast<std::size_t>(last - relative_.begin());
     }
@@ -118,8 +120,8 @@ class QcaWindows {
       const auto walk = [&](auto&& add) {
         for (std::size_t j = 0; j < relative_.size(); ++j) {
           const double r = relative_[j];
-          if (r > hi) break;
-          if (r >= lo && r <= hi) add(x[j]);
+          if (below(hi, r)) break;
+          if (model::depth_order(r, lo) >= 0 && model::depth_order(r, hi) <= 0) add(x[j]);
         }
       };
       double sum = 0.0;
@@ -131,6 +133,11 @@ class QcaWindows {
       mean[i] = std::isfinite(sum) ? finish(sum, used, x[i]) : scaled_mean(used, walk);
     }
   }
+
+  // Point depth r above the window's top lo, or below its bottom hi (the order the bisections
+  // take them in).
+  static bool above(double r, double lo) { return model::depth_order(r, lo) < 0; }
+  static bool below(double hi, double r) { return model::depth_order(r, hi) > 0; }
 
   std::vector<double> relative_;
   std::vector<std::size_t> first_, last_;  // window of point i: [first, last); empty: scan
@@ -144,14 +151,15 @@ class DepthLookup {
       : depth_(depth), sorted_(non_decreasing(depth)) {}
 
   // The bracketing pair (j - 1, j) of x, as 0-based j >= 1, for depth(1) < x <= depth(n); 0 when
-  // no pair holds x.
+  // no pair holds x. A node on a point's depth (model::depth_order) is at that point.
   std::size_t pair_of(double x) const {
     if (sorted_) {
-      const auto it = std::lower_bound(depth_.begin() + 1, depth_.end(), x);
+      const auto shallower = [](double d, double node) { return model::depth_order(d, node) < 0; };
+      const auto it = std::lower_bound(depth_.begin() + 1, depth_.end(), x, shallower);
       return it == depth_.end() ? 0 : static_cast<std::size_t>(it - depth_.begin());
     }
     for (std::size_t j = 1; j < depth_.size(); ++j) {
-      if (depth_[j - 1] <= x && x <= depth_[j]) return j;
+      if (model::depth_order(x, depth_[j - 1]) >= 0 && model::depth_order(x, depth_[j]) <= 0) return j;
     }
     return 0;
   }
@@ -159,8 +167,9 @@ class DepthLookup {
   // `unfinite` is set when a point the value reads holds one that is not finite.
   double value(std::span<const double> v, double x, bool& unfinite) const {
     const std::size_t n = depth_.size();
-    if (!(x > depth_[0])) return 0.0;  // at or above the first point (or x not a number)
-    if (x > depth_[n - 1]) return read(v[n - 1], unfinite);
+    // At or above the first point (or x not a number).
+    if (!(model::depth_order(x, depth_[0]) > 0)) return 0.0;
+    if (model::depth_order(x, depth_[n - 1]) > 0) return read(v[n - 1], unfinite);
     const std::size_t j = pair_of(x);
     if (j == 0) return 0.0;
     const double deeper = read(v[j], unfinite);

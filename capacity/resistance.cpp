@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/levels.h"
 #include "model/material_models.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
@@ -106,7 +107,10 @@ std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax) {
   const double nodes = distance * N / Lmax;
   if (!(nodes > 0.0)) return 0;  // negative, zero or not a number
   if (nodes >= static_cast<double>(N)) return N;
-  return static_cast<std::int32_t>(nodes);
+  auto n = static_cast<std::int32_t>(nodes);
+  // The next node counts when it lies on the zone's end, which a quotient an ulp short misses.
+  if (model::depth_order((n + 1) * Lmax / N, distance) <= 0) ++n;
+  return n;
 }
 
 void GETUNITFSULS(const SectionInput& input, const SectionNodeData& nodes, SectionResistance& out,

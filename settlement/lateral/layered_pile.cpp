@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "lateral_math.h"
+#include "model/levels.h"
 #include "settlement_lateral/ultimate_resistance.h"
 
 namespace settlement_lateral {
@@ -156,10 +157,11 @@ bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOu
       previous_resists = false;
       continue;
     }
+    // A node on a boundary takes the layer below (model::depth_order); below the last, the last.
     int j = nl;
     for (int l = 1; l <= nl; ++l) {
       const Layer& c = layer[static_cast<std::size_t>(l - 1)];
-      if (c.top <= zi && zi < c.bottom) {
+      if (model::depth_order(zi, c.top) >= 0 && model::depth_order(zi, c.bottom) < 0) {
         j = l;
         break;
       }

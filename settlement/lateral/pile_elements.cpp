@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lateral_math.h"
+#include "model/levels.h"
 #include "pile_band.h"
 #include "settlement_lateral/py_curves.h"
 #include "settlement_lateral/ultimate_resistance.h"
@@ -183,7 +184,9 @@ bool CALCULATEEI(std::int32_t n, double length, double second, double first,
     double top = 0.0;
     for (std::size_t s = 0; s < static_cast<std::size_t>(segments); ++s) {
       const double bottom = top + segment_length[s];
-      if (top <= z && z <= bottom) value = segment_value[s];
+      // The last segment holding z wins: a node on a joint takes the segment below
+      // (model::depth_order).
+      if (model::depth_order(z, top) >= 0 && model::depth_order(z, bottom) <= 0) value = segment_value[s];
       top = bottom;
     }
     return value;

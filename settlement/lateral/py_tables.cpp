@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lateral_math.h"
+#include "model/levels.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "settlement_lateral/ultimate_resistance.h"
@@ -176,7 +177,7 @@ void CALCULATEPYDISPPU(model::ProjectModel& project) {
     for (int l = 1; l <= si.layer_count; ++l) {
       const double t = si.thickness[l];
       const double bottom = top + (t > 0.0 && std::isfinite(t) ? t : 0.0);
-      if (top <= z && z < bottom) {
+      if (model::depth_order(z, top) >= 0 && model::depth_order(z, bottom) < 0) {  // on a boundary: below
         layer = l;
         break;
       }

@@ -17,19 +17,21 @@ using capacity::GETPILECPTNODEVALUES;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The averaging as a plain scan from the first point for every point, collecting each window
-// in a list: the reference that the routine's quicker windows must match bit for bit.
+// in a list, a point within 1e-9 m of a window's end in it: the reference that the routine's
+// quicker windows must match bit for bit.
 std::vector<double> reference_qca(const std::vector<double>& v, const std::vector<double>& depth,
                                   double d1) {
   const std::size_t n = v.size();
   const double a = 1.5 * d1;
+  const double on = 1e-9;
   std::vector<std::vector<std::size_t>> windows(n);
   for (std::size_t i = 0; i < n; ++i) {
     const double ri = depth[i] - depth[0];
     const double lo = std::max(ri - a, 0.0), hi = ri + a;
     for (std::size_t j = 0; j < n; ++j) {
       const double rj = depth[j] - depth[0];
-      if (rj > hi) break;
-      if (lo <= rj && rj <= hi) windows[i].push_back(j);
+      if (rj - hi > on) break;
+      if (lo - rj <= on && rj - hi <= on) windows[i].push_back(j);
     }
   }
   std::vector<double> c(n), out(n);

@@ -201,8 +201,8 @@ void run_completed(model::ProjectModel& p, const std::string& file) {
 
 // The example project and one with a layer boundary on a node, in SI and in English units,
 // switched there and back: every byte of the project as it was, and the run's results those of
-// the project never switched. Dividing and multiplying alone moves the boundary a hair and the
-// node at 14 m into the sand.
+// the project never switched. Dividing and multiplying alone moves the boundary a hair, which
+// leaves the node at 14 m in the clay.
 TEST(RunUnits, ASwitchThereAndBackLeavesTheInputAndTheResultsAsTheyWere) {
   TempFolder folder;
   struct Case {
@@ -228,7 +228,8 @@ TEST(RunUnits, ASwitchThereAndBackLeavesTheInputAndTheResultsAsTheyWere) {
     }
   }
 
-  // What the switch there and back mends: the boundary the plain quotient and product bring back.
+  // The boundary the plain quotient and product bring back, a hair above the node: the node
+  // still takes the clay, and the results are those of the level typed.
   const auto plain = boundary_on_a_node();
   model::SoilLayerTable& soil = plain->SOILLAYERTABLE;
   const auto there_and_back = [](double v) {
@@ -239,7 +240,7 @@ TEST(RunUnits, ASwitchThereAndBackLeavesTheInputAndTheResultsAsTheyWere) {
   const auto typed = boundary_on_a_node();
   run_completed(*typed, folder.file("typed.fdr"));
   run_completed(*plain, folder.file("plain.fdr"));
-  EXPECT_GT(differing_results(*plain, *typed, false), 0);
+  EXPECT_EQ(differing_results(*plain, *typed, true), 0);
 }
 
 // Switched from SI to English units and run, the project gives the SI project's results in

@@ -47,8 +47,9 @@ void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResista
 void GETPILESECTIONEQUIVALENTDIAMETER(std::int32_t SECTIONTYPE, double d1, double d2, double d3,
                                       double d4, double& perimeter_diameter, double& area_diameter);
 
-// The end-bearing zone in nodes from a distance: the integer part of distance x N / Lmax,
-// clamped to 0..N (a negative distance gives no node; NaN gives 0).
+// The end-bearing zone in nodes from a distance: the integer part of distance x N / Lmax, a
+// node on the zone's end counted (model::depth_order), clamped to 0..N (a negative distance
+// gives no node; NaN gives 0).
 std::int32_t zone_nodes(double distance, std::int32_t N, double Lmax);
 
 }  // namespace capacity

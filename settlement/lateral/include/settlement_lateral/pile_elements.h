@@ -23,10 +23,11 @@ inline constexpr std::int32_t kHeadRotationalSpring = 2;
 inline constexpr std::int32_t kElasticPlasticPile = 1;
 
 // CALCULATEEI: the bending stiffness of every element (kN.m2) into ei[0..n]; ei[n] copies
-// ei[n - 1]. A node takes the value of every segment whose closed span holds its depth, so the
-// lower segment wins on a boundary; a node below the last segment's end takes the last
-// segment's value; with no segments every element gets EI0 = first * second. With option 1 an
-// element whose upper-node curvature k asks more than its ultimate moment Mu gets Mu/k.
+// ei[n - 1]. A node takes the value of every segment whose closed span holds its depth (a node
+// on a joint as model::depth_order has it), so the lower segment wins on a boundary; a node
+// below the last segment's end takes the last segment's value; with no segments every element
+// gets EI0 = first * second. With option 1 an element whose upper-node curvature k asks more
+// than its ultimate moment Mu gets Mu/k.
 bool CALCULATEEI(std::int32_t n, double length, double second, double first,
                  std::int32_t option, std::int32_t segments,
                  std::span<const double> segment_length, std::span<const double> segment_value,
