@@ -293,5 +293,141 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
   }
 }
 
+// ---- a node on a level --------------------------------------------------------------------
+
+// The fixture's clay, sand and rock with their bottoms at `clay`, `sand` and `rock` below the
+// ground at 0, in the project's units, each thickness as the dialog works it out.
+void put_levels(model::ProjectModel& p, double clay, double sand, double rock) {
+  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+  const double levels[] = {0.0, -clay, -sand, -rock};
+  for (int l = 1; l <= 3; ++l) {
+    soil.LAYERTOP[l] = levels[l - 1];
+    soil.LAYERBOTTOM[l] = levels[l];
+    soil.LAYERTHICKNESS[l] = levels[l - 1] - levels[l];
+  }
+}
+
+// One circular pile, N pile lengths to Lmax (m) from the ground down, in the fixture's ground.
+std::unique_ptr<model::ProjectModel> one_pile(int N, double Lmax) {
+  run_support::RunProjectSpec spec = run_test::one_section_spec();
+  spec.N = N;
+  spec.Lmax = Lmax;
+  spec.head_depth = 0.0;
+  spec.selected = {N};
+  return run_support::make_run_project(spec);
+}
+
+// The roads from a saved file to a run's results: A opened and run; B opened, switched to the
+// other unit system and run; D switched there and back, then run; E switched, saved, opened,
+// switched back and run.
+enum class Road { A, B, D, E };
+
+bool close_relative(double a, double b, double tolerance) {
+  return a == b || std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+// A result in SI from a project in `units`.
+double in_si(double v, run_test::Quantity q, std::int32_t units) {
+  return units == model::kUnitsEnglish ? v * run_test::unit_of(q) : v;
+}
+
+// A node on a layer boundary belongs to the upper layer on every road: a boundary an Insert
+// worked out from the thicknesses (-7.2000000000000011 m for the -7.2 the grid shows), one summed
+// from typed thicknesses (0.8 + 2.1 m) and one typed in feet, each with a node on it. Every node
+// takes the layer the typed levels give it, and every road gives the results of road A.
+TEST_F(UnitSwitchRoads, ANodeOnALayerBoundaryTakesTheUpperLayerOnEveryRoad) {
+  run_test::TempFolder folder;
+  struct Profile {
+    const char* name;
+    std::function<std::unique_ptr<model::ProjectModel>()> typed;
+    bool insert_on_row_1;     // Soil Layers: the cursor on row 1, Insert, OK, then saved
+    const char* node_layers;  // the layer of node 1, 2, ...: clay (C), sand (S) or rock (R)
+    int node;                 // a node whose capacities (kN) are known, 0 for none
+    double shaft, plugged_base;
+  };
+  const Profile profiles[] = {
+      {"SI, a layer inserted above the boundary at 7.2 m",
+       [] {
+         auto p = one_pile(10, 12.0);
+         put_levels(*p, 0.6, 6.2, 50.0);
+         return p;
+       },
+       true, "CCSSSSSRRRR", 7, 316.88, 2415.7},
+      {"SI, layers 0.8 and 2.1 m thick, a node at 2.9 m",
+       [] {
+         auto p = one_pile(10, 29.0);
+         put_levels(*p, 0.8, 2.9, 50.0);
+         return p;
+       },
+       false, "CSRRRRRRRRR", 0, 0.0, 0.0},
+      {"English units, a node at 18 ft on the sand's bottom",
+       [] {
+         auto p = typed_in_english(*one_pile(10, 9.144));
+         p->ANALYSISOPTIONS.MAXPILELENGTH = 30.0;
+         put_levels(*p, 3.6, 18.0, 150.0);
+         return p;
+       },
+       false, "CCSSSSSRRRR", 0, 0.0, 0.0},
+  };
+  const std::string file = folder.file("typed.fdr");
+  const std::string saved = folder.file("saved.fdr");
+  for (const Profile& profile : profiles) {
+    SCOPED_TRACE(profile.name);
+    const auto typed = profile.typed();
+    const std::int32_t units = typed->ANALYSISOPTIONS.UNITFLAG;
+    ASSERT_TRUE(run_support::write_project(*typed, file));
+    if (profile.insert_on_row_1) {
+      ASSERT_TRUE(views_test::open_project(file));
+      layer_button(kLayerInsert, 1);
+      ASSERT_EQ(project().SOILLAYERTABLE.NUMLAYERS, 4);
+      ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), file).saved());
+    }
+
+    std::unique_ptr<model::ProjectModel> road_a;
+    for (const Road road : {Road::A, Road::B, Road::D, Road::E}) {
+      SCOPED_TRACE(testing::Message() << "road " << "ABDE"[static_cast<int>(road)]);
+      ASSERT_TRUE(views_test::open_project(file));
+      if (road != Road::A) switch_to(other(units));
+      if (road == Road::E) {
+        ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), saved).saved());
+        ASSERT_TRUE(views_test::open_project(saved));
+      }
+      if (road == Road::D || road == Road::E) switch_to(units);
+      run(project(), folder.file("run.fdr"));
+      const model::ProjectModel& p = project();
+      const std::int32_t run_units = p.ANALYSISOPTIONS.UNITFLAG;
+
+      const model::MaterialSet& set = p.MATERIALSET[model::kDrivenSet];
+      const std::string layers = profile.node_layers;
+      for (std::size_t n = 1; n <= layers.size(); ++n) {
+        const int material = layers[n - 1] == 'C' ? run_support::kClay
+                             : layers[n - 1] == 'S' ? run_support::kSand
+                                                    : run_support::kRock;
+        EXPECT_EQ(p.RESULTNODETABLE.node_model[static_cast<int>(n)], set.MODELNUMBER[material]) << "node " << n;
+      }
+      if (profile.node > 0) {
+        const model::AxialCapacityResults& c = p.AXIALCAPACITYRESULTS;
+        EXPECT_NEAR(in_si(c.shaft_capacity[1][profile.node], run_test::Quantity::force, run_units), profile.shaft,
+                    0.005);
+        EXPECT_NEAR(in_si(c.base_capacity_plugged[1][profile.node], run_test::Quantity::force, run_units),
+                    profile.plugged_base, 0.05);
+      }
+
+      if (road == Road::A) {
+        road_a = copy_of(p);
+        continue;
+      }
+      run_test::MismatchLog log;
+      run_test::visit_results(p, *road_a, 1, p.ANALYSISOPTIONS.NUMPILELENGTHS,
+                              [&](const char* table, run_test::Quantity q, const std::string& where, double x, double a) {
+                                const double x_si = in_si(x, q, run_units), a_si = in_si(a, q, units);
+                                const double tolerance = q == run_test::Quantity::code ? 0.0 : 1e-9;
+                                if (!close_relative(x_si, a_si, tolerance)) log.fail(table, where, x_si, a_si);
+                              });
+      EXPECT_EQ(log.count(), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace switch_roads_test
