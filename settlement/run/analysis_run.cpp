@@ -428,9 +428,15 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
     case capacity::StatusCode::cpt_settings: {
       if (st.code == capacity::StatusCode::cpt_settings && st.label.empty()) break;
       // Where: the section, the layer, length or CPT record with the name of its material or
-      // record, the CPT point; then the field by its label and what it must be.
-      std::string at = section >= 1 ? section_label(section) : std::string("The pile");
-      if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
+      // record, the CPT point; a project-wide option by its dialog alone, as no section holds
+      // it. Then the field by its label and what it must be.
+      std::string at;
+      if (!st.place.empty() && st.index == 0) {
+        at = std::string(st.place);
+      } else {
+        at = section >= 1 ? section_label(section) : std::string("The pile");
+        if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
+      }
       if (!st.item.empty()) at += " (" + std::string(st.item) + ")";
       if (st.point > 0) at += ", point " + number_text(st.point);
       if (st.depth) at += " at depth " + number_text(*st.depth);
