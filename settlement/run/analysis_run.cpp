@@ -35,6 +35,25 @@ settlement::SummaryMessage stop_message(const std::string& what) {
                                      "Review the input data, then run the analysis again.");
 }
 
+// Departure: a run whose settlement analysis ran for no pile length closes with this warning in
+// place of the completion message, which said nothing of it; the capacities are saved all the
+// same. The lengths are chosen in the dialog the message names, which Define > Pile Axial Load
+// for Settlement opens through its button.
+settlement::SummaryMessage no_settlement_lengths_warning() {
+  return settlement::warning_message(
+      "No pile length is selected for settlement: capacities are calculated, settlements are not.",
+      "Select lengths in \"Define pile lengths for settlement analysis\" (Define > Pile Axial Load for Settlement).");
+}
+
+// Whether a section ran and none of the analysed pile lengths was selected for settlement.
+bool no_settlement_length(const model::ProjectModel& project, int sections) {
+  if (sections < 1) return false;
+  const int n = std::clamp<int>(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths);
+  for (int i = 1; i <= n; ++i)
+    if (project.SETTLEMENTPILELENGTHS.SELECTED[i] == 1) return false;
+  return true;
+}
+
 settlement::SummaryMessage save_warning() {
   return settlement::warning_message("The analysis results could not be saved to the project file.",
                                      "Check that the file and its folder can be written, then save the project again.");
@@ -596,6 +615,7 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     report.outcome = RunOutcome::save_failed;
   } else {
     report.message = settlement::DISPLAYSUMMARYINFOFDR(0, all_steps_carried ? settlement::kAnalysisCompleted : 0);
+    if (no_settlement_length(project, count)) report.message = no_settlement_lengths_warning();
     report.outcome = all_steps_carried ? RunOutcome::completed : RunOutcome::steps_not_carried;
   }
   progress.message(report.message);
