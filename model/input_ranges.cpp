@@ -247,14 +247,17 @@ constexpr std::array kUserSoilFields{kUnitWeight, shown(3, kUserFsLabel), shown(
 constexpr std::int32_t kIcpClayModel = 104;
 constexpr std::int32_t kUwaClayModel = 106;
 constexpr std::int32_t kKulhawyPhoonModel = 245;
+// A model number no method list has, which a file can carry: reading a material back counts it
+// null as 100.
+constexpr std::int32_t kZeroModel = 0;
 
 // Departure: the Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows,
 // is held to 0.5. The run reads it from the project, so a file carrying another value gave
-// another shaft resistance under "completed"; the run refuses it by name instead, and OK in the
-// material dialog writes 0.5 again.
+// another shaft resistance under "completed"; the run refuses it instead, and OK in the
+// material dialog writes 0.5 again, which the refusal tells, as no field of the dialog shows it.
 constexpr std::array kKulhawyFixed{
-    FixedParam{4, kKulhawyPhoonExponent, "Factor for Shaft Resistance, Beta",
-               "must be 0.5, as the material dialog sets it"}};
+    FixedParam{4, kKulhawyPhoonExponent,
+               "The shaft resistance exponent must be 0.5: open the material and press OK to set it"}};
 
 struct ModelFields {
   std::int32_t number;
@@ -332,6 +335,8 @@ struct Found {
 constexpr std::string_view kLayer = "soil layer";
 constexpr std::string_view kLength = "pile length";
 constexpr std::string_view kCptRecord = "CPT record";
+// The project-wide options are named by the dialog that enters them, not by the section run.
+constexpr std::string_view kOptions = "Analysis Option";
 constexpr std::string_view kZeroOrMore = "must be 0 or more";
 constexpr std::string_view kAboveZero = "must be greater than zero";
 constexpr std::string_view kFinite = "must be a finite number";
@@ -357,6 +362,9 @@ std::string_view message_label(std::string_view label) {
 // each by its label; then the fixed slots the run reads, held to their value. A slot the run
 // does not read may hold anything. The null material shows no field; the run reads its slot 1
 // at the nodes within it, which stays held to being a number.
+// Departure: model 0 is held the same way. The run reads its slot 1 as the layer's unit weight,
+// so a value that is not finite ran to effective stresses and a capacity of 0 under the
+// tolerance warning, where 100 with the same value was refused by name.
 void material_values(Found& found, const MaterialSet& set, int m, int layer, bool cpt_selected) {
   const std::int32_t number = set.MODELNUMBER[m];
   const std::string_view name = set.MATERIALNAME[m].trimmed();
@@ -382,10 +390,10 @@ void material_values(Found& found, const MaterialSet& set, int m, int layer, boo
   }
   for (const FixedParam& f : material_fixed_params(number)) {
     if (found.refused || params[f.slot] == f.value) continue;
-    found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, f.label, f.rule, name);
+    found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {}, f.rule, name);
     found.refused->value = params[f.slot];
   }
-  if (number == kNullMaterial && !found.refused && !std::isfinite(params[1])) {
+  if ((number == kNullMaterial || number == kZeroModel) && !found.refused && !std::isfinite(params[1])) {
     found.refused = labelled_value("MATERIALPARAMS", kLayer, layer, {},
                                    "The unit weight of a null material must be a finite number", name);
     found.refused->value = params[1];
@@ -402,7 +410,7 @@ void end_bearing_loading(Found& found, const ProjectModel& project, int layers) 
     const std::int32_t number = set.MODELNUMBER[m];
     if (number != kIcpClayModel && number != kUwaClayModel) continue;
     found.code(project.ANALYSISOPTIONS.ENDBEARINGLOADING, 1, 2,
-               labelled_value("ENDBEARINGLOADING", {}, 0, "Advanced Parameters of ICP Method for Clay",
+               labelled_value("ENDBEARINGLOADING", kOptions, 0, "Advanced Parameters of ICP Method for Clay",
                               "must be 1 (undrained loading) or 2 (drained loading)"));
     return;
   }
@@ -622,16 +630,20 @@ std::optional<RefusedValue> refused_input_value(const ProjectModel& project, std
   Found found;
   found.ranges = ranges;
   const AnalysisOptions& options = project.ANALYSISOPTIONS;
-  found.check(options.PILEHEADDEPTH, kHeadDepthRange, "PILEHEADDEPTH", {}, 0,
+  // Departure: a file's maximum pile length is held to its field's range as well; one above it
+  // overflowed on the way and stopped the run blaming a layer's resistance or unit weight.
+  found.check(options.MAXPILELENGTH, kMaxPileLengthRange, "MAXPILELENGTH", kOptions, 0,
+              "The maximum pile length must be greater than zero and at most 1E+300");
+  found.check(options.PILEHEADDEPTH, kHeadDepthRange, "PILEHEADDEPTH", kOptions, 0,
               "The pile head depth must be 0 to 1E+300");
-  found.check(options.SHAFTREDUCTIONFACTOR, kShaftReductionRange, "SHAFTREDUCTIONFACTOR", {}, 0,
+  found.check(options.SHAFTREDUCTIONFACTOR, kShaftReductionRange, "SHAFTREDUCTIONFACTOR", kOptions, 0,
               "The reduction factor of the internal shaft resistance must be 0 to 1");
-  found.check(options.ICPROUGHNESS, kRoughnessRange, "ICPROUGHNESS", {}, 0,
+  found.check(options.ICPROUGHNESS, kRoughnessRange, "ICPROUGHNESS", kOptions, 0,
               "The pile surface roughness Rcla must be 0 to 1E+300");
   found.finite(project.PILEHEADLOAD.SETTLEMENTLOAD, "SETTLEMENTLOAD", {}, 0,
                "The axial load for settlement must be a finite number");
   found.code(options.SELECTEDPILETYPE, kDrivenPile, kBoredPile,
-             labelled_value("SELECTEDPILETYPE", {}, 0, "Pile Type", "must be 1 (driven) or 2 (bored)"));
+             labelled_value("SELECTEDPILETYPE", kOptions, 0, "Pile Type", "must be 1 (driven) or 2 (bored)"));
   found.check(project.SOILLAYERTABLE.WATERTABLEDEPTH, kWaterDepthRange, "WATERTABLEDEPTH", {}, 0,
               "The depth of the water table must be 0 or more");
   if (section >= 1 && section <= kMaxSections) section_values(found, project.PILESECTIONTABLE, section);

@@ -8,9 +8,18 @@ namespace reports_text {
 
 std::string text_file_name(std::string_view project_file_name) {
   const std::string_view name = services::trimmed(project_file_name);
-  const std::string_view base =
-      name.size() > 4 ? services::trimmed(name.substr(0, name.size() - 4)) : std::string_view{};
-  return std::string(base) + ".txt";
+  const std::size_t slash = name.rfind('/');
+  const std::size_t own_start = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::string_view own = name.substr(own_start);
+  if (own.size() >= 4 && own[own.size() - 4] == '.')
+    return std::string(services::trimmed(name.substr(0, name.size() - 4))) + ".txt";
+  // Departure: the rule takes the last four characters off whatever they are, which for a name
+  // without such an extension ("p.b", "noext", "x.data") cut into the name or into its folder and
+  // wrote beside the folder, over a file of the user's ("sub/p.b" gave "sub.txt"). Such a name
+  // has its own extension replaced instead (".txt" added where it has none), in its own folder.
+  const std::size_t dot = own.rfind('.');
+  const std::string_view stem = dot == std::string_view::npos || dot == 0 ? own : own.substr(0, dot);
+  return std::string(name.substr(0, own_start)) + std::string(services::trimmed(stem)) + ".txt";
 }
 
 void write_file_head(ReportLines& out) {

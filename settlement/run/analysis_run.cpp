@@ -35,6 +35,25 @@ settlement::SummaryMessage stop_message(const std::string& what) {
                                      "Review the input data, then run the analysis again.");
 }
 
+// Departure: a run whose settlement analysis ran for no pile length closes with this warning in
+// place of the completion message, which said nothing of it; the capacities are saved all the
+// same. The lengths are chosen in the dialog the message names, which Define > Pile Axial Load
+// for Settlement opens through its button.
+settlement::SummaryMessage no_settlement_lengths_warning() {
+  return settlement::warning_message(
+      "No pile length is selected for settlement: capacities are calculated, settlements are not.",
+      "Select lengths in \"Define pile lengths for settlement analysis\" (Define > Pile Axial Load for Settlement).");
+}
+
+// Whether a section ran and none of the analysed pile lengths was selected for settlement.
+bool no_settlement_length(const model::ProjectModel& project, int sections) {
+  if (sections < 1) return false;
+  const int n = std::clamp<int>(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths);
+  for (int i = 1; i <= n; ++i)
+    if (project.SETTLEMENTPILELENGTHS.SELECTED[i] == 1) return false;
+  return true;
+}
+
 settlement::SummaryMessage save_warning() {
   return settlement::warning_message("The analysis results could not be saved to the project file.",
                                      "Check that the file and its folder can be written, then save the project again.");
@@ -428,9 +447,15 @@ settlement::SummaryMessage section_refusal(const capacity::Status& st, int secti
     case capacity::StatusCode::cpt_settings: {
       if (st.code == capacity::StatusCode::cpt_settings && st.label.empty()) break;
       // Where: the section, the layer, length or CPT record with the name of its material or
-      // record, the CPT point; then the field by its label and what it must be.
-      std::string at = section >= 1 ? section_label(section) : std::string("The pile");
-      if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
+      // record, the CPT point; a project-wide option by its dialog alone, as no section holds
+      // it. Then the field by its label and what it must be.
+      std::string at;
+      if (!st.place.empty() && st.index == 0) {
+        at = std::string(st.place);
+      } else {
+        at = section >= 1 ? section_label(section) : std::string("The pile");
+        if (!st.place.empty()) at += ", " + std::string(st.place) + " " + number_text(st.index);
+      }
       if (!st.item.empty()) at += " (" + std::string(st.item) + ")";
       if (st.point > 0) at += ", point " + number_text(st.point);
       if (st.depth) at += " at depth " + number_text(*st.depth);
@@ -590,6 +615,7 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     report.outcome = RunOutcome::save_failed;
   } else {
     report.message = settlement::DISPLAYSUMMARYINFOFDR(0, all_steps_carried ? settlement::kAnalysisCompleted : 0);
+    if (no_settlement_length(project, count)) report.message = no_settlement_lengths_warning();
     report.outcome = all_steps_carried ? RunOutcome::completed : RunOutcome::steps_not_carried;
   }
   progress.message(report.message);

@@ -17,14 +17,17 @@
 
 #include "app_state.h"
 #include "about_box.h"
+#include "analyze_command.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "graphics/clipboard.h"
 #include "graphics/targets.h"
+#include "dialogs/text_fields.h"
 #include "picture_commands.h"
 #include "platform/printer.h"
+#include "platform/testing.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "dispatch/event_dispatch.h"
@@ -39,6 +42,7 @@
 #include "model/project_file.h"
 #include "model/project_file_write.h"
 #include "model/recent_files.h"
+#include "settlement/summary_message.h"
 #include "older_file_builder.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -47,8 +51,11 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "recent_files.h"
+#include "resources/names/application.h"
+#include "resources/names/input_options.h"
 #include "run_project_fixture.h"
 #include "scratch_files.h"
+#include "services/fixed_text.h"
 #include "services/hooks.h"
 #include "services/registry.h"
 #include "windows/events.h"
@@ -275,6 +282,72 @@ TEST_F(FileCommands, RunAfterSaveAsWritesTheSavedFileWhateverTheCurrentFolder) {
   auto back = model::make_project_model();
   ASSERT_TRUE(model::OPENINPUTBINARYFILE(*back, a + "/r.fdr").opened());
   EXPECT_EQ(back->RESULTSFLAG, 1);
+}
+
+// A new project whose lengths for settlement all went with a maximum typed too short: the
+// Analysis Option's OK says none is left selected, the maximum set back says nothing, and Save As
+// then Run closes with the warning that no settlement was calculated, in red, naming the dialog
+// where the lengths are chosen by the title it shows, and the road to it; the capacities are saved.
+TEST_F(FileCommands, ARunWithNoLengthForSettlementSaysSoAndWhereToChooseThem) {
+  namespace options = res::input_options;
+  constexpr int kKeyA = 65;
+  const auto retype = [](int dialog, int field, const std::string& text) {
+    platform::testing::inject(dialog, platform::testing::press_key(field, platform::testing::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    main_window_test::settle();
+    platform::testing::inject(dialog, platform::testing::type_into(field, text));
+    main_window_test::settle();
+  };
+  const auto press = [](int dialog, int button) {
+    platform::testing::inject(dialog, platform::testing::click(button));
+    main_window_test::dispatch_until_event(windows::kind::push_button, button);
+  };
+  platform::testing::answer_message_box(no);  // New asks whatever the window holds
+  click_menu(app::kNewCommand);
+  ASSERT_EQ(main_title(), "Fundara  -  Untitled");
+  for (const char* maximum : {"3", "30"}) {
+    SCOPED_TRACE(maximum);
+    const std::size_t boxes = new_boxes().size();
+    click_menu(res::application::analysis_option);
+    retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, maximum);
+    if (std::string(maximum) == "3") platform::testing::answer_message_box(ok);
+    press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    ASSERT_EQ(new_boxes().size(), boxes + (std::string(maximum) == "3" ? 1 : 0));
+    if (new_boxes().size() > boxes) {
+      EXPECT_NE(new_boxes().back().text.find("selected pile lengths for settlement analysis cannot be 0"), std::string::npos)
+          << new_boxes().back().text;
+    }
+  }
+  ASSERT_EQ(app::app_state().project.ANALYSISOPTIONS.MAXPILELENGTH, 30.0);
+  const std::string file = folder_ + "/new.fdr";
+  platform::testing::answer_file_dialog(file);
+  click_menu(app::kSaveAsCommand);
+  ASSERT_EQ(app::app_state().current_project_file, file);
+
+  click_menu(40026);
+  dialogs::WDialogSelect(app::kAnalyzeDialog);
+  services::FixedText<256> text = services::FixedText<256>::blank();
+  dialogs::WDialogGetString(app::kAnalyzeText, text.ref());
+  EXPECT_EQ(shown(std::string(text.trimmed())),
+            "Warning:\tNo pile length is selected for settlement: capacities are calculated, settlements are not.\n"
+            "Solution:\tSelect lengths in \"Define pile lengths for settlement analysis\" (Define > Pile Axial Load "
+            "for Settlement).");
+  const dialogs::FieldRecord* field = dialogs::field_record(
+      dialogs::dialog_field(dialogs::dialog_window_by_id(app::kAnalyzeDialog), app::kAnalyzeText));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->textColour, settlement::kSummaryRed);
+  auto back = model::make_project_model();
+  ASSERT_TRUE(model::OPENINPUTBINARYFILE(*back, file).opened());
+  EXPECT_EQ(back->RESULTSFLAG, 1);
+  platform::testing::inject(app::kAnalyzeDialog, platform::testing::click(app::kAnalyzeOk));
+  main_window_test::settle();
+
+  // The road the message names leads to the dialog of that title.
+  click_menu(res::application::pile_axial_load);
+  press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+  const platform::Handle lengths = dialogs::dialog_window_by_id(options::settlement_lengths_dialog);
+  ASSERT_NE(lengths, platform::Handle::none);
+  EXPECT_TRUE(platform::is_shown(lengths));
+  EXPECT_EQ(platform::dialog_title(lengths), "Define pile lengths for settlement analysis");
 }
 
 // The ground profile's Copy Graph (menu) and Print (toolbar): the bitmap form into 1800 x 1250

@@ -124,8 +124,10 @@ TEST(SectionInput, TheCheckRefusesWhatADialogRefusesAndTheInputWhatIsNotANumber)
   };
   auto material = [](auto& p) -> model::MaterialSet& { return model::material_set(p, p.ANALYSISOPTIONS.SELECTEDPILETYPE); };
   const Case cases[] = {
-      {"head depth -5", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = -5.0; }, "PILEHEADDEPTH", "", 0, false},
-      {"head depth inf", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = kInf; }, "PILEHEADDEPTH", "", 0, true},
+      {"head depth -5", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = -5.0; }, "PILEHEADDEPTH", "Analysis Option", 0, false},
+      {"head depth inf", [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = kInf; }, "PILEHEADDEPTH", "Analysis Option", 0, true},
+      {"maximum length 1e301", [](auto& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = 1e301; }, "MAXPILELENGTH",
+       "Analysis Option", 0, false},
       {"zone below -2", [](auto& p) { p.PILESECTIONTABLE.ZONEBELOW[1] = -2.0; }, "ZONEBELOW", "", 0, false},
       {"fs-max NaN", [](auto& p) { p.TZQZMODELTABLE.FSMAX[1] = kNaN; }, "FSMAX", "soil layer", 1, true},
       {"fb-max -1", [](auto& p) { p.TZQZMODELTABLE.FBMAX[1] = -1.0; }, "FBMAX", "soil layer", 1, false},

@@ -118,6 +118,10 @@ TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
         {1379, "UCS Strength - Rate of Change, (lbf/ft\xB2/ft)"}, {1396, "Factor for Shaft Resistance, Alpha"},
         {1409, "Factor for Shaft Resistance, Beta"}},
        {1372, 1375, 1408}, "Advanced properties for Rowe and Armitage (1987)", {140, 200000, 0.3, 0.5, 3.0, 0, 0, 100}},
+      // Kulhawy and Phoon: the exponent no field shows, 0 as a file may carry it, is 0.5 after OK.
+      {2, 1, 4, 245, {24, 5000, 0.3, 0, 12.5, 0, 0, 100}, "5. Weathered Rock - Kulhawy and Phoon",
+       {{1396, "Factor for Shaft Resistance, Chi"}}, {1372, 1375, 1408}, "Advanced properties for Kulhawy and Phoon (1993)",
+       {24, 5000, 0.3, 0.5, 12.5, 0, 0, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "model " << c.model << (c.units == 1 ? " SI" : " English"));

@@ -71,6 +71,7 @@ TEST_F(InputRanges, FieldsHoldTheRangesOfTheModelsTable) {
       {"fb-max", 242, 1599, model::kResistanceLimitRange},
       {"Eps50 and the base's Young's modulus", 242, 1661, model::kEps50Range},
       {"Poisson's ratio", 242, 1663, model::kPoissonRange},
+      {"maximum pile length", 195, 1042, model::kMaxPileLengthRange},
       {"pile head depth", 195, 1254, model::kHeadDepthRange},
       {"internal shaft reduction factor", 195, 1314, model::kShaftReductionRange},
       {"pile surface roughness", 195, 1690, model::kRoughnessRange},

@@ -39,10 +39,15 @@ TEST(ReportLines, ColumnsStartAtFixedPositions) {
   EXPECT_EQ(out.bytes().substr(0, 14), "1   longerx   ");
 }
 
-TEST(ReportLines, TextFileNameDropsTheLastFourCharacters) {
+// A period and three characters at the end of the file's own name are replaced; any other
+// name has its own extension replaced, or ".txt" added, and stays in its folder.
+TEST(ReportLines, TextFileNameReplacesTheProjectFilesExtension) {
   struct Case { const char* project; const char* text; };
-  for (const Case& c : {Case{"/p/site.fdr", "/p/site.txt"}, Case{"/p/site.data  ", "/p/site..txt"},
-                        Case{"a.fd", ".txt"}, Case{"", ".txt"}, Case{"ab  .fdr", "ab.txt"}}) {
+  for (const Case& c : {Case{"/p/site.fdr", "/p/site.txt"}, Case{"/p/site.data  ", "/p/site.txt"},
+                        Case{"a.fd", "a.txt"}, Case{"", ".txt"}, Case{"ab  .fdr", "ab.txt"},
+                        Case{"/w/sub/p.b", "/w/sub/p.txt"}, Case{"/w/dir.d/p", "/w/dir.d/p.txt"},
+                        Case{"/w/t3/noext", "/w/t3/noext.txt"}, Case{"/w/.hidden", "/w/.hidden.txt"},
+                        Case{"/w/abcd", "/w/abcd.txt"}, Case{"/w/a.b.FDR", "/w/a.b.txt"}, Case{"/w/.fdr", "/w/.txt"}}) {
     EXPECT_EQ(text_file_name(c.project), c.text) << c.project;
   }
 }

@@ -123,6 +123,45 @@ TEST_F(TextResultsFile, AFileNoProgramOpensIsSaidInABox) {
   results::CLOSEOUTPUTWINDOW();
 }
 
+// Projects named in every way, each opened and its text file written from the results window's
+// menu: the file lies in the project's own folder under the project file's name (its extension
+// replaced), and the notes of the user's beside the folder, where a name cut by four characters
+// would have gone, keep their bytes.
+TEST_F(TextResultsFile, TheFileLiesInTheProjectsFolderUnderTheProjectsName) {
+  run_project();
+  struct Case {
+    const char* folder;
+    const char* project;
+    const char* text;
+  };
+  const Case cases[] = {{"sub", "a.fdr", "a.txt"},     {"sub", "a.FDR", "a.txt"},  {"sub", "a.b", "a.txt"},
+                        {"sub", "noext", "noext.txt"}, {"sub", "x.data", "x.txt"}, {"dir.d", "p", "p.txt"},
+                        {"sub", "abcd", "abcd.txt"}};
+  const std::string note = "a note of the user's";
+  const char* const notes[] = {"sub.txt", "dir.txt", "dir.d.txt"};
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + "/" + c.project);
+    const std::string place = at("case" + std::to_string(++k));
+    const std::string folder = place + "/" + c.folder;
+    fs::create_directories(folder);
+    for (const char* name : notes) put_file(place + "/" + name, note);
+    const std::string project_file = folder + "/" + c.project;
+    ASSERT_TRUE(run_support::write_project(project(), project_file));
+    ASSERT_TRUE(views_test::open_project(project_file));
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    click_output_menu(40068);
+    EXPECT_EQ(listing(folder), (std::set<std::string>{c.project, c.text}));
+    EXPECT_EQ(file_contents(folder + "/" + c.text), text_of(project_file));
+    ASSERT_FALSE(platform::testing::desktop_opens().empty());
+    EXPECT_EQ(platform::testing::desktop_opens().back(), platform::file_url(folder + "/" + c.text));
+    EXPECT_EQ(listing(place), (std::set<std::string>{c.folder, notes[0], notes[1], notes[2]}));
+    for (const char* name : notes) EXPECT_EQ(file_contents(place + "/" + name), note) << name;
+    results::CLOSEOUTPUTWINDOW();
+  }
+}
+
 // Old tables under input changed since the run are not written; the file is, and it opens.
 TEST_F(TextResultsFile, TablesOfAnEarlierRunAreLeftOutUnlessTheyAreCurrent) {
   run_project();
@@ -181,8 +220,8 @@ TEST_F(TextResultsFile, AFolderRemovedGivesTheSaveBoxWithTheReason) {
 }
 
 // A folder that refuses the file names the text file's folder, not the current one; the web
-// address is the last line only when there is one. A name of four characters or fewer makes
-// ".txt" in the current folder, which is then the one named.
+// address is the last line only when there is one. A name without a folder makes its text
+// file in the current folder, which is then the one named.
 TEST_F(TextResultsFile, AFolderWithoutAccessIsNamedInItsOwnBox) {
   run_project();
   fs::create_directories(at("elsewhere"));

@@ -197,7 +197,7 @@ TEST(RunInputRanges, AFileWithANanLimitAndANegativeHeadDepthIsRefusedByTheRun) {
   EXPECT_EQ(project->ANALYSISOPTIONS.PILEHEADDEPTH, -5.0);
   EXPECT_EQ(run.report.outcome, settlement_run::RunOutcome::refused);
   EXPECT_EQ(std::string(run.report.message.text.trimmed()),
-            "Warning:\tPile Section 1: The pile head depth must be 0 to 1E+300 (it is -5).\r\n"
+            "Warning:\tAnalysis Option: The pile head depth must be 0 to 1E+300 (it is -5).\r\n"
             "Solution:\tCorrect the value in its input dialog, then run the analysis again.");
   ASSERT_EQ(observer.messages.size(), 1u);
   EXPECT_EQ(observer.messages[0].text, run.report.message.text);
@@ -271,6 +271,7 @@ struct FileValue {
   std::string warning;
   settlement_run::RunOutcome refused_as = settlement_run::RunOutcome::refused;
   bool bored = false;
+  std::int32_t units = model::kUnitsSI;
 };
 
 // Files the program's writer wrote, each with one value no dialog gives, opened and run: every
@@ -309,8 +310,8 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
       set.MATERIALPARAMS[kRock][4] = beta;
     };
   };
-  const std::string beta = "Warning:\tPile Section 1, soil layer 3 (Rowe and Armitage Rock): Factor for Shaft Resistance, "
-                           "Beta must be 0.5, as the material dialog sets it";
+  const std::string beta = "Warning:\tPile Section 1, soil layer 3 (Rowe and Armitage Rock): The shaft resistance "
+                           "exponent must be 0.5: open the material and press OK to set it";
   const auto loading = [](std::int32_t code, std::int32_t clay) {
     return [=](model::ProjectModel& p) {
       if (clay == 104) icp_clay(p, 5.0, 25.0);
@@ -322,8 +323,22 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
     };
   };
   const std::string icp_group =
-      "Warning:\tPile Section 1: Advanced Parameters of ICP Method for Clay must be 1 (undrained loading) or 2 "
+      "Warning:\tAnalysis Option: Advanced Parameters of ICP Method for Clay must be 1 (undrained loading) or 2 "
       "(drained loading)";
+  // A material of model 0, which a file can carry, with the unit weight `weight`.
+  const auto model_zero = [](double weight) {
+    return [=](model::ProjectModel& p) {
+      driven(p).MODELNUMBER[kClay] = 0;
+      driven(p).MATERIALPARAMS[kClay][1] = weight;
+    };
+  };
+  const std::string null_weight =
+      "Warning:\tPile Section 1, soil layer 1 (API Clay): The unit weight of a null material must be a finite number";
+  const auto max_length = [](double metres) {
+    return [=](model::ProjectModel& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = metres; };
+  };
+  const std::string max_length_refused =
+      "Warning:\tAnalysis Option: The maximum pile length must be greater than zero and at most 1E+300";
   const FileValue rows[] = {
       // The selected CPT record: its options as the CPT Option dialog takes them.
       {"CPT soil unit weight -5", cpt([](auto& c) { c.CPTSOILWEIGHT[1] = -5.0; }),
@@ -389,10 +404,14 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
          driven(p).MATERIALPARAMS[kSand] = {19.0, 8000.0, nan, nan, nan, 0.0, 0.0, 400.0}; }, ""},
       {"API clay su rate NaN", param(kClay, 8, nan),
        "Warning:\tPile Section 1, soil layer 1 (API Clay): Su - Rate of Change must be 0 or more (it is nan)."},
-      {"null material unit weight NaN", param(kClay, 1, nan, 100),
-       "Warning:\tPile Section 1, soil layer 1 (API Clay): The unit weight of a null material must be a finite number "
-       "(it is nan)."},
+      {"null material unit weight NaN", param(kClay, 1, nan, 100), null_weight + " (it is nan)."},
+      {"null material unit weight -inf", param(kClay, 1, -inf, 100), null_weight + " (it is -inf)."},
       {"null material slot 2 NaN", param(kClay, 2, nan, 100), ""},
+      // Model 0 is a null material as well; the run reads its slot 1 as the unit weight.
+      {"model 0 unit weight NaN", model_zero(nan), null_weight + " (it is nan)."},
+      {"model 0 unit weight -inf", model_zero(-inf), null_weight + " (it is -inf)."},
+      {"model 0 unit weight inf", model_zero(inf), null_weight + " (it is inf)."},
+      {"model 0 unit weight 0", model_zero(0.0), ""},
       // The Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows.
       {"Kulhawy and Phoon exponent 0", kulhawy(0.0), beta + " (it is 0).", settlement_run::RunOutcome::refused, true},
       {"Kulhawy and Phoon exponent -5", kulhawy(-5.0), beta + " (it is -5).", settlement_run::RunOutcome::refused, true},
@@ -406,6 +425,11 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
       {"end-bearing loading 3 under UWA clay", loading(3, 106), icp_group + " (it is 3)."},
       {"end-bearing loading 2 under UWA clay", loading(2, 106), ""},
       {"end-bearing loading 3 without a clay that reads it", loading(3, 101), ""},
+      // The maximum pile length, held to its field's range in the unit system of the file.
+      {"maximum pile length 1.79e308", max_length(1.79e308), max_length_refused + " (it is 1.79e+308)."},
+      {"maximum pile length 1e306", max_length(1e306), max_length_refused + " (it is 1e+306)."},
+      {"maximum pile length 1.79e308 ft", max_length(1.79e308), max_length_refused + " (it is 1.79e+308).",
+       settlement_run::RunOutcome::refused, false, model::kUnitsEnglish},
       // The pile's modulus and the menu codes.
       {"E 1e-300", [](auto& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 1e-300; },
        "Warning:\tPile Section 1: Young's Modulus, E must be 0.1 or more (it is 1e-300)."},
@@ -442,7 +466,8 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
   TempFolder folder;
   for (const FileValue& row : rows) {
     SCOPED_TRACE(row.what);
-    const RunProjectSpec spec = small_spec(row.bored);
+    RunProjectSpec spec = small_spec(row.bored);
+    spec.units = row.units;
     auto written = run_support::make_run_project(spec);
     row.change(*written);
     const std::string file = folder.file("carried.fdr");

@@ -129,7 +129,7 @@ inline std::vector<RefusalCase> refusal_cases() {
       {"-1 sections", 1, [](auto& p) { p.PILESECTIONTABLE.NUMSECTIONS = -1; }, {"-1"}},
       // Values the dialogs refuse, or that are not numbers, named with their layer or length.
       {"fs-max NaN", 1, [nan](auto& p) { p.TZQZMODELTABLE.FSMAX[2] = nan; }, {"Pile Section 1, soil layer 2:", "fs-max", "nan"}},
-      {"head depth -5", 1, [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = -5.0; }, {"Pile Section 1:", "head depth", "-5"}},
+      {"head depth -5", 1, [](auto& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = -5.0; }, {"Analysis Option:", "head depth", "-5"}},
       {"sand at 91 degrees", 2, [](auto& p) { p.MATERIALSET[model::kDrivenSet].MATERIALPARAMS[2][2] = 91.0; },
        {"Pile Section 1, soil layer 2 (API Sand):", "API friction angle must be less than 90 degrees", "91"}},
       {"Ke of a selected length infinite", 1, [inf](auto& p) { p.SETTLEMENTPILELENGTHS.FLEMINGKE[10] = inf; },

@@ -32,9 +32,9 @@ struct Status {
   std::string_view name{};
   std::int32_t index = 0;
   double value = 0.0;
-  // input_value: where the value sits ("soil layer", "pile length", "CPT record"; empty for a
-  // single value, the index then 0) and what it must be, as the dialog entering it says: a whole
-  // sentence, or what follows the field's label.
+  // input_value: where the value sits ("soil layer", "pile length", "CPT record"; the dialog of
+  // a project-wide option, or empty for another single value, the index then 0) and what it must
+  // be, as the dialog entering it says: a whole sentence, or what follows the field's label.
   std::string_view place{};
   std::string_view rule{};
   // input_value, section_dimension and cpt_settings: the field's label in its dialog, without

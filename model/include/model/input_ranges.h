@@ -46,6 +46,7 @@ inline constexpr ValueRange kPoissonRange{0.01, 0.5};
 inline constexpr ValueRange kUserCurveRange{0.0, 1.79e308};
 
 // Analysis Option and Pile Top Position Option.
+inline constexpr ValueRange kMaxPileLengthRange{0.0, 1e300};
 inline constexpr ValueRange kHeadDepthRange{0.0, 1e300};
 inline constexpr ValueRange kShaftReductionRange{0.0, 1.0};
 inline constexpr ValueRange kRoughnessRange{0.0, 1e300};
@@ -134,8 +135,7 @@ inline constexpr ParamField kUnitWeightField{1, "Total Unit Weight ", WithCpt::s
 struct FixedParam {
   int slot = 0;
   double value = 0.0;
-  std::string_view label;
-  std::string_view rule;  // what follows the label
+  std::string_view rule;  // a whole sentence: no field shows the slot
 };
 
 // The exponent of the strength in the Kulhawy and Phoon rock's shaft resistance (245), slot 4.
@@ -181,7 +181,9 @@ enum class ParamVerdict : std::uint8_t { taken, below, above };
 // The first value of the project a run cannot take: where it is and what it must be.
 struct RefusedValue {
   std::string_view name;   // the record's field: "FSMAX", "MATERIALPARAMS", "FLEMINGKE", ...
-  std::string_view place;  // "soil layer", "pile length", "CPT record", or empty for a single value
+  // "soil layer", "pile length", "CPT record"; for a project-wide option the dialog that enters
+  // it ("Analysis Option"), the index then 0; empty for another single value.
+  std::string_view place;
   std::int32_t index = 0;  // the layer, length or record
   // What the value must be, in the words of the dialog that enters it: a whole sentence, or,
   // with a label, what follows the label ("must be 0 or more").

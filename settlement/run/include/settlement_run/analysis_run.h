@@ -84,7 +84,8 @@ inline constexpr int kMostRunThreads = 256;
 [[nodiscard]] int thread_setting(std::string_view text);
 
 enum class RunOutcome {
-  completed,        // saved; every load step within its curve (the completion message)
+  completed,        // saved; every load step within its curve (the completion message, or the
+                    // warning that no pile length was selected for settlement)
   steps_not_carried,  // saved; some load step beyond its curve (the tolerance warning)
   save_failed,      // results stored, RESULTSFLAG 1, input locked, but the file was not written
   refused,          // a check before the run failed: nothing changed
