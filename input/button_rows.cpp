@@ -140,6 +140,13 @@ void save_pile_length(ProgramState& s) {
   compare_with_file(s);
 }
 
+// Pile Length's two fields from the project.
+void put_pile_length(const ProgramState& s) {
+  select(res::input_options::pile_length_dialog);
+  dialogs::WDialogPutDouble(res::input_options::pile_length_l, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
+  dialogs::WDialogPutDouble(res::input_options::pile_top_level, s.project.SOILLAYERTABLE.GROUNDELEVATION);
+}
+
 void save_pile_head_depth(ProgramState& s) {
   hide(res::input_options::pile_top_position_dialog);
   SAVEPILEHEADDEPTH(s.project);
@@ -366,9 +373,7 @@ std::vector<std::pair<int, Action>> button_rows() {
        [](ProgramState& s) {
          SAVEPILELENGTH(s.project);
          redraw_profile(s);
-         select(res::input_options::pile_length_dialog);
-         dialogs::WDialogPutDouble(res::input_options::pile_length_l, s.project.ANALYSISOPTIONS.MAXPILELENGTH);
-         dialogs::WDialogPutDouble(res::input_options::pile_top_level, s.project.SOILLAYERTABLE.GROUNDELEVATION);
+         put_pile_length(s);
        }},
       {res::application::option_ok_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); hide(res::application::option_dialog); }},
       {res::application::option_apply_button, [](ProgramState& s) { SAVEOPTIONINFO(s.project); }},
@@ -453,31 +458,54 @@ constexpr std::array kInputDialogs{
     res::input_options::settlement_lengths_dialog, res::input_options::pile_length_dialog,
     res::input_options::pile_top_position_dialog, res::application::option_dialog};
 
-// After a change to locked input was refused: the tree and the profile drawn from the input as
-// it was again; a button that wrote the project at once (or a grid's choice) also has its
-// dialog filled again, since its grid or list shows the change. OK, Apply and the close keep
-// what the user typed on screen.
-void input_restored(ProgramState& s, int dialog, int control) {
+// An input dialog filled again from the project, as its command fills it (the dialog is on the
+// screen: its show only brings it forward).
+void reload_input_dialog(ProgramState& s, int dialog) {
+  namespace options = res::input_options;
   namespace layers = res::input_layers;
   namespace materials = res::input_materials;
   namespace approach = res::input_approach;
+  namespace sections = res::input_sections;
+  using model::ProjectModel;
+  switch (dialog) {
+    case options::project_properties_dialog: LOADTITLEINFO(s.project, s.current_project_file); return;
+    // The older Option dialog's OK reads Analysis Option back.
+    case options::analysis_option_dialog:
+    case res::application::option_dialog: LOADOPTIONINFO(s.project); return;
+    case sections::end_bearing_option_dialog: LOADENDBEARINGOPTION(s.project); return;
+    case layers::downdrag_option_dialog: LOADNSFOPTION(s.project); return;
+    case materials::material_sets_dialog: LOADLAYERINPUTDIALOG(s.project); return;
+    case materials::soil_material_dialog: DISPLAYLAYERPYINPUT(s.project, view_state().shown_material); return;
+    case layers::soil_layers_dialog: LOADLAYERGEOMETRY(s.project); return;
+    case approach::advanced_input_dialog: on_edited_layer<const ProjectModel>(s.project, LOADTZQZCURVEMODEL); return;
+    case approach::user_tz_curves_dialog: on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); return;
+    case approach::user_qz_curves_dialog: on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL); return;
+    case sections::pile_section_dialog: LOADPILESECTION(s.project); return;
+    case sections::fleming_parameters_dialog: LOADFLEMING(s.project); return;
+    case options::pile_head_loads_dialog: LOADPILELOAD(s.project); return;
+    case options::settlement_lengths_dialog: LOADPILELENGTHSETTLEMENT(s.project); return;
+    case options::pile_length_dialog: put_pile_length(s); return;
+    case options::pile_top_position_dialog: LOADPILEHEADDEPTH(s.project); return;
+    default:
+      // A design dialog is the stored standard's: its OK reads that one back.
+      if (dialog == design_dialog(s.project.DESIGNFACTORS.STANDARD))
+        LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD);
+      return;
+  }
+}
+
+// After a change to locked input was refused (Cancel, or the results window still open): the
+// tree and the profile drawn from the input as it was again, and the dialog filled again from
+// it, whichever press was refused. It then shows what its OK, close box or Escape would store,
+// the input unchanged, so that the user can leave it without a further question; a dialog kept
+// with the refused change on screen would ask again at every end, and with the results window
+// open could not be left at all.
+void input_restored(ProgramState& s, int dialog) {
   rebuild_tree(s);
   profile_pane_current();
   redraw_profile(s);
   windows::WindowSetCurrent(0);
-  const bool stored_at_once = control != dispatch::kCloseButton;
-  if (dialog == layers::soil_layers_dialog && stored_at_once && control != layers::soil_layers_ok_button &&
-      control != layers::soil_layers_apply_button) {
-    LOADLAYERGEOMETRY(s.project);
-  } else if (dialog == materials::material_sets_dialog && stored_at_once) {
-    LOADLAYERINPUTDIALOG(s.project);
-  } else if (dialog == approach::user_tz_curves_dialog && stored_at_once &&
-             control != approach::user_tz_curves_ok_button && control != approach::user_tz_curves_apply_button) {
-    on_edited_layer<const model::ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL);
-  } else if (dialog == approach::user_qz_curves_dialog && stored_at_once &&
-             control != approach::user_qz_curves_ok_button && control != approach::user_qz_curves_apply_button) {
-    on_edited_layer<const model::ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL);
-  }
+  reload_input_dialog(s, dialog);
 }
 
 }  // namespace
@@ -485,7 +513,7 @@ void input_restored(ProgramState& s, int dialog, int control) {
 void register_buttons(ProgramState& state) {
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
-                                           [&state, dialog](int control) { input_restored(state, dialog, control); });
+                                           [&state, dialog](int) { input_restored(state, dialog); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

@@ -148,6 +148,14 @@ void draw_or_clear(const model::ProjectModel& project) {
   graphics::IGrAreaErase();
 }
 
+// A level as the grid shows it. One equal to the stored level keeps the stored bits: a file may
+// hold -0 where the grid reads back 0, the same level to the user, and an OK without an edit
+// must leave the project as it was.
+double cell_level(int column, int row, double stored) {
+  const double shown = cell_double(kSoilLayerGrid, column, row);
+  return shown == stored ? stored : shown;
+}
+
 // Sets top and bottom of layers first..n to one level.
 void flatten_from(model::SoilLayerTable& layers, int first, int n, double level) {
   for (int k = first; k <= n; ++k) layers.LAYERTOP[k] = layers.LAYERBOTTOM[k] = level;
@@ -162,8 +170,8 @@ void level_rules(model::ProjectModel& project) {
   std::vector<double> top(static_cast<std::size_t>(n) + 2, 0.0);
   std::vector<double> bottom(static_cast<std::size_t>(n) + 2, 0.0);
   for (int i = 1; i <= n; ++i) {
-    top[static_cast<std::size_t>(i)] = cell_double(kSoilLayerGrid, kTopColumn, i);
-    bottom[static_cast<std::size_t>(i)] = cell_double(kSoilLayerGrid, kBottomColumn, i);
+    top[static_cast<std::size_t>(i)] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
+    bottom[static_cast<std::size_t>(i)] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
   }
   for (int i = 1; i <= n; ++i) {
     const auto u = static_cast<std::size_t>(i);
@@ -230,8 +238,8 @@ void read_rows(model::ProjectModel& project) {
     int material = 0;
     grid::WGridGetCellMenu(kSoilLayerGrid, kMaterialColumn, i, &material);
     layers.LAYERMATERIAL[i] = material;
-    layers.LAYERTOP[i] = cell_double(kSoilLayerGrid, kTopColumn, i);
-    layers.LAYERBOTTOM[i] = cell_double(kSoilLayerGrid, kBottomColumn, i);
+    layers.LAYERTOP[i] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
+    layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
     layers.LAYERTHICKNESS[i] = layers.LAYERTOP[i] - layers.LAYERBOTTOM[i];
   }
 }

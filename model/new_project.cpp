@@ -129,6 +129,10 @@ void old_layer(SoilLayerProps& old, int layer, std::string_view name, std::int32
 void soil(ProjectModel& m) {
   SoilLayerTable& layers = m.SOILLAYERTABLE;
   layers.NUMLAYERS = 1;
+  // Departure: the rule leaves the layer's material as the previous project left it, but the new
+  // project has one material: a layer naming another shows one material in the Soil Layers grid,
+  // none in its figure, and is refused by the run.
+  layers.LAYERMATERIAL[1] = 1;
   layers.LAYERTOP[1] = 0.0;
   layers.LAYERBOTTOM[1] = -30.0;
   layers.LAYERTHICKNESS[1] = 30.0;
@@ -150,7 +154,10 @@ void soil(ProjectModel& m) {
     // The first method of the set's clay list: API clay, FHWA clay.
     GETMODELNUMFROMMENUNUM(1, materials.MODELNUMBER[1], kSoilCohesive,
                            set == kDrivenSet ? kDrivenPile : kBoredPile);
-    put(materials.MATERIALPARAMS[1], {17.0, 50.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
+    // Departure: the rule gives slot 3 of this clay 0.5, but no routine reads slot 3 of API or
+    // FHWA clay and the material dialog's OK stores 0 there (a slot it never shows): with 0.5
+    // an OK without an edit would change the project, and over results ask to delete them.
+    put(materials.MATERIALPARAMS[1], {17.0, 50.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   }
 
   layers.LAYERTHICKNESS[2] = 15.0;

@@ -8,19 +8,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
+#include "example_project.h"
+#include "file_commands.h"
+#include "input/design_approach.h"
 #include "input/design_presets.h"
 #include "input/rows.h"
 #include "resources/names/application.h"
@@ -31,7 +38,9 @@
 #include "resources/names/input_layers.h"
 #include "resources/names/input_materials.h"
 #include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
 #include "main_window_driver.h"
+#include "model/project_file_write.h"
 #include "model_digest.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -123,6 +132,12 @@ class LockedInput : public MainWindowTest {
       return button;
     });
   }
+  static double field_double(int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    double value = 0.0;
+    dialogs::WDialogGetDouble(field, value);
+    return value;
+  }
   static int grid_rows() {
     dialogs::WDialogSelect(kSoilLayers);
     return grid::WInfoGrid(kLayerGrid, kGridRows);
@@ -139,7 +154,7 @@ TEST_F(LockedInput, AChangeAsksTheUnlockQuestionWhicheverWayItIsStored) {
     const std::uint64_t before = fundara_test::model_digest(project());
     retype(kSoilLayers, kWaterDepth, "7.25");
 
-    // Cancel: nothing stored, the results kept, the dialog still up with what was typed.
+    // Cancel: nothing stored, the results kept, the dialog still up, showing the stored input.
     Seen refused;
     answer(refused, kSoilLayers, cancel);
     leave(how);
@@ -148,9 +163,11 @@ TEST_F(LockedInput, AChangeAsksTheUnlockQuestionWhicheverWayItIsStored) {
     EXPECT_EQ(project().RESULTSFLAG, 1);
     EXPECT_EQ(fundara_test::model_digest(project()), before);
     EXPECT_TRUE(shown(kSoilLayers));
+    EXPECT_EQ(field_double(kSoilLayers, kWaterDepth), water);
     EXPECT_FALSE(main_window_test::menu_item(40026).enabled);
 
-    // OK: unlocked, the results gone, the change stored.
+    // Typed again, OK: unlocked, the results gone, the change stored.
+    retype(kSoilLayers, kWaterDepth, "7.25");
     Seen taken;
     answer(taken, kSoilLayers, ok);
     leave(how);
@@ -176,7 +193,8 @@ TEST_F(LockedInput, AnUnchangedDialogClosesWithoutAWord) {
 
 // A field whose change writes the project at once (the design standard, which presets the
 // factors) is put back without a word while the input is locked; the dialog keeps the choice,
-// and OK, which stores it, asks.
+// and OK, which stores it, asks. Cancel shows the stored standard again; chosen anew, OK to the
+// question stores it.
 TEST_F(LockedInput, AFieldChangeIsPutBackSilentlyUntilThePressThatAsks) {
   main_window_test::click_menu(40005);
   ASSERT_TRUE(shown(kAnalysisOptions));
@@ -185,23 +203,31 @@ TEST_F(LockedInput, AFieldChangeIsPutBackSilentlyUntilThePressThatAsks) {
   const model::DesignFactors factors = project().DESIGNFACTORS;
   const std::uint64_t before = fundara_test::model_digest(project());
   const std::size_t boxes = pt::message_boxes_seen().size();
+  const auto chosen_radio = [] {
+    int chosen = 0;
+    dialogs::WDialogSelect(kAnalysisOptions);
+    dialogs::WDialogGetRadioButton(kWorkingLoadRadio, chosen);
+    return chosen;
+  };
   // The click checks the radio; its change is handed to the dispatch as the toolkit reports it.
-  pt::inject(kAnalysisOptions, pt::click(other));
-  main_window_test::settle();
-  windows::ToolkitEvent change;
-  change.window = kAnalysisOptions;
-  change.value1 = other;
-  change.value2 = other;
-  change.value3 = 1;
-  EXPECT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, change));
+  const auto choose_other = [other] {
+    pt::inject(kAnalysisOptions, pt::click(other));
+    main_window_test::settle();
+    windows::ToolkitEvent change;
+    change.window = kAnalysisOptions;
+    change.value1 = other;
+    change.value2 = other;
+    change.value3 = 1;
+    return dispatch::dispatch_event(windows::kind::field_changed, change);
+  };
+  EXPECT_TRUE(choose_other());
   EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
   EXPECT_EQ(project().DESIGNFACTORS.STANDARD, standard);
   EXPECT_EQ(fundara_test::model_digest(project()), before);
-  int chosen = 0;
-  dialogs::WDialogSelect(kAnalysisOptions);
-  dialogs::WDialogGetRadioButton(kWorkingLoadRadio, chosen);
+  const int chosen = chosen_radio();
   EXPECT_NE(chosen, standard);
 
+  // Cancel: the dialog shows the stored standard again.
   Seen refused;
   answer(refused, kAnalysisOptions, cancel);
   press(kAnalysisOptions, kAnalysisOptionsOk);
@@ -210,7 +236,9 @@ TEST_F(LockedInput, AFieldChangeIsPutBackSilentlyUntilThePressThatAsks) {
   EXPECT_EQ(fundara_test::model_digest(project()), before);
   EXPECT_EQ(project().RESULTSFLAG, 1);
   EXPECT_TRUE(shown(kAnalysisOptions));
+  EXPECT_EQ(chosen_radio(), standard);
 
+  EXPECT_TRUE(choose_other());
   Seen taken;
   answer(taken, kAnalysisOptions, ok);
   press(kAnalysisOptions, kAnalysisOptionsOk);
@@ -261,9 +289,10 @@ TEST_F(LockedInput, ButtonsThatWriteAtOnceAskFirst) {
 }
 
 // A press refused for a field outside its range leaves the dialog's pending change and its
-// question as they were: the change typed before it is still asked about, and stored, at the
-// next press once the field is put right; by the close box and by Apply, on the pile head
-// loads (whose close hides the dialog before it reads it back) and on Analysis Option.
+// question as they were: the change typed before it is still asked about at the next press
+// once the field is put right. Cancel then shows the stored input again, and the change typed
+// anew is stored after OK; by the close box and by Apply, on the pile head loads (whose close
+// hides the dialog before it reads it back) and on Analysis Option.
 TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
   namespace options = res::input_options;
   struct Case {
@@ -292,6 +321,7 @@ TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
       main_window_test::click_menu(c.command);
       ASSERT_TRUE(shown(c.dialog));
       const std::uint64_t before = fundara_test::model_digest(project());
+      const double stored = field_double(c.dialog, c.changed);
       // The press; one that goes through is followed until its row has run.
       const auto leave = [&](bool refused) {
         if (how == Press::apply) {
@@ -323,7 +353,7 @@ TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
       EXPECT_TRUE(shown(c.dialog));
       EXPECT_TRUE(typed_shown());
 
-      // Put right: the question; Cancel keeps the input and the dialog with the change.
+      // Put right: the question; Cancel keeps the input and the dialog, which shows it again.
       retype(c.dialog, c.ranged, c.inside);
       Seen refused;
       answer(refused, c.dialog, cancel);
@@ -332,9 +362,11 @@ TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
       EXPECT_EQ(fundara_test::model_digest(project()), before);
       EXPECT_EQ(project().RESULTSFLAG, 1);
       EXPECT_TRUE(shown(c.dialog));
-      EXPECT_TRUE(typed_shown());
+      EXPECT_EQ(field_double(c.dialog, c.changed), stored);
 
-      // OK: unlocked and stored.
+      // Typed again, OK: unlocked and stored.
+      retype(c.dialog, c.changed, c.typed);
+      retype(c.dialog, c.ranged, c.inside);
       Seen taken;
       answer(taken, c.dialog, ok);
       leave(false);
@@ -351,24 +383,23 @@ TEST_F(LockedInput, ARefusedPressKeepsThePendingChangeAndItsQuestion) {
 }
 
 // A number typed into the field that keeps the focus while a press is asked about (Enter, the
-// default OK) is still the dialog's pending change once the question is cancelled: the focus
-// comes back to the field with the dialog's window, and the next press asks again and stores
-// it, by the close box or by Apply; on the pile head loads and on Analysis Option.
-TEST_F(LockedInput, ACancelledQuestionKeepsTheNumberTypedInTheFocusedField) {
+// default OK): once the question is cancelled the field shows the stored number again, although
+// the focus comes back to it with the dialog's window, which keeps an edit not yet taken in;
+// the next press, by the close box or by Apply, asks nothing and stores nothing. On the pile
+// head loads and on Analysis Option.
+TEST_F(LockedInput, ACancelledQuestionShowsTheStoredNumberInTheFocusedField) {
   namespace options = res::input_options;
   struct Case {
     const char* what;
     int command, dialog, ok, apply, field;
     const char* typed;
-    std::function<bool()> stored;
   };
   const std::vector<Case> cases{
       {"pile head loads", res::application::pile_axial_load, options::pile_head_loads_dialog,
-       options::pile_head_loads_ok_button, options::pile_head_loads_apply_button, options::axial_load, "321.5",
-       [] { return project().PILEHEADLOAD.SETTLEMENTLOAD == 321.5; }},
+       options::pile_head_loads_ok_button, options::pile_head_loads_apply_button, options::axial_load, "321.5"},
       {"analysis option", res::application::analysis_option, options::analysis_option_dialog,
        options::analysis_option_ok_button, options::analysis_option_apply_button, options::maximum_pile_length_lmax,
-       "42.5", [] { return project().ANALYSISOPTIONS.MAXPILELENGTH == 42.5; }},
+       "42.5"},
   };
   constexpr int kEnterKey = 13;
   for (const Case& c : cases) {
@@ -378,9 +409,12 @@ TEST_F(LockedInput, ACancelledQuestionKeepsTheNumberTypedInTheFocusedField) {
       main_window_test::click_menu(c.command);
       ASSERT_TRUE(shown(c.dialog));
       const std::uint64_t before = fundara_test::model_digest(project());
+      const double stored = field_double(c.dialog, c.field);
       retype(c.dialog, c.field, c.typed);
+      ASSERT_NE(field_double(c.dialog, c.field), stored);
 
-      // Enter in the field: the default OK asks; Cancel keeps the input, the dialog and the number.
+      // Enter in the field: the default OK asks; Cancel keeps the input and the dialog, which
+      // shows the stored number.
       Seen cancelled;
       answer(cancelled, c.dialog, cancel);
       pt::inject(c.dialog, pt::press_key(c.field, kEnterKey));
@@ -389,21 +423,20 @@ TEST_F(LockedInput, ACancelledQuestionKeepsTheNumberTypedInTheFocusedField) {
       EXPECT_EQ(cancelled.text, kUnlockQuestion);
       EXPECT_EQ(fundara_test::model_digest(project()), before);
       EXPECT_TRUE(shown(c.dialog));
+      EXPECT_EQ(field_double(c.dialog, c.field), stored);
 
-      // The next press asks again; OK unlocks and stores the number typed.
-      Seen taken;
-      answer(taken, c.dialog, ok);
+      // The next press asks nothing and stores nothing.
+      const std::size_t boxes = pt::message_boxes_seen().size();
       if (by_apply) {
         pt::inject(c.dialog, pt::click(c.apply));
       } else {
         pt::request_close(dialogs::dialog_window_by_id(c.dialog));
       }
       main_window_test::dispatch_until_event(windows::kind::push_button, by_apply ? c.apply : dispatch::kCloseButton);
-      EXPECT_EQ(taken.text, kUnlockQuestion);
-      EXPECT_EQ(project().RESULTSFLAG, 0);
-      EXPECT_TRUE(c.stored());
-      // A question that never came leaves its answer behind, naming this pass's record.
-      pt::reset_dialog_responders();
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_EQ(shown(c.dialog), by_apply);
       if (shown(c.dialog)) {
         dialogs::WDialogSelect(c.dialog);
         dialogs::WDialogHide();
@@ -554,3 +587,262 @@ TEST_F(LockedInput, TheOpenResultsWindowRefusesTheChange) {
 }
 
 }  // namespace
+
+// Every input dialog the lock guards, as a user meets it after Run Analysis with the results
+// window open, and again once it is closed: ended by OK, the close box or Escape without an edit
+// (after Apply, where it has one) it asks nothing and leaves the project as it was; with an edit
+// the end is refused (by the open results window, or by Cancel to the Unlock question), the
+// dialog shows the stored input again, and the same end then ends it, the project as it was. On
+// the example project, whose layers keep the automatic T-Z and Q-Z choice, with each design
+// standard's dialog, and on a new project saved and run, whose clay material holds what its
+// dialog stores.
+TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
+  namespace options = res::input_options;
+  namespace layers = res::input_layers;
+  namespace materials = res::input_materials;
+  namespace approach = res::input_approach;
+  namespace sections = res::input_sections;
+  constexpr std::string_view kAlreadyOpen = "Fundara Output Window is already open. Please close the output window first.";
+  // A dialog as the user opens it, an edit its end stores (or, asking at once, a press that
+  // writes the project at once), and what its opening left up besides it.
+  struct Dialog {
+    std::string what;
+    std::function<void()> prepare;  // the project's state the dialog needs
+    std::function<void()> open;
+    int dialog, ok, apply;
+    std::function<void()> edit;
+    bool edit_asks;
+    std::vector<int> parents;
+  };
+  const auto menu = [](int command) { return [command] { main_window_test::click_menu(command); }; };
+  const auto type_in_cell = [](int dialog, int grid, int column, int row, const std::string& text) {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + "\r"), column, row));
+    main_window_test::settle();
+  };
+  const auto open_advanced_input = [] {
+    main_window_test::click_menu(res::application::soil_layers);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    pt::inject(kSoilLayers, pt::at_cell(pt::click(kLayerGrid), 5, 1));
+    main_window_test::dispatch_until_event(windows::kind::grid_button, kLayerGrid);
+  };
+  // A model menu of Advanced Input moved to the user-defined curve with the arrow keys, as the
+  // user picks it, and the curve's Edit pressed.
+  const auto open_user_curve = [open_advanced_input](int model_menu, int user_model, int edit) {
+    return [=] {
+      open_advanced_input();
+      dialogs::WDialogSelect(approach::advanced_input_dialog);
+      int at = 0;
+      dialogs::WDialogGetMenu(model_menu, at);
+      for (; at != user_model; at += user_model > at ? 1 : -1) {
+        pt::inject(approach::advanced_input_dialog, pt::press_key(model_menu, user_model > at ? kDownArrow : kUpArrow));
+        main_window_test::dispatch_until_event(windows::kind::field_changed, model_menu);
+      }
+      press(approach::advanced_input_dialog, edit);
+    };
+  };
+  const auto design_dialog_row = [&](std::int32_t standard, bool set) {
+    const std::vector<std::pair<int, int>> oks{
+        {approach::working_load_dialog, approach::working_load_ok_button},
+        {approach::aashto_dialog, approach::aashto_ok_button},
+        {approach::eurocode_uk_dialog, approach::eurocode_uk_ok_button},
+        {approach::eurocode_others_dialog, approach::eurocode_others_ok_button},
+        {approach::as2159_dialog, approach::as2159_ok_button},
+        {approach::eurocode_singapore_dialog, approach::eurocode_singapore_ok_button},
+        {approach::eurocode_malaysia_dialog, approach::eurocode_malaysia_ok_button}};
+    const int dialog = input::design_dialog(standard);
+    int ok_button = 0;
+    for (const auto& [d, b] : oks)
+      if (d == dialog) ok_button = b;
+    return Dialog{"the design dialog of standard " + std::to_string(standard),
+                  [standard, set] { if (set) project().DESIGNFACTORS.STANDARD = standard; },
+                  menu(res::application::design_approach), dialog, ok_button, 0,
+                  [dialog] { retype(dialog, approach::partial_safety_factor_shaft, "1.85"); }, false, {}};
+  };
+  const auto rows = [&](bool every_standard) {
+    std::vector<Dialog> all{
+        {"Analysis Option", {}, menu(res::application::analysis_option), options::analysis_option_dialog,
+         options::analysis_option_ok_button, options::analysis_option_apply_button,
+         [] { retype(options::analysis_option_dialog, options::reduction_factor, "0.65"); }, false, {}},
+        {"End Bearing Option", {}, menu(res::application::end_bearing_option), sections::end_bearing_option_dialog,
+         sections::end_bearing_option_ok_button, sections::end_bearing_option_apply_button,
+         [&] { type_in_cell(sections::end_bearing_option_dialog, sections::end_bearing_option_grid, 2, 1, "0.35"); },
+         false, {}},
+        {"Downdrag Option", {}, menu(res::application::downdrag_option), layers::downdrag_option_dialog,
+         layers::downdrag_option_ok_button, 0,
+         [] {
+           for (int i = 0; i < 3; ++i) platform::pump(false);
+           pt::inject(layers::downdrag_option_dialog, pt::at_cell(pt::click(layers::downdrag_option_grid), 1, 1));
+           main_window_test::settle();
+         },
+         false, {}},
+        {"Material Sets", {}, menu(res::application::soil_materials), materials::material_sets_dialog,
+         materials::material_sets_ok_button, 0, [] { press(materials::material_sets_dialog, kNewMaterial); }, true, {}},
+        {"the material dialog",
+         {},
+         [] {
+           main_window_test::click_menu(res::application::soil_materials);
+           press(materials::material_sets_dialog, materials::material_sets_edit_button);
+         },
+         materials::soil_material_dialog, materials::soil_material_ok_button, materials::soil_material_apply_button,
+         [] { retype(materials::soil_material_dialog, materials::total_unit_weight, "18.5"); }, false,
+         {materials::material_sets_dialog}},
+        {"Soil Layers", {}, menu(res::application::soil_layers), kSoilLayers, kOk, kApply,
+         [] { retype(kSoilLayers, kWaterDepth, "7.25"); }, false, {}},
+        {"Advanced Input", {}, open_advanced_input, approach::advanced_input_dialog, approach::advanced_input_ok_button,
+         approach::advanced_input_apply_button,
+         [] { retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5"); }, false,
+         {kSoilLayers}},
+        {"the user T-Z curve", {},
+         open_user_curve(approach::tz_model_menu, 9, approach::edit_user_defined_tz_button),
+         approach::user_tz_curves_dialog, approach::user_tz_curves_ok_button, approach::user_tz_curves_apply_button,
+         [&] { type_in_cell(approach::user_tz_curves_dialog, approach::user_tz_curves_grid, 3, 2, "0.45"); }, false,
+         {approach::advanced_input_dialog, kSoilLayers}},
+        {"the user Q-Z curve", {},
+         open_user_curve(approach::qz_model_menu, 8, approach::edit_user_defined_qz_button),
+         approach::user_qz_curves_dialog, approach::user_qz_curves_ok_button, approach::user_qz_curves_apply_button,
+         [&] { type_in_cell(approach::user_qz_curves_dialog, approach::user_qz_curves_grid, 3, 2, "0.45"); }, false,
+         {approach::advanced_input_dialog, kSoilLayers}},
+        {"Pile Sections", {}, menu(res::application::pile_sections), sections::pile_section_dialog,
+         sections::pile_section_ok_button, sections::pile_section_apply_button,
+         [] { retype(sections::pile_section_dialog, sections::youngs_modulus_e, "31234567"); }, false, {}},
+        {"Pile Head Loads", {}, menu(res::application::pile_axial_load), options::pile_head_loads_dialog,
+         options::pile_head_loads_ok_button, options::pile_head_loads_apply_button,
+         [] { retype(options::pile_head_loads_dialog, options::axial_load, "321.5"); }, false, {}},
+        {"the settlement lengths",
+         {},
+         [] {
+           main_window_test::click_menu(res::application::pile_axial_load);
+           press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+         },
+         options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
+         options::settlement_lengths_apply_button,
+         [&] {
+           int row = 1;
+           while (row < project().ANALYSISOPTIONS.NUMPILELENGTHS && project().SETTLEMENTPILELENGTHS.SELECTED[row] != 1) ++row;
+           type_in_cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 2, row, "0.0025");
+         },
+         false, {options::pile_head_loads_dialog}},
+    };
+    if (every_standard) {
+      for (std::int32_t standard = 1; standard <= 7; ++standard) all.push_back(design_dialog_row(standard, true));
+    } else {
+      all.push_back(design_dialog_row(project().DESIGNFACTORS.STANDARD, false));
+    }
+    return all;
+  };
+  enum class End { ok, close_box, escape };
+  const auto end = [](const Dialog& d, End how) {
+    switch (how) {
+      case End::ok: press(d.dialog, d.ok); return;
+      case End::close_box: pt::request_close(dialogs::dialog_window_by_id(d.dialog)); break;
+      case End::escape: pt::inject(d.dialog, pt::press_key(0, kEscapeKey)); break;
+    }
+    main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+  };
+  // What a case that failed or its opening left up.
+  const auto hide_if_shown = [](int dialog) {
+    if (!shown(dialog)) return;
+    dialogs::WDialogSelect(dialog);
+    dialogs::WDialogHide();
+  };
+  const auto hide_parents = [&hide_if_shown](const Dialog& d) {
+    for (const int parent : d.parents) hide_if_shown(parent);
+  };
+  const auto bytes = [] { return model::project_file_bytes(project()).bytes; };
+  // Equal bytes, told without printing them.
+  const auto unchanged = [&bytes](const std::vector<std::byte>& before) { return bytes() == before; };
+  // Run Analysis and OK of its dialog: the results window opens.
+  const auto run = [] {
+    main_window_test::click_menu(res::application::run_analysis);
+    ASSERT_EQ(project().RESULTSFLAG, 1);
+    const platform::Handle analyze = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+    ASSERT_TRUE(platform::is_live(analyze));
+    pt::mouse_click(dialogs::dialog_field(analyze, app::kAnalyzeOk), 1, 5, 5);
+    main_window_test::dispatch_until_event(windows::kind::push_button, app::kAnalyzeOk);
+    ASSERT_TRUE(results::output_window_open());
+  };
+  struct Project {
+    const char* what;
+    std::function<void()> take;
+    bool every_standard;
+  };
+  const std::string example = at("example.fdr");
+  std::filesystem::copy_file(std::string(FUNDARA_FIXTURES_DIR) + "/../../examples/" +
+                                 std::string(fundara_example::kFileName), example);
+  const std::vector<Project> projects{
+      {"the example", [&] { ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, example)); }, true},
+      {"a new project",
+       [&] {
+         pt::answer_message_box(platform::box_answer::no);
+         main_window_test::click_menu(app::kNewCommand);
+         pt::answer_file_dialog(at("new.fdr"));
+         main_window_test::click_menu(app::kSaveAsCommand);
+         ASSERT_EQ(app::app_state().current_project_file, at("new.fdr"));
+       },
+       false},
+  };
+  // The kinds of event the program's loop enables: a field's change reaches its row.
+  for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
+                         windows::kind::mouse_up})
+    windows::EventEnable(kind, 1);
+  for (const Project& p : projects) {
+    p.take();
+    run();
+    for (const bool window_open : {true, false}) {
+      if (!window_open) results::CLOSEOUTPUTWINDOW();
+      ASSERT_EQ(results::output_window_open(), window_open);
+      for (const Dialog& d : rows(p.every_standard)) {
+        for (const End how : {End::ok, End::close_box, End::escape}) {
+          SCOPED_TRACE(testing::Message() << p.what << ", " << d.what << ", ended by "
+                                          << (how == End::ok ? "OK" : how == End::close_box ? "the close box" : "Escape")
+                                          << (window_open ? ", the results window open" : ", the question cancelled"));
+          if (d.prepare) d.prepare();
+          const std::vector<std::byte> before = bytes();
+          // What the presses ask, each box answered as the user would (OK to the results
+          // window's box, Cancel to the question).
+          const auto asked = [&](const std::function<void()>& presses) {
+            Seen seen;
+            for (int k = 0; k < 3; ++k) answer(seen, d.dialog, window_open ? ok : cancel);
+            presses();
+            pt::reset_dialog_responders();
+            return seen;
+          };
+
+          // Without an edit: nothing asked, nothing changed.
+          d.open();
+          ASSERT_TRUE(shown(d.dialog));
+          const Seen unedited = asked([&] {
+            if (d.apply != 0) press(d.dialog, d.apply);
+            end(d, how);
+          });
+          EXPECT_EQ(unedited.boxes, 0) << unedited.text;
+          EXPECT_FALSE(shown(d.dialog));
+          EXPECT_TRUE(unchanged(before));
+          hide_if_shown(d.dialog);
+          hide_parents(d);
+
+          // An edit refused at the unlock: the dialog shows the stored input, and the same end
+          // ends it.
+          d.open();
+          ASSERT_TRUE(shown(d.dialog));
+          const Seen refused = asked([&] {
+            d.edit();
+            if (!d.edit_asks) end(d, how);
+          });
+          EXPECT_EQ(refused.boxes, 1);
+          EXPECT_EQ(refused.text, window_open ? kAlreadyOpen : kUnlockQuestion);
+          EXPECT_TRUE(shown(d.dialog));
+          EXPECT_TRUE(unchanged(before));
+          const Seen again = asked([&] { end(d, how); });
+          EXPECT_EQ(again.boxes, 0) << again.text;
+          EXPECT_FALSE(shown(d.dialog));
+          EXPECT_TRUE(unchanged(before));
+          EXPECT_EQ(project().RESULTSFLAG, 1);
+          hide_if_shown(d.dialog);
+          hide_parents(d);
+        }
+      }
+    }
+  }
+}

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "analyze_command.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch_steps.h"
 #include "file_commands.h"
 #include "graphics/driver.h"
+#include "grid/api.h"
 #include "main_window_driver.h"
 #include "model/project_file_write.h"
 #include "older_file_builder.h"
@@ -37,6 +40,7 @@
 #include "resources/names/input_options.h"
 #include "results/grid_buttons.h"
 #include "scratch_files.h"
+#include "services/fixed_text.h"
 
 namespace {
 
@@ -50,10 +54,11 @@ constexpr int kLayersGrid = 1425;
 constexpr int kApply = 1431;
 constexpr int kOk = 1432;
 
-// The texts the ground profile draws, in order, as the window's redraw draws them now.
-std::vector<std::string> profile_texts() {
+// The texts `draw` draws, in order, without the blanks around them.
+template <class Draw>
+std::vector<std::string> drawn_texts(Draw draw) {
   graphics_test::RecordingDrivers rec;
-  app::steps::redraw_profile();
+  draw();
   std::vector<std::string> out;
   for (const auto& r : rec.log()) {
     if (r.op != graphics::op::draw_text) continue;
@@ -65,6 +70,9 @@ std::vector<std::string> profile_texts() {
   }
   return out;
 }
+
+// The texts the ground profile draws, in order, as the window's redraw draws them now.
+std::vector<std::string> profile_texts() { return drawn_texts([] { app::steps::redraw_profile(); }); }
 
 class Reopen : public main_window_test::MainWindowTest {
  protected:
@@ -175,10 +183,28 @@ void take_the_windows_place(Road road, const std::string& path, bool changed) {
   }
 }
 
+// The Soil Layers grid's material of layer 1 and the texts its figure draws.
+struct LayerOneShown {
+  std::string grid_material;
+  std::vector<std::string> figure_texts;
+};
+LayerOneShown layer_one_shown() {
+  LayerOneShown shown;
+  shown.figure_texts = drawn_texts([] { click_menu(kSoilLayersCommand); });
+  services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
+  dialogs::WDialogSelect(kLayersDialog);
+  grid::WGridGetCellMenu(kLayersGrid, 2, 1, nullptr, name.ref());
+  shown.grid_material = std::string(name.trimmed());
+  dialogs::WDialogHide();
+  return shown;
+}
+
 // A dialog of the project's input, left with OK, leaves its input step behind; the project that
 // takes the window's place next does not inherit it: the Analysis Option's close box then stores
 // nothing of the other dialog, hidden and still filled with the previous project's input. The
-// project in the window is its file (or the new project) byte for byte.
+// project in the window is its file (or the new project) byte for byte. Nor does it inherit the
+// material of a layer: after layer 1 was put on material 2, the Soil Layers grid and its figure
+// name one material of the project in the window, and the project runs.
 TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
   namespace options = res::input_options;
   namespace layer_names = res::input_layers;
@@ -187,6 +213,8 @@ TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
     const char* what;
     void (*make)();
     bool (*made)();
+    // What else the project in the window must show after the road: nothing, or this.
+    void (*then)(const std::string& saved_as) = nullptr;
   };
   const Change changes[] = {
       {"the title typed in Project Properties",
@@ -208,6 +236,43 @@ TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
          click(layer_names::downdrag_option_dialog, layer_names::downdrag_option_ok_button);
        },
        [] { return layers().DOWNDRAGFLAG[1] == 1; }},
+      {"layer 1 put on material 2",
+       [] {
+         click_menu(kSoilLayersCommand);
+         for (int i = 0; i < 3; ++i) platform::pump(false);
+         // The menu cell's list searched as the user types: the run fixture's material 2.
+         pt::inject(kLayersDialog, pt::at_cell(pt::type_into(kLayersGrid, "API S\r"), 2, 1));
+         settle();
+         click(kLayersDialog, kOk);
+       },
+       [] { return layers().LAYERMATERIAL[1] == 2; },
+       [](const std::string& saved_as) {
+         const LayerOneShown shown = layer_one_shown();
+         const model::MaterialSet& set =
+             model::material_set(app::app_state().project, app::app_state().project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+         EXPECT_EQ(shown.grid_material, set.MATERIALNAME[layers().LAYERMATERIAL[1]].trimmed());
+         std::string drawn;
+         for (const std::string& text : shown.figure_texts) drawn += "[" + text + "]";
+         EXPECT_NE(drawn.find("[" + shown.grid_material + "]"), std::string::npos) << drawn;
+         // Saved under another name, so that the file the roads open keeps no results.
+         pt::answer_file_dialog(saved_as);
+         click_menu(app::kSaveAsCommand);
+         // Any box the run shows is answered, and named.
+         std::string refused;
+         pt::respond_to_message_box([&refused](const pt::MessageBoxSeen& box) {
+           refused = box.text;
+           return platform::box_answer::ok;
+         });
+         click_menu(res::application::run_analysis);
+         pt::reset_dialog_responders();
+         EXPECT_EQ(refused, "");
+         EXPECT_EQ(app::app_state().project.RESULTSFLAG, 1);
+         const platform::Handle analyze = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+         if (platform::is_live(analyze) && platform::is_shown(analyze)) {
+           dialogs::WDialogSelect(app::kAnalyzeDialog);
+           dialogs::WDialogHide();
+         }
+       }},
   };
   struct RoadCase {
     const char* what;
@@ -237,6 +302,7 @@ TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
       EXPECT_FALSE(change.made());
       EXPECT_EQ(project_bytes(), expected);
       left_changed = project_bytes() != expected;
+      if (change.then != nullptr) change.then(at("ran-" + std::to_string(static_cast<int>(r.road)) + ".fdr"));
     }
   }
 }

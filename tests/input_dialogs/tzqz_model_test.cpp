@@ -61,20 +61,21 @@ class AdvancedInput : public InputDialogs {
   }
 };
 
-// A layer whose indices are 0 opens on the automatic choices of the model tables, and OK stores
-// exactly those without changing the curve the analysis applies: the API sand methods (121, 122,
-// 130) show the Q-Z curve under the sand's name, whose curve is the API clay one; a bored SPT
-// sand (227) the analysis's Q-Z curve, not the sand curve the Q-Z table would offer. A material
-// without a curve (150), or a layer without a material, shows the first entry.
+// A layer whose indices are 0 opens on the automatic choices of the model tables, the curves
+// the analysis applies, and OK without an edit keeps the automatic choices: the API sand methods
+// (121, 122, 130) show the Q-Z curve under the sand's name, whose curve is the API clay one; a
+// bored SPT sand (227) the analysis's Q-Z curve, not the sand curve the Q-Z table would offer. A
+// material without a curve (150), or a layer without a material, shows the first entry.
 TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   struct Case {
     int pile_type;
     int model_number;
     int material;  // 0: the layer names no material of the set
-    int tz, qz;    // shown, then stored
+    int tz, qz;    // shown
   };
   const std::vector<Case> cases{{2, 227, 1, 7, 1}, {2, 241, 1, 8, 7}, {1, 121, 1, 2, 2}, {1, 122, 1, 3, 2},
                                 {1, 130, 1, 2, 2}, {1, 150, 1, 1, 1}, {2, 221, 0, 1, 1}};
+  // Shown, the layer's models kept automatic.
   for (const Case& c : cases) {
     SCOPED_TRACE("model " + std::to_string(c.model_number) + ", material " + std::to_string(c.material));
     one_layer(c.pile_type, c.model_number);
@@ -88,9 +89,9 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
     EXPECT_EQ(menu(kQzMenu), c.qz);
     click(kDialog, kOk);
     EXPECT_FALSE(shown(kDialog));
-    EXPECT_EQ(table.TZMODEL[1], c.tz);
-    EXPECT_EQ(table.QZMODEL[1], c.qz);
-    // The curves the analysis uses for the layer are the same before and after.
+    EXPECT_EQ(table.TZMODEL[1], 0);
+    EXPECT_EQ(table.QZMODEL[1], 0);
+    // The curves shown are those the analysis applies for the automatic choices.
     if (c.material != 0 && settlement::qz_model_for_material(c.model_number) >= 1) {
       settlement::QzModelArgs automatic;
       automatic.material_model_number = c.model_number;
@@ -100,12 +101,12 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
       automatic.poisson = table.QZPOISSON[1];
       automatic.eps50 = table.QZEPS50[1];
       settlement::QzModelArgs stored = automatic;
-      stored.model_index = table.QZMODEL[1];
+      stored.model_index = c.qz;
       for (const double w : {0.001, 0.008, 0.04, 0.2})
         EXPECT_EQ(settlement::QZCALCULATION(stored, w), settlement::QZCALCULATION(automatic, w)) << w;
     }
     if (c.material != 0 && settlement::tz_model_for_material(c.model_number) >= 1) {
-      EXPECT_EQ(table.TZMODEL[1], settlement::tz_model_for_material(c.model_number));
+      EXPECT_EQ(c.tz, settlement::tz_model_for_material(c.model_number));
     }
   }
   one_layer(2, 227);
@@ -113,6 +114,24 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   open(1);
   EXPECT_EQ(menu(kTzMenu), 7);
   EXPECT_EQ(std::string(input::kTzModelItems[6]), "TZ Curve - Reese and O'Neill Sand (1989)");
+  close_box(kDialog);
+
+  // Apply without a choice keeps the automatic choices too; a model chosen with the arrow keys
+  // is stored, the other menu's choice left automatic.
+  one_layer(1, 121);
+  auto& table = project().TZQZMODELTABLE;
+  table.TZMODEL[1] = 0;
+  table.QZMODEL[1] = 0;
+  open(1);
+  click(kDialog, kApply);
+  EXPECT_EQ(table.TZMODEL[1], 0);
+  EXPECT_EQ(table.QZMODEL[1], 0);
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  const int chosen = menu(kTzMenu);
+  EXPECT_EQ(chosen, 3);
+  click(kDialog, kOk);
+  EXPECT_EQ(table.TZMODEL[1], chosen);
+  EXPECT_EQ(table.QZMODEL[1], 0);
 }
 
 // An automatic choice has one name wherever a layer's curve is named: the input tree, the soil
@@ -120,8 +139,7 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
 // both sets the T-Z curve is named by the curve the analysis applies (the CPT methods' too), the
 // Q-Z curve by the analysis's curve except where the API sand methods' API curve carries the
 // sand's name and the null material, which the run gives none, names the API clay curve. OK
-// without an edit stores the shown indices (for T-Z the analysis's own) and every place keeps
-// its names.
+// without an edit keeps the automatic choices and every place keeps its names.
 TEST_F(AdvancedInput, AnAutomaticChoiceHasOneNameEverywhere) {
   const std::vector<std::string> tz_names{"API Clay",
                                           "API Sand",
@@ -183,8 +201,8 @@ TEST_F(AdvancedInput, AnAutomaticChoiceHasOneNameEverywhere) {
       EXPECT_EQ(qz_before, std::vector<std::string>(5, qz_names[static_cast<std::size_t>(qz - 1)]));
       open(1);
       click(kDialog, kOk);
-      EXPECT_EQ(table.TZMODEL[1], tz) << "the stored curve is the one the analysis applied";
-      EXPECT_EQ(table.QZMODEL[1], qz);
+      EXPECT_EQ(table.TZMODEL[1], 0) << "an OK without an edit keeps the automatic T-Z choice";
+      EXPECT_EQ(table.QZMODEL[1], 0) << "an OK without an edit keeps the automatic Q-Z choice";
       EXPECT_EQ(names(true), tz_before) << "an OK without an edit renames the T-Z curve";
       EXPECT_EQ(names(false), qz_before) << "an OK without an edit renames the Q-Z curve";
     }

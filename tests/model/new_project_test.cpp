@@ -170,7 +170,8 @@ TEST_F(NewProject, LayersMaterialsAndTheOlderLayerList) {
     EXPECT_EQ(s.MATERIALNAME[1].view(), padded(set.name, 256));
     EXPECT_EQ(s.MATERIALSOILTYPE[1], 3);
     EXPECT_EQ(s.MODELNUMBER[1], set.number);
-    const double params[] = {17, 50, 0.5, 0, 0, 0, 0, 0};
+    // Slot 3, which no routine reads, holds what the material dialog's OK stores there.
+    const double params[] = {17, 50, 0, 0, 0, 0, 0, 0};
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(s.MATERIALPARAMS[1][k], params[k - 1]);
   }
 }
@@ -347,8 +348,10 @@ TEST_F(NewProject, LeavesTheInheritedFieldsAlone) {
     EXPECT_EQ(p.PLOTSETTINGS.SECTIONLINETHICKNESS[s], 6);
   }
   EXPECT_EQ(p.PILESECTIONTABLE.SECTIONPROPS[2][1], 2e8);
+  // Layer 1, the new project's one layer, names its one material; the layers beyond it keep theirs.
+  EXPECT_EQ(p.SOILLAYERTABLE.LAYERMATERIAL[1], 1);
+  EXPECT_EQ(p.SOILLAYERTABLE.LAYERMATERIAL[50], -3);
   for (int l : {1, 50}) {
-    EXPECT_EQ(p.SOILLAYERTABLE.LAYERMATERIAL[l], -3);
     EXPECT_EQ(p.TZQZMODELTABLE.TZMODEL[l], 9);
     EXPECT_EQ(p.TZQZMODELTABLE.QZMODEL[l], 8);
     EXPECT_EQ(p.TZQZMODELTABLE.TZMODULUS[l], 1.0);
@@ -442,6 +445,7 @@ TEST_F(NewProject, WritesExactlyTheFieldsOfANewProject) {
   }
   const auto& layers = p.SOILLAYERTABLE;
   mark(layers.NUMLAYERS), mark(layers.GROUNDELEVATION), mark(layers.LAYERTOP[1]), mark(layers.LAYERBOTTOM[1]);
+  mark(layers.LAYERMATERIAL[1]);
   for (int l : {1, 2})
     mark(layers.LAYERTHICKNESS[l]), mark(layers.DOWNDRAGFLAG[l]), mark(layers.DOWNDRAGLOAD[l]);
   mark(p.TZQZMODELTABLE.FSMAX), mark(p.TZQZMODELTABLE.FBMAX);

@@ -1,11 +1,12 @@
 #pragma once
 // The input dialogs over a locked project. While results exist the Define menu still opens its
 // dialogs, but a press in one that changes what Save would write of the input first asks the
-// Unlock question (the main program's `unlock_project_input`): OK clears the
-// results and unlocks, and the change stands; Cancel, or the results window still open, puts
-// the input back as it was and keeps the dialog on screen. A press that changes nothing passes
-// as before; a field change never changes the locked input. The dispatch runs every push
-// button and field change of a registered dialog through this check.
+// Unlock question (the main program's `unlock_project_input`): OK clears the results and
+// unlocks, and the change stands; Cancel, or the results window still open, puts the input back
+// as it was and keeps the dialog on screen, which its view fills again from the input, so that
+// the next OK, close box or Escape ends it unchanged. A press that changes nothing passes as
+// before; a field change never changes the locked input. The dispatch runs every push button
+// and field change of a registered dialog through this check.
 
 #include <functional>
 
@@ -13,8 +14,8 @@
 
 namespace dispatch {
 
-// What a view does after the input was put back: the control the change came from, so that a
-// button that wrote the project at once can have its dialog filled again from the project.
+// What a view does after the input was put back, given the control the change came from: the
+// dialog filled again from the project, which no longer holds the refused change.
 using InputRestored = std::function<void(int control)>;
 
 void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored);

@@ -19,8 +19,8 @@ inline constexpr const auto& kQzModelItems = model::kQzCurveNames;
 
 // The model the dialog shows for a layer: its stored index when that is a menu item, otherwise
 // the one the analysis takes for the layer's material (index 0), or the first item where the
-// analysis takes no curve. The shown model is the one OK stores, so it never differs from the
-// analysis's.
+// analysis takes no curve. The shown model is the analysis's: OK stores it, or keeps the
+// automatic choice that names it when the menu was left where it was.
 [[nodiscard]] int shown_tz_model(const model::ProjectModel& project, int layer);
 [[nodiscard]] int shown_qz_model(const model::ProjectModel& project, int layer);
 
@@ -29,7 +29,7 @@ inline constexpr const auto& kQzModelItems = model::kQzCurveNames;
 void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer);
 
 // Reads dialog 242 back into the layer's models, the parameters of the chosen models and the
-// two limits.
+// two limits. A menu still at the position it was filled with keeps a layer's automatic choice.
 void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer);
 
 // A menu of dialog 242 changed to another model: the chosen model's parameter field with the
