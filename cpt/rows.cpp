@@ -218,6 +218,8 @@ void register_rows(dispatch::ProgramState& state) {
                            import_names::cpt_file_preview_dialog})
     dispatch::register_locked_input_dialog(dialog, project,
                                            [&project, dialog](int) { input_restored(project, dialog); });
+  // Edit CPT Data has no OK: its close stores the name and the grid.
+  dispatch::register_close_reads_back(manager::cpt_data_dialog);
   // The CPT Manager and the import its Add starts.
   on_button(manager::cpt_manager_add_button, [] { load_file_type_dialog(); });
   on_button(import_names::cpt_file_type_next_button, [&project] { open_file(project); });

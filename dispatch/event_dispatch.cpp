@@ -1,11 +1,13 @@
 #include "dispatch/event_dispatch.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "dialogs/dialog_table.h"
 #include "dialogs/numeric.h"
 #include "dispatch/locked_input.h"
 #include "platform/dialog_widgets.h"
@@ -18,13 +20,14 @@ namespace {
 // is not a number or lies outside its range: those whose rows read the dialog back into the
 // project (OK, Apply, Import; a grid dialog's Add, Insert, Delete and Plot, which store its
 // rows), and the close box and Escape (button 2) of a dialog that reads itself back, whose
-// close rows store what the dialog shows. Those rows would read such a text as 0, and a field
-// the toolkit refused would give back its text from before the edit: either way a number the
-// user did not type would be stored, or a refused one dropped without a word. They are refused
-// as button 1 is (a beep, the focus back in the field or cell with its text selected, no push,
-// so no row runs); Cancel, Close and the other buttons read nothing back and are never
-// refused. One rule for every dialog, whatever view its rows belong to; the toolkit applies it
-// when the button is pressed, before the push is posted.
+// close rows store what the dialog shows: one with OK or Apply, or one without either whose
+// close row is registered as storing (a grid editor's, a style dialog's). Those rows would
+// read such a text as 0, and a field the toolkit refused would give back its text from before
+// the edit: either way a number the user did not type would be stored, or a refused one
+// dropped without a word. They are refused as button 1 is (a beep, the focus back in the field
+// or cell with its text selected, no push, so no row runs); Cancel, Close and the other buttons
+// read nothing back and are never refused. One rule for every dialog, whatever view its rows
+// belong to; the toolkit applies it when the button is pressed, before the push is posted.
 bool reads_back(const platform::Handle button) {
   std::string caption = platform::text(button);
   std::erase(caption, '&');
@@ -33,10 +36,15 @@ bool reads_back(const platform::Handle button) {
   return false;
 }
 
+std::set<int>& closes_reading_back();
+
 bool press_reads_back(platform::Handle dialog, platform::Handle button, int id) {
   if (id == kCloseButton) {
-    // Escape names no button; the dialog's own buttons tell whether it reads itself back.
+    // Escape names no button; the dialog's own buttons tell whether it reads itself back,
+    // unless its close row says so.
     if (dialog == platform::Handle::none) return false;
+    for (const int storing : closes_reading_back())
+      if (dialogs::dialog_window_by_id(storing) == dialog) return true;
     for (const platform::Handle child : platform::dialog_children(dialog)) {
       if (platform::control_class(child) != platform::ControlClass::button) continue;
       std::string caption = platform::text(child);
@@ -52,6 +60,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> commands;
   std::unordered_map<int, EventHandler> buttons;
   std::unordered_map<int, EventHandler> closes;
+  std::set<int> closes_reading_back;
   std::unordered_map<int, EventHandler> dialog_buttons_first;
   EventHandler field_change;
   std::unordered_map<int, EventHandler> field_rows;
@@ -68,6 +77,8 @@ Tables& tables() {
   }();
   return t;
 }
+
+std::set<int>& closes_reading_back() { return tables().closes_reading_back; }
 
 void put(std::unordered_map<int, EventHandler>& table, int key, EventHandler handler) {
   if (handler) {
@@ -172,6 +183,8 @@ void register_close_step(CloseAction step_action) { tables().close_step = std::m
 void register_close_row(int dialog, CloseAction row) {
   register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent&) { close_request(&row); });
 }
+
+void register_close_reads_back(int dialog) { closes_reading_back().insert(dialog); }
 
 void register_close_fallback() {
   register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });

@@ -1,7 +1,12 @@
-// Edits (plain and numeric, and the edit part of combo boxes): styles, limits, selection and
-// the modified flag.
+// Edits (plain and numeric, and the edit part of combo boxes): styles, limits, the characters
+// they take, selection and the modified flag.
 
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTextBlock>
+#include <QValidator>
+
+#include <utility>
 
 #include "dialog_widgets_internal.h"
 
@@ -45,9 +50,45 @@ QLineEdit* line_edit_of(QWidget* w) {
 
 namespace {
 
+// Refuses a text holding a character the field cannot keep. The line edit then takes back the
+// edit that brought it, leaving no step for Undo, and reports the refusal, which beeps as a
+// number field's refused letter does. A paste or a drop is refused whole: a part of it would
+// go in without the user seeing what was left out.
+class KeptCharacters final : public QValidator {
+ public:
+  explicit KeptCharacters(QObject* parent) : QValidator(parent) {}
+  State validate(QString& input, int&) const override {
+    if (latin1_keeps(input)) return Acceptable;
+    refused_ = true;
+    return Invalid;
+  }
+  // Whether the refusal just reported was this validator's: the line edit reports text beyond
+  // its length limit as refused too, which stays silent.
+  bool take_refusal() { return std::exchange(refused_, false); }
+
+ private:
+  mutable bool refused_ = false;
+};
+
+// What a key puts into a multi-line edit: a line break for Enter, else the text it types (as
+// the edit judges it); nothing for a key that moves, edits or runs a shortcut.
+QString typed_text(const QKeyEvent* e, bool tab_moves_focus) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return QStringLiteral("\n");
+  const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
+  const QString t = e->text();
+  if (t.isEmpty()) return {};
+  const QChar c = t.front();
+  if (c == u'\t') return tab_moves_focus ? QString() : t;
+  const QChar::Category kind = c.category();
+  if (c.isPrint() || c.isSurrogate() || kind == QChar::Other_Format || kind == QChar::Other_PrivateUse) return t;
+  return {};
+}
+
 // What an edit of a multi-line edit brought beyond its limit is dropped from the end of what it
-// inserted, in the same undo step: typing stops at the limit and a paste is cut to fit, as in a
-// one-line edit (an input method's and a drop's text alike).
+// inserted, in the same undo step. The field holds typing, pastes, drops and input methods to
+// the limit before they go in (PlainTextField); this holds the text the program puts, and any
+// other way in.
 void hold_to_limit(QPlainTextEdit* edit, const WindowBase* b, int position, int added) {
   const int limit = b->wd.text_limit;
   if (limit <= 0 || added <= 0) return;
@@ -68,6 +109,92 @@ void hold_to_limit(QPlainTextEdit* edit, const WindowBase* b, int position, int 
 }
 
 }  // namespace
+
+namespace detail {
+
+void hold_to_kept_characters(QLineEdit* edit) {
+  auto* kept = new KeptCharacters(edit);
+  edit->setValidator(kept);
+  QObject::connect(edit, &QLineEdit::inputRejected, edit, [kept] {
+    if (kept->take_refusal()) beep(0);
+  });
+}
+
+QString PlainTextField::admitted(const QString& text) {
+  if (!latin1_keeps(text)) {
+    beep(0);
+    return {};
+  }
+  const WindowBase* b = base_of(this);
+  const int limit = b != nullptr ? b->wd.text_limit : 0;
+  if (limit <= 0) return text;
+  const QTextCursor cursor = textCursor();
+  const int length = document()->characterCount() - 1;
+  const int room = limit - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+  return text.left(std::max(room, 0));
+}
+
+template <class Typing>
+void PlainTextField::type(Typing typing) {
+  if (!std::exchange(pasted_last_, false)) {
+    typing();
+    return;
+  }
+  // The document would add text typed right after a paste to the paste's step; typed in a
+  // block of its own it starts one, which the typing after it joins.
+  QTextCursor step(document());
+  step.beginEditBlock();
+  typing();
+  step.endEditBlock();
+}
+
+void PlainTextField::keyPressEvent(QKeyEvent* e) {
+  const QString typed = isReadOnly() ? QString() : typed_text(e, tabChangesFocus());
+  if (typed.isEmpty()) {
+    pasted_last_ = false;
+    QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  if (admitted(typed).size() < typed.size()) {
+    e->accept();
+    return;
+  }
+  type([&] { QPlainTextEdit::keyPressEvent(e); });
+}
+
+void PlainTextField::inputMethodEvent(QInputMethodEvent* e) {
+  const QString commit = e->commitString();
+  if (isReadOnly() || commit.isEmpty()) {
+    QPlainTextEdit::inputMethodEvent(e);
+    return;
+  }
+  const QString kept = admitted(commit);
+  if (kept.size() == commit.size()) {
+    type([&] { QPlainTextEdit::inputMethodEvent(e); });
+    return;
+  }
+  // The composition goes on; only the committed text is held back.
+  QInputMethodEvent held(e->preeditString(), e->attributes());
+  held.setCommitString(kept, e->replacementStart(), e->replacementLength());
+  type([&] { QPlainTextEdit::inputMethodEvent(&held); });
+}
+
+void PlainTextField::insertFromMimeData(const QMimeData* source) {
+  if (source == nullptr || isReadOnly()) return;
+  // Only the plain text goes in (no other format is read into the field), its line ends as the
+  // document takes them, so that what is measured is what goes in.
+  QString text = source->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  const QString kept = admitted(text);
+  if (kept.isEmpty()) return;
+  QMimeData plain;
+  plain.setText(kept);
+  QPlainTextEdit::insertFromMimeData(&plain);
+  pasted_last_ = true;
+}
+
+}  // namespace detail
 
 void set_text_limit(Handle h, int limit) {
   WindowBase* b = base_of(h);

@@ -363,6 +363,7 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       base = w;
       QObject::connect(w, &QLineEdit::textEdited, w,
                        [w](const QString&) { post(w, DialogMessageKind::text_edited); });
+      hold_to_kept_characters(w);
       // Numeric fields offer every typed character to the toolkit first.
       if (is_numeric_class(o.control_class)) w->installEventFilter(numeric_field_filter());
       return w;
@@ -400,6 +401,7 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       if (kind == style::combo_simple) {
         auto* w = new SimpleComboControl(dialog);
         base = w;
+        hold_to_kept_characters(w->edit);
         return w;
       }
       auto* w = new ComboControl(dialog);
@@ -413,6 +415,7 @@ QWidget* make_control(DialogWidget* dialog, const ControlOptions& o, WindowBase*
       if (QLineEdit* e = w->lineEdit()) {
         QObject::connect(e, &QLineEdit::textEdited, w,
                          [w](const QString&) { post(w, DialogMessageKind::text_edited); });
+        hold_to_kept_characters(e);
       }
       return w;
     }

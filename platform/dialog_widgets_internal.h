@@ -760,9 +760,38 @@ class TreeWidget : public QTreeWidget {
   QPersistentModelIndex hovered_;
 };
 
+// A multi-line edit field (dialog_edits.cpp). What a key, a paste, a drop or an input method
+// would put in is looked at before it goes in: text with a character the field cannot keep
+// (latin1_keeps) is refused with a beep, and what would take the text beyond the field's limit
+// is cut (a key at the limit types nothing). A refused edit so leaves no step for Undo. A paste
+// or a drop is a step of its own, as in a one-line edit: typing after it does not join it.
+class PlainTextField : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  // How much of text may go in over the selection: all of it, a first part within the limit,
+  // or nothing (empty, after a beep) when it holds a character the field cannot keep.
+  QString admitted(const QString& text);
+  // Types what a key or an input method brings, in a step of its own right after a paste.
+  template <class Typing>
+  void type(Typing typing);
+
+  bool pasted_last_ = false;
+};
+
+// A one-line edit (an edit field, a number field, the edit of a combo box) refuses, with a
+// beep, an edit that would bring in a character the field cannot keep (dialog_edits.cpp).
+void hold_to_kept_characters(QLineEdit* edit);
+
 using StaticControl = Control<QLabel>;
 using LineEditControl = Control<QLineEdit>;
-using TextEditControl = Control<QPlainTextEdit>;
+using TextEditControl = Control<PlainTextField>;
 using PushControl = Control<PushButton>;
 using CheckControl = Control<CheckBox>;
 using RadioControl = Control<RadioButton>;

@@ -117,6 +117,14 @@ inline std::string to_latin1(const QString& text) {
   }
   return out;
 }
+// Whether every character of text comes back from to_latin1 and from_latin1 as it went in:
+// what an edit field may show, since the field is read back through them.
+inline bool latin1_keeps(const QString& text) {
+  for (const QChar c : text) {
+    if (services::windows1252_byte(c.unicode()) < 0) return false;
+  }
+  return true;
+}
 inline int clamp_side(int v) { return v < 1 ? 1 : (v > kMaxImageSide ? kMaxImageSide : v); }
 
 // ---- canvases (canvas.cpp) ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMessageLogContext>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -299,6 +300,36 @@ int beep_count(int kind) {
   const auto it = by_kind.find(kind);
   return it != by_kind.end() ? it->second : 0;
 }
+namespace {
+
+struct LibraryWarnings {
+  QtMessageHandler before = nullptr;
+  std::vector<std::string> kept;
+};
+
+LibraryWarnings& library_warnings() {
+  static LibraryWarnings w;
+  return w;
+}
+
+void keep_warning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  LibraryWarnings& w = library_warnings();
+  if (type == QtWarningMsg || type == QtCriticalMsg) w.kept.push_back(message.toStdString());
+  if (w.before != nullptr) w.before(type, context, message);
+}
+
+}  // namespace
+
+void keep_library_warnings() {
+  static const bool installed = [] {
+    library_warnings().before = qInstallMessageHandler(keep_warning);
+    return true;
+  }();
+  (void)installed;
+}
+
+std::vector<std::string> kept_library_warnings() { return std::exchange(library_warnings().kept, {}); }
+
 void pin_locale_paper(int code) { testing_state().pinned_paper = code < 0 ? -1 : code; }
 
 bool grab_to_png(Handle h, const std::string& path) {

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -82,6 +84,48 @@ UpDownWidget* spin_partner(QWidget* control, Handle field) {
   return nullptr;
 }
 
+// The input's text as the widgets take it.
+QString input_text(const testing::FieldInput& input) {
+  return input.utf8 ? QString::fromUtf8(input.text.data(), static_cast<qsizetype>(input.text.size()))
+                    : from_latin1(input.text);
+}
+
+// Types the input's text: the toolkit's bytes a key each as the test keyboard types them, UTF-8
+// text a key press per character (both halves of a character beyond 16 bits in one press, as a
+// keyboard or an input method sends it).
+void type_text_into(QWidget* w, const testing::FieldInput& input) {
+  if (!input.utf8) {
+    QTest::keyClicks(w, from_latin1(input.text));
+    return;
+  }
+  QPointer<QWidget> target = w;
+  for (const char32_t c : input_text(input).toUcs4()) {
+    if (target.isNull()) return;
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+  }
+}
+
+// Text dragged from elsewhere over the field and dropped at `at`: the enter, a move and the drop,
+// each only when the one before was accepted, as the window system's drag goes on.
+void drop_text(QWidget* w, const QString& text, QPoint at) {
+  QPointer<QWidget> target = w;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+    at = area->viewport()->mapFrom(w, at);
+    target = area->viewport();
+  }
+  if (!target->acceptDrops()) return;
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (target.isNull() || !enter.isAccepted()) return;
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  if (target.isNull() || !move.isAccepted()) return;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
 // The modifier keys a key_down holds until its key_up: keys pressed meanwhile carry them,
 // without the press and release of the modifier that a plain key click sends around a key.
 Qt::KeyboardModifiers& held_modifiers() {
@@ -130,15 +174,15 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
       if (!window.isNull()) QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
       break;
     case Kind::type:
-      QTest::keyClicks(w, detail::from_latin1(input.text));
+      type_text_into(w, input);
       break;
     case Kind::spin:
     case Kind::wheel:
-    case Kind::drag: break;
+    case Kind::drag:
+    case Kind::drop: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
-      QGuiApplication::clipboard()->setText(
-          detail::from_latin1(input.text));
+      QGuiApplication::clipboard()->setText(input_text(input));
       QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
       break;
     case Kind::key:
@@ -200,19 +244,21 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     case Kind::type:
       if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
-      if (!w.isNull())
-        QTest::keyClicks(w, detail::from_latin1(input.text));
+      if (!w.isNull()) type_text_into(w, input);
       break;
     case Kind::paste: {
       // Through the clipboard and the paste key, as the user pastes.
       if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
       if (w.isNull()) break;
-      QGuiApplication::clipboard()->setText(
-          detail::from_latin1(input.text));
+      QGuiApplication::clipboard()->setText(input_text(input));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
       break;
     }
+    case Kind::drop:
+      // A drop takes no focus: the field is where the pointer lets go.
+      drop_text(w, input_text(input), centre);
+      break;
     case Kind::drag: {
       // The widget under the press keeps the mouse until the release, as the window system's
       // grab does: the moves and the release go to it.
@@ -375,6 +421,13 @@ FieldInput type_into(int field, std::string_view text) {
 FieldInput press_key(int field, KeyStroke stroke) { return FieldInput{FieldInput::Kind::key, field, {}, stroke}; }
 FieldInput paste_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::paste, field, std::string(text), {}};
+}
+FieldInput drop_into(int field, std::string_view text) {
+  return FieldInput{FieldInput::Kind::drop, field, std::string(text), {}};
+}
+FieldInput in_utf8(FieldInput input) {
+  input.utf8 = true;
+  return input;
 }
 FieldInput spin_arrow(int field, int direction) {
   FieldInput input{FieldInput::Kind::spin, field, {}, {}};

@@ -407,6 +407,9 @@ void register_dialog_rows(ProgramState& state) {
                                 [p](const windows::ToolkitEvent&) { (void)dispatch::print_picture_on_screen(p.dialog, p.field, p.title); });
   }
   for (auto& [dialog, action] : close_rows(state)) dispatch::register_close_row(dialog, std::move(action));
+  // The curve style dialogs have no OK: their close stores the line thickness.
+  for (const int dialog : {res::results_buttons::plot_setting_dialog, res::results_buttons::curve_plot_setting_dialog})
+    dispatch::register_close_reads_back(dialog);
 }
 
 }  // namespace rows

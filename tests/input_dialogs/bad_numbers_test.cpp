@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cpt/editor.h"
 #include "dialogs/dialog_table.h"
 #include "input_dialogs_fixture.h"
 #include "model/project_model.h"
@@ -18,6 +19,9 @@
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/results_buttons.h"
+#include "results/grid_buttons.h"
 #include "windows/events.h"
 
 namespace input_dialogs_test {
@@ -54,6 +58,16 @@ class BadNumbers : public InputDialogs {
 
   static platform::Handle field_handle(int dialog, int field) {
     return dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field);
+  }
+  // A refused number field: the focus back in it, its text as typed and selected whole.
+  static void expect_refused(platform::Handle field, const std::string& typed) {
+    EXPECT_EQ(platform::focused_window(), field);
+    EXPECT_EQ(platform::text(field), typed);
+    int from = -1;
+    int to = -1;
+    platform::text_selection(field, from, to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, static_cast<int>(typed.size()));
   }
 
   // The field's text selected whole, then typed over, each in a pump of its own.
@@ -166,13 +180,7 @@ TEST_F(BadNumbers, OkAndApplyRefuseAFieldHoldingNoNumberOrOneOutsideItsRange) {
     EXPECT_DOUBLE_EQ(c.stored(), before);
     EXPECT_GT(pt::beep_count(), beeps);
     const platform::Handle field = field_handle(c.dialog, c.field);
-    EXPECT_EQ(platform::focused_window(), field);
-    EXPECT_EQ(platform::text(field), c.typed);
-    int from = -1;
-    int to = -1;
-    platform::text_selection(field, from, to);
-    EXPECT_EQ(from, 0);
-    EXPECT_EQ(to, static_cast<int>(std::string(c.typed).size()));
+    expect_refused(field, c.typed);
 
     // Mended, the same press stores the number. The close box, whose row stores the dialog
     // too, refuses the bad text as OK does and takes the mended one. A new maximum length
@@ -229,6 +237,109 @@ TEST_F(BadNumbers, OkAndApplyRefuseAGridCellHoldingNoNumber) {
     EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.LAYERBOTTOM[1], -15.0);
     EXPECT_DOUBLE_EQ(project().SOILLAYERTABLE.LAYERTOP[2], -15.0);
     hide(kSoilLayers);
+  }
+}
+
+// The dialogs without OK or Apply whose close stores what they show: Edit CPT Data (its grid)
+// and the two Edit Plot Setting dialogs (the line thickness). Their close went through with
+// "1.2.3" in a qc cell (read back as 0, or lost with the cell's editor) and with a thickness of
+// 0 (the thickness from before kept, the 0 dropped without a word). The close box and Escape now
+// refuse such a text as OK does: a beep, the field or cell focused with its text selected, the
+// dialog still up, the project unchanged; mended, the same close stores the number.
+TEST_F(BadNumbers, ACloseThatStoresRefusesABadNumberWithoutAnOk) {
+  namespace manager = res::cpt_manager;
+  namespace style = res::results_buttons;
+  constexpr int kEscapeKey = 27;
+  model::ProjectModel& p = project();
+  const auto open_cpt_data = [&p] {
+    model::CptStore& s = p.CPTSTORE;
+    s.NUMCPT = 1;
+    s.CPTNAME[1] = "CPT-1";
+    s.CPTPOINTCOUNT[1] = 3;
+    for (int i = 1; i <= 3; ++i) {
+      s.CPTDEPTH[1][i] = 0.5 * i;
+      s.CPTQC[1][i] = 6.35 * i;
+    }
+    s.DISPLAYEDCPT = 1;
+    cpt::LOADCPTDATAEDITDIALOG(s, p.ANALYSISOPTIONS.UNITFLAG, 1);
+    pump();
+  };
+  const auto open_section_style = [&p] {
+    p.PILESECTIONTABLE.NUMSECTIONS = std::max(p.PILESECTIONTABLE.NUMSECTIONS, 1);
+    p.PLOTSETTINGS.SECTIONLINETHICKNESS[1] = 3;
+    ASSERT_TRUE(results::open_section_curve_style(p, 1));
+    pump();
+  };
+  const auto open_design_style = [&p] {
+    p.PLOTSETTINGS.CURVELINETHICKNESS[2] = 3;
+    ASSERT_TRUE(results::open_design_curve_style(p, 2));
+    pump();
+  };
+  struct CloseCase {
+    const char* what;
+    std::function<void()> open;
+    int dialog;
+    int field;
+    int column;  // a grid's cell (0: a number field)
+    int row;
+    const char* bad;
+    const char* good;
+    double good_number;
+    std::function<double()> stored;
+  };
+  const std::vector<CloseCase> cases{
+      {"Edit CPT Data, qc of point 2", open_cpt_data, manager::cpt_data_dialog, manager::cpt_data_grid, 3, 2,
+       "1.2.3", "7.5", 7.5, [&p] { return p.CPTSTORE.CPTQC[1][2]; }},
+      {"Edit Plot Setting", open_section_style, style::plot_setting_dialog, style::plot_setting_line_thickness, 0, 0,
+       "0", "4", 4.0, [&p] { return static_cast<double>(p.PLOTSETTINGS.SECTIONLINETHICKNESS[1]); }},
+      {"Edit Plot Setting for Design Results", open_design_style, style::curve_plot_setting_dialog,
+       style::curve_plot_setting_line_thickness, 0, 0, "0", "4", 4.0,
+       [&p] { return static_cast<double>(p.PLOTSETTINGS.CURVELINETHICKNESS[2]); }},
+  };
+  for (const bool by_escape : {false, true}) {
+    for (const CloseCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (by_escape ? ", Escape" : ", close box"));
+      c.open();
+      ASSERT_TRUE(shown(c.dialog));
+      const auto enter = [&c](const char* text) {
+        if (c.column == 0) retype(c.dialog, c.field, text);
+        else retype_cell(c.dialog, c.field, c.column, c.row, text);
+      };
+      const double before = c.stored();
+      enter(c.bad);
+      const int beeps = pt::beep_count();
+      if (by_escape) {
+        pt::inject(c.dialog, pt::press_key(0, kEscapeKey));
+        settle();
+      } else {
+        dialog_driving::refused_close(c.dialog);
+      }
+
+      EXPECT_TRUE(shown(c.dialog));
+      EXPECT_DOUBLE_EQ(c.stored(), before);
+      EXPECT_GT(pt::beep_count(), beeps);
+      const platform::Handle field = field_handle(c.dialog, c.field);
+      if (c.column == 0) {
+        expect_refused(field, c.bad);
+      } else {
+        const int length = static_cast<int>(std::string(c.bad).size());
+        EXPECT_TRUE(platform::grid_editor_has_focus(field));
+        const platform::GridEditorText state = platform::grid_editor_text_state(field);
+        EXPECT_EQ(state.length, length);
+        EXPECT_EQ(state.selectionLength, length);
+      }
+
+      enter(c.good);
+      if (by_escape) {
+        pt::inject(c.dialog, pt::press_key(0, kEscapeKey));
+        dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
+      } else {
+        close_box(c.dialog);
+      }
+      EXPECT_FALSE(shown(c.dialog));
+      EXPECT_DOUBLE_EQ(c.stored(), c.good_number);
+      hide(c.dialog);
+    }
   }
 }
 

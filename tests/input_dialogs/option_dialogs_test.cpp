@@ -368,6 +368,84 @@ TEST_F(OptionDialogs, ProjectPropertiesFieldsTakeNoMoreThanTheProjectKeeps) {
   EXPECT_EQ(text_of(101, 1156), lines);
 }
 
+// A character the project cannot keep (it was shown, then saved as "?") is refused as a number
+// field refuses a letter: typed, each such key beeps and types nothing; pasted or dropped, the
+// text holding it is refused whole with a beep. Characters the project keeps, accents, the euro
+// and the dashes among them, go in. OK stores what the field shows, and reopening shows it.
+TEST_F(OptionDialogs, ProjectPropertiesRefuseCharactersTheProjectCannotKeep) {
+  constexpr int kTitle = 1153;
+  constexpr int kDescription = 1156;
+  struct Case {
+    const char* what;
+    pt::FieldInput (*way)(int, std::string_view);
+    int field;
+    const char* utf8;   // what the user brings in
+    std::string shown;  // what the field then shows, in the project's bytes
+    bool beeps;
+  };
+  const std::string start = "Pier 7 ";
+  const std::vector<Case> cases{
+      {"typed CJK", pt::type_into, kTitle, "中村 Müller", start + " M\xfcller", true},
+      {"typed emoji", pt::type_into, kDescription, "🙂 ok", start + " ok", true},
+      {"typed Cyrillic", pt::type_into, kDescription, "Дом", start, true},
+      {"pasted CJK", pt::paste_into, kTitle, "中村 Müller", start, true},
+      {"pasted Cyrillic", pt::paste_into, kDescription, "Дом\nline 2", start, true},
+      {"pasted 1252", pt::paste_into, kTitle, "Müller – 5 €", start + "M\xfcller \x96 5 \x80", false},
+      {"dropped emoji", pt::drop_into, kTitle, "🙂", start, true},
+      {"dropped CJK", pt::drop_into, kDescription, "中村", start, true},
+      {"dropped 1252", pt::drop_into, kDescription, "Øst „quay“", start + "\xd8st \x84quay\x93", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    views_test::open_by_command(kProjectPropertiesCommand);
+    ASSERT_TRUE(shown(101));
+    replace(101, c.field, start);
+    const int beeps = pt::beep_count();
+    // A drop lands where the pointer lets go, the field's centre: after the short text.
+    pt::inject(101, pt::in_utf8(c.way(c.field, c.utf8)));
+    dispatch_pending();
+    const std::string_view shown_text = services::trimmed(c.shown);
+    EXPECT_EQ(text_of(101, c.field), shown_text);
+    EXPECT_EQ(pt::beep_count() > beeps, c.beeps);
+    click(101, 1347);
+    ASSERT_FALSE(shown(101));
+    const model::ProjectTitle& t = project().PROJECTTITLE;
+    EXPECT_EQ(c.field == kTitle ? t.TITLE.trimmed() : t.DESCRIPTION.trimmed(), shown_text);
+    views_test::open_by_command(kProjectPropertiesCommand);
+    EXPECT_EQ(text_of(101, c.field), shown_text);
+    hide(101);
+  }
+}
+
+// At the description's limit a key types nothing and leaves no step for Undo: 1270 characters
+// pasted and 16 typed (10 go in), Ctrl+Z takes back the typing, then the paste, and the window
+// system library warns of nothing (a refused key used to leave a step Undo could not take).
+TEST_F(OptionDialogs, UndoGoesBackPastTheDescriptionsLimit) {
+  constexpr int kDescription = 1156;
+  constexpr int kKeyZ = 90;
+  pt::keep_library_warnings();
+  (void)pt::kept_library_warnings();
+  std::string pasted;
+  for (int i = 0; pasted.size() < 1270; ++i) pasted += static_cast<char>('a' + i % 26);
+  views_test::open_by_command(kProjectPropertiesCommand);
+  ASSERT_TRUE(shown(101));
+  replace(101, kDescription, pasted, true);
+  ASSERT_EQ(text_of(101, kDescription), pasted);
+  pt::inject(101, pt::type_into(kDescription, std::string(16, 'x')));
+  dispatch_pending();
+  EXPECT_EQ(text_of(101, kDescription), pasted + std::string(10, 'x'));
+  const pt::KeyStroke undo{kKeyZ, platform::Modifiers{true, false, false}};
+  pt::inject(101, pt::press_key(kDescription, undo));
+  dispatch_pending();
+  EXPECT_EQ(text_of(101, kDescription), pasted);
+  pt::inject(101, pt::press_key(kDescription, undo));
+  dispatch_pending();
+  EXPECT_EQ(text_of(101, kDescription), "");
+  // The offscreen window system's own notes (no keyboard grab) are no trouble of the field's.
+  for (const std::string& warning : pt::kept_library_warnings())
+    EXPECT_EQ(warning.find("out of range"), std::string::npos) << warning;
+}
+
 // Tab and Shift+Tab leave the multi-line description as they leave every other field: each
 // moves the focus on, no tab character joins the text, and OK stores the text typed.
 TEST_F(OptionDialogs, TabAndShiftTabLeaveTheDescriptionAsTyped) {

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 
 #include <string>
 #include <string_view>
@@ -267,6 +272,83 @@ TEST_F(PlatformText, EveryByteComesBackFromADialogField) {
   auto* edit = qobject_cast<QLineEdit*>(platform::qt_bridge::widget_of(field));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->text(), QString(QChar(0x20AC)));
+  platform::destroy_dialog(dialog);
+}
+
+// Every kind of edit control refuses, with a beep, a character its text cannot keep (it would be
+// read back as "?"), whichever way it comes: typed, pasted, committed by an input method. The
+// characters it keeps go in, the refusals leave no step for Undo, and a key at a multi-line
+// edit's limit types nothing.
+TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
+  namespace style = platform::style;
+  struct Control {
+    const char* what;
+    platform::ControlClass control_class;
+    std::uint32_t style;
+  };
+  const Control controls[] = {
+      {"edit", platform::ControlClass::edit, style::edit_auto_hscroll},
+      {"multi-line edit", platform::ControlClass::edit, style::edit_multi_line | style::edit_want_return},
+      {"number field", platform::ControlClass::double_edit, style::edit_auto_hscroll},
+      {"combo box", platform::ControlClass::combo_box, style::combo_drop_down},
+      {"simple combo box", platform::ControlClass::combo_box, style::combo_simple},
+  };
+  const QString cjk = QString::fromUtf8("中村");
+  const QString kept = QString::fromUtf8("é€–");
+  platform::DialogOptions d;
+  d.width = 300;
+  d.height = 200;
+  const platform::Handle dialog = platform::create_dialog(d);
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.what);
+    platform::ControlOptions o;
+    o.control_class = c.control_class;
+    o.style = style::visible | style::tab_stop | c.style;
+    o.id = 5;
+    o.rect = {10, 10, 250, 120};
+    const platform::Handle field = platform::create_control(dialog, o);
+    QWidget* w = platform::qt_bridge::widget_of(field);
+    ASSERT_NE(w, nullptr);
+    // The widget that takes the keys: the control, or the edit of a combo box.
+    QWidget* keys = w->focusProxy() != nullptr ? w->focusProxy() : w;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) keys = combo->lineEdit();
+    ASSERT_NE(keys, nullptr);
+    const std::string start = c.control_class == platform::ControlClass::double_edit ? "12" : "Quay ";
+    platform::set_text(field, start);
+    keys->setFocus();
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    const auto commit = [keys](const QString& text) {
+      QInputMethodEvent e;
+      e.setCommitString(text);
+      QCoreApplication::sendEvent(keys, &e);
+    };
+
+    platform::testing::reset_beep_count();
+    QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, cjk.left(1), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString::fromUtf8("🙂"), Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Дом"));
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    commit(cjk);
+    EXPECT_EQ(platform::text(field), start);
+    EXPECT_EQ(platform::testing::beep_count(), 4);
+
+    if (c.control_class != platform::ControlClass::double_edit) {
+      commit(kept);
+      EXPECT_EQ(platform::text(field), start + "\xe9\x80\x96");
+      EXPECT_EQ(platform::testing::beep_count(), 4);
+      QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start);
+    }
+    if (c.style & style::edit_multi_line) {
+      platform::set_text_limit(field, static_cast<int>(start.size()) + 1);
+      QTest::keyClicks(keys, "ab");
+      QTest::keyClick(keys, Qt::Key_Return);
+      EXPECT_EQ(platform::text(field), start + "a");
+      QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start);
+    }
+    platform::destroy_control(field);
+  }
   platform::destroy_dialog(dialog);
 }
 

@@ -47,6 +47,10 @@ using CloseAction = std::function<void()>;
 void register_close_step(CloseAction step_action);
 // Registers a dialog's own close action.
 void register_close_row(int dialog, CloseAction row);
+// A dialog without OK or Apply whose close row stores what its fields show: its close box and
+// Escape are refused as OK is while a number field or a grid cell of it holds a text that is
+// not a number or lies outside its range (a dialog with OK or Apply is refused so anyway).
+void register_close_reads_back(int dialog);
 // Button 2 of the dialogs without a row of their own: the step's fall-back alone.
 void register_close_fallback();
 

@@ -73,6 +73,12 @@ void set_sound_player(SoundPlayer player);
 // The beeps that fell back to the bell since the start or the last reset_beep_count.
 int plain_bell_count();
 
+// The window system library's warnings (its own messages of trouble inside a widget, such as a
+// position out of range), kept from the first call of keep_library_warnings on, and still
+// written out; kept_library_warnings hands over those kept since its last call.
+void keep_library_warnings();
+std::vector<std::string> kept_library_warnings();
+
 // Pins locale_paper_code() to a code; a negative code unpins it (back to LC_PAPER).
 void pin_locale_paper(int code);
 

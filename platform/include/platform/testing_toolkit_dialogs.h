@@ -41,6 +41,7 @@ struct FieldInput {
                    // each cell of cells in turn, and the button released over the last
     key_down,      // as key, the key only pressed (held until a key_up)
     key_up,        // the key released where the focus is, without taking the focus first
+    drop,          // text dragged from another program and dropped on the field's centre
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -53,6 +54,9 @@ struct FieldInput {
   int row = 0;
   int direction = 0;
   std::vector<std::pair<int, int>> cells = {};  // drag: (column, row), 1-based
+  // The text is UTF-8 (any character, as a keyboard, the clipboard or a drag may bring it), not
+  // the toolkit's bytes. Typed so, each character is one key press.
+  bool utf8 = false;
 };
 [[nodiscard]] FieldInput click(int field);
 [[nodiscard]] FieldInput double_click(int field);
@@ -64,6 +68,9 @@ struct FieldInput {
 [[nodiscard]] FieldInput hold_key(int field, int vk);
 [[nodiscard]] FieldInput release_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
+[[nodiscard]] FieldInput drop_into(int field, std::string_view text);
+// The same with its text read as UTF-8.
+[[nodiscard]] FieldInput in_utf8(FieldInput input);
 // On a grid cell: the arrow of the spin partner its editor shows.
 [[nodiscard]] FieldInput spin_arrow(int field, int direction);
 [[nodiscard]] FieldInput wheel_over(int field, int notches);
