@@ -146,6 +146,7 @@ void draw_section_figure() {
 PointerPicks& pointer_picks() { return main_program_state().pointer_picks; }
 
 void register_window_event_rows() {
+  dispatch::steps::register_opener_watch();
   dispatch::register_window_event(windows::kind::mouse_up, picture_menu);
   dispatch::register_window_event(windows::kind::close, close_request);
   dispatch::register_window_event(windows::kind::repaint, [](const windows::ToolkitEvent& e) { picture_event(e, false); });

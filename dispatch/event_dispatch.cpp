@@ -10,6 +10,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/numeric.h"
 #include "dispatch/locked_input.h"
+#include "dispatch/steps.h"
 #include "platform/dialog_widgets.h"
 #include "windows/window_ops.h"
 
@@ -134,6 +135,7 @@ void add_window_event_handler(int kind, WindowEventHandler handler) {
 void clear_dispatch_tables() {
   tables() = Tables{};
   clear_locked_input_dialogs();
+  steps::forget_watched_openers();
 }
 
 bool dispatch_event(int kind, const windows::ToolkitEvent& event) {

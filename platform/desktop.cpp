@@ -25,10 +25,19 @@ constexpr const char* kOpener = "xdg-open";
 // takes the file; a program it runs in the foreground keeps it running.
 constexpr int kOpenerWaitMs = 2000;
 constexpr int kOpenerWaitStepMs = 100;
+// How long after its start an opener left running is still watched: one that ends with a
+// non-zero code within it found no program after all (the desktop's own look-up can take
+// longer than the wait); a later end is a program the user closed, which says nothing of the
+// open.
+constexpr int kOpenerFailureBoundMs = 30000;
+
+// The number of the opener the last open left running (0: none), and the last number given.
+int g_left_running = 0;
+int g_last_opener = 0;
 
 // Runs the opener and waits for it, the windows painted meanwhile and the user's input
 // dropped. An opener that ended with 0 or is still running opened the address; a running one
-// is left to end on its own (its handle is let go, and the child reaped later).
+// is left to end on its own (its handle is let go, and the child reaped and watched later).
 struct InputHeld {
   InputHeld() { hold_user_input(); }
   ~InputHeld() { release_user_input(); }
@@ -53,8 +62,13 @@ bool run_opener(const QByteArray& address) {
       if (state != ChildState::running) break;
     }
   }
+  if (state == ChildState::running) {
+    g_left_running = ++g_last_opener;
+    (void)handle_close_watching(child.process, g_left_running, kOpenerFailureBoundMs);
+    return true;
+  }
   (void)handle_close(child.process);
-  return state == ChildState::running || (state == ChildState::ended && exit_code == 0);
+  return state == ChildState::ended && exit_code == 0;
 }
 
 QUrl local_file_url(std::string_view absolute_path) {
@@ -63,6 +77,7 @@ QUrl local_file_url(std::string_view absolute_path) {
 }
 
 bool open(const QUrl& url) {
+  g_left_running = 0;
   if (!url.isValid()) return false;
   bool opened = false;
   if (detail::testing_state().desktop_recorded) {
@@ -83,6 +98,14 @@ bool desktop_open_file(std::string_view absolute_path, std::string_view fragment
   QUrl url = local_file_url(absolute_path);
   if (!fragment.empty()) url.setFragment(detail::from_latin1(fragment));
   return open(url);
+}
+
+int desktop_opener_left_running() { return g_left_running; }
+
+std::vector<OpenerEnd> desktop_opener_ends() {
+  std::vector<OpenerEnd> ends;
+  for (const WatchedEnd& end : watched_ends_take()) ends.push_back(OpenerEnd{end.note, end.failed});
+  return ends;
 }
 
 std::string file_url(std::string_view absolute_path) {

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <map>
+#include <utility>
 
 extern char** environ;
 
@@ -31,6 +32,7 @@ struct Entry {
   Kind kind = Kind::process;
   pid_t pid = -1;  // process: the child; group: the group's id (its leader's pid)
   int fd = -1;     // pipe: our end; process: its pidfd, -1 where the kernel has none
+  std::int64_t started_ms = 0;  // process: when it was started (monotonic)
   bool ended = false;
   int exit_code = 0;
   bool killed = false;  // by child_kill, which gave kill_code
@@ -46,9 +48,20 @@ std::map<int, Entry>& table() {
 // that sweeps them while any are left and an event loop runs, and at every call of this
 // table. Only their own process ids are waited for: a wait on any child, or a handler of the
 // children's end, would take exit codes that child_wait and the callers' own waits expect.
-std::vector<pid_t>& orphans() {
-  static std::vector<pid_t> pids;
-  return pids;
+// A watched one (note > 0) has its end told once, within its bound or past it.
+struct Orphan {
+  pid_t pid = -1;
+  int note = 0;
+  std::int64_t started_ms = 0;
+  std::int64_t bound_ms = 0;
+};
+std::vector<Orphan>& orphans() {
+  static std::vector<Orphan> list;
+  return list;
+}
+std::vector<WatchedEnd>& watched_ends() {
+  static std::vector<WatchedEnd> ends;
+  return ends;
 }
 constexpr int kOrphanSweepMs = 200;
 QPointer<QTimer>& orphan_timer() {
@@ -73,12 +86,29 @@ void close_fd(int& fd) {
   fd = -1;
 }
 
+std::int64_t monotonic_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// The end is timed when it is reaped: at most a sweep's interval after it came.
 void sweep_orphans() {
   auto& list = orphans();
-  std::erase_if(list, [](pid_t pid) {
+  const std::int64_t now = monotonic_ms();
+  std::erase_if(list, [now](Orphan& o) {
     int st = 0;
-    const pid_t got = ::waitpid(pid, &st, WNOHANG);
-    return got == pid || (got < 0 && errno == ECHILD);
+    const pid_t got = ::waitpid(o.pid, &st, WNOHANG);
+    const bool gone = got == o.pid || (got < 0 && errno == ECHILD);
+    if (o.note == 0) return gone;
+    const bool within = now - o.started_ms <= o.bound_ms;
+    if (gone || !within) {
+      // Only an exit code counts as a failure: a child ended by a signal was ended from outside.
+      const bool failed = got == o.pid && within && WIFEXITED(st) && WEXITSTATUS(st) != 0;
+      watched_ends().push_back(WatchedEnd{o.note, failed});
+      o.note = 0;
+    }
+    return gone;
   });
   if (list.empty() && !orphan_timer().isNull()) orphan_timer()->stop();
 }
@@ -120,12 +150,6 @@ int reap(Entry& e, bool block) {
     if (got == 0) return 0;
     if (errno != EINTR) return errno;
   }
-}
-
-std::int64_t monotonic_ms() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 // Sleeps until the child may have ended or the time is up: on its pidfd where there is one,
@@ -233,6 +257,7 @@ StartedChild child_start(const std::vector<std::string>& argv, const ChildStart&
   Entry process;
   process.pid = pid;
   process.fd = open_pidfd(pid);
+  process.started_ms = monotonic_ms();
   result.process = add(std::move(process));
   if (how.own_group) {
     Entry group;
@@ -294,19 +319,26 @@ int child_kill(int handle, int exit_code) {
   return 0;
 }
 
-int handle_close(int handle) {
+int handle_close(int handle) { return handle_close_watching(handle, 0, 0); }
+
+int handle_close_watching(int handle, int note, int bound_ms) {
   sweep_orphans();
   const auto it = table().find(handle);
   if (it == table().end()) return EBADF;
   Entry& e = it->second;
   if (e.kind == Kind::process) {
     (void)reap(e, false);
-    if (!e.ended) orphans().push_back(e.pid);
+    if (!e.ended) orphans().push_back(Orphan{e.pid, note > 0 ? note : 0, e.started_ms, bound_ms});
   }
   close_fd(e.fd);
   table().erase(it);
   watch_orphans();
   return 0;
+}
+
+std::vector<WatchedEnd> watched_ends_take() {
+  sweep_orphans();
+  return std::exchange(watched_ends(), {});
 }
 
 int pipe_read_line(int pipe, std::size_t limit, std::string& line, bool& cut) {
@@ -383,7 +415,7 @@ void child_table_shutdown() {
   for (auto& [number, e] : table()) {
     if (e.kind == Kind::process) {
       (void)reap(e, false);
-      if (!e.ended) orphans().push_back(e.pid);
+      if (!e.ended) orphans().push_back(Orphan{e.pid});
     }
     close_fd(e.fd);
   }

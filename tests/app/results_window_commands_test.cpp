@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -23,6 +26,7 @@
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
 #include "event_driving.h"
+#include "fake_opener.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/maker_notice.h"
@@ -48,6 +52,7 @@
 #include "settlement_run/analysis_run.h"
 #include "test_printers.h"
 #include "windows/events.h"
+#include "windows/input_hold.h"
 #include "windows/window_table.h"
 
 namespace {
@@ -301,6 +306,65 @@ TEST_F(ResultsWindowCommands, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
                                              std::string(project().PROJECTTITLE.TITLE.trimmed()),
                                              std::string(project().PROJECTTITLE.PROJECTDATE.trimmed())};
   for (const std::string& t : title_block) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
+}
+
+// The desktop's opener may fail after the open stopped waiting for it (2 s): a box says so
+// afterwards, from the main loop, never inside a command, over the window the command came from
+// while it is left. In one timeline, each open waiting 2 s: an opener that ends with 0 after
+// 3 s says nothing; one that ends with 3 after 3 s, during the next open's wait, gives its box
+// once that wait is over, over the results window; one that ends so while nothing runs, after
+// the results window has closed, gives its box over the main window.
+TEST_F(ResultsWindowCommands, AnOpenerThatFailsLateSaysSoAfterwards) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const platform::Handle results_frame = frame();
+  const std::string saved = "The file was saved:\n" + at("pile.txt") + "\nNo program is set up to open it.";
+  std::vector<bool> held;
+  for (int i = 0; i < 2; ++i)
+    pt::respond_to_message_box([&](const pt::MessageBoxSeen&) {
+      held.push_back(windows::user_input_held());
+      return platform::box_answer::ok;
+    });
+  const std::size_t before = boxes_before();
+  const auto box_count = [&] { return boxes_since(before).size(); };
+  // The main loop's dispatch, one event at a time, until the n-th box came (10 s at most).
+  const auto dispatch_until_box = [&](std::size_t n) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         box_count() < n && std::chrono::steady_clock::now() < until;) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) {
+        ::usleep(5000);
+      } else {
+        (void)dispatch::dispatch_event(kind, event);
+      }
+    }
+  };
+  const fundara_test::FakeOpener ends_with_0(at("ends_with_0"), "/bin/sleep 3; exit 0");
+  click_output_toolbar(40128);
+  const fundara_test::FakeOpener fails_first(at("fails_first"), "/bin/sleep 3; exit 3");
+  click_output_toolbar(40128);
+  const fundara_test::FakeOpener fails_later(at("fails_later"), "/bin/sleep 3; exit 3");
+  click_output_toolbar(40128);  // the second opener fails during this wait
+  EXPECT_EQ(box_count(), 0u) << "a box inside the command";
+  // The user back in the main window meanwhile: the box still belongs to the results window.
+  platform::activate_frame(windows::window_slot(0).frame);
+  platform::focus_client(windows::window_slot(0).client);
+  dispatch_until_box(1);
+  ASSERT_EQ(box_count(), 1u);
+  EXPECT_EQ(boxes_since(before)[0].text, saved);
+  EXPECT_EQ(boxes_since(before)[0].icon, 4);
+  EXPECT_EQ(boxes_since(before)[0].owner, results_frame);
+  results::CLOSEOUTPUTWINDOW();
+  dispatch_until_box(2);
+  ASSERT_EQ(box_count(), 2u);
+  EXPECT_EQ(boxes_since(before)[1].text, saved);
+  EXPECT_EQ(boxes_since(before)[1].owner, windows::window_slot(0).frame);
+  EXPECT_EQ(held, (std::vector<bool>{false, false}));
+  event_driving::settle();
+  EXPECT_EQ(box_count(), 2u);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "reports_text/material_lines.h"
+#include "resources/application.h"
+#include "services/dialog_font.h"
 #include "services/fixed_text.h"
+#include "services/resource_parse.h"
 #include "settlement/curve_models.h"
 
 namespace input_dialogs_test {
@@ -581,6 +584,62 @@ TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
             "T-Z and Q-Z Curve Model Advanced Input - Soil Layer 2");
   click(kDialog, kOk);
   hide(186);
+}
+
+// Every label the dialog shows, for each model of both menus in either unit system, when it
+// opens and after a menu change, fits the rectangle its form gives it, measured in the dialog
+// font as the form's columns are: no unit is cut off.
+TEST_F(AdvancedInput, EveryLabelFitsItsRectangle) {
+  resources::register_application();
+  services::ParsedResources parsed;
+  const services::DialogTemplate* form = nullptr;
+  for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
+    if (!file->file.ends_with("input_approach.fres")) continue;
+    parsed = services::parse_resources(file->text, file->file);
+    for (const services::DialogTemplate& d : parsed.dialogs)
+      if (d.number == kDialog) form = &d;
+  }
+  ASSERT_NE(form, nullptr);
+  int labels_seen = 0;
+  const auto labels_fit = [&](const std::string& when) {
+    const platform::Handle dialog = dialogs::dialog_window_by_id(kDialog);
+    for (const services::DialogControl& control : form->controls) {
+      if (control.control_class != services::ControlClass::Static || control.id <= 0) continue;
+      const platform::Handle label = dialogs::dialog_field(dialog, control.id);
+      if (!platform::is_shown(label)) continue;
+      ++labels_seen;
+      const std::string text = platform::text(label);
+      EXPECT_LE(services::dialog_text_units(text), control.width) << when << ": \"" << text << "\"";
+    }
+  };
+  const auto choose = [](int menu, int item) {
+    dialogs::WDialogSelect(kDialog);
+    dialogs::WDialogPutOption(menu, item);
+    (void)views_test::dispatch_one(windows::kind::field_changed, 0, menu);
+  };
+  one_layer(2, 221);
+  auto& table = project().TZQZMODELTABLE;
+  for (const int units : {1, 2}) {
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    const std::string system = units == 1 ? "SI" : "English";
+    for (int tz = 1; tz <= 9; ++tz) {
+      table.TZMODEL[1] = tz;
+      table.QZMODEL[1] = std::min(tz, 8);
+      open(1);
+      labels_fit(system + ", opened on T-Z " + std::to_string(tz) + ", Q-Z " + std::to_string(std::min(tz, 8)));
+    }
+    // Opened on the last entries (seen above): every other entry chosen is a change.
+    for (int tz = 1; tz <= 9; ++tz) {
+      choose(kTzMenu, tz);
+      labels_fit(system + ", T-Z " + std::to_string(tz) + " chosen");
+    }
+    for (int qz = 1; qz <= 8; ++qz) {
+      choose(kQzMenu, qz);
+      labels_fit(system + ", Q-Z " + std::to_string(qz) + " chosen");
+    }
+    close_box(kDialog);
+  }
+  EXPECT_GT(labels_seen, 100) << "the labels were not found";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -312,6 +314,42 @@ TEST_F(Processes, AnOpenerThatOutlivesTheWaitIsReapedWhenItEnds) {
     ::usleep(20000);
   }
   EXPECT_TRUE(left.empty()) << "the opener " << opener << " is still a zombie a second after it ended";
+  EXPECT_EQ(platform::child_handle_count(), 0);
+}
+
+// A child let go under a watch has its end told once: a non-zero exit code within its bound is
+// a failure; an exit with 0, an end by a signal, or a bound that passed first is none.
+TEST_F(Processes, AWatchedChildTellsAFailureWithinItsBoundOnly) {
+  const struct {
+    const char* script;
+    int bound_ms;
+    bool failed;
+  } cases[] = {
+      {"sleep 0.3; exit 3", 20000, true},
+      {"sleep 0.3; exit 0", 20000, false},
+      {"sleep 0.3; kill -9 $$", 20000, false},
+      {"sleep 0.3; exit 3", 100, false},
+  };
+  constexpr int kFirstNote = 9001;  // apart from the desktop openers' numbers
+  int note = kFirstNote;
+  for (const auto& c : cases) {
+    const platform::StartedChild child = platform::child_start({"sh", "-c", c.script}, {});
+    ASSERT_EQ(child.error, 0);
+    ASSERT_EQ(platform::handle_close_watching(child.process, note++, c.bound_ms), 0);
+  }
+  std::map<int, std::vector<bool>> told;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       told.size() < std::size(cases) && std::chrono::steady_clock::now() < until;) {
+    platform::pump(false);
+    ::usleep(20000);
+    for (const platform::WatchedEnd& end : platform::watched_ends_take())
+      if (end.note >= kFirstNote) told[end.note].push_back(end.failed);
+  }
+  note = kFirstNote;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + ", bound " + std::to_string(c.bound_ms));
+    EXPECT_EQ(told[note++], std::vector<bool>{c.failed});
+  }
   EXPECT_EQ(platform::child_handle_count(), 0);
 }
 

@@ -186,6 +186,10 @@ void IOsOpenDir(std::string_view directory) {
   services::ErrorReport(services::status::kOsError, "IOsOpenDir");
 }
 
+int opener_left_running() { return platform::desktop_opener_left_running(); }
+
+std::vector<OpenerEnd> opener_ends() { return platform::desktop_opener_ends(); }
+
 void OsFindExecutable(int& status, std::string_view document, services::TextRef program) {
   std::string path;
   if (full_name(services::trimmed(services::up_to_zero(document)), path) != 0 ||

@@ -35,6 +35,8 @@ void register_window_event(int kind, EventHandler handler);
 // row, and the first that takes the event ends the dispatch.
 using WindowEventHandler = std::function<bool(const windows::ToolkitEvent& event)>;
 void add_window_event_handler(int kind, WindowEventHandler handler);
+// Every row gone, and the state the rows keep between events (the locked input dialogs, the
+// openers watched) with them.
 void clear_dispatch_tables();
 
 // Hands one event to its row. Returns true when a row took it.

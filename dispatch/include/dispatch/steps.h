@@ -40,7 +40,15 @@ class ShownEntry {
 // nothing, and the user would wait for a window that never comes. A file the program has just
 // written (`saved_file`) is said to be saved there, with no program set up to open it: "Could
 // not open" after an export reads as the export's failure.
+// An opener still running when the open stops waiting counts as having opened it; should it
+// fail after all (within 30 s of its start), the same box comes afterwards, from the main
+// loop, over the window the command came from while that window is left.
 enum class DesktopItem { file, saved_file, folder };
 void open_on_desktop(std::string_view name, DesktopItem item);
+// The main loop's row that shows those late boxes: a handler of the timer events, which the
+// main program registers with its window-event rows.
+void register_opener_watch();
+// The openers watched and the boxes waiting, forgotten (with the dispatch tables).
+void forget_watched_openers();
 
 }  // namespace dispatch::steps

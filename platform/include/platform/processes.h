@@ -54,6 +54,19 @@ enum class ChildState { running, ended, failed };
 // 0, or EBADF when the number is no open handle.
 [[nodiscard]] int handle_close(int handle);
 
+// How a watched child's watch ended: failed when it exited with a non-zero code within its
+// bound; not failed when it exited with 0, was ended by a signal, or ran past its bound.
+struct WatchedEnd {
+  int note = 0;
+  bool failed = false;
+};
+// handle_close, and a child still running is watched under `note` (> 0; 0 watches nothing)
+// for bound_ms from its start: its watch ends when it is reaped or the bound has passed,
+// whichever comes first, and is told once by watched_ends_take.
+[[nodiscard]] int handle_close_watching(int handle, int note, int bound_ms);
+// The watches ended since the last call, in the order they ended.
+[[nodiscard]] std::vector<WatchedEnd> watched_ends_take();
+
 // Reads one line from an output pipe: the bytes up to a line feed, a carriage return before it
 // dropped. Only the first `limit` bytes are kept (cut = true when more came). Returns 0 with
 // the line, EPIPE when the pipe ended before a line end (the partial line dropped), EBADF for

@@ -9,7 +9,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/desktop.h"
 #include "services/fixed_text.h"
 
 namespace windows {
@@ -24,6 +26,17 @@ void OsShellOpen(int& status, int& os_code, std::string_view name);
 // name is no existing folder (nor the root "/"), 13 with the system's code as second detail
 // when the desktop refuses it.
 void IOsOpenDir(std::string_view directory);
+
+// An open counts as done when the desktop's opener is still running after its wait; such an
+// opener may still fail. The number of the one the last IOsOpenDocument, OsShellOpen or
+// IOsOpenDir left running, 0 when there is none: a caller that would say an open's failure
+// keeps it, and learns from opener_ends how that opener ended.
+[[nodiscard]] int opener_left_running();
+// The openers left running whose watch ended since the last call, in the order they ended:
+// failed when the opener ended with a non-zero code within 30 s of its start. One that ends
+// with 0, by a signal or later has opened what it was given (or a program the user closed).
+using platform::OpenerEnd;
+[[nodiscard]] std::vector<OpenerEnd> opener_ends();
 
 // The program the desktop opens the document with: the program of the default desktop entry
 // of its file type (as xdg-mime reports them), looked up on PATH when it is a bare name.
