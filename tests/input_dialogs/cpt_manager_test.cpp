@@ -316,7 +316,8 @@ TEST_F(CptManager, TestingTopDistanceFollowsTheUnitSystem) {
 }
 
 // Edit opens the list's CPT; closing writes the name and the edited cells back, depths and the
-// point count kept, and the manager shows the edited CPT as the analysis choice.
+// point count kept, the CPT's qt and Ic following its new points, and the manager shows the
+// edited CPT as the analysis choice.
 TEST_F(CptManager, EditorRoundTrip) {
   add_cpts(2);
   project().ANALYSISOPTIONS.UNITFLAG = 2;
@@ -349,9 +350,18 @@ TEST_F(CptManager, EditorRoundTrip) {
   EXPECT_EQ(store().CPTQC[1][2], 1.5);
   EXPECT_EQ(item_text(256, cpt::kManagerList), "Renamed");
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
-  EXPECT_EQ(cpt_test::interpreted(), 0);
+  // The close that changed the points interprets the CPT, its qt and Ic following them into the
+  // record; the other CPT's stay.
+  EXPECT_EQ(cpt_test::interpreted(), 2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(store().CPTDERIVED1[2][i], cpt::CPTWORKINGDATA().qt[i]) << i;
+    EXPECT_EQ(store().CPTDERIVED2[2][i], cpt::CPTWORKINGDATA().ic[i]) << i;
+    EXPECT_EQ(store().CPTDERIVED1[1][i], 2.0 + i) << i;
+  }
+  EXPECT_NE(store().CPTDERIVED1[2][2], 6.0);
 
   // A CPT without points opens a blank grid and stores only its name.
+  cpt_test::forget_interpretation();
   store().CPTPOINTCOUNT[1] = 0;
   choose(256, cpt::kManagerList, 1);
   click(256, cpt::kEditButton);
@@ -362,6 +372,7 @@ TEST_F(CptManager, EditorRoundTrip) {
   close_box(cpt::kEditorDialog);
   EXPECT_EQ(store().CPTPOINTCOUNT[1], 0);
   EXPECT_EQ(store().CPTQC[1][1], 1.25);
+  EXPECT_EQ(cpt_test::interpreted(), 0);
 }
 
 // The option dialog shows CPT k's options, the drill-out depth disabled; OK, Apply and the close
