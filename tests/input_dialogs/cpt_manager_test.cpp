@@ -376,7 +376,8 @@ TEST_F(CptManager, EditorRoundTrip) {
 }
 
 // The option dialog shows CPT k's options, the drill-out depth disabled; OK, Apply and the close
-// box store them and interpret the CPT again. After New the loaded dialog shows drill-out 0.
+// box store them and interpret the CPT again, its qt and Ic into its record. After New the
+// loaded dialog shows drill-out 0.
 TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   add_cpts(2);
   project().SOILLAYERTABLE.WATERTABLEDEPTH = 6.5;
@@ -407,6 +408,15 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 20.0);
   EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.nkt, 20.0);
+  // The changed options' interpretation goes into the record; the other CPT's stays.
+  const auto derived_follow = [] {
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(store().CPTDERIVED1[2][i], cpt::CPTWORKINGDATA().qt[i]) << i;
+      EXPECT_EQ(store().CPTDERIVED2[2][i], cpt::CPTWORKINGDATA().ic[i]) << i;
+      EXPECT_EQ(store().CPTDERIVED1[1][i], 2.0 + i) << i;
+    }
+  };
+  derived_follow();
 
   cpt_test::forget_interpretation();
   type(cpt::kOptionDialog, 1049, "17.5");
@@ -416,6 +426,7 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
   EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.soil_weight, 17.5);
+  derived_follow();
   click(256, 1641);
 }
 
