@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "capacity/cpt_interpretation.h"
@@ -34,15 +35,18 @@ std::unique_ptr<model::ProjectModel> full_cpt_project() {
   return project;
 }
 
+// In SI (argument 1) and in English units (2), where each point is first converted as the run
+// converts the project.
 void BM_InterpretationAndRanges(benchmark::State& state) {
   auto project = full_cpt_project();
   auto work = capacity::make_cpt_work();
+  const auto units = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(cpt::interpret_cpt_for_display(*project, 1, model::kUnitsSI, *work));
+    benchmark::DoNotOptimize(cpt::interpret_cpt_for_display(*project, 1, units, *work));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_InterpretationAndRanges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InterpretationAndRanges)->Arg(model::kUnitsSI)->Arg(model::kUnitsEnglish)->Unit(benchmark::kMillisecond);
 
 void BM_OnePanelsValues(benchmark::State& state) {
   auto project = full_cpt_project();

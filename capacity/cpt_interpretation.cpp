@@ -1,5 +1,6 @@
-// CPT interpretation: the record into the working arrays, moving means, the point-by-point
-// interpretation, qt and Ic back into the record, and the depth grid of the CPT plots.
+// CPT interpretation: the record into the working arrays, in SI by the conversion the run uses,
+// moving means, the point-by-point interpretation, the depth grid of the CPT plots, and qt and
+// Ic back into the record for those who keep them.
 
 #include "capacity/cpt_interpretation.h"
 
@@ -11,6 +12,7 @@
 #include "capacity/sbtn.h"
 #include "model/records_project.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace capacity {
 namespace {
@@ -29,6 +31,17 @@ std::int32_t saturating_int(double v) {
 }
 
 bool sand_like(std::int32_t zone) { return zone >= 5 && zone <= 8; }
+
+// A record value in SI: converted from its English unit as the run converts the project, or as
+// it is.
+double in_si(double value, double factor, bool english) {
+  return english ? model::convert_unit_value(value, factor, model::kToSI) : value;
+}
+
+// An English record's measured points in SI, before they are averaged.
+struct SiPoints {
+  CptColumn qc, fs, u2;
+};
 
 // Moving mean of raw points first .. last, the indices outside 1 .. n left out. Finite readings
 // near the largest double overflow their sum: their mean is then taken over the readings scaled
@@ -81,8 +94,8 @@ Normalised normalised(double qn, double pa, double sigma, double a_term, double 
 
 std::unique_ptr<CptWork> make_cpt_work() { return std::make_unique<CptWork>(); }
 
-CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cpt_number,
-                                         std::int32_t unit_flag, CptWork& work) {
+CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_number, std::int32_t unit_flag,
+                               CptWork& work) {
   if (store.NUMCPT < 0 || store.NUMCPT > model::kMaxCptRecords || cpt_number < 1 ||
       cpt_number > store.NUMCPT) {
     return CptStatus::bad_record_number;
@@ -92,7 +105,7 @@ CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cp
   if (n < 0 || n > model::kMaxCptPoints) return CptStatus::bad_point_count;
   if (n > 0) {
     // pa divides every normalised value; without a usable one nothing is interpreted.
-    const double pa = store.CPTATMPRESSURE[c] * (unit_flag == model::kUnitsEnglish ? Units::kpa_per_psf : 1.0);
+    const double pa = in_si(store.CPTATMPRESSURE[c], Units::kpa_per_psf, unit_flag == model::kUnitsEnglish);
     if (!(pa > 0.0) || !std::isfinite(pa)) return CptStatus::bad_atmospheric_pressure;
   }
 
@@ -115,23 +128,32 @@ CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cp
 
   const auto& depth = store.CPTDEPTH[c];
   for (int i = 1; i <= n; ++i) {
-    work.depth[i] = depth[i];
     work.raw_qc[i] = store.CPTQC[c][i];
     work.raw_fs[i] = store.CPTFS[c][i];
     work.raw_u2[i] = store.CPTU2[c][i];
   }
+  // Each point in SI as the run has it, which converts the record's points (and settings) one by
+  // one before it averages: an English record gives the plots, the views and the run one qt.
+  const bool english = unit_flag == model::kUnitsEnglish;
+  const std::unique_ptr<SiPoints> si = english ? std::make_unique<SiPoints>() : nullptr;
+  if (si) {
+    for (int i = 1; i <= n; ++i) {
+      si->qc[i] = in_si(work.raw_qc[i], Units::mpa_per_tsf, true);
+      si->fs[i] = in_si(work.raw_fs[i], Units::kpa_per_psi, true);
+      si->u2[i] = in_si(work.raw_u2[i], Units::kpa_per_psi, true);
+    }
+  }
+  const CptColumn& qc = si ? si->qc : work.raw_qc;
+  const CptColumn& fs = si ? si->fs : work.raw_fs;
+  const CptColumn& u2 = si ? si->u2 : work.raw_u2;
   for (int i = 1; i <= n; ++i) {
-    work.qc[i] = averaged(work.raw_qc, i, n, s.averaging);
-    work.fs[i] = averaged(work.raw_fs, i, n, s.averaging);
-    work.u2[i] = averaged(work.raw_u2, i, n, s.averaging);
+    work.depth[i] = in_si(depth[i], Units::m_per_ft, english);
+    work.qc[i] = averaged(qc, i, n, s.averaging);
+    work.fs[i] = averaged(fs, i, n, s.averaging);
+    work.u2[i] = averaged(u2, i, n, s.averaging);
   }
 
   CALCULATECPTDATA(unit_flag, work);
-
-  for (int i = 1; i <= n; ++i) {
-    store.CPTDERIVED1[c][i] = work.qt[i];
-    store.CPTDERIVED2[c][i] = work.ic[i];
-  }
 
   // Depth grid of the plots, in the record's units: a step fitting the deepest point.
   double dmax = -std::numeric_limits<double>::infinity();
@@ -143,29 +165,32 @@ CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cp
   return CptStatus::ok;
 }
 
+void store_cpt_derived(model::CptStore& store, std::int32_t cpt_number, const CptWork& work) {
+  if (cpt_number < 1 || cpt_number > model::kMaxCptRecords) return;
+  const int n = std::clamp(work.settings.n, 0, model::kMaxCptPoints);
+  for (int i = 1; i <= n; ++i) {
+    store.CPTDERIVED1[cpt_number][i] = work.qt[i];
+    store.CPTDERIVED2[cpt_number][i] = work.ic[i];
+  }
+}
+
+CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store, std::int32_t cpt_number,
+                                         std::int32_t unit_flag, CptWork& work) {
+  const CptStatus status = interpret_cpt_record(store, cpt_number, unit_flag, work);
+  if (status == CptStatus::ok) store_cpt_derived(store, cpt_number, work);
+  return status;
+}
+
 void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& w) {
   const CptSettings& s = w.settings;
   const int n = std::clamp(s.n, 0, model::kMaxCptPoints);
   const bool english = unit_flag == model::kUnitsEnglish;
 
-  double gamma = s.soil_weight;
-  double gamma_w = s.water_weight;
-  double zw = s.water_depth;
-  double pa = s.atm_pressure;
-  if (english) {
-    gamma *= Units::knm3_per_pcf;
-    gamma_w *= Units::knm3_per_pcf;
-    zw *= Units::m_per_ft;
-    pa *= Units::kpa_per_psf;
-    // All points are converted before any is interpreted, so the look-ahead of the
-    // liquefaction index at the first point reads a depth in metres too.
-    for (int i = 1; i <= n; ++i) {
-      w.qc[i] *= Units::mpa_per_tsf;
-      w.fs[i] *= Units::kpa_per_psi;
-      w.u2[i] *= Units::kpa_per_psi;
-      w.depth[i] *= Units::m_per_ft;
-    }
-  }
+  // The settings in SI by the run's conversion; the points are in SI already.
+  const double gamma = in_si(s.soil_weight, Units::knm3_per_pcf, english);
+  const double gamma_w = in_si(s.water_weight, Units::knm3_per_pcf, english);
+  const double zw = in_si(s.water_depth, Units::m_per_ft, english);
+  const double pa = in_si(s.atm_pressure, Units::kpa_per_psf, english);
   const double a = s.area_ratio;
   const double nkt = s.nkt;
   const double amax = s.amax;

@@ -1,12 +1,15 @@
 #include "cpt/rows.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cpt/editor.h"
 #include "cpt/import.h"
@@ -77,11 +80,47 @@ std::string plots_title(const model::CptStore& store, std::int32_t k) {
 void plot(model::ProjectModel& project) { PLOTCPTDATASIDMORA(project, CPTWORKINGDATA(), units(project)); }
 
 // The analysis choice stored, the ground profile redrawn with its trace, and the chosen CPT
-// interpreted for the views.
+// interpreted for the views (its record left as it is: the choice changes none of its values).
 void save_manager(model::ProjectModel& project) {
   const std::int32_t k = SAVECPTFILEMANAGER(project);
   dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
   if (k > 0) CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+}
+
+// What the interpretation of CPT k reads of its record, bit for bit: its points and options.
+std::vector<std::uint64_t> interpretation_input(const model::CptStore& store, std::int32_t k) {
+  std::vector<std::uint64_t> bits;
+  if (!cpt_stored(store, k)) return bits;
+  const auto put = [&bits](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
+  const std::int32_t n = std::clamp(store.CPTPOINTCOUNT[k], 0, model::kMaxCptPoints);
+  bits.push_back(static_cast<std::uint64_t>(store.CPTPOINTCOUNT[k]));
+  for (int i = 1; i <= n; ++i) {
+    put(store.CPTDEPTH[k][i]);
+    put(store.CPTQC[k][i]);
+    put(store.CPTFS[k][i]);
+    put(store.CPTU2[k][i]);
+  }
+  for (const double v : {store.CPTAREARATIO[k], store.CPTSOILWEIGHT[k], store.CPTWATERWEIGHT[k], store.CPTNKT[k],
+                         store.CPTWATERDEPTH[k], store.CPTATMPRESSURE[k]})
+    put(v);
+  bits.push_back(static_cast<std::uint64_t>(store.CPTAVERAGING[k]));
+  return bits;
+}
+
+// CPT k interpreted for the views, and its qt and Ic written into its record: the interpretation
+// that follows a change to the CPT's own values.
+void interpret_changed(model::ProjectModel& project, std::int32_t k) {
+  capacity::CptWork& work = CPTWORKINGDATA();
+  if (interpret_cpt_for_display(project, k, units(project), work) == capacity::CptStatus::ok)
+    capacity::store_cpt_derived(project.CPTSTORE, k, work);
+}
+
+// Whether a row changed what the interpretation of CPT k reads.
+template <typename Row>
+bool changes_cpt(const model::CptStore& store, std::int32_t k, Row row) {
+  const std::vector<std::uint64_t> before = interpretation_input(store, k);
+  row();
+  return interpretation_input(store, k) != before;
 }
 
 void load_options(model::ProjectModel& project, std::int32_t k) {
@@ -89,9 +128,26 @@ void load_options(model::ProjectModel& project, std::int32_t k) {
   LOADCPTOPTIONDIALOG(project, k);
 }
 
+// The options stored, then the CPT interpreted: into its record only when they changed, so
+// that the dialog ended without an edit leaves the project as it was.
 void save_options(model::ProjectModel& project, std::int32_t k) {
   display(project, k);
-  if (SAVECPTOPTIONDIALOG(project, k)) CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+  bool stored = false;
+  if (changes_cpt(project.CPTSTORE, k, [&] { stored = SAVECPTOPTIONDIALOG(project, k); })) {
+    interpret_changed(project, k);
+  } else if (stored) {
+    CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
+  }
+}
+
+// The data editor's values stored into the CPT it shows. Departure: the documented close
+// interprets nothing, and the CPT's qt and Ic in its record followed its new points at the next
+// showing of the CPT; the views no longer write them, so the close that changed the points does.
+void close_editor(model::ProjectModel& project) {
+  hide(manager::cpt_data_dialog);
+  model::CptStore& store = project.CPTSTORE;
+  const std::int32_t k = store.DISPLAYEDCPT;
+  if (changes_cpt(store, k, [&store] { CLOSECPTDATAEDITDIALOG(store); })) interpret_changed(project, k);
 }
 
 void open_file(const model::ProjectModel& project) {
@@ -111,7 +167,7 @@ void import_file(model::ProjectModel& project) {
   if (n <= 0) return;
   refill_manager_after_import(store, n);
   store.DISPLAYEDCPT = n;
-  CALCULATEDISPLAYCPTDATASIDMORA(project, n, units(project));
+  interpret_changed(project, n);
   if (services::find_dialog_template(plots::cpt_plots_dialog) == nullptr) return;
   dialogs::WDialogLoad(plots::cpt_plots_dialog);
   dialogs::WDialogSelect(plots::cpt_plots_dialog);
@@ -273,10 +329,7 @@ void register_rows(dispatch::ProgramState& state) {
     hide(manager::cpt_manager_dialog);
     save_manager(project);
   });
-  dispatch::register_close_row(manager::cpt_data_dialog, [&project] {
-    hide(manager::cpt_data_dialog);
-    CLOSECPTDATAEDITDIALOG(project.CPTSTORE);
-  });
+  dispatch::register_close_row(manager::cpt_data_dialog, [&project] { close_editor(project); });
   dispatch::register_close_row(plots::cpt_plots_dialog, [] { hide(plots::cpt_plots_dialog); });
   dispatch::register_close_row(res::cpt_table::cpt_table_dialog, [] { hide(res::cpt_table::cpt_table_dialog); });
   dispatch::register_close_row(manager::cpt_options_dialog, [&project] {

@@ -28,6 +28,7 @@
 #include "model/records_project.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "profile/figures.h"
 #include "resources/names/application.h"
 #include "resources/names/input_sections.h"
@@ -84,7 +85,7 @@ void fill_list(const model::ProjectModel& project, int chosen, bool input_locked
 }
 
 double length_in_units(double metres, bool metric) {
-  return metric ? metres : metres / model::UnitConstants::m_per_ft;
+  return model::si_value_in_units(metres, model::UnitConstants::m_per_ft, !metric);
 }
 
 // Labels, field states and the pipe group of a layout in dialog 222 (current).
@@ -190,7 +191,7 @@ std::array<double, 4> default_dimensions(std::int32_t layout, bool metric) {
     case model::kSectionPipe: d = {0.6, 0.52, 0.0, 0.0}; break;
     default: {
       // The toe area is an area: it takes the square of the length factor.
-      const double area = metric ? 0.16 : 0.16 / model::UnitConstants::m2_per_ft2;
+      const double area = model::si_value_in_units(0.16, model::UnitConstants::m2_per_ft2, !metric);
       return {length_in_units(0.6, metric), length_in_units(1.6, metric), area, 0.0};
     }
   }
@@ -222,7 +223,7 @@ void ADDPILESECTION(model::ProjectModel& project, const std::function<void()>& r
   fill_list(project, n, false);  // Add and Delete are clickable only on an unlocked input
   // The same pile in either unit system: 3.28e7 kPa and 1.2 m.
   const bool metric = si(project);
-  const double modulus = metric ? kNewSectionModulus : kNewSectionModulus / model::UnitConstants::kpa_per_ksf;
+  const double modulus = model::si_value_in_units(kNewSectionModulus, model::UnitConstants::kpa_per_ksf, !metric);
   const double diameter = length_in_units(kNewSectionDiameter, metric);
   auto& pile = project.PILEINFO;
   pile.CURRENTDIMS[1] = diameter;

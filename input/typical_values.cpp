@@ -12,6 +12,7 @@
 #include "dialogs/text_fields.h"
 #include "grid/api.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "resources/names/input_materials.h"
 #include "resources/names/input_typical.h"
 
@@ -381,7 +382,7 @@ void copy_typical_values(int dialog, std::int32_t unit_flag) {
   dialogs::WDialogSelect(res::input_materials::soil_material_dialog);
   for (const CopyStep& step : table->copies) {
     double value = step.from == 0 ? step.factor : value_of(step.from) * step.factor;
-    if (step.stress && unit_flag != 1) value /= model::UnitConstants::kpa_per_psf;
+    if (step.stress) value = model::si_value_in_units(value, model::UnitConstants::kpa_per_psf, unit_flag != 1);
     dialogs::WDialogPutDouble(step.to, value);
   }
 }

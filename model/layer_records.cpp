@@ -5,6 +5,7 @@
 
 #include "model/material_models.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace model {
 namespace {
@@ -20,8 +21,8 @@ double fresh_tz_modulus(const ProjectModel& project, int layer) {
   const std::int32_t number =
       material != 0 ? material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material] : 0;
   const std::int32_t curve = material_model(number).tz_model;
-  if (curve == kTzONeillHassanRock) return kStartTzModulus / UnitConstants::kpa_per_psf;
-  if (curve == kTzMosherSand) return kStartTzModulus / UnitConstants::knm3_per_pcf;
+  if (curve == kTzONeillHassanRock) return si_value_in_units(kStartTzModulus, UnitConstants::kpa_per_psf, true);
+  if (curve == kTzMosherSand) return si_value_in_units(kStartTzModulus, UnitConstants::knm3_per_pcf, true);
   return kStartTzModulus;
 }
 
@@ -30,11 +31,11 @@ bool layer_slot(int layer) { return layer >= 1 && layer <= kMaxLayers; }
 }  // namespace
 
 double start_shaft_limit(std::int32_t unit_system) {
-  return unit_system == kUnitsSI ? kStartShaftLimit : kStartShaftLimit / UnitConstants::kpa_per_psf;
+  return si_value_in_units(kStartShaftLimit, UnitConstants::kpa_per_psf, unit_system != kUnitsSI);
 }
 
 double start_base_limit(std::int32_t unit_system) {
-  return unit_system == kUnitsSI ? kStartBaseLimit : kStartBaseLimit / UnitConstants::kpa_per_psf;
+  return si_value_in_units(kStartBaseLimit, UnitConstants::kpa_per_psf, unit_system != kUnitsSI);
 }
 
 void put_start_curve_points(UserCurveTable& curves, int layer) {
@@ -72,7 +73,7 @@ void put_fresh_layer_records(ProjectModel& project, int layer) {
   t.QZMODEL[layer] = kQzAutomatic;
   t.TZMODULUS[layer] = fresh_tz_modulus(project, layer);
   t.TZRESIDUALRATIO[layer] = kStartTzResidualRatio;
-  t.QZMODULUS[layer] = english(project) ? kStartQzModulus / UnitConstants::kpa_per_ksf : kStartQzModulus;
+  t.QZMODULUS[layer] = si_value_in_units(kStartQzModulus, UnitConstants::kpa_per_ksf, english(project));
   t.QZPOISSON[layer] = kStartQzPoisson;
   t.QZEPS50[layer] = kStartQzEps50;
   t.FSMAX[layer] = start_shaft_limit(units);

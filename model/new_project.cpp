@@ -223,7 +223,7 @@ void new_cpt_position_options(ProjectModel& project, std::int32_t k) {
   // The unit weights and the pressure are SI values; a position freed in an English project
   // takes them in its units, as a unit switch would have left them.
   const bool english = project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI;
-  const auto in_units = [english](double si, double factor) { return english ? si / factor : si; };
+  const auto in_units = [english](double si, double factor) { return si_value_in_units(si, factor, english); };
   store.CPTGROUNDLEVEL[k] = project.SOILLAYERTABLE.GROUNDELEVATION;
   store.CPTAREARATIO[k] = 0.8;
   store.CPTSOILWEIGHT[k] = in_units(19.0, UnitConstants::knm3_per_pcf);

@@ -7,6 +7,7 @@
 #include "model/limits.h"
 #include "model/records_project.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace model {
 
@@ -29,7 +30,7 @@ CarriedLengths carry_settlement_lengths(ProjectModel& project, std::int32_t old_
   // otherwise run the settlement of other lengths with the values typed for these.
   const bool english = project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI;
   const double tolerance = english ? 0.001 / UnitConstants::m_per_ft : 0.001;
-  const double eb = english ? 10000.0 / UnitConstants::kpa_per_psf : 10000.0;
+  const double eb = si_value_in_units(10000.0, UnitConstants::kpa_per_psf, english);
   const auto before = std::make_unique<SettlementPileLengths>(lengths);
   const bool old_steps = old_count >= 1 && std::isfinite(old_max) && old_max > 0.0;
   for (int i = 1; i <= kMaxPileLengths; ++i) {

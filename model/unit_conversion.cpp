@@ -324,6 +324,10 @@ double plain_unit_conversion(double value, double factor, std::int32_t direction
   return direction == kToEnglish ? value / factor : value * factor;
 }
 
+double si_value_in_units(double value, double factor, bool english) {
+  return english ? convert_unit_value(value, factor, kToEnglish) : value;
+}
+
 namespace {
 
 // The count of significant digits of a value's shortest decimal form.

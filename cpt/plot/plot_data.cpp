@@ -318,8 +318,13 @@ void CALCULATEMAXMINXDATA(const CptPlotItems& items, std::int32_t unit_system, c
 
 capacity::CptStatus interpret_cpt_for_display(model::ProjectModel& project, std::int32_t cpt_number,
                                               std::int32_t unit_system, CptWork& work) {
-  const capacity::CptStatus status =
-      capacity::CALCULATEDISPLAYCPTDATASIDMORA(project.CPTSTORE, cpt_number, unit_system, work);
+  // Departure: the documented interpretation also writes qt and Ic into the record, here each
+  // time a CPT is shown. The views interpret into their working arrays alone, so that looking at
+  // a CPT (Display, a repaint, the data table, the manager or the options ended unchanged) leaves
+  // the project as it was: a record the program never interpreted, or one interpreted in the
+  // other unit system, would otherwise change by showing it, ask to save, and over results ask
+  // to delete them. A change to a CPT's points or options writes them, and so does the run.
+  const capacity::CptStatus status = capacity::interpret_cpt_record(project.CPTSTORE, cpt_number, unit_system, work);
   // A CPT that cannot be interpreted shows nothing, rather than the numbers of the one before.
   if (status != capacity::CptStatus::ok) work.settings.n = 0;
   CALCULATEMAXMINXDATA(project.CPTPLOTCOLUMNS, unit_system, work, project.CPTPLOTLAYOUT);

@@ -1,17 +1,21 @@
-// CPT interpretation: loading and averaging a record, the point interpretation, the write-back
-// of qt and Ic, the depth grid, and the records and settings it refuses.
+// CPT interpretation: loading and averaging a record, the point interpretation, an English
+// record against the run's conversion, the write-back of qt and Ic, the depth grid, and the
+// records and settings it refuses.
 
 #include "capacity/cpt_interpretation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "capacity/sbtn.h"
+#include "model/project_model.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace capacity {
 namespace {
@@ -288,6 +292,58 @@ TEST_F(CptInterpretation, WritesQtAndIcBackForItsPointsOnly) {
   EXPECT_EQ(store->CPTDERIVED1[1][4], -1.0);
   EXPECT_EQ(store->CPTDERIVED2[1][4], -2.0);
   EXPECT_EQ(work->settings.n, 3);
+}
+
+// An English record gives what the run gets from it: the run converts the project to SI value
+// by value, then interprets; the views interpret the English record. Both give every working
+// value bit for bit, with and without averaging (the points converted before their mean), and
+// only the run's interpretation writes qt and Ic into the record.
+TEST_F(CptInterpretation, AnEnglishRecordGivesTheViewsWhatItGivesTheRun) {
+  auto project = model::make_project_model();
+  model::CptStore& english = project->CPTSTORE;
+  english.NUMCPT = 2;
+  // Readings as a probe's file gives them in English units: ft, tsf, psi.
+  constexpr int kPoints = 40;
+  for (const int c : {1, 2}) {
+    english.CPTPOINTCOUNT[c] = kPoints;
+    for (int i = 1; i <= kPoints; ++i) {
+      english.CPTDEPTH[c][i] = 0.5 * i;
+      english.CPTQC[c][i] = 12.3 + 0.37 * ((i * 7) % 23) + 0.01 * c;
+      english.CPTFS[c][i] = 0.8 + 0.13 * ((i * 5) % 11);
+      english.CPTU2[c][i] = 2.5 + 1.7 * ((i * 3) % 13);
+    }
+    english.CPTAREARATIO[c] = 0.8;
+    english.CPTSOILWEIGHT[c] = 120.0;
+    english.CPTWATERWEIGHT[c] = 62.4;
+    english.CPTNKT[c] = 14.0;
+    english.CPTWATERDEPTH[c] = 6.5;
+    english.CPTATMPRESSURE[c] = 2116.2;
+  }
+  english.CPTAVERAGING[1] = 1;
+  english.CPTAVERAGING[2] = 3;
+  const auto si_project = std::make_unique<model::ProjectModel>(*project);
+  (void)model::convert_input_units(*si_project, model::kToSI, model::UnitConversionCopy{});
+  const auto before = std::make_unique<model::CptStore>(english);
+
+  for (const int c : {1, 2}) {
+    SCOPED_TRACE(c);
+    auto shown = make_cpt_work(), run = make_cpt_work();
+    ASSERT_EQ(interpret_cpt_record(english, c, model::kUnitsEnglish, *shown), CptStatus::ok);
+    ASSERT_EQ(CALCULATEDISPLAYCPTDATASIDMORA(si_project->CPTSTORE, c, model::kUnitsSI, *run), CptStatus::ok);
+    int differing = 0;
+    for (int i = 1; i <= kPoints; ++i) {
+      for (const CptColumn CptWork::*column : {&CptWork::depth, &CptWork::qc, &CptWork::fs, &CptWork::u2, &CptWork::qt,
+                                               &CptWork::sigma_v, &CptWork::u0, &CptWork::qtn, &CptWork::ic})
+        differing += (*shown.*column)[i] != (*run.*column)[i];
+      EXPECT_EQ(si_project->CPTSTORE.CPTDERIVED1[c][i], run->qt[i]);
+      EXPECT_EQ(si_project->CPTSTORE.CPTDERIVED2[c][i], run->ic[i]);
+    }
+    EXPECT_EQ(differing, 0);
+    // The raw values and the settings stay in the record's units.
+    EXPECT_EQ(shown->raw_qc[7], english.CPTQC[c][7]);
+    EXPECT_EQ(shown->settings.atm_pressure, 2116.2);
+  }
+  EXPECT_EQ(std::memcmp(before.get(), &english, sizeof english), 0) << "the views' interpretation wrote the record";
 }
 
 TEST_F(CptInterpretation, DepthGrid) {

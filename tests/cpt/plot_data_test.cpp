@@ -234,7 +234,7 @@ TEST_F(CptPlotRanges, FromTheData) {
   EXPECT_EQ(layout.XMAX[5], 1.0);
 }
 
-// The CPT views' interpretation: a stored CPT interpreted, its qt and Ic back in the store, and
+// The CPT views' interpretation: a stored CPT interpreted, its record left as it was, and
 // the five ranges from its values; a record the store does not hold leaves nothing to show.
 TEST_F(CptPlotRanges, AfterAnInterpretation) {
   auto project = model::make_project_model();
@@ -254,10 +254,12 @@ TEST_F(CptPlotRanges, AfterAnInterpretation) {
   }
   project->CPTPLOTCOLUMNS = {1, 2, 3, 4, 5};
   auto w = capacity::make_cpt_work();
+  store.CPTDERIVED1[2].fill(-1.0);
   ASSERT_EQ(cpt::interpret_cpt_for_display(*project, 2, model::kUnitsSI, *w), capacity::CptStatus::ok);
   EXPECT_EQ(w->settings.n, 3);
   EXPECT_EQ(w->depth[3], 6.0);
-  EXPECT_NEAR(store.CPTDERIVED1[2][2], 7.2 + 350 * 0.2 / 1000, 1e-12);  // qt back in the record
+  EXPECT_NEAR(w->qt[2], 7.2 + 350 * 0.2 / 1000, 1e-12);
+  EXPECT_EQ(store.CPTDERIVED1[2][2], -1.0);  // the views leave the record's qt as it was
   // qc 7.2 MPa, fs 180 kPa, u2 350 kPa, qt 7.27 MPa, Rf at most 2.5 %.
   const model::Array<double, 5> tops = {10, 200, 400, 10, 5};
   for (int k = 1; k <= 5; ++k) {

@@ -29,6 +29,7 @@
 #include "grid/store.h"
 #include "input/rows.h"
 #include "model/material_codes.h"
+#include "model/unit_conversion.h"
 #include "modal_fixture.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/application.h"
@@ -347,7 +348,8 @@ TEST_F(TypicalValues, PellsShaleShowsAndCopiesTheShaleValues) {
 }
 
 // An English project gets the stresses in lbf/ft²: the table value divided by the factor, while
-// the tables still show kPa and MPa. Factors, Nq and the Pells modulus go as stated.
+// the tables still show kPa and MPa. Factors, Nq and the Pells modulus go as stated. A figure
+// typed into a table goes in as a unit switch converts it.
 TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
   the_project().ANALYSISOPTIONS.UNITFLAG = 2;
   struct Case {
@@ -382,6 +384,16 @@ TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
       EXPECT_LE(std::abs(written.at(field) - expected), 1e-12 * std::abs(expected)) << field;
     }
   }
+
+  // A stress typed into the table goes in as a unit switch converts the same figure in an SI
+  // project, bit for bit (16.1 kPa: the plain quotient is one unit in the last place off).
+  open_from(121, 1517);
+  dialogs::WDialogSelect(232);
+  dialogs::WDialogClearField(1569);
+  pt::inject_now(232, pt::type_into(1569, "16.1"));
+  click(232, 1573);
+  EXPECT_EQ(targets().at(1407), model::convert_unit_value(16.1, kPsfInKpa, model::kToEnglish));
+  EXPECT_NE(model::convert_unit_value(16.1, kPsfInKpa, model::kToEnglish), 16.1 / kPsfInKpa);
 }
 
 }  // namespace

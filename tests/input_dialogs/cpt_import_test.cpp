@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "cpt_plot/plot_data.h"
 #include "cpt_reader/column_file.h"
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -219,7 +220,11 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
       EXPECT_DOUBLE_EQ(store().CPTQC[n][i], c.points[k].qc) << c.what << ", point " << i;
       EXPECT_DOUBLE_EQ(store().CPTFS[n][i], c.points[k].fs) << c.what << ", point " << i;
       EXPECT_DOUBLE_EQ(store().CPTU2[n][i], c.points[k].u2) << c.what << ", point " << i;
+      // The new CPT's interpretation, its qt and Ic, goes into its record with it.
+      EXPECT_EQ(store().CPTDERIVED1[n][i], cpt::CPTWORKINGDATA().qt[i]) << c.what << ", point " << i;
+      EXPECT_EQ(store().CPTDERIVED2[n][i], cpt::CPTWORKINGDATA().ic[i]) << c.what << ", point " << i;
     }
+    EXPECT_NE(store().CPTDERIVED1[n][2], 0.0) << c.what;
   }
 }
 

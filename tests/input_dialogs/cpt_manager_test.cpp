@@ -316,7 +316,8 @@ TEST_F(CptManager, TestingTopDistanceFollowsTheUnitSystem) {
 }
 
 // Edit opens the list's CPT; closing writes the name and the edited cells back, depths and the
-// point count kept, and the manager shows the edited CPT as the analysis choice.
+// point count kept, the CPT's qt and Ic following its new points, and the manager shows the
+// edited CPT as the analysis choice.
 TEST_F(CptManager, EditorRoundTrip) {
   add_cpts(2);
   project().ANALYSISOPTIONS.UNITFLAG = 2;
@@ -349,9 +350,18 @@ TEST_F(CptManager, EditorRoundTrip) {
   EXPECT_EQ(store().CPTQC[1][2], 1.5);
   EXPECT_EQ(item_text(256, cpt::kManagerList), "Renamed");
   EXPECT_EQ(item(256, cpt::kAnalysisMenu), 3);
-  EXPECT_EQ(cpt_test::interpreted(), 0);
+  // The close that changed the points interprets the CPT, its qt and Ic following them into the
+  // record; the other CPT's stay.
+  EXPECT_EQ(cpt_test::interpreted(), 2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(store().CPTDERIVED1[2][i], cpt::CPTWORKINGDATA().qt[i]) << i;
+    EXPECT_EQ(store().CPTDERIVED2[2][i], cpt::CPTWORKINGDATA().ic[i]) << i;
+    EXPECT_EQ(store().CPTDERIVED1[1][i], 2.0 + i) << i;
+  }
+  EXPECT_NE(store().CPTDERIVED1[2][2], 6.0);
 
   // A CPT without points opens a blank grid and stores only its name.
+  cpt_test::forget_interpretation();
   store().CPTPOINTCOUNT[1] = 0;
   choose(256, cpt::kManagerList, 1);
   click(256, cpt::kEditButton);
@@ -362,10 +372,12 @@ TEST_F(CptManager, EditorRoundTrip) {
   close_box(cpt::kEditorDialog);
   EXPECT_EQ(store().CPTPOINTCOUNT[1], 0);
   EXPECT_EQ(store().CPTQC[1][1], 1.25);
+  EXPECT_EQ(cpt_test::interpreted(), 0);
 }
 
 // The option dialog shows CPT k's options, the drill-out depth disabled; OK, Apply and the close
-// box store them and interpret the CPT again. After New the loaded dialog shows drill-out 0.
+// box store them and interpret the CPT again, its qt and Ic into its record. After New the
+// loaded dialog shows drill-out 0.
 TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   add_cpts(2);
   project().SOILLAYERTABLE.WATERTABLEDEPTH = 6.5;
@@ -396,6 +408,15 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(field_double(cpt::kOptionDialog, 1156), 20.0);
   EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.nkt, 20.0);
+  // The changed options' interpretation goes into the record; the other CPT's stays.
+  const auto derived_follow = [] {
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(store().CPTDERIVED1[2][i], cpt::CPTWORKINGDATA().qt[i]) << i;
+      EXPECT_EQ(store().CPTDERIVED2[2][i], cpt::CPTWORKINGDATA().ic[i]) << i;
+      EXPECT_EQ(store().CPTDERIVED1[1][i], 2.0 + i) << i;
+    }
+  };
+  derived_follow();
 
   cpt_test::forget_interpretation();
   type(cpt::kOptionDialog, 1049, "17.5");
@@ -405,6 +426,7 @@ TEST_F(CptManager, OptionRoundTripWithTheDrillOutDepth) {
   EXPECT_EQ(store().CPTDRILLOUT[2], 1.75);
   EXPECT_EQ(cpt_test::interpreted(), 2);
   EXPECT_EQ(cpt::CPTWORKINGDATA().settings.soil_weight, 17.5);
+  derived_follow();
   click(256, 1641);
 }
 

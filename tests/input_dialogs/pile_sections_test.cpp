@@ -25,6 +25,7 @@
 #include "model/records_pile.h"
 #include "model/records_project.h"
 #include "model/section_properties.h"
+#include "model/unit_conversion.h"
 #include "model/unit_constants.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -452,6 +453,12 @@ TEST_F(PileSections, ATypeChangePutsItsDefaults) {
     EXPECT_EQ(value_of(kModulus), 3.0e7) << "the modulus stays";
     click(222, kOk);
     EXPECT_EQ(table().SECTIONTYPE[1], c.type);
+    // An English default is the SI one as a unit switch converts it, bit for bit.
+    if (c.units == 2 && c.type == model::kSectionH) {
+      const double si[] = {0.5, 0.6, 0.05, 0.05};
+      for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(table().SECTIONPROPS[1][k + 2], model::convert_unit_value(si[k], ft, model::kToEnglish)) << k + 1;
+    }
   }
   // The circular type again: its field keeps what was typed.
   put_section(1, model::kSectionCircular, {0.9});

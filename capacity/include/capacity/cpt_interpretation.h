@@ -1,13 +1,15 @@
 #pragma once
 // CPT interpretation: one record of the CPT store is copied into the CPT working arrays,
 // optionally smoothed, and every point interpreted (qt, stresses, normalised values, Ic, SBTn,
-// derived soil parameters, liquefaction quantities, LCPC coefficients). qt and Ic go back
-// into the record, and the depth grid of the CPT plots is filled.
+// derived soil parameters, liquefaction quantities, LCPC coefficients), and the depth grid of
+// the CPT plots is filled. The run's interpretation also puts qt and Ic back into the record.
 //
 // The working arrays belong to whichever record was interpreted last; every caller interprets
 // its record first. They are about 6 MB: make them with make_cpt_work(), never on the stack.
 // After an interpretation every working array is in SI units (m, MPa, kPa) whatever the
-// project's units, except the raw arrays, which keep the record's own values.
+// project's units, except the raw arrays, which keep the record's own values. An English record
+// is converted value by value as the run converts the project (model::convert_unit_value), its
+// points before they are averaged, so that it gives the views what it gives the run.
 
 #include <cstdint>
 #include <memory>
@@ -106,15 +108,24 @@ struct CptWork {
 std::unique_ptr<CptWork> make_cpt_work();
 
 // Interprets record cpt_number (1 .. store.NUMCPT) of the store; unit_flag 1 SI, 2 English
-// (any other value acts as 1). Fills the settings and the working arrays of points 1 .. n,
-// writes qt (MPa) and Ic into the record's CPTDERIVED1 and CPTDERIVED2, and fills the depth
-// grid. A record of no points interprets nothing and leaves a grid of 0 values.
+// (any other value acts as 1). Fills the settings and the working arrays of points 1 .. n and
+// the depth grid; the store is left as it is. A record of no points interprets nothing and
+// leaves a grid of 0 values.
+[[nodiscard]] CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_number,
+                                             std::int32_t unit_flag, CptWork& work);
+
+// qt (MPa) and Ic of the working arrays' points 1 .. n into record cpt_number's CPTDERIVED1 and
+// CPTDERIVED2 (points beyond n keep theirs).
+void store_cpt_derived(model::CptStore& store, std::int32_t cpt_number, const CptWork& work);
+
+// interpret_cpt_record, then, when it interpreted, store_cpt_derived: the run's interpretation.
 [[nodiscard]] CptStatus CALCULATEDISPLAYCPTDATASIDMORA(model::CptStore& store,
                                                        std::int32_t cpt_number,
                                                        std::int32_t unit_flag, CptWork& work);
 
-// Interprets points 1 .. work.settings.n of the working arrays with the current settings,
-// converting them to SI first when unit_flag is 2. Needs pa > 0 (checked by the caller).
+// Interprets points 1 .. work.settings.n of the working arrays (depth, averaged qc, fs and u2,
+// in SI) with the current settings (in the record's units, converted to SI by the run's
+// conversion when unit_flag is 2). Needs pa > 0 (checked by the caller).
 void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& work);
 
 }  // namespace capacity

@@ -16,7 +16,9 @@ namespace cpt {
 void register_rows(dispatch::ProgramState& state);
 
 // CPT k of the project's store interpreted into the working arrays the CPT views share, then
-// the plots' five ranges set from its values (unit system 2 English, otherwise SI).
+// the plots' five ranges set from its values (unit system 2 English, otherwise SI). The record
+// is left as it is: only a change to the CPT's points or options, and the run, write its qt and
+// Ic.
 void CALCULATEDISPLAYCPTDATASIDMORA(model::ProjectModel& project, std::int32_t k, std::int32_t unit_system);
 
 // The CPT Plots window's picture drawn again (its repaint and resize): the displayed CPT

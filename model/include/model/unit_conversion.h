@@ -27,6 +27,11 @@ inline constexpr std::int32_t kToSI = 2;
 [[nodiscard]] double convert_unit_value(double value, double factor, std::int32_t direction);
 // The conversion as documented: `value` divided by `factor` (kToEnglish) or multiplied by it.
 [[nodiscard]] double plain_unit_conversion(double value, double factor, std::int32_t direction);
+// A value the program sets in SI (a start value, a table's figure) as a project in English units
+// (`english`) holds it: converted as a unit switch converts the SI project's, so that a value
+// set in English units is the one the same project switched from SI holds, and the run's
+// conversion gives back the SI figure.
+[[nodiscard]] double si_value_in_units(double value, double factor, bool english);
 
 // Converts the input records of the project model, each value by convert_unit_value. Counts, codes, flags, ratios, design
 // factors, the user curves, the results, the older records PILEINFO (but for its end-bearing

@@ -61,10 +61,11 @@ void UPDATEMAXMINXDATA(const CptPlotItems& items, std::int32_t unit_system,
 void CALCULATEMAXMINXDATA(const CptPlotItems& items, std::int32_t unit_system,
                           const capacity::CptWork& work, model::CptPlotLayout& layout);
 
-// The CPT views' interpretation: record cpt_number of the project's store into `work`, then the
-// five ranges from its values for the project's panel items. A refused interpretation (a record
-// number the store does not hold, a bad record) leaves the working arrays with no points, so
-// the views show nothing rather than the numbers of the CPT before.
+// The CPT views' interpretation: record cpt_number of the project's store into `work` (the
+// record itself, its qt and Ic included, left as it is), then the five ranges from its values
+// for the project's panel items. A refused interpretation (a record number the store does not
+// hold, a bad record) leaves the working arrays with no points, so the views show nothing
+// rather than the numbers of the CPT before.
 [[nodiscard]] capacity::CptStatus interpret_cpt_for_display(model::ProjectModel& project,
                                                             std::int32_t cpt_number,
                                                             std::int32_t unit_system,
