@@ -13,6 +13,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "graphics/bitmaps.h"
+#include "hardcopy/device_setup.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/page_setup_fields.h"
 #include "page_setup_ids.h"
@@ -239,7 +240,11 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
         const int pw = o == 0 ? std::min(dw, dh) : std::max(dw, dh);
         const int ph = o == 0 ? std::max(dw, dh) : std::min(dw, dh);
         int dm[4];
-        for (int i = 0; i < 4; ++i) dm[i] = static_cast<int>(m[i] * r.scale_factor);
+        // Departs from the rule, which truncates display value x scale factor: the fields hold
+        // the margins in single precision (25.4 mm reads back as 25.3999996), so truncation
+        // would take a device unit off an untouched margin at every OK. The nearest device
+        // unit keeps what the field shows.
+        for (int i = 0; i < 4; ++i) dm[i] = NearestInteger(m[i] * r.scale_factor);
         paper_width = pw;
         paper_height = ph;
         left = dm[0];
