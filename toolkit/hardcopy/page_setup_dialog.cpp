@@ -172,7 +172,8 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   // The dialog belongs to the window of the record it edits (an editor's frame), else to the
   // main window.
   const PageSetupRecord* edited = printer_setup().current;
-  dialogs::dialog_load_for(kDialog, edited != nullptr ? edited->owner : platform::Handle::none);
+  const platform::Handle owner = edited != nullptr ? edited->owner : platform::Handle::none;
+  dialogs::dialog_load_for(kDialog, owner);
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(kept_error);
     answer = -1;
@@ -206,7 +207,10 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   dialogs::WDialogPutString(kPrinterName, printer_name.substr(0, 64));
   dialogs::WDialogPutInteger(kCopies, copies);
 
-  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless);
+  // Placed on its owner too: an editor's frame is never the toolkit's active window, which
+  // places a dialog that names no owner.
+  const int owner_window = platform::is_live(owner) ? windows::WindowNumberOfHandle(owner) : -1;
+  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless, owner_window);
   SetupDialogRun session;
   session.bitmap = r.bitmap;
   SetupDialogOpen(session);
