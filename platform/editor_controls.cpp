@@ -336,6 +336,9 @@ class CommandLineRowWidget final : public QWidget {
     // focus come to the box, which hands them to the field without its filters.
     const bool field = watched == edit_ || (combo_ != nullptr && watched == combo_);
     if (field && e->type() == QEvent::FocusIn && g_command_line_sink != nullptr && handle != Handle::none) {
+      // The client hands the focus it is given to the control that had it last: this field
+      // from now on, until the text has it again.
+      if (client_ != nullptr) client_->setFocusProxy(edit_);
       CommandLineEvent f;
       f.edit = handle;
       f.focus = true;

@@ -415,6 +415,9 @@ class RichTextWidget final : public QTextEdit {
   }
   void focusInEvent(QFocusEvent* e) override {
     QTextEdit::focusInEvent(e);
+    // The client hands the focus it is given (its window's activation gives it) to the control
+    // that had it last: to the text from now on, not to a command line that had it before.
+    if (client_ != nullptr) client_->setFocusProxy(this);
     deliver(RichTextMessage::Kind::focus);
   }
   // A paste or drop takes what fits under the limit (a line end counting one), never half a

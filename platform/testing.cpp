@@ -250,6 +250,16 @@ void type_text(Handle h, std::string_view text) {
   queue_injection([h, t = std::string(text)] { do_text(h, t); });
 }
 
+void type_at_focus(std::string_view text) {
+  queue_injection([t = std::string(text)] {
+    for (const char c : t) {
+      QWindow* window = QGuiApplication::focusWindow();
+      if (window == nullptr) return;
+      QTest::keyClick(window, c);
+    }
+  });
+}
+
 void mouse_click(Handle h, int button, int x, int y, Modifiers m) {
   queue_injection([=] { do_mouse(h, MouseAct::click, button, x, y, m); });
 }

@@ -8,6 +8,7 @@
 #include "hardcopy/grid_print.h"
 #include "dialogs/text_fields.h"
 #include "shown_fixture.h"
+#include "stepped_input.h"
 #include "services/environment.h"
 #include "user_locale.h"
 #include "platform/testing_printers.h"
@@ -195,6 +196,41 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpRunsOnSetZero)
   EXPECT_EQ(platform::dialog_title(dialog_of_id(kDialog)), "Print the soil table");
   dialogs::WDialogSelect(kDialog);
   EXPECT_EQ(printer_shown(), "Office laser");
+}
+
+// Page Setup's OK gives back the margins its fields show, in millimetres and in inches: an
+// untouched field holds its margin in single precision (25.4 mm as 25.3999996), so OK rounds
+// to the nearest device unit, and ten OKs in a row, each fed the one before, keep it.
+TEST_F(GridPrint, PageSetupOkKeepsTheMarginsItShows) {
+  struct Case {
+    int units;           // 1 inches (thousandths), 3 millimetres (hundredths)
+    int margin;          // every margin before the first OK
+    const char* typed;   // typed into the left margin before the first OK; null: untouched
+    int left;            // the left margin after each OK
+  };
+  const Case cases[] = {
+      {3, 2540, nullptr, 2540}, {3, 410, nullptr, 410},  {3, 1234, nullptr, 1234}, {3, 1000, "25.40", 2540},
+      {3, 1000, "4.10", 410},   {3, 1000, "0.7", 70},    {1, 1000, nullptr, 1000}, {1, 2010, nullptr, 2010},
+      {1, 1000, "2.01", 2010},  {1, 1000, "0.35", 350},
+  };
+  hardcopy::grid_print_printer_set(0, "Office laser");
+  hardcopy::GridPrintPage& page = hardcopy::grid_print_settings(0).page;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.margin) + (c.typed != nullptr ? std::string(", typed ") + c.typed : ""));
+    page.pageUnits = c.units == 1 ? hardcopy::kUnitsInch : hardcopy::kUnitsMetric;
+    page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = c.margin;
+    for (int ok = 1; ok <= 10; ++ok) {
+      std::vector<FieldInput> in;
+      if (ok == 1 && c.typed != nullptr) in = test_support::retype(1001, c.typed);
+      in.push_back(click(1));
+      platform::testing::answer_toolkit_dialog(32010, in);
+      ASSERT_EQ(hardcopy::GridPrintPageSetup(c.units, 0), 1);
+      EXPECT_EQ(page.marginLeft, c.left) << "OK " << ok;
+      EXPECT_EQ(page.marginTop, c.margin) << "OK " << ok;
+      EXPECT_EQ(page.marginRight, c.margin) << "OK " << ok;
+      EXPECT_EQ(page.marginBottom, c.margin) << "OK " << ok;
+    }
+  }
 }
 
 // The set keeps the colour as two flags: a mode outside 0-2 is stored as the flags read it,

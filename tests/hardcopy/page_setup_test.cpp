@@ -277,8 +277,8 @@ TEST_F(PageSetup, ScaleThroughTheDialog) {
   // Half of it about the same centre: 5.5 down, 6.5 / 9 of it across.
   EXPECT_EQ(r.top, 2750);
   EXPECT_EQ(r.bottom, 2750);
-  EXPECT_EQ(r.left, 2263);  // 4.25 - 1.986
-  EXPECT_EQ(r.right, 2263);
+  EXPECT_EQ(r.left, 2264);  // 4.25 - 1.98611, to the nearest thousandth
+  EXPECT_EQ(r.right, 2264);
 }
 
 // Scale ticked on Letter with margins of 1 inch shows 82 %, which rounds the sheet's 9 of 11
@@ -294,9 +294,9 @@ TEST_F(PageSetup, OnlyANewPercentageMovesTheMargins) {
   };
   const Case cases[] = {
       {"Tab through", {press_key(1005, kTab)}, 1000, 1000},
-      {"50 then Tab", then(retype(1005, "50"), {press_key(1005, kTab)}), 2263, 2750},
-      {"50 then OK", retype(1005, "50"), 2263, 2750},
-      {"the down arrow", {platform::testing::spin_arrow(1005, -1)}, 1032, 1044},
+      {"50 then Tab", then(retype(1005, "50"), {press_key(1005, kTab)}), 2264, 2750},
+      {"50 then OK", retype(1005, "50"), 2264, 2750},
+      {"the down arrow", {platform::testing::spin_arrow(1005, -1)}, 1033, 1045},  // 1.0325, 1.045
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sequence);
@@ -543,12 +543,15 @@ TEST_F(PageSetup, PlatformDialogWithoutTheTemplate) {
   record.paper = 1;
   record.unit_flag = 8;
   record.left = 2540;
+  record.top = 410;
+  record.right = 410;
   platform::testing::respond_to_page_setup([](const platform::PageSetup& shown) {
     platform::testing::PageSetupAnswer a;
     EXPECT_EQ(shown.left, 1000);  // thousandths of an inch
     a.values = shown;
     a.values.paper = 9;
     a.values.landscape = true;
+    a.values.right = 500;
     return a;
   });
   EXPECT_TRUE(hardcopy::PageSetupRun(record));
@@ -556,6 +559,10 @@ TEST_F(PageSetup, PlatformDialogWithoutTheTemplate) {
   EXPECT_EQ(record.orientation, 1);
   EXPECT_EQ(record.paper_x, 29700);
   EXPECT_EQ(record.left, 2540);
+  // A margin given back as shown (4.10 mm as 161 thousandths) keeps its value; a changed one
+  // is converted.
+  EXPECT_EQ(record.top, 410);
+  EXPECT_EQ(record.right, 1270);
   platform::testing::respond_to_page_setup([](const platform::PageSetup&) {
     platform::testing::PageSetupAnswer a;
     a.cancel = true;

@@ -64,7 +64,8 @@
 #     was before the first press, the pane empty.
 #  8e. In that text editor, Control+P shows the "Page Setup" dialog and F12 the Save As file
 #     dialog "Select File", each transient for the editor's frame (xprop's WM_TRANSIENT_FOR);
-#     after Escape in each the focus is back in the editor's frame.
+#     after Escape in each the focus is back in the editor's frame, and keys typed then go into
+#     the text, not into the command line: the caret's column in the status bar moves.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -1449,9 +1450,9 @@ echo "demo text editor: CAPS and NUM lit with their locks and went out when the 
 # ---- 8e. the text editor's Page Setup and Save As belong to its frame ------------------------
 # A key pressed in the editor's text shows a dialog titled as given: it must be transient for
 # the editor's frame (xprop's WM_TRANSIENT_FOR), not for the demo's main window, and after its
-# Escape the keyboard focus must be back in the editor's frame.
+# Escape the keyboard focus must be back in the editor's frame, in its text.
 editor_dialog_belongs_to_frame() {
-  local keys=$1 title=$2 what=$3 dialog held focused deadline
+  local keys=$1 title=$2 what=$3 dialog held focused deadline before
   geometry "$text_editor_win"
   xdotool mousemove --sync $((X + 300)) $((Y + 300))
   xdotool click 1
@@ -1473,10 +1474,17 @@ editor_dialog_belongs_to_frame() {
       fail "after Escape in the \"$title\" dialog of $what the focus is in window ${focused:-none}, expected the editor's frame ($text_editor_win)"
     sleep 0.2
   done
+  # Typed into the text, two letters move the caret's column in the status bar (typed into the
+  # command line they would not); two Backspaces take them out again.
+  before=$(editor_status_strip)
+  xdotool type --delay 30 "YY"
+  editor_status_strip_becomes "!=" "$before" \
+    "keys typed after Escape in the \"$title\" dialog of $what did not reach the editor's text (its status bar's column stayed) within 5 s"
+  xdotool key BackSpace BackSpace
 }
 editor_dialog_belongs_to_frame ctrl+p "Page Setup" "Control+P (Print)"
 editor_dialog_belongs_to_frame F12 "Select File" "F12 (Save As)"
-echo "demo text editor: Control+P's Page Setup and F12's file dialog were transient for the editor's frame and gave it the focus back"
+echo "demo text editor: Control+P's Page Setup and F12's file dialog were transient for the editor's frame and gave the focus back to its text"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"

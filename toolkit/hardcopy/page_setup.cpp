@@ -152,13 +152,20 @@ bool PageSetupRun(PageSetupRecord& record) {
   ps.top = to_inch(record.top);
   ps.right = to_inch(record.right);
   ps.bottom = to_inch(record.bottom);
+  const platform::PageSetup shown = ps;
   if (!platform::page_setup_dialog(ps, record.owner)) return false;
   record.paper = ps.paper;
   record.orientation = ps.landscape ? 1 : 0;
-  record.left = from_inch(ps.left);
-  record.top = from_inch(ps.top);
-  record.right = from_inch(ps.right);
-  record.bottom = from_inch(ps.bottom);
+  // Beyond the conversion's truncation both ways: a margin given back as it was shown keeps
+  // the record's value, since the trip through thousandths of an inch would take a unit off a
+  // millimetre margin at every OK.
+  const auto back = [&](int& kept, int before, int after) {
+    if (after != before) kept = from_inch(after);
+  };
+  back(record.left, shown.left, ps.left);
+  back(record.top, shown.top, ps.top);
+  back(record.right, shown.right, ps.right);
+  back(record.bottom, shown.bottom, ps.bottom);
   paper_size_of(record);
   if (record.orientation != 0) std::swap(record.paper_x, record.paper_y);
   return true;

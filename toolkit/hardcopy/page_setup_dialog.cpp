@@ -13,6 +13,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "graphics/bitmaps.h"
+#include "hardcopy/device_setup.h"
 #include "hardcopy/page_setup.h"
 #include "hardcopy/page_setup_fields.h"
 #include "page_setup_ids.h"
@@ -171,7 +172,8 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   // The dialog belongs to the window of the record it edits (an editor's frame), else to the
   // main window.
   const PageSetupRecord* edited = printer_setup().current;
-  dialogs::dialog_load_for(kDialog, edited != nullptr ? edited->owner : platform::Handle::none);
+  const platform::Handle owner = edited != nullptr ? edited->owner : platform::Handle::none;
+  dialogs::dialog_load_for(kDialog, owner);
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(kept_error);
     answer = -1;
@@ -205,7 +207,10 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
   dialogs::WDialogPutString(kPrinterName, printer_name.substr(0, 64));
   dialogs::WDialogPutInteger(kCopies, copies);
 
-  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless);
+  // Placed on its owner too: an editor's frame is never the toolkit's active window, which
+  // places a dialog that names no owner.
+  const int owner_window = platform::is_live(owner) ? windows::WindowNumberOfHandle(owner) : -1;
+  dialogs::DialogShowAtOffset(std::nullopt, dialogs::show_mode::semi_modeless, owner_window);
   SetupDialogRun session;
   session.bitmap = r.bitmap;
   SetupDialogOpen(session);
@@ -239,7 +244,11 @@ void PageSetupDialog(int& paper_width, int& paper_height, int& left, int& top, i
         const int pw = o == 0 ? std::min(dw, dh) : std::max(dw, dh);
         const int ph = o == 0 ? std::max(dw, dh) : std::min(dw, dh);
         int dm[4];
-        for (int i = 0; i < 4; ++i) dm[i] = static_cast<int>(m[i] * r.scale_factor);
+        // Departs from the rule, which truncates display value x scale factor: the fields hold
+        // the margins in single precision (25.4 mm reads back as 25.3999996), so truncation
+        // would take a device unit off an untouched margin at every OK. The nearest device
+        // unit keeps what the field shows.
+        for (int i = 0; i < 4; ++i) dm[i] = NearestInteger(m[i] * r.scale_factor);
         paper_width = pw;
         paper_height = ph;
         left = dm[0];

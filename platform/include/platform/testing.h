@@ -35,6 +35,9 @@ void key_click(Handle h, KeyStroke key);
 void key_click_now(Handle h, KeyStroke key);
 // Types each Latin-1 character as a key press (with shift for upper-case letters).
 void type_text(Handle h, std::string_view text);
+// The same where the keyboard is, as a user types: into the window that has the keyboard
+// focus, which hands the keys to its focused control. Nothing when no window has it.
+void type_at_focus(std::string_view text);
 
 // Mouse: button 1 left, 2 middle, 3 right; position in the handle's own pixels.
 void mouse_click(Handle h, int button, int x, int y, Modifiers modifiers = {});

@@ -29,10 +29,12 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
 #include "services/errors.h"
 #include "scratch_files.h"
+#include "test_printers.h"
 #include "windows/common_dialogs.h"
 #include "windows/event_queue.h"
 #include "windows/resources.h"
@@ -753,6 +755,88 @@ TEST_F(EditorCommands, TheFileDialogsBelongToTheEditorsFrame) {
   }
 }
 
+// Typed keys go back into the text after each road out of the editor and back: F12's Save As
+// and Control+P's Page Setup ended by Escape, Control+O's Open of a file, the main window made
+// active and then the editor. Each dialog is made active as a desktop makes it; the editor's
+// frame is activated again as a window manager activates the window a closed dialog belonged
+// to. The frame's activation focuses its client, whose focus used to go on to the command line.
+TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
+  pt::set_printers({test_printers::test_printer("Recorder")});
+  fundara_test::put_file(path("other.txt"), "other");
+  const int window = editor_with(editor::EditMultiBuffer | editor::EditCommandHistory, "text");
+  const Handle line = record(window).commandEdit;
+  ASSERT_NE(line, Handle::none);
+  platform::activate_frame(frame_of(window));
+  settle();
+  const auto escape_file_dialog = [] {
+    pt::respond_to_file_dialog([](const pt::FileDialogSeen&) {
+      pt::FileDialogAnswer answer;
+      answer.escape = true;
+      return answer;
+    });
+  };
+  const auto escape_page_setup = [] {
+    pt::respond_to_toolkit_dialog(32010, [](const pt::ToolkitDialogSeen& seen) {
+      platform::activate_dialog(seen.dialog);
+      for (int i = 0; i < 5; ++i) platform::pump(false);
+      return std::vector<pt::FieldInput>{pt::press_key(0, 27)};
+    });
+  };
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+    std::size_t dialogs;  // shown on the road
+  };
+  const auto dialogs_seen = [] { return pt::file_dialogs_seen().size() + pt::toolkit_dialogs_seen().size(); };
+  const Road roads[] = {
+      {"F12, Escape",
+       [&] {
+         escape_file_dialog();
+         pt::key_click(control(window), {123, {}});
+       },
+       1},
+      {"Control+P, Escape",
+       [&] {
+         escape_page_setup();
+         pt::key_click(control(window), {'P', {true, false, false}});
+       },
+       1},
+      {"Control+O, a file, OK",
+       [&] {
+         pt::answer_file_dialog(path("other.txt"));
+         pt::key_click(control(window), {'O', {true, false, false}});
+       },
+       1},
+      {"the main window and back",
+       [&] {
+         platform::activate_frame(windows::window_slot(0).frame);
+         settle();
+         ASSERT_NE(platform::active_frame(), frame_of(window));
+       },
+       0},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // The user is in the text, as after a click there.
+    platform::rich_text_focus(control(window));
+    settle();
+    const std::size_t seen = dialogs_seen();
+    road.take();
+    settle();
+    EXPECT_EQ(dialogs_seen(), seen + road.dialogs);
+    if (platform::active_frame() != frame_of(window)) platform::activate_frame(frame_of(window));
+    settle();
+    const std::u16string before = shown(window);
+    pt::type_at_focus("YY");
+    settle();
+    EXPECT_EQ(platform::command_line_text(line), "");
+    EXPECT_EQ(shown(window).size(), before.size() + 2);
+    EXPECT_NE(shown(window).find(u"YY"), std::u16string::npos);
+    platform::command_line_set_text(line, "");
+  }
+  pt::restore_printers();
+}
+
 // Buffers a program adds are listed at once; a View item brings its buffer back with its
 // bookmark and its view; a Save As however asked for relabels the item.
 TEST_F(EditorCommands, BuffersKeepTheirPlaceAndNames) {
@@ -1462,3 +1546,4 @@ TEST_F(EditorCommands, TheSplitShowsAndWorksTheMenuOfTheActivePane) {
 }
 
 }  // namespace
+

@@ -402,6 +402,34 @@ TEST_F(EditorPrint, AnEditorsBoxesAndPageSetupBelongToItsFindDialogOrFrame) {
   EXPECT_EQ(pt::message_boxes_seen().back().owner, windows::window_slot(0).frame);
 }
 
+// Control+P's Page Setup comes up on the editor's frame, wherever the editor lies: not at the
+// main window, which the toolkit counts as active because an editor's frame never becomes so.
+TEST_F(EditorPrint, PageSetupComesUpOnTheEditorAwayFromTheMainWindow) {
+  hardcopy::page_setup_template_hidden() = false;
+  const int window = editor_with("text");
+  const platform::Handle frame = windows::window_slot(window).frame;
+  const platform::Rect main = platform::client_screen_rect(windows::window_slot(0).frame);
+  platform::move_frame(frame, main.x + main.width + 100, main.y + main.height + 100);
+  platform::activate_frame(frame);
+  platform::rich_text_focus(control(window));
+  settle();
+  const platform::Rect editor = platform::client_screen_rect(frame);
+  ASSERT_GT(editor.x, main.x + main.width);
+  platform::Rect shown{};
+  pt::respond_to_toolkit_dialog(32010, [&](const pt::ToolkitDialogSeen& seen) {
+    shown = platform::window_rect(seen.dialog);
+    return std::vector<pt::FieldInput>{pt::click(2)};
+  });
+  pt::key_click(control(window), {'P', {true, false, false}});
+  settle();
+  const auto inside = [](platform::Point p, const platform::Rect& r) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+  };
+  EXPECT_TRUE(inside({shown.x, shown.y}, editor))
+      << "Page Setup at " << shown.x << "," << shown.y << "; the editor's client at " << editor.x << "," << editor.y
+      << " " << editor.width << "x" << editor.height << "; the main window's at " << main.x << "," << main.y;
+}
+
 TEST_F(EditorPrint, HardcopyDeviceNameReadsTheSetUpsPrinters) {
   // Asked before any print: the set-ups start on the default printer.
   services::FixedText<40> name{};
