@@ -11,18 +11,16 @@ namespace {
 
 bool english(const ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI; }
 
-// The T-Z modulus a unit switch would have left in a layer on automatic models: converted only
-// where the material's own curve reads it (a rock's Em is a stress, a sand's Ef a stress per
-// length), as the switch does.
+// The T-Z modulus a unit switch would have left in a layer on automatic models: a stress per
+// length where the material's own curve is Mosher's sand model (Ef), else a stress (a rock's Em,
+// and a modulus no curve of the layer reads, which the switch converts as a stress too).
 double fresh_tz_modulus(const ProjectModel& project, int layer) {
   if (!english(project)) return kStartTzModulus;
   const int material = layer_material(project, layer);
   const std::int32_t number =
       material != 0 ? material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material] : 0;
-  const std::int32_t curve = material_model(number).tz_model;
-  if (curve == kTzONeillHassanRock) return kStartTzModulus / UnitConstants::kpa_per_psf;
-  if (curve == kTzMosherSand) return kStartTzModulus / UnitConstants::knm3_per_pcf;
-  return kStartTzModulus;
+  if (material_model(number).tz_model == kTzMosherSand) return kStartTzModulus / UnitConstants::knm3_per_pcf;
+  return kStartTzModulus / UnitConstants::kpa_per_psf;
 }
 
 bool layer_slot(int layer) { return layer >= 1 && layer <= kMaxLayers; }

@@ -171,13 +171,18 @@ double param_factor(ParamUnit unit) {
   return 0.0;
 }
 
-// The factor of a layer's T-Z modulus (Em of the rock model, Ef of Mosher's), 0 when it is not
-// converted. Index 0 takes the model that the material picks.
+// The factor of a layer's T-Z modulus: Ef of Mosher's sand model is a stress per length, Em of the
+// rock model and a modulus kept under a model that reads none a stress. Index 0 takes the model
+// that the material picks.
+// Departure: the rule converts the modulus only while the layer's model reads it, so one typed
+// under the rock model and kept under another came back, the rock model chosen again after a
+// switch, as the other system's number. A kept modulus is converted on every switch, as a stress:
+// the file does not record which model stored it, and a factor read from the project alone gives
+// the same number whether the project was saved and reopened between or not. A kept Ef (Mosher's,
+// a stress per length) comes back so a factor of 3.28 off in the other system.
 double tz_modulus_factor(std::int32_t tz_model, std::int32_t material) {
   const std::int32_t used = tz_model == kTzAutomatic ? material_model(material).tz_model : tz_model;
-  if (used == kTzONeillHassanRock) return kStress;
-  if (used == kTzMosherSand) return kUnitWeight;
-  return 0.0;
+  return used == kTzMosherSand ? kUnitWeight : kStress;
 }
 
 template <typename Model, typename Visit>
@@ -264,8 +269,7 @@ void walk_input(Model& project, Visit& convert) {
     // A layer whose material is not in the set has no model number that a rule names.
     const int material = layer_material(project, l);
     const std::int32_t model = material != 0 ? layer_set.MODELNUMBER[material] : 0;
-    const double tz_factor = tz_modulus_factor(tzqz.TZMODEL[l], model);
-    if (tz_factor != 0.0) convert(tzqz.TZMODULUS[l], tz_factor, {"the T-Z modulus of soil layer", l});
+    convert(tzqz.TZMODULUS[l], tz_modulus_factor(tzqz.TZMODEL[l], model), {"the T-Z modulus of soil layer", l});
     convert(tzqz.QZMODULUS[l], kModulus, {"the Q-Z modulus of soil layer", l});
     convert(tzqz.FSMAX[l], kStress, {"fs-max of soil layer", l});
     convert(tzqz.FBMAX[l], kStress, {"fb-max of soil layer", l});
@@ -314,8 +318,11 @@ void walk_input(Model& project, Visit& convert) {
       convert(sel.SELDEPTH[p], kLength, {"the depth of point", p, "the selected CPT record's copy", 0});
       convert(sel.SELQC[p], kConeResistance, {"the cone resistance of point", p, "the selected CPT record's copy", 0});
     }
-    convert(sel.SELQCMAX, kConeResistance, {"the largest cone resistance of the selected CPT record"});
   }
+  // Departure: the rule converts the maximum qc only while a CPT is chosen, but a choice undone or
+  // its CPT deleted leaves the value the Display Options show and the profile's qc axis takes, so
+  // it is converted on every switch, or it would come back as the other system's number.
+  convert(project.SELECTEDCPTDATA.SELQCMAX, kConeResistance, {"the maximum qc value of the display options"});
 }
 
 }  // namespace

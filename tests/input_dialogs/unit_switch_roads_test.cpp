@@ -3,7 +3,9 @@
 // file saved and opened between the switches, runs between switches there and back and the run
 // of the saved file reopened. On the example project and one with a layer boundary on a node,
 // typed in SI and in English units with six digits, every value typed comes back bit for bit,
-// and the results are those of the same input never switched.
+// and the results are those of the same input never switched. Values the switch keeps for later
+// through the dialogs that show them: a T-Z modulus kept under a model that does not read it, and
+// the Display Options' maximum qc of a chosen CPT deleted in the other system.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "cpt/manager.h"
 #include "cpt_reader/column_file.h"
 #include "cpt_reader/store.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
 #include "example_project.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
@@ -27,6 +31,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "model/project_file_write.h"
+#include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "platform/testing.h"
 #include "run_test_support.h"
@@ -50,6 +55,22 @@ constexpr int kSectionList = 1361;
 constexpr int kSectionAdd = 1362;
 constexpr int kSectionDelete = 1364;
 constexpr int kHomeKey = 36;
+constexpr int kUpKey = 38;
+constexpr int kDownKey = 40;
+constexpr int kLayerAdvancedColumn = 5;
+constexpr int kAdvancedDialog = 242;
+constexpr int kTzMenu = 1596;
+constexpr int kTzLabel = 1659;
+constexpr int kTzValue = 1660;
+constexpr int kAdvancedOk = 1676;
+constexpr int kTzApiClay = 1;
+constexpr int kTzRock = 8;
+constexpr int kCptManagerCommand = 40049;
+constexpr int kCptManager = 256;
+constexpr int kCptManagerOk = 1641;
+constexpr int kDisplayOptionsButton = 40116;
+constexpr int kDisplayOptions = 161;
+constexpr int kMaximumQc = 1177;
 
 std::int32_t other(std::int32_t units) { return units == model::kUnitsSI ? model::kUnitsEnglish : model::kUnitsSI; }
 
@@ -144,7 +165,7 @@ struct Made {
 class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
  protected:
   void TearDown() override {
-    hide(kLayersDialog);
+    for (const int dialog : {kAdvancedDialog, kLayersDialog, kCptManager, kDisplayOptions}) hide(dialog);
     InputDialogs::TearDown();
   }
 
@@ -166,6 +187,37 @@ class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
     pt::inject(kSectionPanel, pt::press_key(kSectionList, kHomeKey));
     settle();
     click(kSectionPanel, button);
+  }
+  // The user moves a menu's choice with the arrow keys.
+  static void choose(int dialog, int menu, int item) {
+    for (int at = menu_item(dialog, menu); at != item; at = menu_item(dialog, menu)) {
+      change(dialog, menu, pt::press_key(menu, item > at ? kDownKey : kUpKey));
+      ASSERT_NE(menu_item(dialog, menu), at) << "the menu did not move";
+    }
+  }
+  static int menu_item(int dialog, int menu) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(menu, item);
+    return item;
+  }
+  // Soil Layers opened from the Define menu and row `layer`'s Advanced Input button.
+  static void open_advanced_input(int layer) {
+    views_test::open_by_command(kSoilLayersCommand);
+    pump();
+    pt::inject(kLayersDialog, pt::at_cell(pt::click(kLayerGrid), kLayerAdvancedColumn, layer));
+    dispatch_until(windows::kind::grid_button, kLayerGrid);
+    pump();
+    ASSERT_TRUE(shown(kAdvancedDialog));
+  }
+  // The Advanced Input and Soil Layers both ended by OK.
+  static void ok_advanced_input() {
+    click(kAdvancedDialog, kAdvancedOk);
+    click(kLayersDialog, kLayersOk);
+  }
+  static void save_and_open(const std::string& file) {
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), file).saved());
+    ASSERT_TRUE(views_test::open_project(file));
   }
   static void run(model::ProjectModel& p, const std::string& file) {
     ASSERT_TRUE(run_support::write_project(p, file)) << file;
@@ -290,6 +342,99 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
       switch_to(units);
       EXPECT_TRUE(same_input(input_bytes(project()), typed));
     }
+  }
+}
+
+// A rock mass modulus typed under the rock model, kept under API Clay, comes back in the unit its
+// label names when the rock model is chosen again after a switch, also with the project saved
+// and reopened between the switch and the choice; OK and the switch back give the number typed.
+TEST_F(UnitSwitchRoads, AKeptRockModulusComesBackInTheUnitItsLabelNames) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  const std::string saved = folder.file("saved.fdr");
+  constexpr double kTyped = 500000.0;
+  const auto em_label = [](std::int32_t units) {
+    return units == model::kUnitsSI ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)";
+  };
+  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    const auto si = fundara_example::example_project();
+    ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+    const std::int32_t to = other(units);
+    const double in_other = model::convert_unit_value(kTyped, model::UnitConstants::kpa_per_psf,
+                                                      to == model::kUnitsSI ? model::kToSI : model::kToEnglish);
+    for (const bool reopen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (units == model::kUnitsSI ? "typed in SI" : "typed in English units")
+                                      << (reopen ? ", saved and reopened after the switch" : ""));
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      open_advanced_input(2);
+      choose(kAdvancedDialog, kTzMenu, kTzRock);
+      type(kAdvancedDialog, kTzValue, "500000");
+      ok_advanced_input();
+      open_advanced_input(2);
+      choose(kAdvancedDialog, kTzMenu, kTzApiClay);
+      ok_advanced_input();
+      ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[2], kTzApiClay);
+      ASSERT_EQ(project().TZQZMODELTABLE.TZMODULUS[2], kTyped);
+
+      switch_to(to);
+      if (reopen) save_and_open(saved);
+      open_advanced_input(2);
+      choose(kAdvancedDialog, kTzMenu, kTzRock);
+      EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), em_label(to));
+      EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), in_other, 5e-4);  // shown to three decimals
+      ok_advanced_input();
+
+      switch_to(units);
+      EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[2], kTzRock);
+      EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[2], kTyped, 1e-7 * kTyped);
+      open_advanced_input(2);
+      EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), em_label(units));
+      EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), kTyped, 1e-7 * kTyped);
+      close_box(kAdvancedDialog);
+      close_box(kLayersDialog);
+    }
+  }
+}
+
+// The chosen CPT deleted in the other system through the CPT Manager: back in the system typed,
+// the Display Options show the maximum qc that the same Delete leaves never switched.
+TEST_F(UnitSwitchRoads, TheMaximumQcOfADeletedCptComesBackInItsUnits) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  const auto delete_chosen_cpt = [] {
+    views_test::open_by_command(kCptManagerCommand);
+    settle();
+    ASSERT_TRUE(shown(kCptManager));
+    choose(kCptManager, cpt::kManagerList, 1);
+    click(kCptManager, cpt::kDeleteButton);
+    click(kCptManager, kCptManagerOk);
+    ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
+  };
+  // The field's text and the value behind it.
+  const auto maximum_qc = [] {
+    views_test::open_by_command(kDisplayOptionsButton);
+    const std::pair<std::string, double> shown_value{field_text(kDisplayOptions, kMaximumQc),
+                                                     project().SELECTEDCPTDATA.SELQCMAX};
+    close_box(kDisplayOptions);
+    return shown_value;
+  };
+  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    SCOPED_TRACE(units == model::kUnitsSI ? "typed in SI" : "typed in English units");
+    const auto si = fundara_example::example_project();
+    add_cpts(*si);
+    si->CPTSTORE.SELECTEDCPT = 1;
+    ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+
+    ASSERT_TRUE(views_test::open_project(typed_file));
+    delete_chosen_cpt();
+    const auto never_switched = maximum_qc();
+    ASSERT_NE(never_switched.second, 0.0) << "the chosen CPT's maximum, kept by the Delete";
+
+    ASSERT_TRUE(views_test::open_project(typed_file));
+    switch_to(other(units));
+    delete_chosen_cpt();
+    switch_to(units);
+    EXPECT_EQ(maximum_qc(), never_switched);
   }
 }
 
