@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/material_models.h"
 #include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 
 namespace model {
 namespace {
 
 bool english(const ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI; }
 
-// The T-Z modulus a unit switch would have left in a layer on automatic models: a stress per
-// length where the material's own curve is Mosher's sand model (Ef), else a stress (a rock's Em,
-// and a modulus no curve of the layer reads, which the switch converts as a stress too).
-double fresh_tz_modulus(const ProjectModel& project, int layer) {
-  if (!english(project)) return kStartTzModulus;
-  const int material = layer_material(project, layer);
-  const std::int32_t number =
-      material != 0 ? material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material] : 0;
-  if (material_model(number).tz_model == kTzMosherSand) return kStartTzModulus / UnitConstants::knm3_per_pcf;
-  return kStartTzModulus / UnitConstants::kpa_per_psf;
+// The T-Z modulus a unit switch would have left in a layer on automatic models, and its kind
+// remembered: a stress per length where the material's own curve is Mosher's sand model (Ef),
+// else a stress (a rock's Em, and a modulus no curve of the layer reads, which the switch takes
+// as a stress too). The layer's T-Z model must be the automatic one already.
+void put_fresh_tz_modulus(ProjectModel& project, int layer) {
+  TzModulusKind kind = tz_modulus_reader_kind(project, layer);
+  if (kind == TzModulusKind::unknown) kind = TzModulusKind::stress;
+  project.TZQZMODELTABLE.TZMODULUS[layer] =
+      english(project) ? kStartTzModulus / tz_modulus_factor(kind) : kStartTzModulus;
+  remember_tz_modulus_kind(project, layer, kind);
 }
 
 bool layer_slot(int layer) { return layer >= 1 && layer <= kMaxLayers; }
@@ -60,6 +60,8 @@ void move_layer_records(ProjectModel& project, int from, int to) {
   UserCurveTable& c = project.USERCURVETABLE;
   move(c.TZPOINTS, c.QZPOINTS, c.TZRATIO, c.TZDISP, c.QZRATIO, c.QZDISP);
   move(project.LATERALLOADINPUT.PMULTIPLIER);
+  // The kind the switch remembers for the modulus goes with it.
+  remember_tz_modulus_kind(project, to, remembered_tz_modulus_kinds(project)[from]);
 }
 
 void put_fresh_layer_records(ProjectModel& project, int layer) {
@@ -68,7 +70,7 @@ void put_fresh_layer_records(ProjectModel& project, int layer) {
   TzQzModelTable& t = project.TZQZMODELTABLE;
   t.TZMODEL[layer] = kTzAutomatic;
   t.QZMODEL[layer] = kQzAutomatic;
-  t.TZMODULUS[layer] = fresh_tz_modulus(project, layer);
+  put_fresh_tz_modulus(project, layer);
   t.TZRESIDUALRATIO[layer] = kStartTzResidualRatio;
   t.QZMODULUS[layer] = english(project) ? kStartQzModulus / UnitConstants::kpa_per_ksf : kStartQzModulus;
   t.QZPOISSON[layer] = kStartQzPoisson;

@@ -64,6 +64,7 @@ constexpr int kTzLabel = 1659;
 constexpr int kTzValue = 1660;
 constexpr int kAdvancedOk = 1676;
 constexpr int kTzApiClay = 1;
+constexpr int kTzMosher = 5;
 constexpr int kTzRock = 8;
 constexpr int kCptManagerCommand = 40049;
 constexpr int kCptManager = 256;
@@ -345,53 +346,77 @@ TEST_F(UnitSwitchRoads, EditsSavesOpensAndRunsInTheOtherSystemKeepWhatWasTyped) 
   }
 }
 
-// A rock mass modulus typed under the rock model, kept under API Clay, comes back in the unit its
-// label names when the rock model is chosen again after a switch, also with the project saved
-// and reopened between the switch and the choice; OK and the switch back give the number typed.
-TEST_F(UnitSwitchRoads, AKeptRockModulusComesBackInTheUnitItsLabelNames) {
+// A modulus typed under the model that reads it (the rock model's Em, a stress; Mosher's Ef, a
+// stress per length), kept under API Clay, comes back in the unit its label names when that model
+// is chosen again after a switch: on its own, with the project saved and reopened between the
+// switch and the choice, and with a layer inserted above it between the typing and the switch.
+// OK and the switch back give the number typed.
+TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
   run_test::TempFolder folder;
   const std::string typed_file = folder.file("typed.fdr");
   const std::string saved = folder.file("saved.fdr");
   constexpr double kTyped = 500000.0;
-  const auto em_label = [](std::int32_t units) {
-    return units == model::kUnitsSI ? "Rock mass modulus, Em (kPa)" : "Rock mass modulus, Em (lbf/ft^2)";
+  struct Modulus {
+    const char* name;
+    int menu;
+    double factor;
+    const char* si_label;
+    const char* english_label;
   };
+  const Modulus moduli[] = {
+      {"Em", kTzRock, model::UnitConstants::kpa_per_psf, "Rock mass modulus, Em (kPa)",
+       "Rock mass modulus, Em (lbf/ft^2)"},
+      {"Ef", kTzMosher, model::UnitConstants::knm3_per_pcf, "Initial modulus of shaft resistance, Ef (kPa/m)",
+       "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)"},
+  };
+  enum class Road { alone, reopened_after_the_switch, layer_inserted_above };
   for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
     const auto si = fundara_example::example_project();
     ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
     const std::int32_t to = other(units);
-    const double in_other = model::convert_unit_value(kTyped, model::UnitConstants::kpa_per_psf,
-                                                      to == model::kUnitsSI ? model::kToSI : model::kToEnglish);
-    for (const bool reopen : {false, true}) {
-      SCOPED_TRACE(testing::Message() << (units == model::kUnitsSI ? "typed in SI" : "typed in English units")
-                                      << (reopen ? ", saved and reopened after the switch" : ""));
-      ASSERT_TRUE(views_test::open_project(typed_file));
-      open_advanced_input(2);
-      choose(kAdvancedDialog, kTzMenu, kTzRock);
-      type(kAdvancedDialog, kTzValue, "500000");
-      ok_advanced_input();
-      open_advanced_input(2);
-      choose(kAdvancedDialog, kTzMenu, kTzApiClay);
-      ok_advanced_input();
-      ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[2], kTzApiClay);
-      ASSERT_EQ(project().TZQZMODELTABLE.TZMODULUS[2], kTyped);
+    for (const Modulus& modulus : moduli) {
+      const auto label = [&modulus](std::int32_t in) {
+        return in == model::kUnitsSI ? modulus.si_label : modulus.english_label;
+      };
+      const double in_other = model::convert_unit_value(kTyped, modulus.factor,
+                                                        to == model::kUnitsSI ? model::kToSI : model::kToEnglish);
+      for (const Road road : {Road::alone, Road::reopened_after_the_switch, Road::layer_inserted_above}) {
+        SCOPED_TRACE(testing::Message() << modulus.name << (units == model::kUnitsSI ? " typed in SI" : " typed in English units")
+                                        << (road == Road::reopened_after_the_switch ? ", saved and reopened after the switch" : "")
+                                        << (road == Road::layer_inserted_above ? ", a layer inserted above before the switch" : ""));
+        ASSERT_TRUE(views_test::open_project(typed_file));
+        open_advanced_input(2);
+        choose(kAdvancedDialog, kTzMenu, modulus.menu);
+        type(kAdvancedDialog, kTzValue, "500000");
+        ok_advanced_input();
+        open_advanced_input(2);
+        choose(kAdvancedDialog, kTzMenu, kTzApiClay);
+        ok_advanced_input();
+        int layer = 2;
+        if (road == Road::layer_inserted_above) {
+          layer_button(kLayerInsert, 2);
+          layer = 3;
+        }
+        ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], kTzApiClay);
+        ASSERT_EQ(project().TZQZMODELTABLE.TZMODULUS[layer], kTyped);
 
-      switch_to(to);
-      if (reopen) save_and_open(saved);
-      open_advanced_input(2);
-      choose(kAdvancedDialog, kTzMenu, kTzRock);
-      EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), em_label(to));
-      EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), in_other, 5e-4);  // shown to three decimals
-      ok_advanced_input();
+        switch_to(to);
+        if (road == Road::reopened_after_the_switch) save_and_open(saved);
+        open_advanced_input(layer);
+        choose(kAdvancedDialog, kTzMenu, modulus.menu);
+        EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), label(to));
+        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), in_other, 5e-4);  // shown to three decimals
+        ok_advanced_input();
 
-      switch_to(units);
-      EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[2], kTzRock);
-      EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[2], kTyped, 1e-7 * kTyped);
-      open_advanced_input(2);
-      EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), em_label(units));
-      EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), kTyped, 1e-7 * kTyped);
-      close_box(kAdvancedDialog);
-      close_box(kLayersDialog);
+        switch_to(units);
+        EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], modulus.menu);
+        EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[layer], kTyped, 1e-7 * kTyped);
+        open_advanced_input(layer);
+        EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), label(units));
+        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), kTyped, 1e-7 * kTyped);
+        close_box(kAdvancedDialog);
+        close_box(kLayersDialog);
+      }
     }
   }
 }

@@ -761,6 +761,47 @@ TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
   EXPECT_TRUE(model::unit_switch_copy(*m).empty());
 }
 
+// A modulus kept under a model that reads none is converted by the kind the model that read it
+// last gave it (noted before the change away, as every input dialog's change notes it), on its
+// layer's own switches; after an Open or a New that kind is not known, and a kept modulus is
+// converted as a stress.
+TEST(UnitSwitchBack, AKeptModulusIsConvertedByTheKindItWasLastReadAs) {
+  const auto m = make_project_model();
+  model::DEFAULTNEWINPUTFILE(*m);
+  auto& tz = m->TZQZMODELTABLE;
+  ASSERT_EQ(tz_rule(1, 0), 'S');
+  tz.TZMODEL[1] = 5;  // Mosher's: Ef, a stress per length
+  tz.TZMODULUS[1] = 500000.0;
+  model::note_tz_modulus_readers(*m);
+  tz.TZMODEL[1] = 1;  // API Clay reads none
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  EXPECT_EQ(tz.TZMODULUS[1], to_english(500000.0, factor('W')));
+  m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  tz.TZMODULUS[1] = 3000.0;  // typed since, under the same model: converted by the same kind
+  const model::ProjectFileBytes file = model::project_file_bytes(*m);
+  ASSERT_TRUE(file.ok()) << file.problem;
+  const auto back = copy_of(*m);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+  EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('W')));
+  const auto copied = copy_of(*back);  // another model: nothing remembered
+  FUNDARAINPUTUNITCONVERSION(*copied, model::kToSI);
+  EXPECT_EQ(copied->TZQZMODELTABLE.TZMODULUS[1], to_si(3000.0, factor('S')));
+
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "Open" : "New");
+    if (open) {
+      ASSERT_TRUE(model::open_project_from_bytes(*m, file.bytes, "english.fdr").opened());
+    } else {
+      model::DEFAULTNEWINPUTFILE(*m);
+      tz.TZMODULUS[1] = 3000.0;
+      m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    }
+    ASSERT_EQ(model::remembered_tz_modulus_kinds(*m)[1], model::TzModulusKind::unknown);
+    ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+    EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('S')));
+  }
+}
+
 // The older records of projects 2.0 to 2.3, English to SI and back.
 struct OldRecords {
   double dims[4] = {24.0, 12.0, 0.5, 0.25};
