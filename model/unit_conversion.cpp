@@ -315,8 +315,11 @@ void walk_input(Model& project, Visit& convert, const TzModulusKinds& tz_kinds) 
   }
   // Departure: the rule converts the maximum qc only while a CPT is chosen, but a choice undone or
   // its CPT deleted leaves the value the Display Options show and the profile's qc axis takes, so
-  // it is converted on every switch, or it would come back as the other system's number.
-  convert(project.SELECTEDCPTDATA.SELQCMAX, kConeResistance, {"the maximum qc value of the display options"});
+  // it is converted on every switch, or it would come back as the other system's number. The
+  // marker a record without points leaves there is no number in a unit: it stays as it is (divided
+  // into tsf it would turn infinite and the switch to English be refused).
+  if (project.SELECTEDCPTDATA.SELQCMAX != kNoCptPointsQcMax)
+    convert(project.SELECTEDCPTDATA.SELQCMAX, kConeResistance, {"the maximum qc value of the display options"});
 }
 
 }  // namespace

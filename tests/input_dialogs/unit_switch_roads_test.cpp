@@ -5,7 +5,8 @@
 // typed in SI and in English units with six digits, every value typed comes back bit for bit,
 // and the results are those of the same input never switched. Values the switch keeps for later
 // through the dialogs that show them: a T-Z modulus kept under a model that does not read it, and
-// the Display Options' maximum qc of a chosen CPT deleted in the other system.
+// the Display Options' maximum qc of a chosen CPT deleted in the other system or of a CPT without
+// points chosen and unchosen.
 
 #include <gtest/gtest.h>
 
@@ -421,19 +422,24 @@ TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
   }
 }
 
-// The chosen CPT deleted in the other system through the CPT Manager: back in the system typed,
-// the Display Options show the maximum qc that the same Delete leaves never switched.
-TEST_F(UnitSwitchRoads, TheMaximumQcOfADeletedCptComesBackInItsUnits) {
+// The Display Options' maximum qc that the CPT Manager leaves without a chosen CPT: the chosen CPT
+// deleted, which keeps its maximum, and a CPT without points chosen and then None, which leaves
+// the marker of no points. Left in the other system, back in the system typed it is what the
+// same steps leave never switched; left in the system typed, a switch there and back goes through
+// and keeps it. The marker is no number in a unit: the other system shows it as it is.
+TEST_F(UnitSwitchRoads, TheMaximumQcLeftWithoutAChosenCptComesBackInItsUnits) {
   run_test::TempFolder folder;
   const std::string typed_file = folder.file("typed.fdr");
-  const auto delete_chosen_cpt = [] {
+  const auto open_manager = [] {
     views_test::open_by_command(kCptManagerCommand);
     settle();
     ASSERT_TRUE(shown(kCptManager));
-    choose(kCptManager, cpt::kManagerList, 1);
-    click(kCptManager, cpt::kDeleteButton);
+  };
+  // The manager opened, its analysis menu set to `item` (1: None) and OK.
+  const auto choose_for_analysis = [&open_manager](int item) {
+    open_manager();
+    choose(kCptManager, cpt::kAnalysisMenu, item);
     click(kCptManager, kCptManagerOk);
-    ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
   };
   // The field's text and the value behind it.
   const auto maximum_qc = [] {
@@ -443,23 +449,63 @@ TEST_F(UnitSwitchRoads, TheMaximumQcOfADeletedCptComesBackInItsUnits) {
     close_box(kDisplayOptions);
     return shown_value;
   };
-  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
-    SCOPED_TRACE(units == model::kUnitsSI ? "typed in SI" : "typed in English units");
-    const auto si = fundara_example::example_project();
-    add_cpts(*si);
-    si->CPTSTORE.SELECTEDCPT = 1;
-    ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+  struct Leave {
+    const char* name;
+    bool marker;
+    std::function<void(model::ProjectModel&)> typed;  // on the SI project
+    std::function<void()> steps;
+  };
+  const Leave leaves[] = {
+      {"the chosen CPT deleted", false, [](model::ProjectModel& p) { p.CPTSTORE.SELECTEDCPT = 1; },
+       [&open_manager] {
+         open_manager();
+         choose(kCptManager, cpt::kManagerList, 1);
+         click(kCptManager, cpt::kDeleteButton);
+         click(kCptManager, kCptManagerOk);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
+       }},
+      {"a CPT without points chosen, then None", true,
+       [](model::ProjectModel& p) {
+         p.CPTSTORE.NUMCPT = 3;
+         p.CPTSTORE.CPTNAME[3] = "CPT-3";
+         p.CPTSTORE.CPTPOINTCOUNT[3] = 0;
+       },
+       [&choose_for_analysis] {
+         choose_for_analysis(4);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 3);
+         choose_for_analysis(1);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
+         ASSERT_EQ(project().SELECTEDCPTDATA.SELQCMAX, model::kNoCptPointsQcMax);
+       }},
+  };
+  for (const Leave& leave : leaves) {
+    for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << leave.name << (units == model::kUnitsSI ? ", typed in SI" : ", typed in English units"));
+      const auto si = fundara_example::example_project();
+      add_cpts(*si);
+      leave.typed(*si);
+      ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
 
-    ASSERT_TRUE(views_test::open_project(typed_file));
-    delete_chosen_cpt();
-    const auto never_switched = maximum_qc();
-    ASSERT_NE(never_switched.second, 0.0) << "the chosen CPT's maximum, kept by the Delete";
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      leave.steps();
+      const auto never_switched = maximum_qc();
+      ASSERT_NE(never_switched.second, 0.0) << "the maximum the steps leave";
+      switch_to(other(units));
+      if (leave.marker) {
+        EXPECT_EQ(maximum_qc(), never_switched) << "the marker in the other system";
+      }
+      switch_to(units);
+      EXPECT_EQ(maximum_qc(), never_switched) << "left in the system typed";
 
-    ASSERT_TRUE(views_test::open_project(typed_file));
-    switch_to(other(units));
-    delete_chosen_cpt();
-    switch_to(units);
-    EXPECT_EQ(maximum_qc(), never_switched);
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      switch_to(other(units));
+      leave.steps();
+      if (leave.marker) {
+        EXPECT_EQ(maximum_qc(), never_switched) << "the marker in the other system";
+      }
+      switch_to(units);
+      EXPECT_EQ(maximum_qc(), never_switched) << "left in the other system";
+    }
   }
 }
 

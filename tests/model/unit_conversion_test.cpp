@@ -1064,6 +1064,14 @@ TEST(UnitConversion, AValueTheSwitchWouldMakeInfiniteIsFoundAndNamed) {
   p->ANALYSISOPTIONS.PILEHEADDEPTH = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToEnglish).has_value());
   EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToSI).has_value());
+  // The marker a selected CPT without points leaves as its maximum qc is no number in a unit: it
+  // is not found, and stays as it is.
+  p->SELECTEDCPTDATA.SELQCMAX = model::kNoCptPointsQcMax;
+  for (const std::int32_t direction : {model::kToEnglish, model::kToSI}) {
+    EXPECT_FALSE(model::unit_switch_overflow(*p, direction).has_value()) << direction;
+    FUNDARAINPUTUNITCONVERSION(*p, direction);
+    EXPECT_EQ(p->SELECTEDCPTDATA.SELQCMAX, model::kNoCptPointsQcMax) << direction;
+  }
 }
 
 }  // namespace
