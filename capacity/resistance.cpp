@@ -279,6 +279,10 @@ Status CALCULATEPILESELFWEIGHT(const SectionInput& input, SectionResistance& out
   const double length = std::max(0.001, input.Lmax);
   // The pile runs from the head at z0 to z0 + E, depths from the top of layer 1 like zw; only
   // its part below the water table is buoyant.
+  // Departure: the rule compares the length below the head, E, with the water-table depth, as
+  // though the head stood at the top of layer 1, from which the water table is measured; the
+  // pile's own depth z0 + E is compared instead, so that with the head below that top the
+  // buoyancy acts on the part of the pile that lies below the water table.
   const double wet_from = std::max(input.z0, input.zw);
   for (int k = 1; k <= n + 1; ++k) {
     const double e = (k - 1) * length / n;

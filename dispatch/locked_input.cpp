@@ -12,6 +12,7 @@
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
 #include "model/project_file_write.h"
+#include "model/unit_conversion.h"
 
 namespace dispatch {
 namespace {
@@ -90,6 +91,10 @@ void clear_locked_input_dialogs() { guarded().clear(); }
 
 void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
   const auto found = guarded().find(dialog);
+  // Before an input dialog changes the project, the kind each layer's T-Z modulus is read as is
+  // noted: a model this row changes away (the layer's, its material's or the pile type's) leaves
+  // the kind the unit switch takes for the value it keeps.
+  if (found != guarded().end()) model::note_tz_modulus_readers(*found->second.project);
   if (found == guarded().end() || !input_locked()) {
     row();
     return;
@@ -99,13 +104,19 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
   const std::vector<std::byte> before = input_bytes(project);
   const auto kept = std::make_unique<InputRecords::Kept>();
   InputRecords::copy_out(project, *kept);
+  // What is remembered beside the input moves with its layers, and goes back with them.
+  const model::TzModulusKinds kinds = model::remembered_tz_modulus_kinds(project);
+  const auto copy_back = [&] {
+    InputRecords::copy_back(*kept, project);
+    model::put_remembered_tz_modulus_kinds(project, kinds);
+  };
   row();
   if (same_input(input_bytes(project), before)) return;
   // A field change stores nothing while the input is locked: the dialog keeps the choice on
   // screen, and the press that stores it asks. Asking here would ask again at every field the
   // focus passes once the user cancelled, the dialog still differing from the input.
   if (!asks) {
-    InputRecords::copy_back(*kept, project);
+    copy_back();
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
@@ -116,7 +127,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     if (hidden) steps::hide(dialog);
     return;
   }
-  InputRecords::copy_back(*kept, project);
+  copy_back();
   if (guard.restored) guard.restored(control);
 }
 

@@ -125,7 +125,14 @@ void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const mod
   for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
     dialogs::WDialogPutCheckBox(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
   dialogs::WDialogColour(res::input_options::cpt_profile_colour_text, -1, display.cpt_profile_colour);
-  dialogs::WDialogPutDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
+  // Departure: the marker a CPT without points leaves is no maximum, and the field's range refuses
+  // it, which would keep the number shown before (another CPT's, or another project's) for OK to
+  // store in its place. The field is left blank, and a blank field stores nothing over the marker.
+  if (project.SELECTEDCPTDATA.SELQCMAX == model::kNoCptPointsQcMax) {
+    dialogs::WDialogClearField(res::input_options::maximum_qc_value);
+  } else {
+    dialogs::WDialogPutDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
+  }
   dialogs::WDialogPutString(res::input_options::maximum_qc_value_label, si(project) ? "Maximum Qc value (MPa)" : "Maximum Qc value (tsf)");
   show_semi_modeless();
 }
@@ -138,7 +145,9 @@ void SAVEDISPLAYSETTINGDIALOG(profile::DisplaySettings& display, model::ProjectM
     dialogs::WDialogGetCheckBox(kDisplayChecks[k], ticked);
     display.shown[k] = ticked == 1 ? 1 : 0;
   }
-  dialogs::WDialogGetDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
+  const bool blank = field_text(res::input_options::maximum_qc_value).find_first_not_of(' ') == std::string::npos;
+  if (!(blank && project.SELECTEDCPTDATA.SELQCMAX == model::kNoCptPointsQcMax))
+    dialogs::WDialogGetDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);
 }
 
 void LOADPILELOAD(const model::ProjectModel& project) {

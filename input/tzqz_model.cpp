@@ -193,6 +193,9 @@ int shown_qz_model(const model::ProjectModel& project, int layer) {
   const std::int32_t stored = project.TZQZMODELTABLE.QZMODEL[layer];
   // The automatic choice by the name the tree and the reports give it, so that OK without an
   // edit keeps that name (API sand's curve is API clay's).
+  // Departure: the table of automatic choices gives the bored-pile SPT method (227) Reese and
+  // O'Neill Sand, a curve the analysis does not apply to it (it takes the API curve); the dialog
+  // shows the analysis's curve, so that OK without an edit does not change the results.
   return shown(stored, static_cast<int>(std::size(kQzModelItems)),
                model::automatic_qz_name(layer_model_number(project, layer)));
 }

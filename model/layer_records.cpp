@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/material_models.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 
@@ -12,18 +11,16 @@ namespace {
 
 bool english(const ProjectModel& project) { return project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI; }
 
-// The T-Z modulus a unit switch would have left in a layer on automatic models: converted only
-// where the material's own curve reads it (a rock's Em is a stress, a sand's Ef a stress per
-// length), as the switch does.
-double fresh_tz_modulus(const ProjectModel& project, int layer) {
-  if (!english(project)) return kStartTzModulus;
-  const int material = layer_material(project, layer);
-  const std::int32_t number =
-      material != 0 ? material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material] : 0;
-  const std::int32_t curve = material_model(number).tz_model;
-  if (curve == kTzONeillHassanRock) return si_value_in_units(kStartTzModulus, UnitConstants::kpa_per_psf, true);
-  if (curve == kTzMosherSand) return si_value_in_units(kStartTzModulus, UnitConstants::knm3_per_pcf, true);
-  return kStartTzModulus;
+// The T-Z modulus a unit switch would have left in a layer on automatic models, and its kind
+// remembered: a stress per length where the material's own curve is Mosher's sand model (Ef),
+// else a stress (a rock's Em, and a modulus no curve of the layer reads, which the switch takes
+// as a stress too). The layer's T-Z model must be the automatic one already.
+void put_fresh_tz_modulus(ProjectModel& project, int layer) {
+  TzModulusKind kind = tz_modulus_reader_kind(project, layer);
+  if (kind == TzModulusKind::unknown) kind = TzModulusKind::stress;
+  project.TZQZMODELTABLE.TZMODULUS[layer] =
+      si_value_in_units(kStartTzModulus, tz_modulus_factor(kind), english(project));
+  remember_tz_modulus_kind(project, layer, kind);
 }
 
 bool layer_slot(int layer) { return layer >= 1 && layer <= kMaxLayers; }
@@ -63,6 +60,8 @@ void move_layer_records(ProjectModel& project, int from, int to) {
   UserCurveTable& c = project.USERCURVETABLE;
   move(c.TZPOINTS, c.QZPOINTS, c.TZRATIO, c.TZDISP, c.QZRATIO, c.QZDISP);
   move(project.LATERALLOADINPUT.PMULTIPLIER);
+  // The kind the switch remembers for the modulus goes with it.
+  remember_tz_modulus_kind(project, to, remembered_tz_modulus_kinds(project)[from]);
 }
 
 void put_fresh_layer_records(ProjectModel& project, int layer) {
@@ -71,7 +70,7 @@ void put_fresh_layer_records(ProjectModel& project, int layer) {
   TzQzModelTable& t = project.TZQZMODELTABLE;
   t.TZMODEL[layer] = kTzAutomatic;
   t.QZMODEL[layer] = kQzAutomatic;
-  t.TZMODULUS[layer] = fresh_tz_modulus(project, layer);
+  put_fresh_tz_modulus(project, layer);
   t.TZRESIDUALRATIO[layer] = kStartTzResidualRatio;
   t.QZMODULUS[layer] = si_value_in_units(kStartQzModulus, UnitConstants::kpa_per_ksf, english(project));
   t.QZPOISSON[layer] = kStartQzPoisson;

@@ -132,6 +132,10 @@ constexpr MaterialModel kRows[] = {
     Row{225, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
         "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand},
+    // Departure: the Advanced Input's table of automatic choices names Reese and O'Neill Sand as
+    // this method's Q-Z curve, but the analysis applies the API curve to it; the name and the
+    // dialog's automatic choice follow the analysis, so that OK without an edit keeps the curve
+    // the results were worked out with.
     Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay},
     Row{228, kSand,     bored,  uwa_cpt,        kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
     Row{229, kSand,     bored,  lcpc,           kLcpcUnits,       kTzReeseONeillClay,  kQzReeseONeillClay},

@@ -23,7 +23,7 @@ void prepare_selected_cpt(ProjectModel& project) {
   const std::int32_t n = store.CPTPOINTCOUNT[c];
   sel.SELPOINTCOUNT = n;
   if (n <= 0) {
-    sel.SELQCMAX = std::numeric_limits<double>::lowest();
+    sel.SELQCMAX = kNoCptPointsQcMax;
     return;  // the arrays keep their contents
   }
   // Points beyond n keep what an earlier selection put there.

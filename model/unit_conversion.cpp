@@ -171,13 +171,16 @@ double param_factor(ParamUnit unit) {
   return 0.0;
 }
 
-// The factor of a layer's T-Z modulus (Em of the rock model, Ef of Mosher's), 0 when it is not
-// converted. Index 0 takes the model that the material picks.
-double tz_modulus_factor(std::int32_t tz_model, std::int32_t material) {
-  const std::int32_t used = tz_model == kTzAutomatic ? material_model(material).tz_model : tz_model;
-  if (used == kTzONeillHassanRock) return kStress;
-  if (used == kTzMosherSand) return kUnitWeight;
-  return 0.0;
+// Departure: the rule converts a layer's T-Z modulus only while the layer's model reads it, so one
+// typed under the rock model or Mosher's and kept under another came back, that model chosen
+// again after a switch, as the other system's number. A kept modulus is converted on every
+// switch, by the kind it was last read as, which the program notes for the session before every
+// change of the input and at each switch. After an Open that kind is not known until a model
+// reads the value again (the file does not carry it, and its layout stays): a kept modulus is
+// then converted as a stress, right for a kept Em and a factor of 3.28 off for a kept Ef.
+double layer_tz_factor(const ProjectModel& project, int layer, const TzModulusKinds& remembered) {
+  const TzModulusKind read_as = tz_modulus_reader_kind(project, layer);
+  return tz_modulus_factor(read_as != TzModulusKind::unknown ? read_as : remembered[layer]);
 }
 
 template <typename Model, typename Visit>
@@ -212,7 +215,7 @@ void section_dimensions(Visit& convert, std::int32_t type, Model& values, int s)
 // Every physical value of the input, each with its factor and place, in the conversion's order;
 // Model is ProjectModel or, for a look without converting, a const one.
 template <typename Model, typename Visit>
-void walk_input(Model& project, Visit& convert) {
+void walk_input(Model& project, Visit& convert, const TzModulusKinds& tz_kinds) {
   auto& options = project.ANALYSISOPTIONS;
 
   convert(options.MINPILELENGTH, kLength, {"the minimum pile length"});
@@ -256,16 +259,11 @@ void walk_input(Model& project, Visit& convert) {
   auto& tzqz = project.TZQZMODELTABLE;
   convert(layers.WATERTABLEDEPTH, kLength, {"the depth of the water table"});
   const int layer_count = clamped(layers.NUMLAYERS, kMaxLayers);
-  const MaterialSet& layer_set = material_set(project, options.SELECTEDPILETYPE);
   for (int l = 1; l <= layer_count; ++l) {
     convert(layers.LAYERTOP[l], kLength, {"the top of soil layer", l});
     convert(layers.LAYERBOTTOM[l], kLength, {"the bottom of soil layer", l});
     convert(layers.LAYERTHICKNESS[l], kLength, {"the thickness of soil layer", l});
-    // A layer whose material is not in the set has no model number that a rule names.
-    const int material = layer_material(project, l);
-    const std::int32_t model = material != 0 ? layer_set.MODELNUMBER[material] : 0;
-    const double tz_factor = tz_modulus_factor(tzqz.TZMODEL[l], model);
-    if (tz_factor != 0.0) convert(tzqz.TZMODULUS[l], tz_factor, {"the T-Z modulus of soil layer", l});
+    convert(tzqz.TZMODULUS[l], layer_tz_factor(project, l, tz_kinds), {"the T-Z modulus of soil layer", l});
     convert(tzqz.QZMODULUS[l], kModulus, {"the Q-Z modulus of soil layer", l});
     convert(tzqz.FSMAX[l], kStress, {"fs-max of soil layer", l});
     convert(tzqz.FBMAX[l], kStress, {"fb-max of soil layer", l});
@@ -314,8 +312,14 @@ void walk_input(Model& project, Visit& convert) {
       convert(sel.SELDEPTH[p], kLength, {"the depth of point", p, "the selected CPT record's copy", 0});
       convert(sel.SELQC[p], kConeResistance, {"the cone resistance of point", p, "the selected CPT record's copy", 0});
     }
-    convert(sel.SELQCMAX, kConeResistance, {"the largest cone resistance of the selected CPT record"});
   }
+  // Departure: the rule converts the maximum qc only while a CPT is chosen, but a choice undone or
+  // its CPT deleted leaves the value the Display Options show and the profile's qc axis takes, so
+  // it is converted on every switch, or it would come back as the other system's number. The
+  // marker a record without points leaves there is no number in a unit: it stays as it is (divided
+  // into tsf it would turn infinite and the switch to English be refused).
+  if (project.SELECTEDCPTDATA.SELQCMAX != kNoCptPointsQcMax)
+    convert(project.SELECTEDCPTDATA.SELQCMAX, kConeResistance, {"the maximum qc value of the display options"});
 }
 
 }  // namespace
@@ -382,16 +386,21 @@ double convert_unit_value(double value, double factor, std::int32_t direction) {
 
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
   Converter convert(direction);
-  walk_input(project, convert);
+  walk_input(project, convert, remembered_tz_modulus_kinds(project));
 }
 
 namespace {
 
-// The copy each model's last unit switch kept, beside the model (which is a plain record of
-// fixed size, copied and compared byte for byte).
+// What each model's unit switches keep beside the model (which is a plain record of fixed size,
+// copied and compared byte for byte): the last switch's copy and the kinds of the layers' T-Z
+// moduli.
+struct SwitchMemory {
+  UnitConversionCopy copy;
+  TzModulusKinds tz_kinds{};
+};
 struct SwitchCopies {
   std::mutex mutex;
-  std::unordered_map<const ProjectModel*, UnitConversionCopy> by_model;
+  std::unordered_map<const ProjectModel*, SwitchMemory> by_model;
 };
 
 SwitchCopies& switch_copies() {
@@ -400,33 +409,50 @@ SwitchCopies& switch_copies() {
   return *copies;
 }
 
-const UnitConversionCopy& no_copy() {
-  static const UnitConversionCopy none;
+const SwitchMemory& no_memory() {
+  static const SwitchMemory none;
   return none;
 }
 
-// The copy of `project`'s last switch; the caller holds the lock.
-const UnitConversionCopy& kept_copy(SwitchCopies& copies, const ProjectModel& project) {
+// What the switches of `project` kept; the caller holds the lock.
+const SwitchMemory& kept_memory(SwitchCopies& copies, const ProjectModel& project) {
   const auto it = copies.by_model.find(&project);
-  return it != copies.by_model.end() ? it->second : no_copy();
+  return it != copies.by_model.end() ? it->second : no_memory();
+}
+
+void note_readers(const ProjectModel& project, TzModulusKinds& kinds) {
+  const int layers = clamped(project.SOILLAYERTABLE.NUMLAYERS, kMaxLayers);
+  for (int l = 1; l <= layers; ++l)
+    if (const TzModulusKind read_as = tz_modulus_reader_kind(project, l); read_as != TzModulusKind::unknown)
+      kinds[l] = read_as;
+}
+
+std::optional<UnitSwitchOverflow> find_overflow(const ProjectModel& project, std::int32_t direction,
+                                                const TzModulusKinds& tz_kinds) {
+  OverflowFinder finder(direction);
+  walk_input(project, finder, tz_kinds);
+  return finder.found();
+}
+
+UnitConversionCopy convert_keeping(ProjectModel& project, std::int32_t direction, const UnitConversionCopy& previous,
+                                   const TzModulusKinds& tz_kinds) {
+  const KeptValues back(project, previous, direction);
+  KeepingConverter convert(direction, back);
+  walk_input(project, convert, tz_kinds);
+  UnitConversionCopy done;
+  UnitConversionAccess::fill(done, direction, std::move(convert.kept()));
+  return done;
 }
 
 }  // namespace
 
 std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project, std::int32_t direction) {
-  OverflowFinder finder(direction);
-  walk_input(project, finder);
-  return finder.found();
+  return find_overflow(project, direction, remembered_tz_modulus_kinds(project));
 }
 
 UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direction,
                                        const UnitConversionCopy& previous) {
-  const KeptValues back(project, previous, direction);
-  KeepingConverter convert(direction, back);
-  walk_input(project, convert);
-  UnitConversionCopy done;
-  UnitConversionAccess::fill(done, direction, std::move(convert.kept()));
-  return done;
+  return convert_keeping(project, direction, previous, remembered_tz_modulus_kinds(project));
 }
 
 // Departure: the switch keeps a copy of what it converted, and the switch back puts back each
@@ -437,9 +463,10 @@ UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direc
 std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction) {
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
-  if (std::optional<UnitSwitchOverflow> overflow = unit_switch_overflow(project, direction)) return overflow;
-  UnitConversionCopy done = convert_input_units(project, direction, kept_copy(copies, project));
-  copies.by_model[&project] = std::move(done);
+  SwitchMemory& memory = copies.by_model[&project];
+  note_readers(project, memory.tz_kinds);
+  if (std::optional<UnitSwitchOverflow> overflow = find_overflow(project, direction, memory.tz_kinds)) return overflow;
+  memory.copy = convert_keeping(project, direction, memory.copy, memory.tz_kinds);
   return std::nullopt;
 }
 
@@ -458,13 +485,55 @@ std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, st
 const UnitConversionCopy& unit_switch_copy(const ProjectModel& project) {
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
-  return kept_copy(copies, project);
+  return kept_memory(copies, project).copy;
 }
 
 void drop_unit_switch_copy(const ProjectModel* project) {
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
   copies.by_model.erase(project);
+}
+
+TzModulusKind tz_modulus_reader_kind(const ProjectModel& project, int layer) {
+  if (layer < 1 || layer > kMaxLayers) return TzModulusKind::unknown;
+  const std::int32_t tz = project.TZQZMODELTABLE.TZMODEL[layer];
+  // A layer whose material is not in the set has no model number that a rule names.
+  const int material = layer_material(project, layer);
+  const std::int32_t number =
+      material != 0 ? material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[material] : 0;
+  const std::int32_t used = tz == kTzAutomatic ? material_model(number).tz_model : tz;
+  if (used == kTzMosherSand) return TzModulusKind::stress_per_length;
+  if (used == kTzONeillHassanRock) return TzModulusKind::stress;
+  return TzModulusKind::unknown;
+}
+
+double tz_modulus_factor(TzModulusKind kind) {
+  return kind == TzModulusKind::stress_per_length ? kUnitWeight : kStress;
+}
+
+void note_tz_modulus_readers(const ProjectModel& project) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  note_readers(project, copies.by_model[&project].tz_kinds);
+}
+
+TzModulusKinds remembered_tz_modulus_kinds(const ProjectModel& project) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  return kept_memory(copies, project).tz_kinds;
+}
+
+void remember_tz_modulus_kind(const ProjectModel& project, int layer, TzModulusKind kind) {
+  if (layer < 1 || layer > kMaxLayers) return;
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  copies.by_model[&project].tz_kinds[layer] = kind;
+}
+
+void put_remembered_tz_modulus_kinds(const ProjectModel& project, const TzModulusKinds& kinds) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  copies.by_model[&project].tz_kinds = kinds;
 }
 
 namespace {

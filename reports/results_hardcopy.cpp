@@ -78,6 +78,9 @@ std::optional<Headings> heading_set(std::int32_t standard, bool unplugged_texts)
 }
 
 // A heading with the project's units in place of the SI ones.
+// Departure: the rule keeps the SI headings whatever the unit system while the values are printed
+// in the project's units; an English table would then show feet, psf and kip under m, kPa and kN,
+// so its headings name the units its values are in.
 std::string in_units(std::string_view heading, bool si) {
   std::string text(heading);
   if (si) return text;
@@ -188,7 +191,7 @@ CapacityTableTexts capacity_table_texts(const model::ProjectModel& project, Capa
   t.heading_length = kCapacityCellLength;
   for (const std::string_view heading : *set) {
     std::string text = table == CapacityTable::plugged ? plugged_text(heading) : std::string(heading);
-    text = in_units(text, si);
+    text = in_units(text, si);  // the project's units, not the SI headings: see in_units
     // The unplugged headings are never cut: with English units a few run past the SI length.
     if (table == CapacityTable::unplugged) {
       t.heading_length = std::max(t.heading_length,

@@ -131,7 +131,9 @@ std::vector<LoadTransferBand> layer_bands(const model::ProjectModel& project, do
     band.top = y;
     band.bottom = y - services::saturated_float(to - from);
     if (band.top > bottom && band.bottom < bottom) band.bottom = bottom;
-    // A null layer shows white; the layer keeps the colour the user gave it.
+    // Departure: a null layer's band is painted white, but the white is not stored as the layer's
+    // colour as the rule has it: a results view does not change the project, and the layer keeps
+    // the colour the user gave it.
     band.colour = project.SOILLAYERPROPS.OLDSOILTYPE[l] == kNullSoil ? kWhite : project.SOILLAYERPROPS.OLDCOLOUR[l];
     bands.push_back(band);
     y = band.bottom;
@@ -333,7 +335,12 @@ void LOADAXIALLOADTRANSFERCURVEDIALOG(const model::ProjectModel& project) {
   for (int i = 1; i <= rows; ++i) {
     grid::WGridColourRow(kLoadTransferGrid, i, -1, i % 2 == 1 ? kWhite : kEvenRow);
     grid::WGridPutCellDouble(kLoadTransferGrid, 1, i, p.depth[static_cast<std::size_t>(i - 1)], "(F13.2)");
-    if (p.has_curve) grid::WGridPutCellDouble(kLoadTransferGrid, 2, i, p.load[static_cast<std::size_t>(i - 1)], "(F13.1)");
+    // Without a curve the loads are emptied, so that no row shows a load of a curve not drawn.
+    if (p.has_curve) {
+      grid::WGridPutCellDouble(kLoadTransferGrid, 2, i, p.load[static_cast<std::size_t>(i - 1)], "(F13.1)");
+    } else {
+      grid::WGridPutCellString(kLoadTransferGrid, 2, i, "");
+    }
   }
   grid::WGridLabelColumn(kLoadTransferGrid, 1, p.depth_heading);
   grid::WGridLabelColumn(kLoadTransferGrid, 2, p.load_heading);

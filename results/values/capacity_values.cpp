@@ -54,6 +54,10 @@ constexpr Quantity kFactored[] = {
 
 // Eurocode 7 UK, DA1: factors divide together with the model factor; two combinations. A
 // tension resistance takes the tensile factor of its combination.
+// Departure: the rule divides the second combination's tension resistance (Rtd2) by that
+// combination's total-resistance factor and uses its tensile factor nowhere; Rtd2 takes the
+// tensile factor the user enters for it, as Rtd1 takes the first combination's, so that the
+// field the dialog offers counts and a compression factor does not stand for a tension one.
 constexpr Quantity kEurocodeUk[] = {
     {"qsk", unit_shaft},
     {"qbk", unit_base},
@@ -66,7 +70,7 @@ constexpr Quantity kEurocodeUk[] = {
      split(over(model_factor, shaft2), over(model_factor, base2))},
     {"Rtk", shaft(over(model_factor))},
     {"Rtd1", shaft(over(model_factor, tension1))},
-    {"Rtd2", shaft(over(model_factor, tension2))},
+    {"Rtd2", shaft(over(model_factor, tension2))},  // the tensile factor: see above
     {"SigmaV'", stress},
 };
 

@@ -40,7 +40,9 @@
 #include "resources/names/input_options.h"
 #include "resources/names/input_sections.h"
 #include "main_window_driver.h"
+#include "model/material_models.h"
 #include "model/project_file_write.h"
+#include "model/unit_conversion.h"
 #include "model_digest.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -517,6 +519,19 @@ TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
     for (int k = 1; k <= 3; ++k) project().LATERALLOADINPUT.PMULTIPLIER[k] = 0.25 * k;
     main_window_test::click_menu(res::application::soil_layers);
   };
+  // So do the kinds the program remembers beside the project for the T-Z moduli kept under API
+  // Clay, a model that reads none.
+  const auto keep_tz_moduli = [] {
+    for (int k = 1; k <= 3; ++k) {
+      project().TZQZMODELTABLE.TZMODEL[k] = model::kTzApiClay;
+      model::remember_tz_modulus_kind(project(), k, k == 2 ? model::TzModulusKind::stress_per_length
+                                                           : model::TzModulusKind::stress);
+    }
+  };
+  const auto remembered_kinds = [] {
+    const model::TzModulusKinds kinds = model::remembered_tz_modulus_kinds(project());
+    return std::vector<model::TzModulusKind>(kinds.begin(), kinds.end());
+  };
   const std::int32_t layer_count = 3, material_total = 3;
   const std::vector<Press> presses{
       {"Soil Layers' Insert", open_layers, layers::soil_layers_dialog, layers::soil_layers_insert_button,
@@ -542,15 +557,18 @@ TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
     ASSERT_EQ(project().SOILLAYERTABLE.NUMLAYERS, layer_count);
     ASSERT_EQ(material_count(), material_total);
+    keep_tz_moduli();
     p.open();
     ASSERT_TRUE(shown(p.dialog));
     const std::uint64_t before = fundara_test::model_digest(project());
+    const std::vector<model::TzModulusKind> kinds_before = remembered_kinds();
 
     Seen refused;
     answer(refused, p.dialog, cancel);
     press(p.dialog, p.button);
     EXPECT_EQ(refused.text, kUnlockQuestion);
     EXPECT_EQ(fundara_test::model_digest(project()), before);
+    EXPECT_EQ(remembered_kinds(), kinds_before);
     EXPECT_EQ(project().RESULTSFLAG, 1);
     EXPECT_TRUE(shown(p.dialog));
 

@@ -382,8 +382,9 @@ std::vector<double> fresh_records(bool english) {
   const double fs = english ? 62656.30263269123 : 3000.0;
   const double fb = english ? 18796890.789807368 : 900000.0;
   // The material of every layer here is API clay, whose curves do not read the T-Z modulus: a
-  // unit switch leaves it as it is.
-  std::vector<double> out{0.0, 0.0, 300000.0, 0.9, qz_modulus, 0.3, 0.01, fs, fb, 0.0, 0.0, 8.0, 7.0, 0.0};
+  // unit switch converts it, kept, as a stress.
+  const double tz_modulus = english ? 300000.0 / model::UnitConstants::kpa_per_psf : 300000.0;
+  std::vector<double> out{0.0, 0.0, tz_modulus, 0.9, qz_modulus, 0.3, 0.01, fs, fb, 0.0, 0.0, 8.0, 7.0, 0.0};
   const double tz_ratio[] = {0.0, 0.3, 0.5, 0.75, 0.9, 1.0, 0.9, 0.9, 0.0, 0.0};
   const double tz_disp[] = {0.0, 0.0016, 0.0031, 0.005699999999999999, 0.008, 0.01, 0.02, 0.05, 0.0, 0.0};
   const double qz_ratio[] = {0.0, 0.25, 0.5, 0.75, 0.9, 1.0, 1.0, 0.0, 0.0, 0.0};

@@ -3,7 +3,10 @@
 // file saved and opened between the switches, runs between switches there and back and the run
 // of the saved file reopened. On the example project and one with a layer boundary on a node,
 // typed in SI and in English units with six digits, every value typed comes back bit for bit,
-// and the results are those of the same input never switched.
+// and the results are those of the same input never switched. Values the switch keeps for later
+// through the dialogs that show them: a T-Z modulus kept under a model that does not read it, and
+// the Display Options' maximum qc of a chosen CPT deleted in the other system or of a CPT without
+// points chosen and unchosen.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "cpt/manager.h"
 #include "cpt_reader/column_file.h"
 #include "cpt_reader/store.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
 #include "example_project.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
@@ -27,6 +32,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "model/project_file_write.h"
+#include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "platform/testing.h"
 #include "run_test_support.h"
@@ -50,6 +56,23 @@ constexpr int kSectionList = 1361;
 constexpr int kSectionAdd = 1362;
 constexpr int kSectionDelete = 1364;
 constexpr int kHomeKey = 36;
+constexpr int kUpKey = 38;
+constexpr int kDownKey = 40;
+constexpr int kLayerAdvancedColumn = 5;
+constexpr int kAdvancedDialog = 242;
+constexpr int kTzMenu = 1596;
+constexpr int kTzLabel = 1659;
+constexpr int kTzValue = 1660;
+constexpr int kAdvancedOk = 1676;
+constexpr int kTzApiClay = 1;
+constexpr int kTzMosher = 5;
+constexpr int kTzRock = 8;
+constexpr int kCptManagerCommand = 40049;
+constexpr int kCptManager = 256;
+constexpr int kCptManagerOk = 1641;
+constexpr int kDisplayOptionsButton = 40116;
+constexpr int kDisplayOptions = 161;
+constexpr int kMaximumQc = 1177;
 
 std::int32_t other(std::int32_t units) { return units == model::kUnitsSI ? model::kUnitsEnglish : model::kUnitsSI; }
 
@@ -144,7 +167,7 @@ struct Made {
 class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
  protected:
   void TearDown() override {
-    hide(kLayersDialog);
+    for (const int dialog : {kAdvancedDialog, kLayersDialog, kCptManager, kDisplayOptions}) hide(dialog);
     InputDialogs::TearDown();
   }
 
@@ -166,6 +189,37 @@ class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
     pt::inject(kSectionPanel, pt::press_key(kSectionList, kHomeKey));
     settle();
     click(kSectionPanel, button);
+  }
+  // The user moves a menu's choice with the arrow keys.
+  static void choose(int dialog, int menu, int item) {
+    for (int at = menu_item(dialog, menu); at != item; at = menu_item(dialog, menu)) {
+      change(dialog, menu, pt::press_key(menu, item > at ? kDownKey : kUpKey));
+      ASSERT_NE(menu_item(dialog, menu), at) << "the menu did not move";
+    }
+  }
+  static int menu_item(int dialog, int menu) {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(menu, item);
+    return item;
+  }
+  // Soil Layers opened from the Define menu and row `layer`'s Advanced Input button.
+  static void open_advanced_input(int layer) {
+    views_test::open_by_command(kSoilLayersCommand);
+    pump();
+    pt::inject(kLayersDialog, pt::at_cell(pt::click(kLayerGrid), kLayerAdvancedColumn, layer));
+    dispatch_until(windows::kind::grid_button, kLayerGrid);
+    pump();
+    ASSERT_TRUE(shown(kAdvancedDialog));
+  }
+  // The Advanced Input and Soil Layers both ended by OK.
+  static void ok_advanced_input() {
+    click(kAdvancedDialog, kAdvancedOk);
+    click(kLayersDialog, kLayersOk);
+  }
+  static void save_and_open(const std::string& file) {
+    ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), file).saved());
+    ASSERT_TRUE(views_test::open_project(file));
   }
   static void run(model::ProjectModel& p, const std::string& file) {
     ASSERT_TRUE(run_support::write_project(p, file)) << file;
@@ -425,6 +479,168 @@ TEST_F(UnitSwitchRoads, ANodeOnALayerBoundaryTakesTheUpperLayerOnEveryRoad) {
                                 if (!close_relative(x_si, a_si, tolerance)) log.fail(table, where, x_si, a_si);
                               });
       EXPECT_EQ(log.count(), 0);
+    }
+  }
+}
+
+// A modulus typed under the model that reads it (the rock model's Em, a stress; Mosher's Ef, a
+// stress per length), kept under API Clay, comes back in the unit its label names when that model
+// is chosen again after a switch: on its own, with the project saved and reopened between the
+// switch and the choice, and with a layer inserted above it between the typing and the switch.
+// OK and the switch back give the number typed.
+TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  const std::string saved = folder.file("saved.fdr");
+  constexpr double kTyped = 500000.0;
+  struct Modulus {
+    const char* name;
+    int menu;
+    double factor;
+    const char* si_label;
+    const char* english_label;
+  };
+  const Modulus moduli[] = {
+      {"Em", kTzRock, model::UnitConstants::kpa_per_psf, "Rock mass modulus, Em (kPa)",
+       "Rock mass modulus, Em (lbf/ft^2)"},
+      {"Ef", kTzMosher, model::UnitConstants::knm3_per_pcf, "Initial modulus of shaft resistance, Ef (kPa/m)",
+       "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)"},
+  };
+  enum class Road { alone, reopened_after_the_switch, layer_inserted_above };
+  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    const auto si = fundara_example::example_project();
+    ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+    const std::int32_t to = other(units);
+    for (const Modulus& modulus : moduli) {
+      const auto label = [&modulus](std::int32_t in) {
+        return in == model::kUnitsSI ? modulus.si_label : modulus.english_label;
+      };
+      const double in_other = model::convert_unit_value(kTyped, modulus.factor,
+                                                        to == model::kUnitsSI ? model::kToSI : model::kToEnglish);
+      for (const Road road : {Road::alone, Road::reopened_after_the_switch, Road::layer_inserted_above}) {
+        SCOPED_TRACE(testing::Message() << modulus.name << (units == model::kUnitsSI ? " typed in SI" : " typed in English units")
+                                        << (road == Road::reopened_after_the_switch ? ", saved and reopened after the switch" : "")
+                                        << (road == Road::layer_inserted_above ? ", a layer inserted above before the switch" : ""));
+        ASSERT_TRUE(views_test::open_project(typed_file));
+        open_advanced_input(2);
+        choose(kAdvancedDialog, kTzMenu, modulus.menu);
+        type(kAdvancedDialog, kTzValue, "500000");
+        ok_advanced_input();
+        open_advanced_input(2);
+        choose(kAdvancedDialog, kTzMenu, kTzApiClay);
+        ok_advanced_input();
+        int layer = 2;
+        if (road == Road::layer_inserted_above) {
+          layer_button(kLayerInsert, 2);
+          layer = 3;
+        }
+        ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], kTzApiClay);
+        ASSERT_EQ(project().TZQZMODELTABLE.TZMODULUS[layer], kTyped);
+
+        switch_to(to);
+        if (road == Road::reopened_after_the_switch) save_and_open(saved);
+        open_advanced_input(layer);
+        choose(kAdvancedDialog, kTzMenu, modulus.menu);
+        EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), label(to));
+        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), in_other, 5e-4);  // shown to three decimals
+        ok_advanced_input();
+
+        switch_to(units);
+        EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], modulus.menu);
+        EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[layer], kTyped, 1e-7 * kTyped);
+        open_advanced_input(layer);
+        EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), label(units));
+        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), kTyped, 1e-7 * kTyped);
+        close_box(kAdvancedDialog);
+        close_box(kLayersDialog);
+      }
+    }
+  }
+}
+
+// The Display Options' maximum qc that the CPT Manager leaves without a chosen CPT: the chosen CPT
+// deleted, which keeps its maximum, and a CPT without points chosen and then None, which leaves
+// the marker of no points. Left in the other system, back in the system typed it is what the
+// same steps leave never switched; left in the system typed, a switch there and back goes through
+// and keeps it. The marker is no number in a unit: the other system shows it as it is.
+TEST_F(UnitSwitchRoads, TheMaximumQcLeftWithoutAChosenCptComesBackInItsUnits) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  const auto open_manager = [] {
+    views_test::open_by_command(kCptManagerCommand);
+    settle();
+    ASSERT_TRUE(shown(kCptManager));
+  };
+  // The manager opened, its analysis menu set to `item` (1: None) and OK.
+  const auto choose_for_analysis = [&open_manager](int item) {
+    open_manager();
+    choose(kCptManager, cpt::kAnalysisMenu, item);
+    click(kCptManager, kCptManagerOk);
+  };
+  // The field's text and the value behind it.
+  const auto maximum_qc = [] {
+    views_test::open_by_command(kDisplayOptionsButton);
+    const std::pair<std::string, double> shown_value{field_text(kDisplayOptions, kMaximumQc),
+                                                     project().SELECTEDCPTDATA.SELQCMAX};
+    close_box(kDisplayOptions);
+    return shown_value;
+  };
+  struct Leave {
+    const char* name;
+    bool marker;
+    std::function<void(model::ProjectModel&)> typed;  // on the SI project
+    std::function<void()> steps;
+  };
+  const Leave leaves[] = {
+      {"the chosen CPT deleted", false, [](model::ProjectModel& p) { p.CPTSTORE.SELECTEDCPT = 1; },
+       [&open_manager] {
+         open_manager();
+         choose(kCptManager, cpt::kManagerList, 1);
+         click(kCptManager, cpt::kDeleteButton);
+         click(kCptManager, kCptManagerOk);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
+       }},
+      {"a CPT without points chosen, then None", true,
+       [](model::ProjectModel& p) {
+         p.CPTSTORE.NUMCPT = 3;
+         p.CPTSTORE.CPTNAME[3] = "CPT-3";
+         p.CPTSTORE.CPTPOINTCOUNT[3] = 0;
+       },
+       [&choose_for_analysis] {
+         choose_for_analysis(4);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 3);
+         choose_for_analysis(1);
+         ASSERT_EQ(project().CPTSTORE.SELECTEDCPT, 0);
+         ASSERT_EQ(project().SELECTEDCPTDATA.SELQCMAX, model::kNoCptPointsQcMax);
+       }},
+  };
+  for (const Leave& leave : leaves) {
+    for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+      SCOPED_TRACE(testing::Message() << leave.name << (units == model::kUnitsSI ? ", typed in SI" : ", typed in English units"));
+      const auto si = fundara_example::example_project();
+      add_cpts(*si);
+      leave.typed(*si);
+      ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      leave.steps();
+      const auto never_switched = maximum_qc();
+      ASSERT_NE(never_switched.second, 0.0) << "the maximum the steps leave";
+      switch_to(other(units));
+      if (leave.marker) {
+        EXPECT_EQ(maximum_qc(), never_switched) << "the marker in the other system";
+      }
+      switch_to(units);
+      EXPECT_EQ(maximum_qc(), never_switched) << "left in the system typed";
+
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      switch_to(other(units));
+      leave.steps();
+      if (leave.marker) {
+        EXPECT_EQ(maximum_qc(), never_switched) << "the marker in the other system";
+      }
+      switch_to(units);
+      EXPECT_EQ(maximum_qc(), never_switched) << "left in the other system";
     }
   }
 }

@@ -79,13 +79,12 @@ std::string section_rule(int type) {
   }
 }
 
-// T-Z modulus by T-Z model index and the layer's material model number.
+// T-Z modulus by T-Z model index and the layer's material model number: Mosher's Ef a stress per
+// length; the rock's Em, and a modulus kept under a model that reads none, a stress.
 char tz_rule(int tz_model, int model_number) {
-  if (tz_model == 8) return 'S';
   if (tz_model == 5) return 'W';
-  if (tz_model == 0 && model_number >= 241 && model_number <= 247) return 'S';
   if (tz_model == 0 && (model_number == 141 || model_number == 128)) return 'W';
-  return '.';
+  return 'S';
 }
 
 std::unique_ptr<ProjectModel> copy_of(const ProjectModel& m) {
@@ -185,12 +184,12 @@ Converted converted_fields(const ProjectModel& m) {
     c.add(cpt.CPTGROUNDLEVEL[r], 'L'), c.add(cpt.CPTWATERDEPTH[r], 'L');
     c.add(cpt.CPTDRILLOUT[r], 'L');
   }
+  const auto& sel = m.SELECTEDCPTDATA;
   if (cpt.SELECTEDCPT >= 1 && cpt.SELECTEDCPT <= 10) {
-    const auto& sel = m.SELECTEDCPTDATA;
     for (int p = 1; p <= at_most(cpt.CPTPOINTCOUNT[cpt.SELECTEDCPT], 10000); ++p)
       c.add(sel.SELDEPTH[p], 'L'), c.add(sel.SELQC[p], 'C');
-    c.add(sel.SELQCMAX, 'C');
   }
+  c.add(sel.SELQCMAX, 'C');  // with a CPT chosen or without
   return c;
 }
 
@@ -419,7 +418,8 @@ TEST(UnitConversion, SectionDimensionsByType) {
 }
 
 // The layer's material is looked up in the driven set for pile type 1 and the bored set for any
-// other pile type; a material index outside the set names no model.
+// other pile type; a material index outside the set names no model. A modulus no model of the
+// layer reads is converted as a stress.
 TEST(UnitConversion, TzModulusByModelIndexAndMaterial) {
   struct Row {
     std::int32_t pile_type, tz_model, driven_model, bored_model, layer_material;
@@ -427,12 +427,12 @@ TEST(UnitConversion, TzModulusByModelIndexAndMaterial) {
   };
   const Row rows[] = {
       {1, 8, 101, 201, 1, 'S'}, {2, 8, 101, 201, 1, 'S'}, {1, 5, 100, 200, 1, 'W'},
-      {1, 0, 141, 201, 1, 'W'}, {2, 0, 141, 201, 1, '.'}, {1, 0, 128, 241, 1, 'W'},
+      {1, 0, 141, 201, 1, 'W'}, {2, 0, 141, 201, 1, 'S'}, {1, 0, 128, 241, 1, 'W'},
       {2, 0, 128, 241, 1, 'S'}, {3, 0, 128, 247, 1, 'S'}, {0, 0, 128, 244, 1, 'S'},
-      {2, 0, 101, 240, 1, '.'}, {2, 0, 101, 248, 1, '.'}, {1, 0, 130, 230, 1, '.'},
-      {1, 0, 129, 230, 1, '.'}, {1, 0, 142, 230, 1, '.'}, {1, 0, 247, 230, 1, 'S'},
-      {1, 1, 141, 241, 1, '.'}, {1, 9, 141, 241, 1, '.'}, {2, 7, 141, 241, 1, '.'},
-      {1, -1, 141, 241, 1, '.'}, {1, 0, 141, 241, 0, '.'}, {1, 0, 141, 241, 3, '.'},
+      {2, 0, 101, 240, 1, 'S'}, {2, 0, 101, 248, 1, 'S'}, {1, 0, 130, 230, 1, 'S'},
+      {1, 0, 129, 230, 1, 'S'}, {1, 0, 142, 230, 1, 'S'}, {1, 0, 247, 230, 1, 'S'},
+      {1, 1, 141, 241, 1, 'S'}, {1, 9, 141, 241, 1, 'S'}, {2, 7, 141, 241, 1, 'S'},
+      {1, -1, 141, 241, 1, 'S'}, {1, 0, 141, 241, 0, 'S'}, {1, 0, 141, 241, 3, 'S'},
       {1, 8, 141, 241, 0, 'S'},  {1, 5, 141, 241, -7, 'W'},
   };
   for (const Row& row : rows) {
@@ -447,8 +447,7 @@ TEST(UnitConversion, TzModulusByModelIndexAndMaterial) {
     m->TZQZMODELTABLE.TZMODEL[1] = row.tz_model;
     m->TZQZMODELTABLE.TZMODULUS[1] = 1234.5;
     FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
-    EXPECT_EQ(m->TZQZMODELTABLE.TZMODULUS[1],
-              row.unit == '.' ? 1234.5 : to_si(1234.5, factor(row.unit)))
+    EXPECT_EQ(m->TZQZMODELTABLE.TZMODULUS[1], to_si(1234.5, factor(row.unit)))
         << "pile type " << row.pile_type << " T-Z " << row.tz_model << " models "
         << row.driven_model << "/" << row.bored_model;
   }
@@ -516,7 +515,8 @@ TEST(UnitConversion, EmptyModelConvertsItsScalarsOnly) {
 }
 
 // The working copy of the selected record takes that record's point count again; a number
-// beyond the ten records selects nothing to convert.
+// beyond the ten records selects nothing to convert but the maximum qc, which the display
+// options keep whether a CPT is chosen or not.
 TEST(UnitConversion, SelectedCptWorkingCopy) {
   for (std::int32_t selected : {0, -1, 11, 500}) {
     auto m = make_project_model();
@@ -527,7 +527,7 @@ TEST(UnitConversion, SelectedCptWorkingCopy) {
     FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
     EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 2) << selected;
     EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[1], 3.0) << selected;
-    EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, 9.0) << selected;
+    EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, to_si(9.0, 0.10725177991111)) << selected;
   }
 
   auto m = make_project_model();
@@ -759,6 +759,47 @@ TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
   ASSERT_FALSE(model::unit_switch_copy(*m).empty());
   model::DEFAULTNEWINPUTFILE(*m);
   EXPECT_TRUE(model::unit_switch_copy(*m).empty());
+}
+
+// A modulus kept under a model that reads none is converted by the kind the model that read it
+// last gave it (noted before the change away, as every input dialog's change notes it), on its
+// layer's own switches; after an Open or a New that kind is not known, and a kept modulus is
+// converted as a stress.
+TEST(UnitSwitchBack, AKeptModulusIsConvertedByTheKindItWasLastReadAs) {
+  const auto m = make_project_model();
+  model::DEFAULTNEWINPUTFILE(*m);
+  auto& tz = m->TZQZMODELTABLE;
+  ASSERT_EQ(tz_rule(1, 0), 'S');
+  tz.TZMODEL[1] = 5;  // Mosher's: Ef, a stress per length
+  tz.TZMODULUS[1] = 500000.0;
+  model::note_tz_modulus_readers(*m);
+  tz.TZMODEL[1] = 1;  // API Clay reads none
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
+  EXPECT_EQ(tz.TZMODULUS[1], to_english(500000.0, factor('W')));
+  m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  tz.TZMODULUS[1] = 3000.0;  // typed since, under the same model: converted by the same kind
+  const model::ProjectFileBytes file = model::project_file_bytes(*m);
+  ASSERT_TRUE(file.ok()) << file.problem;
+  const auto back = copy_of(*m);
+  ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+  EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('W')));
+  const auto copied = copy_of(*back);  // another model: nothing remembered
+  FUNDARAINPUTUNITCONVERSION(*copied, model::kToSI);
+  EXPECT_EQ(copied->TZQZMODELTABLE.TZMODULUS[1], to_si(3000.0, factor('S')));
+
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "Open" : "New");
+    if (open) {
+      ASSERT_TRUE(model::open_project_from_bytes(*m, file.bytes, "english.fdr").opened());
+    } else {
+      model::DEFAULTNEWINPUTFILE(*m);
+      tz.TZMODULUS[1] = 3000.0;
+      m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    }
+    ASSERT_EQ(model::remembered_tz_modulus_kinds(*m)[1], model::TzModulusKind::unknown);
+    ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
+    EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('S')));
+  }
 }
 
 // The older records of projects 2.0 to 2.3, English to SI and back.
@@ -1023,6 +1064,14 @@ TEST(UnitConversion, AValueTheSwitchWouldMakeInfiniteIsFoundAndNamed) {
   p->ANALYSISOPTIONS.PILEHEADDEPTH = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToEnglish).has_value());
   EXPECT_FALSE(model::unit_switch_overflow(*p, model::kToSI).has_value());
+  // The marker a selected CPT without points leaves as its maximum qc is no number in a unit: it
+  // is not found, and stays as it is.
+  p->SELECTEDCPTDATA.SELQCMAX = model::kNoCptPointsQcMax;
+  for (const std::int32_t direction : {model::kToEnglish, model::kToSI}) {
+    EXPECT_FALSE(model::unit_switch_overflow(*p, direction).has_value()) << direction;
+    FUNDARAINPUTUNITCONVERSION(*p, direction);
+    EXPECT_EQ(p->SELECTEDCPTDATA.SELQCMAX, model::kNoCptPointsQcMax) << direction;
+  }
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ TEST_F(SettlementPlots, LoadTransferCurveAndTable) {
 }
 
 // The table nothing fills holds zeros: every force would be 0 / 0. The plot keeps its bands,
-// scales and titles without a curve, and the table its depths without loads.
+// scales and titles without a curve, and the table its depths without loads, also where the
+// dialog showed a curve's loads before its ratios were taken away.
 TEST_F(SettlementPlots, LoadTransferWithoutRatios) {
   struct Case {
     const char* what;
@@ -200,6 +201,9 @@ TEST_F(SettlementPlots, LoadTransferWithoutRatios) {
   };
   for (const Case& c : {Case{"zeros", 0.0, 0.0}, Case{"a NaN further down", 2.0, std::nan("")},
                         Case{"an infinite first ratio", std::numeric_limits<double>::infinity(), 1.0}}) {
+    fill_ratios();
+    rs::LOADAXIALLOADTRANSFERCURVEDIALOG(project());
+    ASSERT_EQ(cell(2, 1), "400.0") << c.what;
     rs::AXIALLOADTRANSFERTABLE() = {};
     rs::AXIALLOADTRANSFERTABLE().ratio[1] = c.r1;
     rs::AXIALLOADTRANSFERTABLE().ratio[2] = 1.0;
@@ -213,7 +217,7 @@ TEST_F(SettlementPlots, LoadTransferWithoutRatios) {
     EXPECT_EQ(counts.matching, 0) << c.what;
     EXPECT_GT(counts.coloured, 0) << c.what;
     EXPECT_EQ(cell(1, 5), "8.00") << c.what;
-    EXPECT_EQ(cell(2, 1), "") << c.what;
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(cell(2, r), "") << c.what << ", row " << r;
   }
   // No increments, no layers and no pile length: one row at depth 0 and an empty band list.
   project().PILEHEADLOAD.LOADINCREMENTS = 0;

@@ -2,6 +2,7 @@
 // The CPT store and the working copy of the record selected for the analysis.
 
 #include <cstdint>
+#include <limits>
 
 #include "model/tables.h"
 
@@ -53,7 +54,11 @@ struct SelectedCptData {
   Array<double, kMaxCptPoints> SELQC;
   Array<double, kMaxCptPoints> SELDERIVED1;
   Array<double, kMaxCptPoints> SELDERIVED2;
-  double SELQCMAX;
+  double SELQCMAX;  // MPa or tsf; kNoCptPointsQcMax after a record without points was selected
 };
+
+// The largest cone resistance of a selected record that has no points: a marker, no number in
+// a unit, which a unit switch leaves as it is.
+inline constexpr double kNoCptPointsQcMax = std::numeric_limits<double>::lowest();
 
 }  // namespace model

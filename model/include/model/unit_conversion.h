@@ -36,7 +36,8 @@ inline constexpr std::int32_t kToSI = 2;
 // Converts the input records of the project model, each value by convert_unit_value. Counts, codes, flags, ratios, design
 // factors, the user curves, the results, the older records PILEINFO (but for its end-bearing
 // zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
-// resistance qt (held in MPa in either unit system) are left as they are.
+// resistance qt (held in MPa in either unit system) are left as they are. A layer's T-Z modulus
+// goes by the model that reads it, or else by the kind remembered for the layer (see below).
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
 
 // A value the conversion would turn from a number into an infinity (a length of 1e308 m is
@@ -88,9 +89,32 @@ std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std:
 // (derive_unsaved_values: the ground level, the layer thicknesses, the free CPT positions).
 std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, std::int32_t unit_system);
 // The copy the last switch of this model kept (empty when none). It lives beside the model,
-// keyed to it: New and Open drop it, as a fresh model and a freed one do.
+// keyed to it: New and Open drop it, with the kinds of the layers' T-Z moduli below, as a fresh
+// model and a freed one do.
 const UnitConversionCopy& unit_switch_copy(const ProjectModel& project);
 void drop_unit_switch_copy(const ProjectModel* project);
+
+// A layer's T-Z modulus is a stress where the rock model (O'Neill and Hassan) reads it, Em, and a
+// stress per length where Mosher's sand model reads it, Ef; kept under a model that reads
+// neither, the number alone does not say which, and the project file does not either. The
+// program remembers for the session, beside the model as the switch's copy, the kind each
+// layer's modulus was last read as; the conversions take it for a modulus no model reads.
+enum class TzModulusKind : std::uint8_t { unknown, stress, stress_per_length };
+using TzModulusKinds = Array<TzModulusKind, kMaxLayers>;
+// The kind of the model that reads layer `layer`'s modulus now: its T-Z model, or under the
+// automatic one the curve its material picks; unknown when none does.
+[[nodiscard]] TzModulusKind tz_modulus_reader_kind(const ProjectModel& project, int layer);
+// The SI value of the English unit of a modulus of that kind; an unknown one is taken as a stress.
+[[nodiscard]] double tz_modulus_factor(TzModulusKind kind);
+// Every layer (1 to NUMLAYERS) whose modulus a model reads now has that model's kind remembered;
+// the others keep what they had. Called before each change of the input and by the unit switch,
+// so that a model changed away leaves the kind it read the value as.
+void note_tz_modulus_readers(const ProjectModel& project);
+// What is remembered for the layers (all unknown after New and Open), one layer's set, and the
+// whole set put back (a refused change of locked input).
+[[nodiscard]] TzModulusKinds remembered_tz_modulus_kinds(const ProjectModel& project);
+void remember_tz_modulus_kind(const ProjectModel& project, int layer, TzModulusKind kind);
+void put_remembered_tz_modulus_kinds(const ProjectModel& project, const TzModulusKinds& kinds);
 
 // The older single-pile record, layer list and scalars of projects of versions 2.0 to 2.3,
 // from English to SI units (US2ISINPUTPROPS) and back (IS2USINPUTPROPS, multiplying by the
