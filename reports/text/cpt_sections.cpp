@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "reports_text/report_sections.h"
 
 namespace reports_text {
@@ -48,7 +50,13 @@ void cpt_records(ReportLines& out, const model::ProjectModel& project, int recor
     const int points = std::clamp<std::int32_t>(cpt.CPTPOINTCOUNT[i], 0, model::kMaxCptPoints);
     for (int j = 1; j <= points; ++j) {
       out.clear();
-      for (double v : {cpt.CPTDEPTH[i][j], cpt.CPTQC[i][j], cpt.CPTFS[i][j], cpt.CPTU2[i][j], cpt.CPTDERIVED1[i][j]}) {
+      // Departure: the rule prints every value as stored, but qt is stored in MPa whatever the
+      // project's units (the interpretation works in SI), so an English project's qt would stand
+      // under "(tsf)" in MPa: it is printed in tsf, as its heading says.
+      const double qt = si ? cpt.CPTDERIVED1[i][j]
+                           : model::convert_unit_value(cpt.CPTDERIVED1[i][j], model::UnitConstants::mpa_per_tsf,
+                                                       model::kToEnglish);
+      for (double v : {cpt.CPTDEPTH[i][j], cpt.CPTQC[i][j], cpt.CPTFS[i][j], cpt.CPTU2[i][j], qt}) {
         out.number_column(v, "(F13.2)", 13);
       }
       out.write_indented();

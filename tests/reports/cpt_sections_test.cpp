@@ -75,6 +75,16 @@ TEST(CptSections, RecordsWithAndWithoutPoints) {
   EXPECT_EQ(texts(cpt_and_sections(*project))[6], "     - CPT File Name:   indented");
 }
 
+// qt is kept in MPa whatever the project's units: an English project's table shows it in tsf,
+// as its unit line says, beside qc in tsf (2.01 MPa is 18.74 tsf; 1.87 MPa of qc is 17.44 tsf).
+TEST(CptSections, AnEnglishProjectsQtStandsInTheUnitItsHeadingNames) {
+  const std::vector<std::string> t = texts(cpt_and_sections(*reports_test::driven_project_english()));
+  const std::vector<std::string> first = {"     Depth        Qc           fs           fu           Qt",
+                                          "     (ft)         (tsf)        (psi)        (psi)        (tsf)",
+                                          "     0.07         17.44        2.19         0.54         18.74"};
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 8)) << t[8] << "\n" << t[9] << "\n" << t[10];
+}
+
 TEST(CptSections, WithoutCptRecordsThePileSectionsFollowDirectly) {
   auto project = reports_test::driven_project();
   project->CPTSTORE.NUMCPT = 0;
