@@ -102,10 +102,9 @@ set(FUNDARA_UNITY_ALONE
     services/os_services_test.cpp
     settlement_run/run_engine_test.cpp
     windows/window_test.cpp)
-# capacity and dialogs: most of their files build their fixtures with helpers of the same names;
-# the programs on the program's main window: their files share fixture and helper names across
+# The programs on the program's main window: their files share fixture and helper names across
 # the board.
-set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
+set(FUNDARA_UNITY_OPT_OUT app input_dialogs reports_window results_window)
 
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
 # process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows
