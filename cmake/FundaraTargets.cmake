@@ -90,8 +90,9 @@ endif()
 # Test files compiled on their own even in a unity build: each defines a helper or fixture in its
 # anonymous namespace under a name that another file of its program uses too, which one batch
 # cannot hold. A unity build that fails with "redefinition of '{anonymous}::...'" names the file
-# to add here (or the clashing helper gets a name of its own). A whole program can be left out
-# of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
+# to add here (or the clashing helper gets a name of its own, or the file's helpers a namespace
+# named after the file, as the window programs' tests that number their own dialog fields have).
+# A whole program can be left out of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
 set(FUNDARA_UNITY_ALONE
     graphics/canvas_test.cpp graphics/clipboard_test.cpp
     grid/store_test.cpp
@@ -102,9 +103,9 @@ set(FUNDARA_UNITY_ALONE
     services/os_services_test.cpp
     settlement_run/run_engine_test.cpp
     windows/window_test.cpp)
-# The programs on the program's main window: their files share fixture and helper names across
-# the board.
-set(FUNDARA_UNITY_OPT_OUT app input_dialogs reports_window results_window)
+# The input dialogs' and the main window's programs: their files share fixture and helper names
+# across the board.
+set(FUNDARA_UNITY_OPT_OUT app input_dialogs)
 
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
 # process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows
