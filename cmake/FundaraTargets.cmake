@@ -103,9 +103,7 @@ set(FUNDARA_UNITY_ALONE
     services/os_services_test.cpp
     settlement_run/run_engine_test.cpp
     windows/window_test.cpp)
-# The input dialogs' and the main window's programs: their files share fixture and helper names
-# across the board.
-set(FUNDARA_UNITY_OPT_OUT app input_dialogs)
+set(FUNDARA_UNITY_OPT_OUT)
 
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
 # process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows
