@@ -33,10 +33,6 @@ namespace {
 // whole, so that the save or the open refuses it with its box instead of using a cut name.
 constexpr std::size_t kChosenNameRoom = 4096;
 
-void show_box(const model::MessageBoxContent& box) {
-  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
-}
-
 // The file dialog, started from the project's name. Empty when it was cancelled.
 std::string choose_file(std::string_view filter, int flags, std::string_view title) {
   std::string name(kChosenNameRoom, ' ');

@@ -32,11 +32,6 @@
 namespace app {
 namespace {
 
-// The open's boxes: OK and Yes both answer 1.
-void show_box(const model::MessageBoxContent& box) {
-  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
-}
-
 bool answered_yes(const model::MessageBoxContent& box) {
   show_box(box);
   return windows::WDialogInfo(4) == 1;
@@ -204,5 +199,9 @@ const std::vector<std::byte>& new_project_bytes() { return main_program_state().
 bool startup_dialog_filled() { return main_program_state().startup_filled; }
 
 void reset_startup_dialog() { main_program_state().startup_filled = false; }
+
+void show_box(const model::MessageBoxContent& box) {
+  windows::WMessageBox(box.buttons, box.icon, box.default_button, box.text, box.title);
+}
 
 }  // namespace app

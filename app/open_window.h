@@ -61,4 +61,7 @@ void show_startup_dialog();
 // Forgets that (tests that start the program again).
 void reset_startup_dialog();
 
+// A box the project's reader or writer composed, shown as it says (OK and Yes both answer 1).
+void show_box(const model::MessageBoxContent& box);
+
 }  // namespace app

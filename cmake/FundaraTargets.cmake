@@ -21,17 +21,36 @@ endfunction()
 # library uses too. Every pair of files in a library that clashes has one of its two here, so
 # any batching of the rest compiles. A build that fails with "redefinition of
 # '...{anonymous}::...'" or "reference to '...' is ambiguous" after a file is added names the
-# file to add here (or the clashing helper gets a name of its own). A whole library is left out
-# by its target name in FUNDARA_UNITY_LIBRARY_OPT_OUT: in input and the results libraries most
-# files share helper names with another, so that a batch would hold little but the files left
-# out; the program's window, the CPT dialogs and the printed reports are still to be sorted out.
+# file to add here (or the clashing helper gets a name of its own). Two kinds of file never
+# fail to compile in a batch but are here all the same, since a batch-mate's lookups would meet
+# their names silently: a file that takes in a whole namespace (`using namespace`), and one
+# whose helper has the name of one its library's headers declare. In input and the results
+# libraries most files share helper names with another, which leaves a third to a half of
+# their files here; batched, the rest still compile in half the time. A whole library is left
+# out by its target name in FUNDARA_UNITY_LIBRARY_OPT_OUT.
 set(FUNDARA_UNITY_LIBRARY_ALONE
+    app/analysis_dialog.cpp
     capacity/cpt_interpretation.cpp capacity/driven_clay_cone.cpp capacity/driven_sand_icp.cpp
     capacity/layer_qc.cpp capacity/pile_cpt.cpp capacity/resistance.cpp
+    input/end_bearing.cpp input/input_summaries.cpp input/lateral_inputs.cpp
+    input/material_dialog.cpp input/material_sets.cpp input/pile_sections.cpp
+    input/project_dialogs.cpp input/settlement_lengths.cpp input/single_pile_panel.cpp
+    input/soil_layer_dialog.cpp input/soil_layers.cpp input/typical_values.cpp
+    input/tzqz_model.cpp input/user_curves.cpp
     model/binary_change_check.cpp
     platform/testing_dialogs.cpp
     profile/ground_profile.cpp
+    reports/material_page.cpp reports/page_template.cpp
     reports/text/capacity_tables.cpp reports/text/settlement_tables.cpp
+    results/chart_titles.cpp results/command_rows.cpp results/dialog_rows.cpp
+    results/grid_buttons.cpp results/key_results.cpp results/output_page.cpp
+    results/output_pipe_grid.cpp results/plot_selection.cpp results/summary_table.cpp
+    results/design/design_dialog.cpp results/design/multiple_dialog.cpp
+    results/settlement/distribution_chart.cpp results/settlement/distribution_window.cpp
+    results/settlement/fleming_window.cpp results/settlement/hand_plot.cpp
+    results/settlement/load_settlement.cpp results/settlement/node_curve_tables.cpp
+    results/settlement/node_curve_window.cpp results/settlement/pile_head_plot.cpp
+    results/settlement/tz_qz_curves.cpp
     settlement/run/settlement_stages.cpp
     toolkit/dialogs/fields.cpp toolkit/dialogs/pictures.cpp toolkit/dialogs/procedure.cpp
     toolkit/dialogs/text_fields.cpp
@@ -46,8 +65,7 @@ set(FUNDARA_UNITY_LIBRARY_ALONE
     toolkit/services/os_files.cpp toolkit/services/settings_store.cpp
     toolkit/services/text_helpers.cpp toolkit/services/text_units.cpp
     toolkit/windows/folder_font_dialogs.cpp)
-set(FUNDARA_UNITY_LIBRARY_OPT_OUT input cpt results results_design results_settlement reports
-    app_window)
+set(FUNDARA_UNITY_LIBRARY_OPT_OUT)
 
 # The targets of <dir> and of every folder below it.
 function(fundara_targets_below dir out)
@@ -90,8 +108,9 @@ endif()
 # Test files compiled on their own even in a unity build: each defines a helper or fixture in its
 # anonymous namespace under a name that another file of its program uses too, which one batch
 # cannot hold. A unity build that fails with "redefinition of '{anonymous}::...'" names the file
-# to add here (or the clashing helper gets a name of its own). A whole program can be left out
-# of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
+# to add here (or the clashing helper gets a name of its own, or the file's helpers a namespace
+# named after the file, as the window programs' tests that number their own dialog fields have).
+# A whole program can be left out of the unity build by its folder name in FUNDARA_UNITY_OPT_OUT.
 set(FUNDARA_UNITY_ALONE
     graphics/canvas_test.cpp graphics/clipboard_test.cpp
     grid/store_test.cpp
@@ -102,10 +121,7 @@ set(FUNDARA_UNITY_ALONE
     services/os_services_test.cpp
     settlement_run/run_engine_test.cpp
     windows/window_test.cpp)
-# capacity and dialogs: most of their files build their fixtures with helpers of the same names;
-# the programs on the program's main window: their files share fixture and helper names across
-# the board.
-set(FUNDARA_UNITY_OPT_OUT capacity dialogs app input_dialogs reports_window results_window)
+set(FUNDARA_UNITY_OPT_OUT)
 
 # Programs whose tests, in the optimised build's order, meet state an earlier test of the same
 # process left behind (the input dialogs' held values and printer choice, the graphics tables, the results windows

@@ -19,6 +19,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/steps.h"
 #include "grid/api.h"
 #include "model/limits.h"
 #include "model/records_project.h"
@@ -30,7 +31,9 @@
 namespace cpt {
 namespace {
 
-constexpr int kGridLineColour = 16119285;  // red, green and blue 245
+using dispatch::steps::menu_item;
+
+constexpr int kPreviewLineColour = 16119285;  // red, green and blue 245
 constexpr int kOpenFlags = 40;
 // Room for whatever the open-file dialog returns, so a name longer than the store keeps is
 // seen whole and refused rather than cut to a name of another file.
@@ -66,12 +69,6 @@ void put_unit_menus(std::int32_t unit_system) {
   dialogs::WDialogPutMenu(res::cpt_import::qc_unit_menu, stress, 2, 1);
   dialogs::WDialogPutMenu(res::cpt_import::fs_unit_menu, stress, 2, si ? 1 : 2);
   dialogs::WDialogPutMenu(res::cpt_import::u2_unit_menu, stress, 2, si ? 1 : 2);
-}
-
-int menu_item(int field) {
-  int item = 0;
-  dialogs::WDialogGetMenu(field, item);
-  return item;
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void OPENCPTFILEFUNDARA(std::int32_t file_type, std::int32_t unit_system) {
     grid::WGridLabelRow(kPreviewGrid, 1, "");
     grid::WGridPutCellString(kPreviewGrid, 1, 1, "");
   }
-  grid::WGridColourLines(kPreviewGrid, kGridLineColour);
+  grid::WGridColourLines(kPreviewGrid, kPreviewLineColour);
   grid::WGridLabelColumn(kPreviewGrid, 0, "Line");
   dialogs::WDialogPutInteger(kLinesReadField, n);
   put_unit_menus(unit_system);

@@ -21,6 +21,7 @@
 #include "dialogs/trees.h"
 #include "grid/record.h"
 #include "grid/api.h"
+#include "key_codes.h"
 #include "platform/dialog_widgets.h"
 #include "services/fixed_text.h"
 #include "dispatch/event_dispatch.h"
@@ -30,13 +31,13 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/events.h"
 
-namespace {
+namespace analysis_dialog_test {
 
 using main_window_test::entry_calls;
 namespace pt = platform::testing;
 
-constexpr int kDownArrow = 40;
-constexpr int kHome = 36;
+using key_codes::kDownArrow;
+using key_codes::kHomeKey;
 
 // The dialogs the tree opens, with the fields their rows fill. Dialog 120 starts on its second
 // page, so that bringing its first forward shows.
@@ -143,7 +144,7 @@ class AnalysisDialog : public main_window_test::MainWindowTest {
     std::size_t row = 0;
     while (row < items.size() && items[row].identifier != identifier) ++row;
     ASSERT_LT(row, items.size()) << "no item " << identifier;
-    pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kHome));
+    pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kHomeKey));
     for (std::size_t i = 0; i < row; ++i)
       pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownArrow));
     dispatch_pending();
@@ -322,4 +323,4 @@ TEST_F(AnalysisDialog, NothingOpensWithoutTheTreeDialog) {
   EXPECT_FALSE(shown(101));
 }
 
-}  // namespace
+}  // namespace analysis_dialog_test

@@ -30,7 +30,7 @@
 #include "run_project_fixture.h"
 #include "windows/events.h"
 
-namespace {
+namespace close_request_test {
 
 namespace pt = platform::testing;
 namespace commands = res::application;
@@ -225,4 +225,4 @@ TEST_F(CloseRequest, TheStepsOwnDialogClosedWithItsCloseBoxStoresAsOk) {
   }
 }
 
-}  // namespace
+}  // namespace close_request_test

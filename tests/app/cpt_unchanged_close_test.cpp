@@ -21,6 +21,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "model/new_project.h"
 #include "model/project_file_write.h"
@@ -38,16 +39,16 @@
 #include "run_project_fixture.h"
 #include "windows/events.h"
 
-namespace {
+namespace cpt_unchanged_close_test {
 
 namespace pt = platform::testing;
 namespace manager = res::cpt_manager;
 using main_window_test::click_menu;
 using main_window_test::dispatch_until_event;
 
-constexpr int kEscapeKey = 27;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kEscapeKey;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 constexpr int kPoints = 40;
 
 model::ProjectModel& project() { return app::app_state().project; }
@@ -232,4 +233,4 @@ TEST_F(CptUnchangedClose, EndsWithoutAnEditChangeNothingAndAskNothing) {
   }
 }
 
-}  // namespace
+}  // namespace cpt_unchanged_close_test

@@ -37,6 +37,7 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
+#include "key_codes.h"
 #include "services/fixed_text.h"
 #include "fake_opener.h"
 #include "grid_column_dialog.h"
@@ -63,7 +64,7 @@ namespace {
 using namespace main_window_test;
 namespace pt = platform::testing;
 
-constexpr int kEscapeKey = 27;
+using key_codes::kEscapeKey;
 
 // A stand-in dialog: a caption with a close box and one push button per number.
 std::string stand_in(int dialog, const std::vector<int>& buttons, const std::string& more = {}) {

@@ -61,7 +61,7 @@
 #include "windows/events.h"
 #include "windows/window_table.h"
 
-namespace {
+namespace file_commands_test {
 
 namespace fs = std::filesystem;
 using main_window_test::window_title;
@@ -824,4 +824,4 @@ TEST_F(FileCommands, ExitOfAnUnchangedProjectEndsWithoutAQuestion) {
   EXPECT_FALSE(platform::is_live(windows::window_slot(0).frame));
 }
 
-}  // namespace
+}  // namespace file_commands_test

@@ -29,6 +29,7 @@
 #include "platform/window_system.h"
 #include "dispatch_steps.h"
 #include "run_project_fixture.h"
+#include "test_colours.h"
 #include "windows/window_ops.h"
 
 namespace {
@@ -36,7 +37,7 @@ namespace {
 using main_window_test::click_menu;
 using main_window_test::click_pane_toolbar;
 
-constexpr int kWhite = 0xffffff;
+using test_colours::kWhite;
 
 class GroundProfileWindow : public main_window_test::MainWindowTest {
  protected:

@@ -15,6 +15,7 @@
 #include "dialogs/trees.h"
 #include "graphics/state.h"
 #include "grid_column_dialog.h"
+#include "key_codes.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
@@ -76,9 +77,9 @@ class InputDialogs : public main_window_test::MainWindowTest {
 
 constexpr int kStepTree = 109;
 constexpr int kStepTreeField = 1033;
-constexpr int kHomeKey = 36;
-constexpr int kDownKey = 40;
-constexpr int kTabKey = 9;
+using key_codes::kHomeKey;
+using key_codes::kDownArrow;
+using key_codes::kTabKey;
 
 class LateralInputs : public InputDialogs {
  protected:
@@ -99,7 +100,7 @@ class LateralInputs : public InputDialogs {
     while (row < items.size() && items[row].identifier != identifier) ++row;
     ASSERT_LT(row, items.size()) << "no item " << identifier;
     pt::inject(kStepTree, pt::press_key(kStepTreeField, kHomeKey));
-    for (std::size_t i = 0; i < row; ++i) pt::inject(kStepTree, pt::press_key(kStepTreeField, kDownKey));
+    for (std::size_t i = 0; i < row; ++i) pt::inject(kStepTree, pt::press_key(kStepTreeField, kDownArrow));
     dispatch_pending();
     EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::push_button, 1, 0, 0, kStepTree));
     pump();

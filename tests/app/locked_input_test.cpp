@@ -30,6 +30,7 @@
 #include "input/design_approach.h"
 #include "input/design_presets.h"
 #include "input/rows.h"
+#include "key_codes.h"
 #include "resources/names/application.h"
 #include "resources/names/cpt_import.h"
 #include "resources/names/cpt_manager.h"
@@ -54,7 +55,7 @@
 #include "results/output_window.h"
 #include "windows/events.h"
 
-namespace {
+namespace locked_input_test {
 
 using main_window_test::MainWindowTest;
 namespace pt = platform::testing;
@@ -73,10 +74,10 @@ constexpr int kAnalysisOptions = 195;
 constexpr int kWorkingLoadRadio = 1317;
 constexpr int kAashtoRadio = 1503;
 constexpr int kAnalysisOptionsOk = 1029;
-constexpr int kKeyA = 65;
-constexpr int kEscapeKey = 27;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kKeyA;
+using key_codes::kEscapeKey;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 constexpr int kGridRows = 3;
 
 constexpr std::string_view kUnlockQuestion =
@@ -604,8 +605,6 @@ TEST_F(LockedInput, TheOpenResultsWindowRefusesTheChange) {
   EXPECT_TRUE(shown(kSoilLayers));
 }
 
-}  // namespace
-
 // Every input dialog the lock guards, as a user meets it after Run Analysis with the results
 // window open, and again once it is closed: ended by OK, the close box or Escape without an edit
 // (after Apply, where it has one) it asks nothing and leaves the project as it was; with an edit
@@ -864,3 +863,5 @@ TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
     }
   }
 }
+
+}  // namespace locked_input_test

@@ -52,7 +52,7 @@
 #include "windows/events.h"
 #include "windows/window_table.h"
 
-namespace {
+namespace main_commands_test {
 
 using namespace main_window_test;
 using platform::box_answer::cancel;
@@ -615,4 +615,4 @@ TEST_F(MainCommands, ANewProjectEmptiesTheDrillOutDepthShown) {
   EXPECT_EQ(app::app_state().project.CPTSTORE.CPTDRILLOUT[2], 0.0);
 }
 
-}  // namespace
+}  // namespace main_commands_test

@@ -20,6 +20,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid_column_dialog.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "model/new_project.h"
 #include "platform/dialog_widgets.h"
@@ -28,9 +29,10 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "results/plot_selection.h"
 #include "services/resource_parse.h"
+#include "test_colours.h"
 #include "windows/events.h"
 
-namespace {
+namespace plot_selection_test {
 
 namespace pt = platform::testing;
 using main_window_test::dispatch_one;
@@ -48,10 +50,10 @@ constexpr int kChartCount = 1651;
 constexpr int kDesignAction = 1729;
 constexpr int kColourButton = 1610;
 constexpr int kOk = 1611;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 constexpr int kCloseButton = 2;
-constexpr int kBlue = 255 * 65536;
+using test_colours::kBlue;
 
 std::string read_source(const std::string& relative) {
   std::ifstream in(std::string(FUNDARA_FIXTURES_DIR) + "/../../" + relative, std::ios::binary);
@@ -365,4 +367,4 @@ TEST_F(PlotSelection, ANewProjectKeepsTheChartChoice) {
   EXPECT_EQ(integer(kThickness), project().PLOTSETTINGS.SECTIONLINETHICKNESS[1]);
 }
 
-}  // namespace
+}  // namespace plot_selection_test

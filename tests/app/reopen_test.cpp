@@ -42,7 +42,7 @@
 #include "scratch_files.h"
 #include "services/fixed_text.h"
 
-namespace {
+namespace reopen_test {
 
 namespace pt = platform::testing;
 using main_window_test::click_menu;
@@ -345,4 +345,4 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
   }
 }
 
-}  // namespace
+}  // namespace reopen_test

@@ -38,7 +38,7 @@
 #include "windows/events.h"
 #include "windows/window_table.h"
 
-namespace {
+namespace result_commands_test {
 
 using namespace main_window_test;
 namespace pt = platform::testing;
@@ -332,4 +332,4 @@ TEST_F(ResultCommands, AToolsExitClosesItsOwnWindowOnly) {
   windows::WindowCloseChild(results);
 }
 
-}  // namespace
+}  // namespace result_commands_test

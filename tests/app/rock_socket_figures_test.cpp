@@ -32,7 +32,7 @@
 #include "tools_calc/tool_inputs.h"
 #include "windows/child_windows.h"
 
-namespace {
+namespace rock_socket_figures_test {
 
 using graphics_test::Device;
 using graphics_test::RecordingDrivers;
@@ -621,4 +621,4 @@ TEST_F(RockSocketFigures, EarlySchematicsDrawTheLeftHalfOnly) {
   tools::rock_socket_input() = {};
 }
 
-}  // namespace
+}  // namespace rock_socket_figures_test

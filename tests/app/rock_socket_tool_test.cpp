@@ -19,6 +19,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -44,9 +45,9 @@ using main_window_test::MainWindowTest;
 namespace pt = platform::testing;
 
 constexpr int kInputs = 276;
-constexpr int kUpArrow = 38;
-constexpr int kKeyA = 65;
-constexpr int kTabKey = 9;
+using key_codes::kUpArrow;
+using key_codes::kKeyA;
+using key_codes::kTabKey;
 
 // The rows of dialog 276 by field, with the controls shown and hidden with them.
 struct DialogRow {

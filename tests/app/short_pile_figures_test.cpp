@@ -17,28 +17,30 @@
 #include "main_window_driver.h"
 #include "recording_driver.h"
 #include "services/text_helpers.h"
+#include "test_colours.h"
 #include "tools/short_pile_figures.h"
 #include "tools/short_pile_tool.h"
 #include "tools_calc/short_pile.h"
 #include "tools_calc/tool_inputs.h"
 #include "windows/child_windows.h"
 
-namespace {
+namespace short_pile_figures_test {
 
 using graphics_test::Device;
 using graphics_test::RecordingDrivers;
 using main_window_test::MainWindowTest;
 using tools_calc::ShortPileInput;
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+using test_colours::kBlue;
+using test_colours::kWhite;
+using test_colours::rgb;
+
 constexpr int kBlack = 0;
 constexpr int kLoadRed = rgb(32, 0, 0);
-constexpr int kBlue = rgb(0, 0, 255);
 constexpr int kDimension = rgb(208, 0, 0);
 constexpr int kGrey = rgb(60, 60, 60);
 constexpr int kSoil = rgb(236, 232, 156);
 constexpr int kPile = rgb(170, 170, 255);
-constexpr int kWhite = rgb(255, 255, 255);
 
 // One operation on the screen: its points in the user units current when it was sent.
 struct Piece {
@@ -727,4 +729,4 @@ TEST_F(ShortPileFigures, ResultStandardLinesByCode) {
   }
 }
 
-}  // namespace
+}  // namespace short_pile_figures_test

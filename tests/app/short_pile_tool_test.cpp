@@ -21,6 +21,7 @@
 #include "graphics/driver.h"
 #include "graphics/state.h"
 #include "command_output.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -48,11 +49,11 @@ using main_window_test::dispatch_one;
 using main_window_test::MainWindowTest;
 namespace pt = platform::testing;
 
-constexpr int kUpKey = 38;
-constexpr int kDownKey = 40;
-constexpr int kEscapeKey = 27;
-constexpr int kKeyA = 65;
-constexpr int kTabKey = 9;
+using key_codes::kUpArrow;
+using key_codes::kDownArrow;
+using key_codes::kEscapeKey;
+using key_codes::kKeyA;
+using key_codes::kTabKey;
 
 struct Drawn {
   std::string text;
@@ -214,9 +215,9 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
     std::string_view label, unit;
     double inside, outside;
   };
-  for (const MethodStep& m : {MethodStep{kDownKey, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5},
-                              MethodStep{kUpKey, "Effective Friction Angle, Phi", "Deg", 45.0, 45.5},
-                              MethodStep{kDownKey, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5}}) {
+  for (const MethodStep& m : {MethodStep{kDownArrow, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5},
+                              MethodStep{kUpArrow, "Effective Friction Angle, Phi", "Deg", 45.0, 45.5},
+                              MethodStep{kDownArrow, "Undrained Shear Strength, Su", "kPa", 500.0, 500.5}}) {
     SCOPED_TRACE(m.label);
     type(1205, "12.5");
     step_list(1043, m.key);
@@ -234,15 +235,15 @@ TEST_F(ShortPileTool, UserDrivesTheToolThroughItsMenusAndInputDialog) {
     std::string_view forces, standard, factor_label, factor;
   };
   for (const StandardStep& s :
-       {StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+       {StandardStep{kDownArrow, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
                      "Geotechnical Resistance Factor", "0.40"},
-        StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
+        StandardStep{kDownArrow, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AUS 2159",
                      "Geotechnical Strength Reduction Factor", "0.40"},
-        StandardStep{kUpKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+        StandardStep{kUpArrow, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
                      "Geotechnical Resistance Factor", "0.40"},
-        StandardStep{kUpKey, "Applied Forces at the Pile Head (working)", "Working Load Approach",
+        StandardStep{kUpArrow, "Applied Forces at the Pile Head (working)", "Working Load Approach",
                      "Factor of Safety", "3.00"},
-        StandardStep{kDownKey, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
+        StandardStep{kDownArrow, "Applied Forces at the Pile Head (ULS)", "Limit State Design - AASHTO",
                      "Geotechnical Resistance Factor", "0.40"}}) {
     SCOPED_TRACE(s.standard);
     type(1356, "0.77");

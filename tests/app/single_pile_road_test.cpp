@@ -42,7 +42,7 @@
 #include "platform/testing_dialogs.h"
 #include "platform/dialog_widgets.h"
 
-namespace {
+namespace single_pile_road_test {
 
 namespace pt = platform::testing;
 using main_window_test::MainWindowTest;
@@ -328,4 +328,4 @@ TEST_F(SinglePileRoad, AnOlderUnitSwitchRefillsALoadedFlemingDialog) {
   dialogs::WDialogUnload();
 }
 
-}  // namespace
+}  // namespace single_pile_road_test

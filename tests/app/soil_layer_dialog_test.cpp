@@ -21,6 +21,7 @@
 #include "dispatch/event_dispatch.h"
 #include "input/soil_layer_dialog.h"
 #include "input/soil_layer_record.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -28,14 +29,14 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/events.h"
 
-namespace {
+namespace soil_layer_dialog_test {
 
 namespace pt = platform::testing;
 namespace state = dialogs::field_state;
 
-constexpr int kDownArrow = 40;
-constexpr int kHome = 36;
-constexpr int kUpArrow = 38;
+using key_codes::kDownArrow;
+using key_codes::kHomeKey;
+using key_codes::kUpArrow;
 constexpr long long kSoilLayerInputItem = 40019;
 
 void dispatch_pending() {
@@ -83,7 +84,7 @@ void choose_in_tree(long long identifier) {
   std::size_t row = 0;
   while (row < items.size() && items[row].identifier != identifier) ++row;
   ASSERT_LT(row, items.size());
-  pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kHome));
+  pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kHomeKey));
   for (std::size_t i = 0; i < row; ++i)
     pt::inject(app::kAnalysisTreeDialog, pt::press_key(app::kAnalysisTreeField, kDownArrow));
   dispatch_pending();
@@ -522,4 +523,4 @@ TEST_F(SoilLayerDialog, EnglishUnitsLabelTheFieldsAndBoundTheMaxima) {
   EXPECT_EQ(text_of(121, 1259), "(lbs/in^2/ft)");
 }
 
-}  // namespace
+}  // namespace soil_layer_dialog_test

@@ -47,7 +47,7 @@ std::vector<Params> sweep(std::int32_t model) {
   return all;
 }
 
-constexpr std::int32_t kModels[] = {201, 202, 203, 221, 222, 223, 224, 225, 226,
+constexpr std::int32_t kBoredModels[] = {201, 202, 203, 221, 222, 223, 224, 225, 226,
                                     241, 242, 243, 244, 245, 246, 247};
 
 bool entered_shaft(std::int32_t model) { return model == 203 || model == 226 || model == 244 || model == 247; }
@@ -57,7 +57,7 @@ constexpr double kFsMax[] = {50.0, 3000.0};
 constexpr double kFbMax[] = {1000.0, 900000.0};
 
 TEST(BoredInvariants, LimitsAndTheTwoBaseResistances) {
-  for (std::int32_t model : kModels) {
+  for (std::int32_t model : kBoredModels) {
     for (const Params& p : sweep(model)) {
       for (double z : kDepths) {
         for (double fs_max : kFsMax) {
@@ -87,7 +87,7 @@ TEST(BoredInvariants, LimitsAndTheTwoBaseResistances) {
 
 // Neither the load direction nor the units of the texts change a number; nor does the section.
 TEST(BoredInvariants, LoadDirectionUnitsAndSectionChangeNoNumber) {
-  for (std::int32_t model : kModels) {
+  for (std::int32_t model : kBoredModels) {
     for (const Params& p : sweep(model)) {
       for (double z : {0.0, 10.0, 40.0}) {
         const ShaftPointArgs si = shaft_args(model, z, 10.0 * z + 5.0, 3000.0, p.p2, p.p3, p.p4, p.p5);
@@ -217,7 +217,7 @@ TEST(BoredInvariants, EnteredResistancesInEnglishTexts) {
 TEST(BoredInvariants, NonFiniteInputsKeepTheLimits) {
   const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(), -1.0, 0.0};
-  for (std::int32_t model : kModels) {
+  for (std::int32_t model : kBoredModels) {
     for (int slot = 0; slot <= 5; ++slot) {  // 0 the depth, 1 the stress, 2..5 P2..P5
       for (double v : values) {
         ShaftPointArgs s = shaft_args(model, 10.0, 100.0, 3000.0, 1000.0, 0.5, 0.5, 2.5);

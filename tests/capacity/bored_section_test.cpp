@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@ namespace capacity {
 namespace {
 
 using namespace section_test;
-
-constexpr double kPi = std::numbers::pi;
 
 // A bored pile of one circular section, diameter 1 m (perimeter pi, area pi/4), N lengths to
 // Lmax, SI texts, a compression load; no layers yet.
@@ -39,16 +36,16 @@ int add_material(model::ProjectModel& p, std::int32_t model_number, const double
   return m;
 }
 
-struct Expected {
+struct ExpectedTotals {
   double Qs, Qb, W;
 };
 
-void expect_totals(const SectionWorkspace& work, const std::vector<Expected>& expected) {
+void expect_totals(const SectionWorkspace& work, const std::vector<ExpectedTotals>& expected) {
   EXPECT_DOUBLE_EQ(work.properties.perimeter, kPi);
   EXPECT_DOUBLE_EQ(work.properties.gross_area, kPi / 4.0);
   const SectionResistance& r = *work.resistance;
   for (std::size_t k = 1; k <= expected.size(); ++k) {
-    const Expected& e = expected[k - 1];
+    const ExpectedTotals& e = expected[k - 1];
     const int node = static_cast<int>(k);
     EXPECT_NEAR(r.Qs[node], e.Qs, 1e-6 * (1.0 + e.Qs)) << "node " << k;
     EXPECT_NEAR(r.Qb[node], e.Qb, 1e-6 * (1.0 + e.Qb)) << "node " << k;

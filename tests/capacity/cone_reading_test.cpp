@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "capacity/pile_cpt.h"
 #include "capacity/point_routines.h"
 #include "model/records_pile.h"
+#include "non_finite.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ using capacity::BasePointArgs;
 using capacity::MaterialParams;
 using capacity::ShaftPointArgs;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using testing_values::kNaN;
+using testing_values::kInf;
 constexpr double kFsMax = 3000.0;    // kPa
 constexpr double kFbMax = 900000.0;  // kPa
 constexpr double kReading = 30000.0;  // kPa, a usable reading

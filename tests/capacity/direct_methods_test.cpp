@@ -16,7 +16,7 @@ namespace {
 
 using namespace method_test;
 
-ShaftPointArgs shaft_args(std::int32_t model, double p2, double p3, double p4, double p5, double fs_max) {
+ShaftPointArgs direct_shaft_args(std::int32_t model, double p2, double p3, double p4, double p5, double fs_max) {
   ShaftPointArgs a;
   a.MODELNUMBER = model;
   a.CALCDEPTH = 6.0;
@@ -29,7 +29,7 @@ ShaftPointArgs shaft_args(std::int32_t model, double p2, double p3, double p4, d
   return a;
 }
 
-BasePointArgs base_args(std::int32_t model, double p2, double p3, double p4, double p5, double fb_max) {
+BasePointArgs direct_base_args(std::int32_t model, double p2, double p3, double p4, double p5, double fb_max) {
   BasePointArgs a;
   a.MODELNUMBER = model;
   a.CALCDEPTH = 6.0;
@@ -75,7 +75,7 @@ TEST(DirectMethods, ShaftValuesByHand) {
       {228, 5000.0, 0.0, 0.0, 0.0, 100.0, 1, 0.0},
   };
   for (const Case& c : cases) {
-    ShaftPointArgs a = shaft_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fs_max);
+    ShaftPointArgs a = direct_shaft_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fs_max);
     a.COMPRESSIONFLAG = c.compression;
     EXPECT_NEAR(shaft_without_text(a), c.fs, 1e-9) << c.model << " " << c.p2 << " " << c.p3;
   }
@@ -97,7 +97,7 @@ TEST(DirectMethods, BaseValuesByHandOneValueOverBothAreas) {
       {228, 0.0, 2.2, 0.0, 0.0, 1500.0, 0.0},
   };
   for (const Case& c : cases) {
-    const BasePointResult r = base_without_text(base_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fb_max));
+    const BasePointResult r = base_without_text(direct_base_args(c.model, c.p2, c.p3, c.p4, c.p5, c.fb_max));
     EXPECT_NEAR(r.UNITBASERES, c.fb, 1e-9) << c.model << " " << c.p2;
     EXPECT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES);
     EXPECT_DOUBLE_EQ(r.PLUGGEDBASEFORCE, 0.8 * r.UNITBASERES);
@@ -110,7 +110,7 @@ TEST(DirectMethods, InvariantsOverASweep) {
     for (double p3 : {0.0, 0.5, 1.7, 3.2, 60.0}) {
       for (double lim : {0.0, 40.0, 500.0}) {
         for (std::int32_t model : {129, 130, 227, 228, 229}) {
-          ShaftPointArgs s = shaft_args(model, p2, p3, 1.5, 120.0, lim);
+          ShaftPointArgs s = direct_shaft_args(model, p2, p3, 1.5, 120.0, lim);
           s.COMPRESSIONFLAG = 1;
           const double c = shaft_without_text(s);
           s.COMPRESSIONFLAG = 0;
@@ -135,7 +135,7 @@ TEST(DirectMethods, InvariantsOverASweep) {
           CALCULATEPOINTSKINFRICTIONULS(s, en, &text);
           EXPECT_EQ(en, t);
 
-          BasePointArgs b = base_args(model, p2, p3, p3, p3, lim);
+          BasePointArgs b = direct_base_args(model, p2, p3, p3, p3, lim);
           const BasePointResult r = base_without_text(b);
           EXPECT_LE(r.UNITBASERES, lim);
           EXPECT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES);
@@ -152,10 +152,10 @@ TEST(DirectMethods, InvariantsOverASweep) {
 TEST(DirectMethods, LcpcDrivenAndBoredGiveTheSameNumbers) {
   for (double qc : {0.0, 3000.0, 12000.0}) {
     for (double alpha : {0.2, 1.0, 75.0}) {
-      const double fs130 = shaft_without_text(shaft_args(130, qc, alpha, 0.4, 90.0, 200.0));
-      EXPECT_EQ(fs130, shaft_without_text(shaft_args(229, qc, alpha, 0.4, 90.0, 200.0)));
-      const BasePointResult b130 = base_without_text(base_args(130, qc, alpha, 0.4, 90.0, 4000.0));
-      const BasePointResult b229 = base_without_text(base_args(229, qc, alpha, 0.4, 90.0, 4000.0));
+      const double fs130 = shaft_without_text(direct_shaft_args(130, qc, alpha, 0.4, 90.0, 200.0));
+      EXPECT_EQ(fs130, shaft_without_text(direct_shaft_args(229, qc, alpha, 0.4, 90.0, 200.0)));
+      const BasePointResult b130 = base_without_text(direct_base_args(130, qc, alpha, 0.4, 90.0, 4000.0));
+      const BasePointResult b229 = base_without_text(direct_base_args(229, qc, alpha, 0.4, 90.0, 4000.0));
       EXPECT_EQ(b130.UNITBASERES, b229.UNITBASERES);
       EXPECT_EQ(b130.PLUGGEDBASEFORCE, b229.PLUGGEDBASEFORCE);
     }
@@ -171,7 +171,7 @@ TEST(DirectMethods, UwaCptWithoutRealValueResistsNothing) {
   for (const Case& c : {Case{5000.0, -0.5}, Case{-5000.0, 2.0}, Case{-5000.0, -2.0}, Case{5000.0, kNaN},
                         Case{kNaN, 2.0}}) {
     for (std::int32_t compression : {0, 1}) {
-      ShaftPointArgs s = shaft_args(228, c.qt, c.ic, 0.0, 0.0, 100.0);
+      ShaftPointArgs s = direct_shaft_args(228, c.qt, c.ic, 0.0, 0.0, 100.0);
       s.COMPRESSIONFLAG = compression;
       CalcText text;
       double fs = -1.0;
@@ -179,7 +179,7 @@ TEST(DirectMethods, UwaCptWithoutRealValueResistsNothing) {
       EXPECT_EQ(fs, 0.0) << c.qt << " " << c.ic;
       EXPECT_NE(text.view().find("fsc (kPa) = 0.0000\r\n"), std::string_view::npos);
     }
-    BasePointArgs b = base_args(228, c.qt, c.ic, 0.0, 0.0, 900000.0);
+    BasePointArgs b = direct_base_args(228, c.qt, c.ic, 0.0, 0.0, 900000.0);
     const BasePointResult r = base_without_text(b);
     EXPECT_EQ(r.UNITBASERES, 0.0) << c.qt << " " << c.ic;
     EXPECT_EQ(r.UNITBASERESANNULUS, 0.0);
@@ -190,7 +190,7 @@ TEST(DirectMethods, UwaCptWithoutRealValueResistsNothing) {
 TEST(DirectMethodsText, ShaftTextsInSi) {
   CalcText text;
   double fs = 0.0;
-  CALCULATEPOINTSKINFRICTIONULS(shaft_args(129, 20.0, 10.0, 2.0, 0.0, 100.0), fs, &text);
+  CALCULATEPOINTSKINFRICTIONULS(direct_shaft_args(129, 20.0, 10.0, 2.0, 0.0, 100.0), fs, &text);
   EXPECT_EQ(as_string(text),
             layout("SPT Method - Ultimate Shaft Resistance Calculation",
                    {"Calculation Depth (m) = 6.0000", "SPT-N (blow) = 20.0000", "Alpha = 10.0000", "Beta = 2.0000",
@@ -198,7 +198,7 @@ TEST(DirectMethodsText, ShaftTextsInSi) {
                     "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 100.0000",
                     "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 50.0000"}));
 
-  CALCULATEPOINTSKINFRICTIONULS(shaft_args(130, 10000.0, 100.0, 0.0, 80.0, 60.0), fs, &text);
+  CALCULATEPOINTSKINFRICTIONULS(direct_shaft_args(130, 10000.0, 100.0, 0.0, 80.0, 60.0), fs, &text);
   EXPECT_EQ(as_string(text),
             layout("LCPC CPT Method for Driven Pile (Group II) - Ultimate Shaft Resistance Calculation",
                    {"Calculation Depth (m) = 6.0000", "Cone Tip Resistance, qc (kPa) = 10000.0000",
@@ -208,7 +208,7 @@ TEST(DirectMethodsText, ShaftTextsInSi) {
                     "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 60.0000",
                     "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 60.0000"}));
 
-  CALCULATEPOINTSKINFRICTIONULS(shaft_args(229, 50.0, 0.5, 0.0, 80.0, 200.0), fs, &text);
+  CALCULATEPOINTSKINFRICTIONULS(direct_shaft_args(229, 50.0, 0.5, 0.0, 80.0, 200.0), fs, &text);
   EXPECT_EQ(as_string(text),
             layout("LCPC CPT Method for Bored Pile (Group I) - Ultimate Shaft Resistance Calculation",
                    {"Calculation Depth (m) = 6.0000", "Cone Tip Resistance, qc (kPa) = 50.0000",
@@ -218,7 +218,7 @@ TEST(DirectMethodsText, ShaftTextsInSi) {
                     "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 200.0000",
                     "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 50.0000"}));
 
-  ShaftPointArgs u = shaft_args(228, 5000.0, 2.0, 0.0, 0.0, 100.0);
+  ShaftPointArgs u = direct_shaft_args(228, 5000.0, 2.0, 0.0, 0.0, 100.0);
   u.COMPRESSIONFLAG = 0;
   CALCULATEPOINTSKINFRICTIONULS(u, fs, &text);
   EXPECT_EQ(as_string(text),
@@ -237,7 +237,7 @@ TEST(DirectMethodsText, BaseTextsInSi) {
   const std::string fb = "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = ";
   CalcText text;
   BasePointResult r;
-  CALCULATEPOINTENDBEARINGULS(base_args(227, 20.0, 0.0, 0.0, 400.0, 5000.0), r, &text);
+  CALCULATEPOINTENDBEARINGULS(direct_base_args(227, 20.0, 0.0, 0.0, 400.0, 5000.0), r, &text);
   EXPECT_EQ(as_string(text), layout("SPT-N Method - Ultimate End Bearing Resistance Calculation",
                                     {"Calculation Depth (m) = 6.0000", "SPT-N Value = 20.0000", "Kb = 400.0000",
                                      fbc + "8000.0000", fb_max + "5000.0000", fb + "5000.0000"}));
@@ -248,12 +248,12 @@ TEST(DirectMethodsText, BaseTextsInSi) {
                           "LCPC End Bearing Coefficient, Kc = 0.5000", fbc + "5000.0000", fb_max + "900000.0000",
                           fb + "5000.0000"});
   };
-  CALCULATEPOINTENDBEARINGULS(base_args(130, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
+  CALCULATEPOINTENDBEARINGULS(direct_base_args(130, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
   EXPECT_EQ(as_string(text), lcpc_text(lcpc + "(Driven Pile - Group II)"));
-  CALCULATEPOINTENDBEARINGULS(base_args(229, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
+  CALCULATEPOINTENDBEARINGULS(direct_base_args(229, 10000.0, 0.0, 0.5, 0.0, 900000.0), r, &text);
   EXPECT_EQ(as_string(text), lcpc_text(lcpc + "(Bored Pile - Group I)"));
 
-  CALCULATEPOINTENDBEARINGULS(base_args(228, 8000.0, 2.2, 0.0, 0.0, 900000.0), r, &text);
+  CALCULATEPOINTENDBEARINGULS(direct_base_args(228, 8000.0, 2.2, 0.0, 0.0, 900000.0), r, &text);
   EXPECT_EQ(as_string(text),
             layout("UWA CPT Method (Doan and Lehane 2021) - Ultimate End Bearing Resistance (Bored Pile)",
                    {"Calculation Depth (m) = 6.0000", "Correct Cone Tip Resistance, qt (kPa) = 8000.0000",
@@ -263,7 +263,7 @@ TEST(DirectMethodsText, BaseTextsInSi) {
 
 TEST(DirectMethodsText, EnglishTextsConvertOnlyValuesWithUnits) {
   // SPT Alpha, Beta and N are shown as entered; fsc 50 kPa = 1044.2717 psf, fs-max 1000 psf.
-  ShaftPointArgs s = shaft_args(129, 20.0, 10.0, 2.0, 0.0, 1000.0 * kPsf);
+  ShaftPointArgs s = direct_shaft_args(129, 20.0, 10.0, 2.0, 0.0, 1000.0 * kPsf);
   s.CALCDEPTH = 3.048;
   s.TEXTUNITSYSTEM = kTextEnglish;
   CalcText text;
@@ -277,7 +277,7 @@ TEST(DirectMethodsText, EnglishTextsConvertOnlyValuesWithUnits) {
                     "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 1000.0000"}));
 
   // qt 100000 psf, Ic 2.5: fbc = 0.11 x 100000 x 2.5 = 27500 psf.
-  BasePointArgs b = base_args(228, 100000.0 * kPsf, 2.5, 0.0, 0.0, 1.0e6 * kPsf);
+  BasePointArgs b = direct_base_args(228, 100000.0 * kPsf, 2.5, 0.0, 0.0, 1.0e6 * kPsf);
   b.CALCDEPTH = 3.048;
   b.TEXTUNITSYSTEM = kTextEnglish;
   BasePointResult r;

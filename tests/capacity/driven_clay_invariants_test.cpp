@@ -15,12 +15,12 @@ namespace {
 
 using namespace clay_test;
 
-struct Section {
+struct ClaySweepSection {
   std::int32_t type, end_code, closed;
   double d, d2, equiv_radius;
 };
 
-const Section kSections[] = {
+const ClaySweepSection kSections[] = {
     {1, 1, 1, 0.6, 0.0, 0.3},
     {5, 1, 1, 0.8, 0.7, 0.19364916731037085},
     {5, 2, 0, 0.8, 0.7, 0.19364916731037085},
@@ -30,7 +30,7 @@ const Section kSections[] = {
 // The shaft inputs of the sweep for one model, every height above the toe in increasing order.
 std::vector<ShaftPointArgs> shaft_sweep(std::int32_t model) {
   std::vector<ShaftPointArgs> all;
-  for (const Section& s : kSections)
+  for (const ClaySweepSection& s : kSections)
     for (double p2 : {0.0, 5.0, 30.0, 80.0, 200.0, 2000.0})
       for (double sigma_v : {0.0, 0.3, 20.0, 150.0, 600.0})
         for (double fs_max : {10.0, 100.0, 1.0e5})
@@ -68,12 +68,12 @@ std::vector<ShaftPointArgs> shaft_sweep(std::int32_t model) {
   return all;
 }
 
-const double kHeights[] = {0.0, 0.1, 0.3, 1.0, 2.4, 5.0, 20.0, 60.0};
+const double kClayHeights[] = {0.0, 0.1, 0.3, 1.0, 2.4, 5.0, 20.0, 60.0};
 
 TEST(DrivenClayInvariants, ShaftLimitsLoadTypeAndUnitsOfTheText) {
   for (std::int32_t model = 101; model <= 108; ++model) {
     for (ShaftPointArgs in : shaft_sweep(model)) {
-      for (double h : kHeights) {
+      for (double h : kClayHeights) {
         in.HEIGHTABOVETOE = h;
         in.COMPRESSIONFLAG = 1;
         in.TEXTUNITSYSTEM = kTextSi;
@@ -100,7 +100,7 @@ TEST(DrivenClayInvariants, FrictionFatigueNeverRaisesFsAsTheToeGoesDeeper) {
     for (ShaftPointArgs in : shaft_sweep(model)) {
       double previous = 0.0;
       bool first = true;
-      for (double h : kHeights) {
+      for (double h : kClayHeights) {
         in.HEIGHTABOVETOE = h;
         const double fs = run(shaft_case(model), in).fs;
         if (!first) {
@@ -136,7 +136,7 @@ TEST(DrivenClayInvariants, NodesAtAndNearTheToeTakeTheFloorRatioNotZero) {
 
 TEST(DrivenClayInvariants, BaseLimitsAndUnitsOfTheText) {
   for (std::int32_t model = 101; model <= 108; ++model) {
-    for (const Section& s : kSections)
+    for (const ClaySweepSection& s : kSections)
       for (std::int32_t loading : {1, 2})
         for (double p2 : {0.0, 30.0, 900.0, 20000.0})
           for (double fb_max : {100.0, 5000.0, 1.0e6}) {

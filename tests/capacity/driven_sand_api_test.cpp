@@ -15,7 +15,7 @@ using method_test::padded;
 using method_test::params;
 using method_test::shaft;
 
-ShaftPointArgs shaft_args(std::int32_t model, double z, MaterialParams p, double sigma_v, double sigma_c,
+ShaftPointArgs api_shaft_args(std::int32_t model, double z, MaterialParams p, double sigma_v, double sigma_c,
                           double fs_max) {
   ShaftPointArgs in;
   in.MODELNUMBER = model;
@@ -31,7 +31,7 @@ ShaftPointArgs shaft_args(std::int32_t model, double z, MaterialParams p, double
   return in;
 }
 
-BasePointArgs base_args(std::int32_t model, double z, MaterialParams p, double sigma_v, double sigma_c,
+BasePointArgs api_base_args(std::int32_t model, double z, MaterialParams p, double sigma_v, double sigma_c,
                         double fb_max) {
   BasePointArgs in;
   in.MODELNUMBER = model;
@@ -69,7 +69,7 @@ TEST(ApiSand, ShaftValuesAndLimits) {
       {"123: no stress", 123, params({20, 36}), 0, 90, 3000, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(shaft(shaft_args(c.model, 5, c.p, c.sigma_v, c.sigma_c, c.fs_max)), c.fs, 1e-12) << c.what;
+    EXPECT_NEAR(shaft(api_shaft_args(c.model, 5, c.p, c.sigma_v, c.sigma_c, c.fs_max)), c.fs, 1e-12) << c.what;
   }
 }
 
@@ -93,7 +93,7 @@ TEST(ApiSand, BaseValuesLimitsAndAreas) {
   };
   for (const Case& c : cases) {
     // An open-ended pipe: the same unit value on the gross and on the net area.
-    BasePointArgs in = base_args(c.model, 5, c.p, c.sigma_v, c.sigma_c, c.fb_max);
+    BasePointArgs in = api_base_args(c.model, 5, c.p, c.sigma_v, c.sigma_c, c.fb_max);
     in.SECTIONTYPE = 5;
     in.SECTIONDIM2 = 0.576;
     in.PIPEENDCODE = 2;
@@ -112,7 +112,7 @@ TEST(ApiSand, ShaftTextsSi) {
     std::string text;
   };
   const Case cases[] = {
-      {shaft_args(121, 5, params({20, 30, 0.8, 40, 67}), 50, 0, 3000),
+      {api_shaft_args(121, 5, params({20, 30, 0.8, 40, 67}), 50, 0, 3000),
        "API Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
        "Calculation Depth (m) = 5.0000\r\n"
        "Effective Friction Angle, Phi (deg) = 30.0000\r\n"
@@ -122,7 +122,7 @@ TEST(ApiSand, ShaftTextsSi) {
        "Calculated Ultimate Shaft Resistance, fsc (kPa) = 23.0940\r\n"
        "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 3000.0000\r\n"
        "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 23.0940\r "},
-      {shaft_args(122, 12, params({20, 25, 0.37, 50, 67}), 200, 0, 60),
+      {api_shaft_args(122, 12, params({20, 25, 0.37, 50, 67}), 200, 0, 60),
        "API RP2GEO Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
        "Calculation Depth (m) = 12.0000\r\n"
        "Effective Friction Angle, Phi (deg) = 25.0000\r\n"
@@ -132,7 +132,7 @@ TEST(ApiSand, ShaftTextsSi) {
        "Calculated Ultimate Shaft Resistance, fsc (kPa) = 67.0000\r\n"
        "Maximum Ultimate Shaft Resistance, fs-max (kPa) = 60.0000\r\n"
        "Ultimate Shaft Resistance, fs (kPa) = min(fsc,fs-max) = 60.0000\r "},
-      {shaft_args(123, 20, params({20, 36}), 120, 90, 3000),
+      {api_shaft_args(123, 20, params({20, 36}), 120, 90, 3000),
        "USACE Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
        "Calculation Depth (m) = 20.0000\r\n"
        "Effective Friction Angle, Phi (deg) = 36.0000\r\n"
@@ -156,7 +156,7 @@ TEST(ApiSand, BaseTextsSi) {
     std::string text;
   };
   const Case cases[] = {
-      {base_args(121, 5, params({20, 30, 0, 40, 0, 9600}), 100, 0, 900000),
+      {api_base_args(121, 5, params({20, 30, 0, 40, 0, 9600}), 100, 0, 900000),
        "API WSD Sand (2002) - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 5.0000\r\n"
        "API Friction Angle (deg) = 30.0000\r\n"
@@ -166,7 +166,7 @@ TEST(ApiSand, BaseTextsSi) {
        "API Limiting Unit End Bearing fb (kPa) = 9600.0000\r\n"
        "User-defined Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 4000.0000\r "},
-      {base_args(122, 12, params({20, 25, 0, 50, 0, 12000}), 250, 0, 11000),
+      {api_base_args(122, 12, params({20, 25, 0, 50, 0, 12000}), 250, 0, 11000),
        "API RP2GEO Sand (2014) - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 12.0000\r\n"
        "API Friction Angle (deg) = 25.0000\r\n"
@@ -176,7 +176,7 @@ TEST(ApiSand, BaseTextsSi) {
        "API Limiting Unit End Bearing, fb-API (kPa) = 12000.0000\r\n"
        "User-defined Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 11000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max,fb-API) = 11000.0000\r "},
-      {base_args(123, 20, params({20, 36, 0, 40}), 120, 90, 3000),
+      {api_base_args(123, 20, params({20, 36, 0, 40}), 120, 90, 3000),
        "USACE Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 20.0000\r\n"
        "Effective Vertical Stress at Pile Toe (kPa) = 120.0000\r\n"
@@ -195,7 +195,7 @@ TEST(ApiSand, BaseTextsSi) {
 TEST(ApiSand, EnglishTextsConvertLengthsAndStressesOnly) {
   // 5 m = 16.4042 ft; 50, 67, 23.0940 and 3000 kPa are 1044.2717, 1399.3241, 482.3284 and
   // 62656.3026 lbf/ft^2; the angle and beta stay.
-  ShaftPointArgs s = shaft_args(121, 5, params({20, 30, 0.8, 40, 67}), 50, 0, 3000);
+  ShaftPointArgs s = api_shaft_args(121, 5, params({20, 30, 0.8, 40, 67}), 50, 0, 3000);
   s.TEXTUNITSYSTEM = kTextEnglish;
   std::string text;
   EXPECT_NEAR(shaft(s), 23.09401076758503, 1e-12);
@@ -211,7 +211,7 @@ TEST(ApiSand, EnglishTextsConvertLengthsAndStressesOnly) {
                          "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 482.3284\r "));
 
   // 100, 4000, 9600 and 900000 kPa are 2088.5434, 83541.7368, 200500.1684 and 18796890.7898.
-  BasePointArgs b = base_args(121, 5, params({20, 30, 0, 40, 0, 9600}), 100, 0, 900000);
+  BasePointArgs b = api_base_args(121, 5, params({20, 30, 0, 40, 0, 9600}), 100, 0, 900000);
   b.TEXTUNITSYSTEM = kTextEnglish;
   EXPECT_EQ(base(b, &text).UNITBASERES, 4000.0);
   EXPECT_EQ(text, padded("API WSD Sand (2002) - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"

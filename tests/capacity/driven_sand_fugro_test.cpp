@@ -22,7 +22,7 @@ using method_test::params;
 using method_test::shaft;
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/R = 12), qc 12 MPa, sigma'v 60 kPa.
-ShaftPointArgs shaft_args() { return cpt_shaft_args(125, 8.0, 0.5, 3.0, 60.0, params({20, 12000})); }
+ShaftPointArgs fugro_shaft_args() { return cpt_shaft_args(125, 8.0, 0.5, 3.0, 60.0, params({20, 12000})); }
 
 // A pipe of 0.9 m with a 0.85 m bore: R* = 0.14790199..., Ar = 1 - (0.85/0.9)^2 = 0.10802469.
 void make_pipe(ShaftPointArgs& a, std::int32_t end) {
@@ -34,7 +34,7 @@ void make_pipe(ShaftPointArgs& a, std::int32_t end) {
   a.CLOSEDFLAG = end == 2 ? 0 : 1;
 }
 
-BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
+BasePointArgs fugro_base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
   return cpt_base_args(125, 8.0, 12000, type, d1, d2, end);
 }
 
@@ -71,13 +71,13 @@ TEST(FugroSand, ShaftValues) {
       {"open pipe by R*", [](ShaftPointArgs& a) { make_pipe(a, 2); }, 62.29681190295155},
   };
   for (const Case& c : cases) {
-    ShaftPointArgs in = shaft_args();
+    ShaftPointArgs in = fugro_shaft_args();
     c.change(in);
     EXPECT_NEAR(shaft(in), c.fs, 1e-9 * std::max(1.0, c.fs)) << c.what;
   }
 
   // fsc above fs-max: fs is the limit, the text keeps fsc.
-  ShaftPointArgs in = shaft_args();
+  ShaftPointArgs in = fugro_shaft_args();
   in.FSMAX = 50.0;
   std::string text;
   shaft(in, &text);
@@ -102,12 +102,12 @@ TEST(FugroSand, BaseValuesBySection) {
       {"open pipe limited", 5, 0.9, 0.85, 2, 5000, 5000, 5000, g * 5000, n * 5000},
       {"circular limited", 1, 0.5, 0, 1, 9000, 9000, 0, g * 9000, g * 9000},
   };
-  expect_section_bases(cases, base_args);
+  expect_section_bases(cases, fugro_base_args);
 }
 
 TEST(FugroSand, TextsSi) {
   std::string text;
-  shaft(shaft_args(), &text);
+  shaft(fugro_shaft_args(), &text);
   EXPECT_EQ(text, padded("Furgo Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
                          "Calculation Depth (m) = 8.0000\r\n"
                          "h (m) = 3.0000\r\n"
@@ -126,14 +126,14 @@ TEST(FugroSand, TextsSi) {
     std::string text;
   };
   const Case cases[] = {
-      {base_args(3, 0.5, 0, 1),
+      {fugro_base_args(3, 0.5, 0, 1),
        "Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Cone Tip Resistance, qc (kPa) = 12000.0000\r\n"
        "Calculated End Bearing Resistance, fbc (kPa) = 9371.6114\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 9371.6114\r "},
-      {base_args(5, 0.9, 0.85, 1),
+      {fugro_base_args(5, 0.9, 0.85, 1),
        "Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Section Type = Closed-ended Section\r\n"
@@ -141,7 +141,7 @@ TEST(FugroSand, TextsSi) {
        "Calculated End Bearing Resistance, fbc (kPa) = 5372.7302\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 5372.7302\r "},
-      {base_args(5, 0.9, 0.85, 2),
+      {fugro_base_args(5, 0.9, 0.85, 2),
        "Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Section Type = Open-ended Section\r\n"
@@ -159,7 +159,7 @@ TEST(FugroSand, TextsSi) {
 TEST(FugroSand, EnglishTexts) {
   // 8, 3 and 0.25 m = 26.2467, 9.8425 and 0.8202 ft; 60, 12000, 99.9160 and 3000 kPa =
   // 1253.1261, 250625.2105, 2086.7898 and 62656.3026 lbf/ft^2.
-  ShaftPointArgs s = shaft_args();
+  ShaftPointArgs s = fugro_shaft_args();
   s.TEXTUNITSYSTEM = kTextEnglish;
   s.COMPRESSIONFLAG = 1;
   std::string text;
@@ -178,7 +178,7 @@ TEST(FugroSand, EnglishTexts) {
                          "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 2086.7898\r "));
 
   // 9371.6114 kPa = 195730.1731 lbf/ft^2.
-  BasePointArgs b = base_args(1, 0.5, 0, 1);
+  BasePointArgs b = fugro_base_args(1, 0.5, 0, 1);
   b.TEXTUNITSYSTEM = kTextEnglish;
   EXPECT_NEAR(base(b, &text).UNITBASERES, 9371.61138758965, 1e-9);
   EXPECT_EQ(text, padded("Furgo Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"

@@ -24,11 +24,11 @@ using method_test::shaft;
 
 // Circular, D = 0.6 m, closed end code, 6 m above the toe at 10 m; qc 15 MPa, delta-f 29 deg,
 // sigma'v 80 kPa, Rcla 1e-5 m, compression.
-ShaftPointArgs shaft_args() { return cpt_shaft_args(124, 10.0, 0.6, 6.0, 80.0, params({20, 15000, 29}), 1e-5); }
+ShaftPointArgs icp_shaft_args() { return cpt_shaft_args(124, 10.0, 0.6, 6.0, 80.0, params({20, 15000, 29}), 1e-5); }
 
 // An open-ended pipe of 0.9 m with a 0.85 m bore: R* = sqrt(0.45^2 - 0.425^2) = 0.14790199...
 ShaftPointArgs open_pipe_tension() {
-  ShaftPointArgs in = shaft_args();
+  ShaftPointArgs in = icp_shaft_args();
   in.SECTIONDIAMETER = 0.9;
   in.SECTIONTYPE = 5;
   in.EQUIVRADIUS = 0.1479019945774905;
@@ -42,7 +42,7 @@ ShaftPointArgs open_pipe_tension() {
   return in;
 }
 
-BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
+BasePointArgs icp_base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
   return cpt_base_args(124, 10.0, 15000, type, d1, d2, end);
 }
 
@@ -76,7 +76,7 @@ TEST(IcpSand, ShaftValues) {
       {"open-ended pipe in tension", [](ShaftPointArgs& a) { a = open_pipe_tension(); }, 39.79946354145533},
   };
   for (const Case& c : cases) {
-    ShaftPointArgs in = shaft_args();
+    ShaftPointArgs in = icp_shaft_args();
     c.change(in);
     EXPECT_NEAR(shaft(in), c.fs, 1e-9 * std::max(1.0, c.fs)) << c.what;
   }
@@ -126,7 +126,7 @@ TEST(IcpSand, ShearModulusIsZeroWhereTheFitsDenominatorIsNotPositive) {
 
   // A shallow node under a high cone resistance: only the radial stress counts.
   // h/R 8: sigma'rc = 0.029 x 20000 x (3/101.3)^0.13 x 8^-0.38 = 166.5522; x tan 30 deg.
-  ShaftPointArgs in = shaft_args();
+  ShaftPointArgs in = icp_shaft_args();
   in.CALCDEPTH = 0.3;
   in.HEIGHTABOVETOE = 2.0;
   in.EFFSTRESS = 3.0;
@@ -142,7 +142,7 @@ TEST(IcpSand, ShearModulusIsZeroWhereTheFitsDenominatorIsNotPositive) {
     for (double sv : {0.0, 1e-6, 0.5, 1.0, 2.0, 5.0, 10.0, 50.0, 200.0, 1000.0}) {
       const double G = icp_sand_shear_modulus(qc, sv);
       ASSERT_TRUE(std::isfinite(G) && G >= 0.0) << qc << " " << sv;
-      ShaftPointArgs a = shaft_args();
+      ShaftPointArgs a = icp_shaft_args();
       a.MATERIALPARAMS[2] = qc;
       a.EFFSTRESS = sv;
       a.FSMAX = 1e9;
@@ -174,12 +174,12 @@ TEST(IcpSand, BaseValuesBySection) {
       // 0.1 x 10000 = 1000 kN stays below the plugged force.
       {"open pipe limited", 5, 0.9, 0.85, 2, 10000, 2257.7249674798586, 10000, g * 2257.7249674798586, n * 10000},
   };
-  expect_section_bases(cases, base_args);
+  expect_section_bases(cases, icp_base_args);
 
   // An open pipe whose annulus force exceeds its plugged force: the plugged force is raised to
   // it, the plugged unit value is not. Gross 0.6362 m2 x 2257.72 = 1436.3 kN; net 0.2513 m2 x
   // 15000 = 3769.9 kN.
-  BasePointArgs thick = base_args(5, 0.9, 0.7, 2);
+  BasePointArgs thick = icp_base_args(5, 0.9, 0.7, 2);
   thick.GROSSAREA = 0.6361725123519332;
   thick.NETAREA = 0.25132741228718347;
   const BasePointResult r = base(thick);
@@ -190,7 +190,7 @@ TEST(IcpSand, BaseValuesBySection) {
 
 TEST(IcpSand, ShaftTextsSi) {
   std::string text;
-  shaft(shaft_args(), &text);
+  shaft(icp_shaft_args(), &text);
   EXPECT_EQ(text, padded("ICP Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
                          "Calculation Depth (m) = 10.0000\r\n"
                          "h (m) = 6.0000\r\n"
@@ -235,21 +235,21 @@ TEST(IcpSand, BaseTextsSi) {
     std::string text;
   };
   const Case cases[] = {
-      {base_args(1, 0.6, 0, 1),
+      {icp_base_args(1, 0.6, 0, 1),
        "ICP Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 10.0000\r\n"
        "Cone Tip Resistance, qc (kPa) = 15000.0000\r\n"
        "Calculated End Bearing Resistance, fbc (kPa) = 5836.1344\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 5836.1344\r "},
-      {base_args(4, 0.3, 0.3, 2),
+      {icp_base_args(4, 0.3, 0.3, 2),
        "ICP Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 10.0000\r\n"
        "Cone Tip Resistance, qc (kPa) = 15000.0000\r\n"
        "Calculated End Bearing Resistance, fbc (kPa) = 15000.0000\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 15000.0000\r "},
-      {base_args(5, 1.2, 1.1, 1),
+      {icp_base_args(5, 1.2, 1.1, 1),
        "ICP Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 10.0000\r\n"
        "Section Type = Closed-ended Section\r\n"
@@ -257,7 +257,7 @@ TEST(IcpSand, BaseTextsSi) {
        "Calculated End Bearing Resistance, fbc (kPa) = 4500.0000\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 4500.0000\r "},
-      {base_args(5, 0.9, 0.85, 2),
+      {icp_base_args(5, 0.9, 0.85, 2),
        "ICP Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 10.0000\r\n"
        "Section Type = Open-ended Section\r\n"
@@ -277,7 +277,7 @@ TEST(IcpSand, EnglishTexts) {
   // 10 m, 6 m, 0.3 m = 32.8084, 19.6850, 0.9843 ft; Rcla 1e-5 m = 3.281E-05 ft; 80, 76993.83,
   // 135.1358, 10.2658, 15000, 80.5974 and 3000 kPa = 1670.8347, 1608049.5657, 2822.3693,
   // 214.4066, 313281.5132, 1683.3124 and 62656.3026 lbf/ft^2; h/R and the angle stay.
-  ShaftPointArgs s = shaft_args();
+  ShaftPointArgs s = icp_shaft_args();
   s.TEXTUNITSYSTEM = kTextEnglish;
   std::string text;
   EXPECT_NEAR(shaft(s, &text), 80.59743217186637, 1e-9);
@@ -300,7 +300,7 @@ TEST(IcpSand, EnglishTexts) {
                          "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 1683.3124\r "));
 
   // 5836.1344 kPa = 121890.2006 lbf/ft^2; 900000 kPa = 18796890.7898.
-  BasePointArgs b = base_args(1, 0.6, 0, 1);
+  BasePointArgs b = icp_base_args(1, 0.6, 0, 1);
   b.TEXTUNITSYSTEM = kTextEnglish;
   EXPECT_NEAR(base(b, &text).UNITBASERES, 5836.134377877327, 1e-9);
   EXPECT_EQ(text, padded("ICP Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"

@@ -18,7 +18,7 @@ using method_test::base;
 using method_test::params;
 using method_test::shaft;
 
-struct Section {
+struct SandSweepSection {
   const char* name;
   std::int32_t type;
   double d1, d2, R, Ar, gross, net;
@@ -26,8 +26,8 @@ struct Section {
 };
 
 // One section of each type as the node preparation delivers them (R*, Ar, areas).
-const std::vector<Section>& sections() {
-  static const std::vector<Section> all = {
+const std::vector<SandSweepSection>& sections() {
+  static const std::vector<SandSweepSection> all = {
       {"circular", 1, 0.6, 0, 0.3, 1, 0.28274333882308139, 0.28274333882308139, 1},
       {"rectangular", 2, 0.5, 0.4, 0.25231325220201604, 1, 0.2, 0.2, 1},
       {"octagonal", 3, 0.6, 0, 0.3, 1, 0.29823376490862, 0.29823376490862, 1},
@@ -70,13 +70,13 @@ std::vector<MaterialParams> materials(std::int32_t model) {
   return out;
 }
 
-const std::int32_t kModels[] = {121, 122, 123, 124, 125, 126};
+const std::int32_t kSandModels[] = {121, 122, 123, 124, 125, 126};
 const double kStresses[] = {0.0, 1e-6, 2.0, 50.0, 300.0};
-const double kHeights[] = {0.0, 0.3, 0.6, 1.2, 2.4, 6.0, 20.0};  // increasing
+const double kSandHeights[] = {0.0, 0.3, 0.6, 1.2, 2.4, 6.0, 20.0};  // increasing
 const double kShaftLimits[] = {40.0, 3000.0};
 const double kBaseLimits[] = {2000.0, 900000.0};
 
-ShaftPointArgs shaft_in(std::int32_t model, const Section& s, const MaterialParams& p, double sigma_v, double h,
+ShaftPointArgs shaft_in(std::int32_t model, const SandSweepSection& s, const MaterialParams& p, double sigma_v, double h,
                         double fs_max, std::int32_t compression) {
   ShaftPointArgs in;
   in.MODELNUMBER = model;
@@ -97,7 +97,7 @@ ShaftPointArgs shaft_in(std::int32_t model, const Section& s, const MaterialPara
   return in;
 }
 
-BasePointArgs base_in(std::int32_t model, const Section& s, const MaterialParams& p, double sigma_v,
+BasePointArgs base_in(std::int32_t model, const SandSweepSection& s, const MaterialParams& p, double sigma_v,
                       double fb_max) {
   BasePointArgs in;
   in.MODELNUMBER = model;
@@ -118,25 +118,25 @@ BasePointArgs base_in(std::int32_t model, const Section& s, const MaterialParams
 // Runs f over every shaft input of the sweep for one model.
 template <typename F>
 void for_each_shaft(std::int32_t model, F f) {
-  for (const Section& s : sections())
+  for (const SandSweepSection& s : sections())
     for (const MaterialParams& p : materials(model))
       for (double sv : kStresses)
-        for (double h : kHeights)
+        for (double h : kSandHeights)
           for (double lim : kShaftLimits)
             for (std::int32_t comp : {0, 1}) f(shaft_in(model, s, p, sv, h, lim, comp), s);
 }
 
 template <typename F>
 void for_each_base(std::int32_t model, F f) {
-  for (const Section& s : sections())
+  for (const SandSweepSection& s : sections())
     for (const MaterialParams& p : materials(model))
       for (double sv : kStresses)
         for (double lim : kBaseLimits) f(base_in(model, s, p, sv, lim), s);
 }
 
 TEST(DrivenSandInvariants, ResistancesStayWithinTheirLimitsAndAreFinite) {
-  for (std::int32_t model : kModels) {
-    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+  for (std::int32_t model : kSandModels) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       const double fs = shaft(in);
       ASSERT_TRUE(std::isfinite(fs) && fs >= 0.0) << model << " " << s.name;
       ASSERT_LE(fs, in.FSMAX) << model << " " << s.name;
@@ -144,7 +144,7 @@ TEST(DrivenSandInvariants, ResistancesStayWithinTheirLimitsAndAreFinite) {
         ASSERT_LE(fs, in.MATERIALPARAMS[5]) << model << " " << s.name;
       }
     });
-    for_each_base(model, [&](const BasePointArgs& in, const Section& s) {
+    for_each_base(model, [&](const BasePointArgs& in, const SandSweepSection& s) {
       const BasePointResult r = base(in);
       ASSERT_TRUE(std::isfinite(r.UNITBASERES) && r.UNITBASERES >= 0.0) << model << " " << s.name;
       ASSERT_LE(r.UNITBASERES, in.FBMAX) << model << " " << s.name;
@@ -158,7 +158,7 @@ TEST(DrivenSandInvariants, ResistancesStayWithinTheirLimitsAndAreFinite) {
 
 TEST(DrivenSandInvariants, EffectiveStressMethodsIgnoreLoadingSectionAndHeight) {
   for (std::int32_t model : {121, 122, 123}) {
-    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       ShaftPointArgs other = in;
       other.COMPRESSIONFLAG = 1 - in.COMPRESSIONFLAG;
       other.HEIGHTABOVETOE = in.HEIGHTABOVETOE + 5.0;
@@ -225,7 +225,7 @@ TEST(DrivenSandInvariants, ArgumentsAMethodDoesNotReadChangeNothing) {
     return in.FSMAX != kShaftLimits[1] || !(h == 0.0 || h == 1.2 || h == 6.0);
   };
   for (const ShaftCase& c : shaft_cases) {
-    for_each_shaft(c.model, [&](const ShaftPointArgs& in, const Section& s) {
+    for_each_shaft(c.model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       if (thinned(in)) return;
       ShaftPointArgs changed = in;
       c.change(changed);
@@ -237,7 +237,7 @@ TEST(DrivenSandInvariants, ArgumentsAMethodDoesNotReadChangeNothing) {
 
   // ICP and Fugro on a section other than a pipe: the end code changes the text's word only.
   for (std::int32_t model : {124, 125}) {
-    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       if (s.type == 5 || thinned(in)) return;
       ShaftPointArgs open = in;
       open.PIPEENDCODE = 2;
@@ -281,7 +281,7 @@ TEST(DrivenSandInvariants, ArgumentsAMethodDoesNotReadChangeNothing) {
       {126, "stress", stress},
   };
   for (const BaseCase& c : base_cases) {
-    for_each_base(c.model, [&](const BasePointArgs& in, const Section& s) {
+    for_each_base(c.model, [&](const BasePointArgs& in, const SandSweepSection& s) {
       BasePointArgs changed = in;
       c.change(changed);
       std::string text, changed_text;
@@ -299,7 +299,7 @@ TEST(DrivenSandInvariants, ArgumentsAMethodDoesNotReadChangeNothing) {
 TEST(DrivenSandInvariants, TensionNeverExceedsCompression) {
   // ICP: 0.8 on sigma'rc (and 0.9 more for open pipes); UWA: 0.75 before the limit.
   for (std::int32_t model : {124, 126}) {
-    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       if (in.COMPRESSIONFLAG != 0) return;
       ShaftPointArgs compression = in;
       compression.COMPRESSIONFLAG = 1;
@@ -310,7 +310,7 @@ TEST(DrivenSandInvariants, TensionNeverExceedsCompression) {
 
 TEST(DrivenSandInvariants, AtAFixedNodeFsNeverGrowsWhenTheToeMovesDeeper) {
   for (std::int32_t model : {124, 125, 126}) {
-    for (const Section& s : sections())
+    for (const SandSweepSection& s : sections())
       for (const MaterialParams& p : materials(model))
         for (double sv : kStresses)
           for (std::int32_t comp : {0, 1}) {
@@ -327,7 +327,7 @@ TEST(DrivenSandInvariants, AtAFixedNodeFsNeverGrowsWhenTheToeMovesDeeper) {
 TEST(DrivenSandInvariants, NodesAtAndBelowTheToeGetTheFloorValues) {
   // ICP h/R 8, Fugro h/R 4 (compression and tension), UWA h/D 2.
   for (std::int32_t model : {124, 125, 126}) {
-    for (const Section& s : sections()) {
+    for (const SandSweepSection& s : sections()) {
       const MaterialParams p = params({20, 15000, 30});
       const bool outer = model != 126 && s.type == 5 && s.end == 1;
       const double R = outer ? 0.5 * s.d1 : s.R;
@@ -347,8 +347,8 @@ TEST(DrivenSandInvariants, NodesAtAndBelowTheToeGetTheFloorValues) {
 }
 
 TEST(DrivenSandInvariants, AnnulusValuesWhereTheMethodsGiveThem) {
-  for (std::int32_t model : kModels) {
-    for_each_base(model, [&](const BasePointArgs& in, const Section& s) {
+  for (std::int32_t model : kSandModels) {
+    for_each_base(model, [&](const BasePointArgs& in, const SandSweepSection& s) {
       const BasePointResult r = base(in);
       if (model <= 123) {
         ASSERT_EQ(r.UNITBASERESANNULUS, r.UNITBASERES) << model << " " << s.name;
@@ -365,8 +365,8 @@ TEST(DrivenSandInvariants, AnnulusValuesWhereTheMethodsGiveThem) {
 }
 
 TEST(DrivenSandInvariants, AnEnglishProjectGetsTheSameNumbersOnlyItsTextsDiffer) {
-  for (std::int32_t model : kModels) {
-    for_each_shaft(model, [&](const ShaftPointArgs& in, const Section& s) {
+  for (std::int32_t model : kSandModels) {
+    for_each_shaft(model, [&](const ShaftPointArgs& in, const SandSweepSection& s) {
       ShaftPointArgs english = in;
       english.TEXTUNITSYSTEM = kTextEnglish;
       std::string si_text, english_text;
@@ -374,7 +374,7 @@ TEST(DrivenSandInvariants, AnEnglishProjectGetsTheSameNumbersOnlyItsTextsDiffer)
       ASSERT_NE(si_text, english_text);
       ASSERT_NE(english_text.find("Calculation Depth (ft) = "), std::string::npos);
     });
-    for_each_base(model, [&](const BasePointArgs& in, const Section& s) {
+    for_each_base(model, [&](const BasePointArgs& in, const SandSweepSection& s) {
       BasePointArgs english = in;
       english.TEXTUNITSYSTEM = kTextEnglish;
       const BasePointResult a = base(in);

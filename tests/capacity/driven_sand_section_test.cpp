@@ -17,8 +17,6 @@ namespace {
 
 using namespace section_test;
 
-constexpr double kPi = 3.141592653589793;
-
 // A 0.4 m circular closed pile, lengths 2 to 8 m in 4 steps (nodes at 0, 2, 4, 6, 8 m); one
 // ICP sand layer of 30 m, unit weight 20 kN/m3, water at the surface, so sigma'v = 10 z; the
 // layer's own qc (1 MPa + 0.5 MPa/m) is replaced by the CPT's 10 MPa from 0.02 m down.

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "method_case_support.h"
+#include "non_finite.h"
 
 namespace capacity {
 namespace {
@@ -21,14 +21,14 @@ using method_test::SectionBaseCase;
 using method_test::padded;
 using method_test::params;
 using method_test::shaft;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using testing_values::kNaN;
+using testing_values::kInf;
 
 // Circular, D = 0.5 m, 3 m above the toe at 8 m (h/D = 6), qc 12 MPa, delta 29 deg,
 // sigma'v 60 kPa, dilation displacement 1e-5 m.
-ShaftPointArgs shaft_args() { return cpt_shaft_args(126, 8.0, 0.5, 3.0, 60.0, params({20, 12000, 29}), 1e-5); }
+ShaftPointArgs uwa_shaft_args() { return cpt_shaft_args(126, 8.0, 0.5, 3.0, 60.0, params({20, 12000, 29}), 1e-5); }
 
-BasePointArgs base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
+BasePointArgs uwa_base_args(std::int32_t type, double d1, double d2, std::int32_t end) {
   return cpt_base_args(126, 8.0, 12000, type, d1, d2, end);
 }
 
@@ -69,7 +69,7 @@ TEST(UwaSand, ShaftValues) {
        57.67238950663352},
   };
   for (const Case& c : cases) {
-    ShaftPointArgs in = shaft_args();
+    ShaftPointArgs in = uwa_shaft_args();
     c.change(in);
     EXPECT_NEAR(shaft(in), c.fs, 1e-9 * std::max(1.0, c.fs)) << c.what;
   }
@@ -89,7 +89,7 @@ TEST(UwaSand, BaseValuesBySection) {
       {"open pipe", 5, 0.9, 0.85, 2, 900000, pipe, 12000, g * pipe, n * 12000},
       {"open pipe limited", 5, 0.9, 0.85, 2, 2000, 2000, 2000, g * 2000, n * 2000},
   };
-  expect_section_bases(cases, base_args);
+  expect_section_bases(cases, uwa_base_args);
   // A cone resistance below 0 or not finite bears what 0 bears.
   for (const double qc : {-40.0, kNaN, kInf}) {
     const SectionBaseCase none[] = {
@@ -108,7 +108,7 @@ TEST(UwaSand, BaseValuesBySection) {
 
 TEST(UwaSand, TextsSi) {
   std::string text;
-  shaft(shaft_args(), &text);
+  shaft(uwa_shaft_args(), &text);
   // The ratio shown under "h/R ratio" is h/D; G is not shown.
   EXPECT_EQ(text, padded("UWA Sand for Driven Pile - Ultimate Shaft Resistance Calculation\r\r\n \r\r\n"
                          "Calculation Depth (m) = 8.0000\r\n"
@@ -128,14 +128,14 @@ TEST(UwaSand, TextsSi) {
     std::string text;
   };
   const Case cases[] = {
-      {base_args(1, 0.5, 0, 1),
+      {uwa_base_args(1, 0.5, 0, 1),
        "UWA Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Cone Tip Resistance, qc (kPa) = 12000.0000\r\n"
        "Calculated End Bearing Resistance, fbc (kPa) = 7200.0000\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 7200.0000\r "},
-      {base_args(5, 0.9, 0.85, 1),
+      {uwa_base_args(5, 0.9, 0.85, 1),
        "UWA Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Section Type = Closed-ended Section\r\n"
@@ -143,7 +143,7 @@ TEST(UwaSand, TextsSi) {
        "Calculated End Bearing Resistance, fbc (kPa) = 2383.3333\r\n"
        "Maximum Ultimate End Bearing Resistance, fb-max (kPa) = 900000.0000\r\n"
        "Ultimate End Bearing Resistance, fb (kPa) = min(fbc,fb-max) = 2383.3333\r "},
-      {base_args(5, 0.9, 0.85, 2),
+      {uwa_base_args(5, 0.9, 0.85, 2),
        "UWA Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"
        "Calculation Depth (m) = 8.0000\r\n"
        "Section Type = Open-ended Section\r\n"
@@ -162,7 +162,7 @@ TEST(UwaSand, TextsSi) {
 TEST(UwaSand, EnglishTexts) {
   // 8 m = 26.2467 ft; 60, 146.9694, 5.2280, 12000, 84.3644 and 3000 kPa = 1253.1261,
   // 3069.5194, 109.1882, 250625.2105, 1761.9864 and 62656.3026 lbf/ft^2.
-  ShaftPointArgs s = shaft_args();
+  ShaftPointArgs s = uwa_shaft_args();
   s.TEXTUNITSYSTEM = kTextEnglish;
   std::string text;
   EXPECT_NEAR(shaft(s, &text), 84.36436621207557, 1e-9);
@@ -180,7 +180,7 @@ TEST(UwaSand, EnglishTexts) {
                          "Ultimate Shaft Resistance, fs (lbf/ft^2) = min(fsc,fs-max) = 1761.9864\r "));
 
   // 7200 kPa = 150375.1263 lbf/ft^2.
-  BasePointArgs b = base_args(1, 0.5, 0, 1);
+  BasePointArgs b = uwa_base_args(1, 0.5, 0, 1);
   b.TEXTUNITSYSTEM = kTextEnglish;
   EXPECT_EQ(base(b, &text).UNITBASERES, 7200.0);
   EXPECT_EQ(text, padded("UWA Sand - Ultimate End Bearing Resistance (Driven Pile)\r\r\n \r\r\n"

@@ -12,7 +12,9 @@
 
 #include "capacity/earlier_path.h"
 #include "capacity/point_routines.h"
+#include "method_case_support.h"
 #include "model/records_pile.h"
+#include "non_finite.h"
 
 namespace {
 
@@ -20,13 +22,7 @@ using capacity::CalcText;
 using capacity::EarlierNode;
 using capacity::EarlierShaftSection;
 using capacity::MaterialParams;
-
-MaterialParams params(std::initializer_list<double> values) {
-  MaterialParams p{};
-  int k = 1;
-  for (double v : values) p[k++] = v;
-  return p;
-}
+using capacity::method_test::params;
 
 // Two nodes over a 10 m pile from 3 m down (circular D = 0.5 m): node 0 at z = 3 m, 10 m above
 // the toe; node 1 at the toe.
@@ -57,8 +53,8 @@ struct ShaftValue {
 };
 
 const double kPa = 101.3;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using testing_values::kNaN;
+using testing_values::kInf;
 
 // The values the methods give at the head node (z = 3 m, h = 10 m).
 const ShaftValue kShaftValues[] = {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,12 +13,13 @@
 
 #include "capacity/calc_text.h"
 #include "capacity/point_routines.h"
+#include "non_finite.h"
 
 namespace capacity::method_test {
 
 inline constexpr double kFt = 0.3048;               // m per ft
 inline constexpr double kPsf = 0.04788025903135139;  // kPa per lbf/ft^2
-inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing_values::kNaN;
 
 inline std::string padded(std::string text) {
   text.resize(kCalcTextLength, ' ');

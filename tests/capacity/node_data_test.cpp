@@ -19,20 +19,21 @@
 #include "capacity/section_data.h"
 #include "capacity/section_run.h"
 #include "model/records_cpt.h"
+#include "non_finite.h"
 
 namespace capacity {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing_values::kNaN;
 
-struct Section {
+struct NodeSection {
   std::unique_ptr<SectionInput> in = make_section_input();
   std::unique_ptr<model::CptStore> store = std::make_unique<model::CptStore>();
   std::unique_ptr<CptWork> work = make_cpt_work();
   std::unique_ptr<SectionNodeData> nodes = make_section_node_data();
 
   // A circular pile of 0.5 m, nodes every metre from the ground surface to 10 m.
-  Section() {
+  NodeSection() {
     in->N = 10;
     in->Lmax = 10.0;
     in->SECTIONTYPE = 1;
@@ -82,7 +83,7 @@ struct Section {
 };
 
 TEST(NodeData, LayerStressesAndBoundaryNodes) {
-  Section s;
+  NodeSection s;
   s.in->zw = 2.0;
   s.layer(101, 4.0, 18.0, 20.0, 2.0).fs_max = 111.0;
   s.layer(121, 6.0, 20.0, 32.0).fs_max = 222.0;
@@ -106,7 +107,7 @@ TEST(NodeData, LayerStressesAndBoundaryNodes) {
 }
 
 TEST(NodeData, BelowTheLastLayerTheOrdinaryRuleHoldsEvenForNullMaterial) {
-  Section s;
+  NodeSection s;
   s.in->N = 6;
   s.in->Lmax = 12.0;
   s.in->zw = 10.0;
@@ -129,7 +130,7 @@ TEST(NodeData, NullLayerWeighsAsWaterBelowTheWaterTable) {
   // Water table at the top of the 10 m null layer: 4 m into it the stress is the stress at its
   // top. With the whole layer below the water table, the water above it is taken off too.
   for (const Case& c : {Case{3.0, 60.0, 160.0 + 20.0 - 110.0}, Case{1.0, 40.0, 50.0}}) {
-    Section s;
+    NodeSection s;
     s.in->N = 14;
     s.in->Lmax = 14.0;
     s.in->zw = c.zw;
@@ -146,7 +147,7 @@ TEST(NodeData, NullLayerWeighsAsWaterBelowTheWaterTable) {
 
 TEST(NodeData, EffectiveStressesBelowZeroAreZero) {
   // A total unit weight under that of water below the water table.
-  Section s;
+  NodeSection s;
   s.in->zw = 0.0;
   s.layer(123, 20.0, 8.0, 30.0);  // Dc = 10 d1 = 5 m
   s.run_ok();
@@ -171,7 +172,7 @@ TEST_P(CriticalDepth, SetAtSandNodesAndCarriedBelow) {
   // Layers 0-2 m (18 kN/m3), 2-6 m USACE sand (20), 6-26 m clay (19), dry. The stress at depth
   // Dc is 36 + 20 (Dc - 2) in the sand and 116 + 19 (Dc - 6) below it.
   const CriticalCase& c = GetParam();
-  Section s;
+  NodeSection s;
   s.in->d1 = c.d1;
   s.layer(101, 2.0, 18.0);
   s.layer(123, 4.0, 20.0, c.phi);
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CriticalCase{41, 5.0, 116.0 + 19.0 * 94.0}));  // 100 m, beyond the layers
 
 TEST(NodeData, HeightsAboveEveryToe) {
-  Section s;
+  NodeSection s;
   s.in->N = 4;
   s.in->Lmax = 2.0;
   s.in->z0 = 1.0;
@@ -223,7 +224,7 @@ class SectionValues : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionValues, SameAtEveryNode) {
   const SectionCase& c = GetParam();
-  Section s;
+  NodeSection s;
   s.in->SECTIONTYPE = c.type;
   s.in->d1 = c.d1;
   s.in->d2 = c.d2;
@@ -261,7 +262,7 @@ class ParameterSets : public testing::TestWithParam<ParamCase> {};
 TEST_P(ParameterSets, AdjustedByDepthBelowTheLayerTop) {
   // Node 6 at 5 m lies 3 m into the second layer. No CPT is selected.
   const ParamCase& c = GetParam();
-  Section s;
+  NodeSection s;
   s.layer(101, 2.0, 18.0);
   LayerInput& l = s.layer(c.model, 20.0, 18.0);
   for (int p = 2; p <= 8; ++p) l.params[p] = p + 0.5;  // P2 .. P8 = 2.5 .. 8.5
@@ -305,7 +306,7 @@ std::vector<ParamCase> parameter_cases() {
 INSTANTIATE_TEST_SUITE_P(Table, ParameterSets, testing::ValuesIn(parameter_cases()));
 
 TEST(NodeData, NegativeStrengthsAreZeroButUserResistancesPass) {
-  Section s;
+  NodeSection s;
   s.layer(101, 4.0, 18.0, 10.0, -5.0);  // su = 10 - 5 d: negative below 2 m
   LayerInput& user = s.layer(108, 10.0, 18.0);
   user.params[3] = 10.0;
@@ -320,7 +321,7 @@ TEST(NodeData, NegativeStrengthsAreZeroButUserResistancesPass) {
 }
 
 TEST(NodeData, SettlementInputsCopiedFromTheLayer) {
-  Section s;
+  NodeSection s;
   LayerInput& a = s.layer(101, 5.0, 18.0);
   a.colour = 0x123456;
   a.tz_model = 2.9;
@@ -366,7 +367,7 @@ TEST(NodeData, SettlementInputsCopiedFromTheLayer) {
 }
 
 TEST(NodeData, ClearsWhatAnEarlierSectionLeft) {
-  Section s;
+  NodeSection s;
   s.layer(101, 30.0, 18.0, 20.0);
   s.in->N = 20;
   s.in->Lmax = 20.0;
@@ -383,7 +384,7 @@ TEST(NodeData, ClearsWhatAnEarlierSectionLeft) {
 // Refusals: the whole section is refused with the value named, and nothing is written.
 struct RefusalCase {
   const char* what;
-  void (*spoil)(Section&);
+  void (*spoil)(NodeSection&);
   StatusCode code;
   std::string_view name;
 };
@@ -394,7 +395,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, NamesTheValueAndWritesNothing) {
   const RefusalCase& c = GetParam();
-  Section s;
+  NodeSection s;
   s.layer(101, 20.0, 18.0, 20.0);
   s.cpt(5, 0.5, [](double) { return 3.0; });
   s.store->NUMCPT = 2;
@@ -413,34 +414,34 @@ TEST_P(Refusal, NamesTheValueAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusal,
     testing::Values(
-        RefusalCase{"N 0", [](Section& s) { s.in->N = 0; }, StatusCode::pile_lengths, "NUMPILELENGTHS"},
-        RefusalCase{"N 501", [](Section& s) { s.in->N = 501; }, StatusCode::pile_lengths, "NUMPILELENGTHS"},
-        RefusalCase{"Lmax 0", [](Section& s) { s.in->Lmax = 0.0; }, StatusCode::max_length, "MAXPILELENGTH"},
-        RefusalCase{"Lmax inf", [](Section& s) { s.in->Lmax = INFINITY; }, StatusCode::max_length, "MAXPILELENGTH"},
-        RefusalCase{"Lmax NaN", [](Section& s) { s.in->Lmax = kNaN; }, StatusCode::max_length, "MAXPILELENGTH"},
-        RefusalCase{"type 0", [](Section& s) { s.in->SECTIONTYPE = 0; }, StatusCode::section_type, "SECTIONTYPE"},
-        RefusalCase{"type 7", [](Section& s) { s.in->SECTIONTYPE = 7; }, StatusCode::section_type, "SECTIONTYPE"},
-        RefusalCase{"d1 0", [](Section& s) { s.in->d1 = 0.0; }, StatusCode::section_dimension, "SECTIONDIAMETER"},
-        RefusalCase{"d1 NaN", [](Section& s) { s.in->d1 = kNaN; }, StatusCode::section_dimension, "SECTIONDIAMETER"},
-        RefusalCase{"pipe d2 < 0", [](Section& s) { s.in->SECTIONTYPE = 5; s.in->d2 = -0.1; }, StatusCode::section_dimension, "SECTIONDIM2"},
-        RefusalCase{"pipe d2 = d1", [](Section& s) { s.in->SECTIONTYPE = 5; s.in->d2 = 0.5; }, StatusCode::section_dimension, "SECTIONDIM2"},
-        RefusalCase{"rectangle d2 0", [](Section& s) { s.in->SECTIONTYPE = 2; }, StatusCode::section_dimension, "SECTIONDIM2"},
-        RefusalCase{"H d3 0", [](Section& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.3; s.in->d4 = 0.01; }, StatusCode::section_dimension, "SECTIONDIM3"},
-        RefusalCase{"H d4 0", [](Section& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.3; s.in->d3 = 0.01; }, StatusCode::section_dimension, "SECTIONDIM4"},
-        RefusalCase{"H d2 = 2 d4", [](Section& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.2; s.in->d3 = 0.01; s.in->d4 = 0.1; }, StatusCode::section_dimension, "SECTIONDIM2"},
-        RefusalCase{"user d2 0", [](Section& s) { s.in->SECTIONTYPE = 6; s.in->d3 = 0.2; }, StatusCode::section_dimension, "SECTIONDIM2"},
-        RefusalCase{"user d3 0", [](Section& s) { s.in->SECTIONTYPE = 6; s.in->d2 = 1.5; }, StatusCode::section_dimension, "SECTIONDIM3"},
-        RefusalCase{"no layers", [](Section& s) { s.in->layer_count = 0; }, StatusCode::layer_count, "NUMLAYERS"},
-        RefusalCase{"51 layers", [](Section& s) { s.in->layer_count = 51; }, StatusCode::layer_count, "NUMLAYERS"},
-        RefusalCase{"CPT deleted", [](Section& s) { s.in->selected_cpt = 3; }, StatusCode::selected_cpt, "SELECTEDCPT"},
-        RefusalCase{"CPT -1", [](Section& s) { s.in->selected_cpt = -1; }, StatusCode::selected_cpt, "SELECTEDCPT"},
-        RefusalCase{"CPT store count 11", [](Section& s) { s.store->NUMCPT = 11; s.in->selected_cpt = 2; }, StatusCode::selected_cpt, "SELECTEDCPT"},
-        RefusalCase{"10,001 points", [](Section& s) { s.in->selected_cpt = 2; s.store->CPTPOINTCOUNT[2] = 10001; }, StatusCode::cpt_point_count, "CPTPOINTCOUNT"},
-        RefusalCase{"-1 points", [](Section& s) { s.in->selected_cpt = 2; s.store->CPTPOINTCOUNT[2] = -1; }, StatusCode::cpt_point_count, "CPTPOINTCOUNT"}));
+        RefusalCase{"N 0", [](NodeSection& s) { s.in->N = 0; }, StatusCode::pile_lengths, "NUMPILELENGTHS"},
+        RefusalCase{"N 501", [](NodeSection& s) { s.in->N = 501; }, StatusCode::pile_lengths, "NUMPILELENGTHS"},
+        RefusalCase{"Lmax 0", [](NodeSection& s) { s.in->Lmax = 0.0; }, StatusCode::max_length, "MAXPILELENGTH"},
+        RefusalCase{"Lmax inf", [](NodeSection& s) { s.in->Lmax = INFINITY; }, StatusCode::max_length, "MAXPILELENGTH"},
+        RefusalCase{"Lmax NaN", [](NodeSection& s) { s.in->Lmax = kNaN; }, StatusCode::max_length, "MAXPILELENGTH"},
+        RefusalCase{"type 0", [](NodeSection& s) { s.in->SECTIONTYPE = 0; }, StatusCode::section_type, "SECTIONTYPE"},
+        RefusalCase{"type 7", [](NodeSection& s) { s.in->SECTIONTYPE = 7; }, StatusCode::section_type, "SECTIONTYPE"},
+        RefusalCase{"d1 0", [](NodeSection& s) { s.in->d1 = 0.0; }, StatusCode::section_dimension, "SECTIONDIAMETER"},
+        RefusalCase{"d1 NaN", [](NodeSection& s) { s.in->d1 = kNaN; }, StatusCode::section_dimension, "SECTIONDIAMETER"},
+        RefusalCase{"pipe d2 < 0", [](NodeSection& s) { s.in->SECTIONTYPE = 5; s.in->d2 = -0.1; }, StatusCode::section_dimension, "SECTIONDIM2"},
+        RefusalCase{"pipe d2 = d1", [](NodeSection& s) { s.in->SECTIONTYPE = 5; s.in->d2 = 0.5; }, StatusCode::section_dimension, "SECTIONDIM2"},
+        RefusalCase{"rectangle d2 0", [](NodeSection& s) { s.in->SECTIONTYPE = 2; }, StatusCode::section_dimension, "SECTIONDIM2"},
+        RefusalCase{"H d3 0", [](NodeSection& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.3; s.in->d4 = 0.01; }, StatusCode::section_dimension, "SECTIONDIM3"},
+        RefusalCase{"H d4 0", [](NodeSection& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.3; s.in->d3 = 0.01; }, StatusCode::section_dimension, "SECTIONDIM4"},
+        RefusalCase{"H d2 = 2 d4", [](NodeSection& s) { s.in->SECTIONTYPE = 4; s.in->d2 = 0.2; s.in->d3 = 0.01; s.in->d4 = 0.1; }, StatusCode::section_dimension, "SECTIONDIM2"},
+        RefusalCase{"user d2 0", [](NodeSection& s) { s.in->SECTIONTYPE = 6; s.in->d3 = 0.2; }, StatusCode::section_dimension, "SECTIONDIM2"},
+        RefusalCase{"user d3 0", [](NodeSection& s) { s.in->SECTIONTYPE = 6; s.in->d2 = 1.5; }, StatusCode::section_dimension, "SECTIONDIM3"},
+        RefusalCase{"no layers", [](NodeSection& s) { s.in->layer_count = 0; }, StatusCode::layer_count, "NUMLAYERS"},
+        RefusalCase{"51 layers", [](NodeSection& s) { s.in->layer_count = 51; }, StatusCode::layer_count, "NUMLAYERS"},
+        RefusalCase{"CPT deleted", [](NodeSection& s) { s.in->selected_cpt = 3; }, StatusCode::selected_cpt, "SELECTEDCPT"},
+        RefusalCase{"CPT -1", [](NodeSection& s) { s.in->selected_cpt = -1; }, StatusCode::selected_cpt, "SELECTEDCPT"},
+        RefusalCase{"CPT store count 11", [](NodeSection& s) { s.store->NUMCPT = 11; s.in->selected_cpt = 2; }, StatusCode::selected_cpt, "SELECTEDCPT"},
+        RefusalCase{"10,001 points", [](NodeSection& s) { s.in->selected_cpt = 2; s.store->CPTPOINTCOUNT[2] = 10001; }, StatusCode::cpt_point_count, "CPTPOINTCOUNT"},
+        RefusalCase{"-1 points", [](NodeSection& s) { s.in->selected_cpt = 2; s.store->CPTPOINTCOUNT[2] = -1; }, StatusCode::cpt_point_count, "CPTPOINTCOUNT"}));
 
 TEST(NodeData, UnusableCptSettingsRefuseTheSectionAndLeaveTheRecord) {
   for (double pa : {0.0, -100.0, kNaN}) {
-    Section s;
+    NodeSection s;
     s.layer(104, 20.0, 18.0, 20.0);
     s.cpt(5, 0.5, [](double) { return 3.0; });
     s.store->CPTATMPRESSURE[1] = pa;
@@ -463,16 +464,16 @@ std::span<const double> column(const services::Array1<double, model::kMaxCptPoin
 
 // The node values a current copy of the record would give: qc and depth of the record,
 // qt and Ic as the interpretation wrote them back.
-struct Expected {
+struct ExpectedNodes {
   std::vector<double> qca, qc, qt_average, qt, ic;
 };
 
-Expected expected_from_record(const Section& s, double zc) {
+ExpectedNodes expected_from_record(const NodeSection& s, double zc) {
   const int N = s.in->N;
   const model::CptStore& st = *s.store;
   const int n = st.CPTPOINTCOUNT[1];
   const std::span<const double> z(s.nodes->z.data(), static_cast<std::size_t>(N) + 1);
-  Expected e;
+  ExpectedNodes e;
   for (auto* v : {&e.qca, &e.qc, &e.qt_average, &e.qt, &e.ic}) v->assign(N + 1, -1.0);
   GETPILECPTNODEVALUES(N, s.in->d1, z, zc, n, column(st.CPTDEPTH[1]), column(st.CPTQC[1]),
                        e.qca, e.qc);
@@ -483,7 +484,7 @@ Expected expected_from_record(const Section& s, double zc) {
 }
 
 TEST(NodeDataCpt, ValuesFromTheRecordAndItsFreshInterpretation) {
-  Section s;
+  NodeSection s;
   s.in->z0 = 1.0;
   s.in->cpt_top_distance = 1.0;
   s.layer(104, 40.0, 18.0, 20.0, 1.0);
@@ -503,7 +504,7 @@ TEST(NodeDataCpt, ValuesFromTheRecordAndItsFreshInterpretation) {
   EXPECT_EQ(n.base_params[2][2], 1000.0 * n.qca[2]);
   for (int p = 1; p <= 41; ++p) EXPECT_EQ(s.store->CPTDERIVED1[1][p], s.work->qt[p]);
 
-  const Expected e = expected_from_record(s, 1.0);
+  const ExpectedNodes e = expected_from_record(s, 1.0);
   for (int k = 1; k <= 11; ++k) {
     EXPECT_EQ(n.qca[k], e.qca[k - 1]) << k;
     EXPECT_EQ(n.qc[k], e.qc[k - 1]) << k;
@@ -519,7 +520,7 @@ TEST(NodeDataCpt, ValuesFromTheRecordAndItsFreshInterpretation) {
 TEST(NodeDataCpt, OffsetOfTheTestingTopIsInMetresInEitherUnitSystem) {
   // The run has converted the distance to metres; the unit system does not change its meaning.
   const auto node_qc = [](std::int32_t units, double distance) {
-    Section s;
+    NodeSection s;
     s.in->unit_system = units;
     s.in->cpt_top_distance = distance;
     s.layer(104, 40.0, 18.0, 20.0);
@@ -535,7 +536,7 @@ TEST(NodeDataCpt, OffsetOfTheTestingTopIsInMetresInEitherUnitSystem) {
 }
 
 TEST(NodeDataCpt, MethodParametersFromTheNodeValues) {
-  Section s;
+  NodeSection s;
   s.in->lcpc_category = 8;
   s.in->lcpc_group = 3;
   s.layer(130, 3.0, 18.0, 50.0, 1.0);
@@ -575,11 +576,11 @@ TEST(NodeDataCpt, MethodParametersFromTheNodeValues) {
 TEST(NodeDataCpt, AValueThatFiniteInputOverflowsStopsTheSection) {
   struct Case {
     const char* what;
-    std::function<void(Section&)> make;
+    std::function<void(NodeSection&)> make;
     std::string_view name;  // empty: runs
     double depth;
   };
-  const auto uwa_cpt = [](Section& s) {
+  const auto uwa_cpt = [](NodeSection& s) {
     s.layer(101, 2.0, 18.0, 50.0, 1.0);
     s.layer(228, 10.0, 18.0, 50.0, 1.0);
     s.cpt(21, 0.5, [](double) { return 5.0; });
@@ -587,15 +588,15 @@ TEST(NodeDataCpt, AValueThatFiniteInputOverflowsStopsTheSection) {
   };
   const std::vector<Case> cases{
       {"Ic", uwa_cpt, "soil behaviour type index Ic", 4.0},
-      {"Ic with a reading not a number", [&](Section& s) { uwa_cpt(s); s.store->CPTU2[1][2] = std::nan(""); }, "", 0.0},
-      {"user soil fs", [](Section& s) { s.layer(108, 12.0, 18.0).params[5] = 1.79e308; },
+      {"Ic with a reading not a number", [&](NodeSection& s) { uwa_cpt(s); s.store->CPTU2[1][2] = std::nan(""); }, "", 0.0},
+      {"user soil fs", [](NodeSection& s) { s.layer(108, 12.0, 18.0).params[5] = 1.79e308; },
        "ultimate shaft resistance fs", 2.0},
-      {"user soil fb", [](Section& s) { s.layer(108, 12.0, 18.0).params[6] = 1.79e308; },
+      {"user soil fb", [](NodeSection& s) { s.layer(108, 12.0, 18.0).params[6] = 1.79e308; },
        "ultimate end bearing resistance fb", 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Section s;
+    NodeSection s;
     c.make(s);
     const Status st = s.run();
     if (c.name.empty()) {
@@ -613,7 +614,7 @@ TEST(NodeDataCpt, WithoutPointsTheCptMethodsGetZero) {
   // A selected record of one point has no values at the nodes; with none selected the CPT
   // methods take their own strength instead.
   for (int selected : {0, 1}) {
-    Section s;
+    NodeSection s;
     s.layer(104, 20.0, 18.0, 20.0, 2.0);
     s.cpt(1, 0.5, [](double) { return 5.0; });
     s.in->selected_cpt = selected;
@@ -628,14 +629,14 @@ TEST(NodeDataCpt, WithoutPointsTheCptMethodsGetZero) {
 
 TEST(NodeDataCpt, FineRecordUnderAWidePile) {
   // 10,000 points at 5 mm under a 2 m pile: windows of about 1,200 points.
-  Section s;
+  NodeSection s;
   s.in->N = 500;
   s.in->Lmax = 45.0;
   s.in->d1 = 2.0;
   s.layer(126, 60.0, 19.0, 20.0);
   s.cpt(10000, 0.005, [](double d) { return 4.0 + 3.0 * std::sin(d); });
   s.run_ok();
-  const Expected e = expected_from_record(s, 0.0);
+  const ExpectedNodes e = expected_from_record(s, 0.0);
   for (int k = 1; k <= 501; ++k) {
     ASSERT_EQ(s.nodes->qca[k], e.qca[k - 1]) << k;
     ASSERT_EQ(s.nodes->qt_average[k], e.qt_average[k - 1]) << k;

@@ -8,13 +8,15 @@
 #include <limits>
 #include <vector>
 
+#include "non_finite.h"
+
 namespace {
 
 using capacity::GETCPTPILEQCA;
 using capacity::GETPILECPTNODEQTICVALUES;
 using capacity::GETPILECPTNODEVALUES;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing_values::kNaN;
 
 // The averaging as a plain scan from the first point for every point, collecting each window
 // in a list, a point within 1e-9 m of a window's end in it: the reference that the routine's

@@ -14,18 +14,15 @@
 #include "capacity/calc_text.h"
 #include "capacity/limit.h"
 #include "capacity/point_routines.h"
+#include "method_case_support.h"
 #include "model/material_models.h"
 #include "model/records_pile.h"
 
 namespace capacity {
 namespace {
 
-std::string padded(std::string text) {
-  text.resize(kCalcTextLength, ' ');
-  return text;
-}
-
-std::string as_string(const CalcText& t) { return std::string(t.view()); }
+using method_test::as_string;
+using method_test::padded;
 
 constexpr std::int32_t kNoCase = 999;
 

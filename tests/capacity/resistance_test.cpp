@@ -17,15 +17,15 @@
 namespace capacity {
 namespace {
 
-constexpr std::int32_t kNoCase = 999;
+constexpr std::int32_t kModelWithoutCase = 999;
 
 // A section on the depth grid of N nodes below z0 over Lmax, every node of one model number.
-struct Section {
+struct ResistanceSection {
   std::unique_ptr<SectionInput> input = make_section_input();
   std::unique_ptr<SectionNodeData> nodes = make_section_node_data();
   std::unique_ptr<SectionResistance> out = make_section_resistance();
 
-  Section(int n, double lmax, double z0 = 0.0, std::int32_t model = kNullMaterial) {
+  ResistanceSection(int n, double lmax, double z0 = 0.0, std::int32_t model = kNullMaterial) {
     input->N = n;
     input->Lmax = lmax;
     input->z0 = z0;
@@ -65,7 +65,7 @@ void one_segment_text_shaft(const ShaftPointArgs& a, double& fs, CalcText* text)
 }
 
 TEST(ShaftTable, HoldsEveryNodeForEveryToeNodeFastestAndTheDeepestToesText) {
-  Section s(4, 8.0);
+  ResistanceSection s(4, 8.0);
   GETUNITFSULS(*s.input, *s.nodes, *s.out, depth_and_height_shaft);
   for (int i = 1; i <= 4; ++i) {
     for (int j = 1; j <= 5; ++j) {
@@ -81,7 +81,7 @@ TEST(ShaftTable, HoldsEveryNodeForEveryToeNodeFastestAndTheDeepestToesText) {
 }
 
 TEST(ShaftTable, ANodeKeepsTheLastTextComposedOverTheToePositions) {
-  Section s(5, 10.0);
+  ResistanceSection s(5, 10.0);
   g_dz = s.dz();
   GETUNITFSULS(*s.input, *s.nodes, *s.out, one_segment_text_shaft);
   for (int j = 1; j <= 5; ++j)
@@ -93,9 +93,9 @@ TEST(ShaftTable, ANodeKeepsTheLastTextComposedOverTheToePositions) {
 }
 
 TEST(ShaftTable, ANumberWithoutCaseShowsNoResultsNeverAnotherNodesText) {
-  Section s(3, 3.0);
-  s.nodes->MODELNUMBER[3] = kNoCase;
-  s.nodes->MODELNUMBER[4] = kNoCase;
+  ResistanceSection s(3, 3.0);
+  s.nodes->MODELNUMBER[3] = kModelWithoutCase;
+  s.nodes->MODELNUMBER[4] = kModelWithoutCase;
   GETUNITFSULS(*s.input, *s.nodes, *s.out);
   EXPECT_NE(s.out->shaft_text[2].view().find("Null material"), std::string_view::npos);
   EXPECT_EQ(s.out->shaft_text[3].trimmed(), "No Results");
@@ -105,8 +105,8 @@ TEST(ShaftTable, ANumberWithoutCaseShowsNoResultsNeverAnotherNodesText) {
 }
 
 TEST(ShaftTable, ParallelAndSerialRunsAgreeBitForBit) {
-  Section a(500, 40.0, 1.5);
-  Section b(500, 40.0, 1.5);
+  ResistanceSection a(500, 40.0, 1.5);
+  ResistanceSection b(500, 40.0, 1.5);
   GETUNITFSULS(*a.input, *a.nodes, *a.out, depth_and_height_shaft, 1);
   GETUNITFSULS(*b.input, *b.nodes, *b.out, depth_and_height_shaft, 7);
   EXPECT_EQ(std::memcmp(a.out->shaft.data(), b.out->shaft.data(), a.out->shaft.size() * sizeof(double)), 0);
@@ -116,14 +116,14 @@ TEST(ShaftTable, ParallelAndSerialRunsAgreeBitForBit) {
 // A runner takes the table in parts, each once, and the table is the one of a serial run; a
 // table one thread computes never reaches it.
 TEST(ShaftTable, ARunnerTakesEveryColumnOnceInParts) {
-  Section serial(500, 40.0, 1.5);
+  ResistanceSection serial(500, 40.0, 1.5);
   GETUNITFSULS(*serial.input, *serial.nodes, *serial.out, depth_and_height_shaft, 1);
   std::vector<int> runs;
   const PartRunner runner = [&](int count, const std::function<void(int)>& part) {
     runs.push_back(count);
     for (int i = count - 1; i >= 0; --i) part(i);  // in any order
   };
-  Section parted(500, 40.0, 1.5);
+  ResistanceSection parted(500, 40.0, 1.5);
   GETUNITFSULS(*parted.input, *parted.nodes, *parted.out, depth_and_height_shaft, 3, 0, &runner);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_GT(runs[0], 3);
@@ -131,7 +131,7 @@ TEST(ShaftTable, ARunnerTakesEveryColumnOnceInParts) {
             0);
   for (int j = 1; j <= 501; ++j) EXPECT_TRUE(serial.out->shaft_text[j] == parted.out->shaft_text[j]) << j;
 
-  Section alone(500, 40.0, 1.5);
+  ResistanceSection alone(500, 40.0, 1.5);
   GETUNITFSULS(*alone.input, *alone.nodes, *alone.out, depth_and_height_shaft, 3, 1, &runner);
   EXPECT_EQ(runs.size(), 1u);
 }
@@ -140,7 +140,7 @@ TEST(ShaftTable, ARunnerTakesEveryColumnOnceInParts) {
 // position: the table is the one of a routine that runs at every position (a wrapper around the
 // dispatch takes that road), over layers of cases that read the height and cases that do not.
 TEST(ShaftTable, NodesComputedOnceEqualARunAtEveryToePosition) {
-  auto build = [](Section& s) {
+  auto build = [](ResistanceSection& s) {
     const std::int32_t models[] = {121, 124, 101, 125, 141};
     for (int k = 1; k <= s.input->N + 1; ++k) {
       s.nodes->MODELNUMBER[k] = models[(k - 1) * 5 / (s.input->N + 1)];
@@ -152,8 +152,8 @@ TEST(ShaftTable, NodesComputedOnceEqualARunAtEveryToePosition) {
       for (int p = 1; p <= model::kMaterialParams; ++p) s.nodes->shaft_params[k][p] = params[p - 1];
     }
   };
-  Section once(60, 30.0, 1.0);
-  Section every(60, 30.0, 1.0);
+  ResistanceSection once(60, 30.0, 1.0);
+  ResistanceSection every(60, 30.0, 1.0);
   build(once);
   build(every);
   GETUNITFSULS(*once.input, *once.nodes, *once.out);
@@ -177,7 +177,7 @@ void depth_base(const BasePointArgs& a, BasePointResult& r, CalcText* text) {
 }
 
 TEST(BaseTable, ForcesAreAreaTimesUnitValueAndIcpSandRaisesOnlyThePluggedForce) {
-  Section s(4, 4.0);
+  ResistanceSection s(4, 4.0);
   s.nodes->MODELNUMBER[3] = 124;
   const double gross = 0.2;
   const double net = 0.1;  // annulus force 300 z x 0.1 > plugged 100 z x 0.2
@@ -206,7 +206,7 @@ TEST(BaseTable, ZoneMeansAverageTheWindowCutAtHeadAndDeepestNode) {
       {50, 50, 6, 1, 11}, // counts clamped to N
   };
   for (const Case& c : cases) {
-    Section s(10, 10.0);
+    ResistanceSection s(10, 10.0);
     s.input->n_above = c.above;
     s.input->n_below = c.below;
     GETUNITFBULS(*s.input, *s.nodes, 1.0, 1.0, *s.out, depth_base);
@@ -225,7 +225,7 @@ TEST(BaseTable, ZoneMeansAverageTheWindowCutAtHeadAndDeepestNode) {
 TEST(BaseTable, AZoneMeanLiesWithinItsWindowsForces) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> value(-50.0, 500.0);
-  Section s(60, 30.0);
+  ResistanceSection s(60, 30.0);
   s.input->n_above = 4;
   s.input->n_below = 7;
   // Irregular forces through the unit values of a test routine reading P2.
@@ -243,8 +243,8 @@ TEST(BaseTable, AZoneMeanLiesWithinItsWindowsForces) {
 }
 
 TEST(BaseTable, NullMaterialGivesZeroAndANumberWithoutCaseKeepsTbc) {
-  Section s(2, 2.0);
-  s.nodes->MODELNUMBER[2] = kNoCase;
+  ResistanceSection s(2, 2.0);
+  s.nodes->MODELNUMBER[2] = kModelWithoutCase;
   GETUNITFBULS(*s.input, *s.nodes, 0.3, 0.3, *s.out);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(s.out->plugged_force[k], 0.0);
@@ -256,7 +256,7 @@ TEST(BaseTable, NullMaterialGivesZeroAndANumberWithoutCaseKeepsTbc) {
 
 TEST(Totals, QsIsTheTrapezoidSumOfEachToesOwnColumn) {
   // A synthetic table whose column i is the constant i: Qs(i+1) = i x P x (i dz).
-  Section s(6, 12.0);
+  ResistanceSection s(6, 12.0);
   s.out->N = 6;
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 7; ++j) s.out->fs(j, i) = i;
@@ -274,7 +274,7 @@ TEST(Totals, QsIsTheTrapezoidSumOfEachToesOwnColumn) {
 }
 
 TEST(Totals, AnOpenPipeTakesTheAnnulusForceAndAddsItsInnerShaftToTheSegmentsOnly) {
-  Section s(4, 8.0);
+  ResistanceSection s(4, 8.0);
   s.input->SECTIONTYPE = 5;
   s.input->d1 = 1.0;
   s.input->d2 = 0.9;
@@ -295,7 +295,7 @@ TEST(Totals, AnOpenPipeTakesTheAnnulusForceAndAddsItsInnerShaftToTheSegmentsOnly
 }
 
 TEST(Totals, QsNeverFallsWithLengthWhenFsIsPositiveAndFreeOfTheToe) {
-  Section s(100, 25.0, 2.0);
+  ResistanceSection s(100, 25.0, 2.0);
   GETUNITFSULS(*s.input, *s.nodes, *s.out, [](const ShaftPointArgs& a, double& fs, CalcText*) {
     fs = 5.0 + a.CALCDEPTH;
   });
@@ -307,7 +307,7 @@ TEST(Totals, QsNeverFallsWithLengthWhenFsIsPositiveAndFreeOfTheToe) {
 }
 
 TEST(Totals, NullLayersAddNothing) {
-  Section s(20, 10.0);
+  ResistanceSection s(20, 10.0);
   for (int k = 8; k <= 14; ++k) s.nodes->MODELNUMBER[k] = 127;  // any other number ...
   // ... through a routine that gives fs only outside the null layer.
   GETUNITFSULS(*s.input, *s.nodes, *s.out, [](const ShaftPointArgs& a, double& fs, CalcText* t) {
@@ -329,7 +329,7 @@ TEST(SelfWeight, UnitWeightBySectionAndBuoyancyBelowTheWaterTableOnly) {
   const Case cases[] = {{5, 0.9, 0.8, 0, 0, 78.5}, {4, 0.3, 0.3, 0.01, 0.015, 78.5}, {1, 0.6, 0, 0, 0, 24.0},
                         {2, 0.4, 0.5, 0, 0, 24.0}, {3, 0.5, 0, 0, 0, 24.0}, {6, 0.3, 1.0, 0.07, 0, 24.0}};
   for (const Case& c : cases) {
-    Section s(10, 20.0);
+    ResistanceSection s(10, 20.0);
     s.input->SECTIONTYPE = c.type;
     s.input->d1 = c.d1;
     s.input->d2 = c.d2;
@@ -357,7 +357,7 @@ TEST(SelfWeight, BuoyancyCountsThePileBelowTheWaterTableFromItsHeadDepth) {
   };
   const Case cases[] = {{0.0, 4.0, 4.0}, {3.0, 4.0, 1.0}, {5.0, 4.0, 0.0}, {0.0, -2.0, 0.0}, {2.0, 20.0, 10.0}};
   for (const Case& c : cases) {
-    Section s(5, 10.0, c.z0);
+    ResistanceSection s(5, 10.0, c.z0);
     s.input->zw = c.zw;
     ASSERT_TRUE(CALCULATEPILESELFWEIGHT(*s.input, *s.out).ok());
     double p = 0, ag = 0, an = 0, i2 = 0;
@@ -367,7 +367,7 @@ TEST(SelfWeight, BuoyancyCountsThePileBelowTheWaterTableFromItsHeadDepth) {
 }
 
 TEST(SelfWeight, ASectionWithoutLayersIsRefused) {
-  Section s(5, 10.0);
+  ResistanceSection s(5, 10.0);
   s.input->layer_count = 0;
   const Status st = CALCULATEPILESELFWEIGHT(*s.input, *s.out);
   EXPECT_EQ(st.code, StatusCode::layer_count);
@@ -376,7 +376,7 @@ TEST(SelfWeight, ASectionWithoutLayersIsRefused) {
 
 TEST(Grid, RoutinesHandedAnUncheckedPileLengthCountWriteNothing) {
   for (int n : {0, -1, 501}) {
-    Section s(4, 8.0);
+    ResistanceSection s(4, 8.0);
     s.input->N = n;
     s.out->shaft.front() = 11.0;
     s.out->shaft.back() = 12.0;

@@ -3,11 +3,14 @@
 // selected CPT of uniform readings.
 
 #include <memory>
+#include <numbers>
 
 #include "model/new_project.h"
 #include "model/project_model.h"
 
 namespace capacity::section_test {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // A new project with one circular section of diameter d, the head at the ground, no end-bearing
 // zone, N lengths to Lmax and the water table at depth zw.

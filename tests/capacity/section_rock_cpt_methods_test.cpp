@@ -16,8 +16,6 @@ namespace {
 
 using namespace section_test;
 
-constexpr double kPi = 3.141592653589793;
-
 // Driven piles: rock (141) from 0 to 3 m, null material from 3 to 6 m, rock again below.
 // D = 0.5 m, N = 10 to 10 m: nodes every metre, node k at k - 1 m. Run once with a solid
 // circular section and once with a closed-ended steel pipe of the same outside diameter.

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -15,12 +14,13 @@
 #include "model/new_project.h"
 #include "model/project_model.h"
 #include "model/section_properties.h"
+#include "non_finite.h"
 
 namespace capacity {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using testing_values::kNaN;
+using testing_values::kInf;
 
 // A new project: one circular section of 0.6 m, 100 lengths to 25 m, one layer of 30 m.
 std::unique_ptr<model::ProjectModel> project() {

@@ -17,7 +17,7 @@ using platform::testing::click;
 using platform::testing::inject;
 using shown_test::Shown;
 
-constexpr std::string_view kDialogs = R"(
+constexpr std::string_view kCombinedDialogs = R"(
 dialog 400 child control
   size 150 60
   EDIT     401  10 10 80 12 ""     autohscroll border tabstop group
@@ -77,7 +77,7 @@ class Combined : public Shown {
   Combined() { open_main_window_ = false; }
   void SetUp() override {
     Shown::SetUp();
-    resources(kDialogs);
+    resources(kCombinedDialogs);
   }
 
   static int open_child(int flags, int dialog = 0) {

@@ -32,7 +32,7 @@ using test_support::stepped_input;
 using test_support::stepped_pump;
 using namespace shown_test::keys;
 
-constexpr int kDialog = hardcopy::kEpsOptionsDialog;
+constexpr int kEpsDialog = hardcopy::kEpsOptionsDialog;
 
 std::string field_text(int field) {
   services::FixedText<260> text = services::FixedText<260>::blank();
@@ -69,7 +69,7 @@ class EpsDialog : public Shown {
 
   // Runs the dialog; the responder's input is given once it shows, after noting what it shows.
   int run(int unit, std::vector<FieldInput> input, std::string_view given = {}) {
-    platform::testing::respond_to_toolkit_dialog(kDialog, [this, input](const platform::testing::ToolkitDialogSeen& d) {
+    platform::testing::respond_to_toolkit_dialog(kEpsDialog, [this, input](const platform::testing::ToolkitDialogSeen& d) {
       seen_.title = d.title;
       seen_.file = field_text(1405);
       seen_.width = field_text(1001);
@@ -103,7 +103,7 @@ TEST_F(EpsDialog, TheSettingsShowInTheUnitAndOkWithoutChangesStoresThemAgain) {
   EXPECT_EQ(settings_.orientation, 1);
   EXPECT_EQ(settings_.dump_file.trimmed(), "halvdump.ps");
   EXPECT_EQ(file_name_.trimmed(), "halvdump.ps");
-  EXPECT_FALSE(loaded(kDialog));
+  EXPECT_FALSE(loaded(kEpsDialog));
   EXPECT_EQ(dialogs::dialog_state().CurrentDialogId, hardcopy::kGridPrintOptionsDialog);
   EXPECT_EQ(last_error(), 0);
 }
@@ -137,7 +137,7 @@ TEST_F(EpsDialog, TheOrientationButtonsPutTheSmallerSizeAcrossForPortrait) {
     settings_.width_pt = c.width;
     settings_.height_pt = c.height;
     stepped_input() = {click(c.click), click(1)};
-    windows::event_loop_seams().pump = stepped_pump<kDialog>;
+    windows::event_loop_seams().pump = stepped_pump<kEpsDialog>;
     EXPECT_EQ(run(0, {}), 1);
     EXPECT_TRUE(stepped_input().empty());
     EXPECT_EQ(seen_.orientation, c.from + 1);
@@ -189,7 +189,7 @@ TEST_F(EpsDialog, CancelAfterEditingChangesNothing) {
   EXPECT_EQ(settings_.orientation, before.orientation);
   EXPECT_EQ(settings_.dump_file.trimmed(), "halvdump.ps");
   EXPECT_EQ(file_name_.trimmed(), "given.eps");
-  EXPECT_FALSE(loaded(kDialog));
+  EXPECT_FALSE(loaded(kEpsDialog));
 }
 
 TEST_F(EpsDialog, TheOneTimeNameTitlesTheDialogOnce) {
@@ -210,7 +210,7 @@ TEST_F(EpsDialog, BrowseChoosesAnEpsFileAndANameWithoutExtensionGetsOne) {
     settings_.dump_file.assign(folder + "/old.eps");
     platform::testing::respond_to_file_dialog([typed](const platform::testing::FileDialogSeen&) {
       // The user goes on once the file dialog has closed.
-      platform::testing::inject(kDialog, click(1));
+      platform::testing::inject(kEpsDialog, click(1));
       return platform::testing::FileDialogAnswer{false, 0, typed};
     });
     EXPECT_EQ(run(1, {click(1502)}), 1);

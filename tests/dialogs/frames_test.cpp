@@ -17,7 +17,7 @@ namespace {
 using platform::Handle;
 using shown_test::Shown;
 
-constexpr std::string_view kDialogs = R"(
+constexpr std::string_view kFrameDialogs = R"(
 dialog 410 child control
   size 150 60
   EDIT     411  10 10 130 12 ""    autohscroll border tabstop group
@@ -62,7 +62,7 @@ class Frames : public Shown {
   Frames() { open_main_window_ = false; }
   void SetUp() override {
     Shown::SetUp();
-    resources(kDialogs);
+    resources(kFrameDialogs);
   }
   void TearDown() override {
     int status = 0;

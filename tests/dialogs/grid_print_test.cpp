@@ -24,11 +24,11 @@ namespace {
 using platform::testing::click;
 using platform::testing::FieldInput;
 using platform::testing::press_key;
-using platform::testing::type_into;
 using shown_test::Shown;
+using test_support::retype;
 namespace gp = hardcopy::grid_print;
 
-constexpr int kDialog = hardcopy::kGridPrintOptionsDialog;
+constexpr int kGridPrintDialog = hardcopy::kGridPrintOptionsDialog;
 using namespace shown_test::keys;
 
 struct Options {
@@ -83,14 +83,6 @@ std::string printer_shown() {
   return std::string(text.trimmed());
 }
 
-// Replaces the text of a field by typing: to its end, three characters rubbed out, new text.
-std::vector<FieldInput> retype(int field, std::string_view text) {
-  std::vector<FieldInput> in{press_key(field, kEnd)};
-  for (int i = 0; i < 4; ++i) in.push_back(press_key(field, kBackspace));
-  in.push_back(type_into(field, text));
-  return in;
-}
-
 int& page_setup_calls() {
   static int calls = 0;
   return calls;
@@ -125,11 +117,11 @@ TEST_F(GridPrint, TheOptionsOfSetZeroAreShownAndOkStoresTheEditedOnes) {
   std::string printer;
   platform::Point at{};
   int mode = 0;
-  platform::testing::respond_to_toolkit_dialog(kDialog, [&](const platform::testing::ToolkitDialogSeen& d) {
+  platform::testing::respond_to_toolkit_dialog(kGridPrintDialog, [&](const platform::testing::ToolkitDialogSeen& d) {
     seen = shown();
     printer = printer_shown();
     at = platform::window_to_screen(d.dialog, {0, 0});
-    mode = record_of(kDialog).showMode;
+    mode = record_of(kGridPrintDialog).showMode;
     std::vector<FieldInput> in{click(1002), click(1003), click(1006), click(1010)};
     for (const FieldInput& f : retype(1012, "75")) in.push_back(f);
     in.push_back(click(1));
@@ -147,7 +139,7 @@ TEST_F(GridPrint, TheOptionsOfSetZeroAreShownAndOkStoresTheEditedOnes) {
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(stored(), (Options{0, 1, 1, 2, 75}));
   EXPECT_EQ(stored(1), (Options{0, 0, 0, 0, 50}));  // the other set is left alone
-  EXPECT_FALSE(loaded(kDialog));  // loaded by the call, so unloaded by it
+  EXPECT_FALSE(loaded(kGridPrintDialog));  // loaded by the call, so unloaded by it
   EXPECT_EQ(last_error(), 0);
 }
 
@@ -158,11 +150,11 @@ TEST_F(GridPrint, CancelAndEscapeStoreNothing) {
       {click(1003), press_key(1003, 27)},
   };
   for (const auto& answer : answers) {
-    platform::testing::answer_toolkit_dialog(kDialog, answer);
+    platform::testing::answer_toolkit_dialog(kGridPrintDialog, answer);
     hardcopy::WPrintGridOptions();
     EXPECT_EQ(windows::ModalAnswer(), 2);
     EXPECT_EQ(stored(), before);
-    EXPECT_FALSE(loaded(kDialog));
+    EXPECT_FALSE(loaded(kGridPrintDialog));
   }
 }
 
@@ -173,15 +165,15 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpRunsOnSetZero)
   platform::testing::respond_to_page_setup([](const platform::PageSetup& seen) {
     ++page_setup_calls();
     // The user goes on once the page set-up is over: one press at a time.
-    platform::testing::inject(kDialog, click(1));
+    platform::testing::inject(kGridPrintDialog, click(1));
     platform::testing::PageSetupAnswer a;
     a.values = seen;
     a.values.landscape = !seen.landscape;
     return a;
   });
   const int orientation = hardcopy::grid_print_settings(0).page.orientation;
-  dialogs::WDialogLoad(kDialog);
-  platform::testing::answer_toolkit_dialog(kDialog, {click(1014)});
+  dialogs::WDialogLoad(kGridPrintDialog);
+  platform::testing::answer_toolkit_dialog(kGridPrintDialog, {click(1014)});
   hardcopy::WPrintGridOptions(7, "Print the soil table");
   EXPECT_EQ(windows::ModalAnswer(), 1);
   EXPECT_EQ(page_setup_calls(), 1);
@@ -191,10 +183,10 @@ TEST_F(GridPrint, ADialogLoadedBeforeStaysLoadedHiddenAndPageSetUpRunsOnSetZero)
   EXPECT_EQ(hardcopy::grid_print_settings(0).page.pageUnits, measure == 1 ? hardcopy::kUnitsInch : hardcopy::kUnitsMetric);
   EXPECT_EQ(hardcopy::grid_print_settings(0).page.orientation, 1 - orientation);
   EXPECT_EQ(hardcopy::grid_print_settings(1).page.orientation, orientation);
-  ASSERT_TRUE(loaded(kDialog));
-  EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kDialog)));
-  EXPECT_EQ(platform::dialog_title(dialog_of_id(kDialog)), "Print the soil table");
-  dialogs::WDialogSelect(kDialog);
+  ASSERT_TRUE(loaded(kGridPrintDialog));
+  EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kGridPrintDialog)));
+  EXPECT_EQ(platform::dialog_title(dialog_of_id(kGridPrintDialog)), "Print the soil table");
+  dialogs::WDialogSelect(kGridPrintDialog);
   EXPECT_EQ(printer_shown(), "Office laser");
 }
 
@@ -221,7 +213,7 @@ TEST_F(GridPrint, PageSetupOkKeepsTheMarginsItShows) {
     page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = c.margin;
     for (int ok = 1; ok <= 10; ++ok) {
       std::vector<FieldInput> in;
-      if (ok == 1 && c.typed != nullptr) in = test_support::retype(1001, c.typed);
+      if (ok == 1 && c.typed != nullptr) in = retype(1001, c.typed);
       in.push_back(click(1));
       platform::testing::answer_toolkit_dialog(32010, in);
       ASSERT_EQ(hardcopy::GridPrintPageSetup(c.units, 0), 1);
@@ -243,7 +235,7 @@ TEST_F(GridPrint, AColourModeOutsideTheGroupIsStoredAsItsFlags) {
     const Options before{0, 1, 0, kept, 100};
     EXPECT_EQ(stored(), before);
     Options seen{};
-    platform::testing::respond_to_toolkit_dialog(kDialog, [&](const platform::testing::ToolkitDialogSeen&) {
+    platform::testing::respond_to_toolkit_dialog(kGridPrintDialog, [&](const platform::testing::ToolkitDialogSeen&) {
       seen = shown();
       return std::vector<FieldInput>{click(1)};
     });
@@ -287,7 +279,7 @@ TEST_F(GridPrint, NoPrinterOrNoDialogAnswersCancel) {
   hardcopy::WPrintGridOptions();
   EXPECT_EQ(windows::ModalAnswer(), 2);
   EXPECT_EQ(last_error(), 63);
-  EXPECT_FALSE(loaded(kDialog));
+  EXPECT_FALSE(loaded(kGridPrintDialog));
 
   hardcopy::image_print().printer_available = 1;
   load_and_show(32010);  // another toolkit dialog, current
@@ -418,14 +410,14 @@ TEST_F(GridPrint, MarginsOrientationAndModesFollowTheirRules) {
 }
 
 TEST_F(GridPrint, HideUnloadHidesOrUnloads) {
-  load_and_show(kDialog);
+  load_and_show(kGridPrintDialog);
   hardcopy::DialogHideUnload(0);
-  ASSERT_TRUE(loaded(kDialog));
-  EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kDialog)));
+  ASSERT_TRUE(loaded(kGridPrintDialog));
+  EXPECT_FALSE(platform::is_really_visible(dialog_of_id(kGridPrintDialog)));
   dialogs::WDialogShow();
   settle();
   hardcopy::DialogHideUnload(1);
-  EXPECT_FALSE(loaded(kDialog));
+  EXPECT_FALSE(loaded(kGridPrintDialog));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 using dialog_test::Dialogs;
 namespace style = platform::style;
-namespace kind = dialogs::image_kind;
+namespace image_kind = dialogs::image_kind;
 
 constexpr std::string_view kPictures = R"(
 dialog 650 popup caption sysmenu
@@ -111,12 +111,12 @@ TEST_F(Pictures, ABitmapOnAPushButtonTakesTheButtonFaceForItsTopLeftColour) {
   EXPECT_EQ(s & style::button_icon, 0u);
 
   // Option 1 shows it as it is; the high bits of the source are no part of the number.
-  dialogs::WDialogPutImage(kPush, kBitmap + 0x10000, kind::bitmap_resource, 1);
+  dialogs::WDialogPutImage(kPush, kBitmap + 0x10000, image_kind::bitmap_resource, 1);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(shown(kPush), keyed_bitmap().argb);
 
   // An icon turns the button's bitmap style into the icon style.
-  dialogs::WDialogPutImage(kPush, kIcon, kind::icon_resource);
+  dialogs::WDialogPutImage(kPush, kIcon, image_kind::icon_resource);
   EXPECT_EQ(shown(kPush), plain_image(4, 0xff00ff00u).argb);
   const std::uint32_t after = platform::window_style(field(kPush));
   EXPECT_NE(after & style::button_icon, 0u);
@@ -125,7 +125,7 @@ TEST_F(Pictures, ABitmapOnAPushButtonTakesTheButtonFaceForItsTopLeftColour) {
 
 TEST_F(Pictures, AStaticTakesTheTypeOfItsImageAndKeepsItsOtherStyles) {
   const std::uint32_t others = platform::window_style(field(kLabel)) & ~style::static_type_mask;
-  dialogs::WDialogPutImage(kLabel, 0, kind::icon_resource);  // 0: the program's icon
+  dialogs::WDialogPutImage(kLabel, 0, image_kind::icon_resource);  // 0: the program's icon
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(type_of(kLabel), style::static_icon);
   EXPECT_EQ(platform::window_style(field(kLabel)) & ~style::static_type_mask, others);
@@ -139,24 +139,24 @@ TEST_F(Pictures, AStaticTakesTheTypeOfItsImageAndKeepsItsOtherStyles) {
 
 TEST_F(Pictures, AFailedPutReportsAndLeavesTheOldPicture) {
   dialogs::WDialogPutImage(kPicture, kBitmap);
-  dialogs::WDialogPutImage(kPush, kIcon, kind::icon_resource);
+  dialogs::WDialogPutImage(kPush, kIcon, image_kind::icon_resource);
   ASSERT_EQ(last_error(), 0);
   graphics::metafile_table().metafileCount = 0;
   struct Case {
     int field, source, kind, status;
   };
   const Case cases[] = {
-      {999, kBitmap, kind::bitmap_resource, 1006},     // no such field
-      {kEdit, kBitmap, kind::bitmap_resource, 1006},   // a field that shows no picture
-      {kCheck, kIcon, kind::icon_resource, 1006},      // nor does a check box
-      {kPicture, 9999, kind::bitmap_resource, 1015},   // no such resource
-      {kPush, 9999, kind::icon_resource, 1015},
-      {kPicture, 1, kind::metafile_resource, 1015},    // the resources carry no metafiles
-      {kPicture, kBitmap, 7, 1015},                    // no such kind
-      {kPicture, 0, kind::memory_bitmap, 1021},
-      {kPicture, 60, kind::memory_bitmap, 1021},
-      {kPush, 1, kind::memory_metafile, 1060},
-      {kPush, 1, kind::memory_icon, 1131},
+      {999, kBitmap, image_kind::bitmap_resource, 1006},     // no such field
+      {kEdit, kBitmap, image_kind::bitmap_resource, 1006},   // a field that shows no picture
+      {kCheck, kIcon, image_kind::icon_resource, 1006},      // nor does a check box
+      {kPicture, 9999, image_kind::bitmap_resource, 1015},   // no such resource
+      {kPush, 9999, image_kind::icon_resource, 1015},
+      {kPicture, 1, image_kind::metafile_resource, 1015},    // the resources carry no metafiles
+      {kPicture, kBitmap, 7, 1015},                          // no such kind
+      {kPicture, 0, image_kind::memory_bitmap, 1021},
+      {kPicture, 60, image_kind::memory_bitmap, 1021},
+      {kPush, 1, image_kind::memory_metafile, 1060},
+      {kPush, 1, image_kind::memory_icon, 1131},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " " << c.source << " kind " << c.kind);
@@ -179,14 +179,14 @@ TEST_F(Pictures, MemoryMetafilesAreCheckedBeforeAnyImageIsMade) {
   graphics::MetafileTableRenew(3);
   graphics::metafile_table().entries[1].kind = 6;  // a recording of the toolkit's own format
   graphics::metafile_table().entries[2].kind = 3;
-  dialogs::WDialogPutImage(kPicture, 1, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 1, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1060);  // empty
-  dialogs::WDialogPutImage(kPicture, 2, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 2, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1061);
-  dialogs::WDialogPutImage(kPicture, 4, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 4, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1060);
   // The window system's metafiles have no picture here.
-  dialogs::WDialogPutImage(kPicture, 3, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 3, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1015);
   graphics::MetafileTableRenew(0);
 }
@@ -230,10 +230,10 @@ TEST_F(Pictures, MetafilesShowOnStaticsAtTheirSize) {
   graphics::IGrFillStyle(4);
   graphics::IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
   // Being drawn into: refused.
-  dialogs::WDialogPutImage(kPicture, 2, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 2, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1060);
   graphics::IGrSelect(1);
-  dialogs::WDialogPutImage(kPicture, 2, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPicture, 2, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(type_of(kPicture), style::static_metafile);
   EXPECT_EQ(graphics::metafile_table().entries[1].open, 0);
@@ -241,16 +241,16 @@ TEST_F(Pictures, MetafilesShowOnStaticsAtTheirSize) {
   EXPECT_EQ(platform::shown_picture(field(kPicture)).height, area.height);
   EXPECT_GT(share_of(shown(kPicture), kBlue), 0.9);
   // A push button shows no metafile.
-  dialogs::WDialogPutImage(kPush, 2, kind::memory_metafile);
+  dialogs::WDialogPutImage(kPush, 2, image_kind::memory_metafile);
   EXPECT_EQ(last_error(), 1006);
 
   // Kind 5: a "KVQMETAFILE" resource; none of that number gives no image.
   platform::register_resource(platform::ResourceType::metafile, kMetafile, bytes);
-  dialogs::WDialogPutImage(kLabel, kMetafile, kind::metafile_resource);
+  dialogs::WDialogPutImage(kLabel, kMetafile, image_kind::metafile_resource);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(type_of(kLabel), style::static_metafile);
   EXPECT_GT(share_of(shown(kLabel), kRed), 0.9);
-  dialogs::WDialogPutImage(kLabel, kMetafile + 1, kind::metafile_resource);
+  dialogs::WDialogPutImage(kLabel, kMetafile + 1, image_kind::metafile_resource);
   EXPECT_EQ(last_error(), 1015);
 
   // A template's enhanced-metafile static shows its resource when the dialog is made.
@@ -267,12 +267,12 @@ TEST_F(Pictures, AMemoryBitmapIsCopiedUnlessItIsBeingDrawnInto) {
   graphics::WBitmapCreate(handle, 4, 3, 255);  // red
   ASSERT_NE(handle, 0);
   graphics::IGrSelect(2, handle);
-  dialogs::WDialogPutImage(kPicture, handle, kind::memory_bitmap);
+  dialogs::WDialogPutImage(kPicture, handle, image_kind::memory_bitmap);
   EXPECT_EQ(last_error(), 1021);
   EXPECT_TRUE(shown(kPicture).empty());
 
   graphics::IGrSelect(1, 0);
-  dialogs::WDialogPutImage(kPicture, handle, kind::memory_bitmap);
+  dialogs::WDialogPutImage(kPicture, handle, image_kind::memory_bitmap);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(shown(kPicture), std::vector<std::uint32_t>(12, kRed));
   EXPECT_EQ(type_of(kPicture), style::static_bitmap);
@@ -280,13 +280,13 @@ TEST_F(Pictures, AMemoryBitmapIsCopiedUnlessItIsBeingDrawnInto) {
   // A copy: the bitmap may go, the picture stays.
   graphics::WBitmapDestroy(handle);
   EXPECT_EQ(shown(kPicture), std::vector<std::uint32_t>(12, kRed));
-  dialogs::WDialogPutImage(kPicture, handle, kind::memory_bitmap);
+  dialogs::WDialogPutImage(kPicture, handle, image_kind::memory_bitmap);
   EXPECT_EQ(last_error(), 1021);
 
   // The image maker itself refuses numbers outside the table and empty entries.
   for (const int n : {-3, 0, handle, 1000}) {
     int status = 0;
-    dialogs::PictureImageSet(kPicture, n, kind::memory_bitmap, 0, status);
+    dialogs::PictureImageSet(kPicture, n, image_kind::memory_bitmap, 0, status);
     EXPECT_EQ(status, 1015) << n;
     EXPECT_EQ(shown(kPicture), std::vector<std::uint32_t>(12, kRed)) << n;
   }
@@ -298,9 +298,9 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
   icon.width = 2;
   icon.height = 1;
   icon.pixels = {255u, 255u * 16777216u + 65280u};  // opaque red, invisible green
-  dialogs::WDialogPutImage(kPicture, 1, kind::memory_icon);
+  dialogs::WDialogPutImage(kPicture, 1, image_kind::memory_icon);
   EXPECT_EQ(last_error(), 1131);  // an empty entry
-  dialogs::WDialogPutImage(kPicture, 2, kind::memory_icon);
+  dialogs::WDialogPutImage(kPicture, 2, image_kind::memory_icon);
   EXPECT_EQ(last_error(), 0);
   EXPECT_EQ(type_of(kPicture), style::static_icon);
   const std::vector<std::uint32_t> argb = shown(kPicture);
@@ -308,9 +308,9 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
   EXPECT_EQ(argb[0], kRed);
   EXPECT_EQ(argb[1] >> 24, 0u);
 
-  dialogs::WDialogPutImage(kPush, 2, kind::memory_icon);
+  dialogs::WDialogPutImage(kPush, 2, image_kind::memory_icon);
   EXPECT_NE(platform::window_style(field(kPush)) & style::button_icon, 0u);
-  dialogs::WDialogPutImage(kEdit, 2, kind::memory_icon);
+  dialogs::WDialogPutImage(kEdit, 2, image_kind::memory_icon);
   EXPECT_EQ(last_error(), 1006);
 
   // Entries whose size does not match their pixels make no icon and leave the picture alone.
@@ -330,7 +330,7 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
     bad.width = m.width;
     bad.height = m.height;
     bad.pixels = m.pixels;
-    dialogs::WDialogPutImage(kPicture, 1, kind::memory_icon);
+    dialogs::WDialogPutImage(kPicture, 1, image_kind::memory_icon);
     EXPECT_EQ(last_error(), 1131);
     EXPECT_EQ(shown(kPicture), argb);
     EXPECT_EQ(type_of(kPicture), style::static_icon);
@@ -338,7 +338,7 @@ TEST_F(Pictures, MemoryIconsGiveTheirTransparencyAsAlpha) {
 
   dialogs::DialogImageTableReset(0);
   EXPECT_TRUE(dialogs::memory_icon_table().empty());
-  dialogs::WDialogPutImage(kPicture, 2, kind::memory_icon);
+  dialogs::WDialogPutImage(kPicture, 2, image_kind::memory_icon);
   EXPECT_EQ(last_error(), 1131);
 
   // The table goes with the windows at shutdown.

@@ -13,7 +13,7 @@ namespace {
 using platform::Handle;
 using shown_test::Shown;
 
-constexpr std::string_view kDialogs = R"(
+constexpr std::string_view kPlacementDialogs = R"(
 dialog 600 popup caption sysmenu
   title "Original"
   size 200 130
@@ -47,7 +47,7 @@ class Placement : public Shown {
   void SetUp() override {
     Shown::SetUp();
     open_main(600, 400);
-    resources(kDialogs);
+    resources(kPlacementDialogs);
     windows::ResourceImage icon;
     icon.width = icon.height = 16;
     icon.argb.assign(16 * 16, 0xff336699u);

@@ -22,7 +22,7 @@ using namespace shown_test::keys;
 
 // Two edits, a list, a check box, OK (the default push button) and Apply; no Cancel and no
 // Help button. Dialog 201 is the same with Apply as its default push button.
-constexpr std::string_view kDialogs = R"(
+constexpr std::string_view kProcedureDialogs = R"(
 dialog 200 popup caption sysmenu
   title "Procedure"
   size 200 120
@@ -55,7 +55,7 @@ class Procedure : public Shown {
  protected:
   void SetUp() override {
     Shown::SetUp();
-    resources(kDialogs);
+    resources(kProcedureDialogs);
   }
 };
 

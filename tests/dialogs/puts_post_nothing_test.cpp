@@ -77,7 +77,7 @@ dialog 662 child control
 end
 )";
 
-constexpr int kIcon = 9661;
+constexpr int kPutIcon = 9661;
 
 class PutsPostNothing : public Shown {
  protected:
@@ -86,10 +86,10 @@ class PutsPostNothing : public Shown {
     windows::ResourceImage icon;
     icon.width = icon.height = 16;
     icon.argb.assign(256, 0xff3060a0u);
-    windows::resource_set().icons[std::to_string(kIcon)] = icon;
+    windows::resource_set().icons[std::to_string(kPutIcon)] = icon;
   }
   void TearDown() override {
-    windows::resource_set().icons.erase(std::to_string(kIcon));
+    windows::resource_set().icons.erase(std::to_string(kPutIcon));
     Shown::TearDown();
   }
 };
@@ -176,8 +176,8 @@ TEST_F(PutsPostNothing, FillingEveryFieldKindPostsOnlyTheTreeSelection) {
          dialogs::WDialogInsertTreeviewItem(6622, 1, 3, 3, "Pile sections");
          dialogs::WDialogSetTreeviewState(6622, 1, 2);
        }},
-      {"picture", [] { dialogs::WDialogPutImage(6623, kIcon, dialogs::image_kind::icon_resource); }},
-      {"button picture", [] { dialogs::WDialogPutImage(6624, kIcon, dialogs::image_kind::icon_resource); }},
+      {"picture", [] { dialogs::WDialogPutImage(6623, kPutIcon, dialogs::image_kind::icon_resource); }},
+      {"button picture", [] { dialogs::WDialogPutImage(6624, kPutIcon, dialogs::image_kind::icon_resource); }},
       {"tooltip", [] { dialogs::WDialogTooltip(6601, "The section's name"); }},
       {"title", [] { dialogs::WDialogTitle("Every field kind, filled"); }},
       {"states", [] {

@@ -38,7 +38,7 @@ void expect_centred_on_second(const platform::Rect& r) {
   EXPECT_EQ(r.y, (1024 - r.height) / 2);
 }
 
-constexpr std::string_view kDialogs = R"(
+constexpr std::string_view kShowDialogs = R"(
 dialog 300 popup caption sysmenu
   title "Outer"
   size 160 90
@@ -88,7 +88,7 @@ class Showing : public Shown {
  protected:
   void SetUp() override {
     Shown::SetUp();
-    resources(kDialogs);
+    resources(kShowDialogs);
   }
   static int info(int item) { return windows::WDialogInfo(item); }
 };

@@ -13,6 +13,7 @@
 #include "cpt/editor.h"
 #include "dialogs/dialog_table.h"
 #include "input_dialogs_fixture.h"
+#include "key_codes.h"
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
@@ -28,10 +29,9 @@ namespace input_dialogs_test {
 namespace {
 
 constexpr int kAnalysisOptionCommand = 40005;
-constexpr int kDesignApproachCommand = 40018;
 constexpr int kSoilLayersCommand = 40016;
-constexpr int kEnterKey = 13;
-constexpr int kKeyA = 65;
+using key_codes::kEnterKey;
+using key_codes::kKeyA;
 constexpr int kAfterPress = 4141;  // a frame timer's number
 
 constexpr int kAnalysisOption = 195;

@@ -28,6 +28,7 @@
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "grid/api.h"
+#include "key_codes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -35,15 +36,15 @@
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
-namespace {
+namespace cpt_import_test {
 
 namespace pt = platform::testing;
 using dialog_driving::click;
 using dialog_driving::dispatch_until;
 using dialog_driving::shown;
 
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 constexpr int kNext = 1140;
 constexpr int kTypeCancel = 1141;
 constexpr int kImport = 1010;
@@ -411,4 +412,4 @@ TEST_F(CptImport, EmptyFileAndFullStore) {
   EXPECT_EQ(store().NUMCPT, 10);
 }
 
-}  // namespace
+}  // namespace cpt_import_test

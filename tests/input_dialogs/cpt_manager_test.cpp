@@ -19,6 +19,7 @@
 #include "dialogs/lists.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
+#include "key_codes.h"
 #include "model/unit_conversion.h"
 #include "model/unit_constants.h"
 #include "services/resource_parse.h"
@@ -27,8 +28,8 @@ namespace input_dialogs_test {
 namespace {
 
 constexpr int kCptManagerCommand = 40049;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 
 std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
 

@@ -27,6 +27,7 @@
 #include "graphics/text.h"
 #include "graphics/charts.h"
 #include "graphics/transforms.h"
+#include "key_codes.h"
 #include "platform/dialog_tabs_trees.h"
 #include "platform/dialog_widgets.h"
 #include "platform/clipboard.h"
@@ -40,7 +41,7 @@
 #include "windows/events.h"
 #include "windows/resources.h"
 
-namespace {
+namespace cpt_plots_test {
 
 namespace pt = platform::testing;
 using dialog_driving::click;
@@ -54,8 +55,8 @@ constexpr int kApply = 1037;
 constexpr int kOk = 1034;
 constexpr int kCptDataPlot = 40141;
 constexpr int kSelectPlotOption = 40057;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 constexpr int kWaterBlue = 12517376;
 constexpr int kPageSetupDialog = 32010;
 
@@ -540,4 +541,4 @@ TEST_F(CptPlots, RangesWithoutExtentStillDrawOverOne) {
   }
 }
 
-}  // namespace
+}  // namespace cpt_plots_test

@@ -31,6 +31,7 @@
 #include "dispatch/program_state.h"
 #include "event_driving.h"
 #include "graphics/targets.h"
+#include "key_codes.h"
 #include "model/new_project.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -50,7 +51,7 @@
 #include "windows/startup.h"
 #include "windows/window_table.h"
 
-namespace {
+namespace cpt_rows_test {
 
 namespace pt = platform::testing;
 using cpt_test::forget_interpretation;
@@ -59,7 +60,7 @@ namespace manager = res::cpt_manager;
 namespace import_names = res::cpt_import;
 namespace plots = res::cpt_plots;
 
-constexpr int kEscapeKey = 27;
+using key_codes::kEscapeKey;
 
 std::string fixture(const std::string& name) { return std::string(FUNDARA_FIXTURES_DIR) + "/cpt/" + name; }
 
@@ -532,4 +533,4 @@ TEST(CptPlotPanels, ThePanelPickFollowsTheFractionOfTheWidth) {
   for (const Column& c : columns) EXPECT_EQ(cpt::plot_panel_pick(c.x, c.width), c.column) << c.x << " of " << c.width;
 }
 
-}  // namespace
+}  // namespace cpt_rows_test

@@ -31,7 +31,7 @@
 #include "services/number_text.h"
 #include "windows/events.h"
 
-namespace {
+namespace cpt_table_test {
 
 using dialog_driving::shown;
 using U = model::UnitConstants;
@@ -192,4 +192,4 @@ TEST_F(CptDataTable, NothingStaleForACptWithoutPoints) {
   }
 }
 
-}  // namespace
+}  // namespace cpt_table_test

@@ -16,13 +16,13 @@
 #include "input/design_presets.h"
 #include "input_dialogs_fixture.h"
 #include "dialogs/buttons.h"
+#include "key_codes.h"
 #include "model/records_project.h"
 
 namespace input_dialogs_test {
 namespace {
 
-constexpr int kDesignApproachCommand = 40018;
-constexpr int kSpaceKey = 32;
+using key_codes::kSpaceKey;
 
 using model::DesignFactors;
 using Member = double DesignFactors::*;

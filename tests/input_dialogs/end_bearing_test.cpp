@@ -22,7 +22,7 @@
 #include "platform/window_system.h"
 #include "windows/events.h"
 
-namespace {
+namespace end_bearing_test {
 
 namespace pt = platform::testing;
 
@@ -198,4 +198,4 @@ TEST_F(EndBearing, NoSectionsNoRows) {
   EXPECT_EQ(project().PILEINFO.CURRENTZONEBELOW, 4.0);
 }
 
-}  // namespace
+}  // namespace end_bearing_test

@@ -26,6 +26,9 @@ namespace input_dialogs_test {
 
 namespace pt = platform::testing;
 
+// The input view's Design Approach command.
+inline constexpr int kDesignApproachCommand = 40018;
+
 class InputDialogs : public dialog_driving::NewProjectTest {
  protected:
   // The dialogs stay loaded from one test to the next when a program runs them all.

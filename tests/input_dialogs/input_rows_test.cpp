@@ -16,6 +16,7 @@
 #include "dialogs/show.h"
 #include "input/design_approach.h"
 #include "input/rows.h"
+#include "key_codes.h"
 #include "model/material_models.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
@@ -23,12 +24,12 @@
 #include "resources/names/application.h"
 #include "windows/events.h"
 
-namespace {
+namespace input_rows_test {
 
 namespace pt = platform::testing;
 using dialog_driving::shown;
 
-constexpr int kEscapeKey = 27;
+using key_codes::kEscapeKey;
 constexpr int kStartupDialog = res::application::new_model_dialog;
 
 class InputRows : public dialog_driving::NewProjectTest {
@@ -203,4 +204,4 @@ TEST_F(InputRows, TheDisplayOptionsCloseAfterThePanelRunLeavesTheProfileEmpty) {
   EXPECT_FALSE(profile_redrawn());
 }
 
-}  // namespace
+}  // namespace input_rows_test

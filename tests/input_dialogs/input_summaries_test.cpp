@@ -14,8 +14,9 @@
 #include "services/number_text.h"
 
 #include "summaries_fixture.h"
+#include "test_colours.h"
 
-namespace {
+namespace input_summaries_test {
 
 using summary_test::InputDialogs;
 using views_test::open_by_command;
@@ -24,7 +25,7 @@ constexpr int kSoilSummary = 40038;
 constexpr int kPileSummary = 40037;
 constexpr int kGrid = input::kSummaryGrid;
 
-constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+using test_colours::rgb;
 
 class Summaries : public InputDialogs {
  protected:
@@ -367,4 +368,4 @@ TEST_F(PileSummaries, OlderVariantOnItsLoadedDialog) {
   EXPECT_DOUBLE_EQ(project().PILEINFO.CURRENTMODULUS, 2.0e7);
 }
 
-}  // namespace
+}  // namespace input_summaries_test

@@ -35,6 +35,7 @@
 #include "input/input_tree.h"
 #include "input/rows.h"
 #include "dialogs/fields.h"
+#include "key_codes.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/project_file_write.h"
 #include "model/records_project.h"
@@ -47,9 +48,10 @@
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
+#include "test_colours.h"
 #include "windows/events.h"
 
-namespace {
+namespace option_dialogs_test {
 
 namespace pt = platform::testing;
 using dialog_driving::double_of;
@@ -64,14 +66,14 @@ constexpr int kPileLoadCommand = 40169;
 
 constexpr int kHidden = 3;
 constexpr int kEnabled = 1;
-constexpr int kDownKey = 40;
-constexpr int kUpKey = 38;
-constexpr int kKeyA = 65;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
+using key_codes::kKeyA;
 
 constexpr std::array<int, 7> kStandardButtons{1317, 1503, 1508, 1511, 1512, 1509, 1631};
 constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690};
 
-constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+using test_colours::rgb;
 
 class OptionDialogs : public dialog_driving::NewProjectTest {
  protected:
@@ -231,17 +233,17 @@ TEST_F(OptionDialogs, ChoosingAnotherStandardPresetsItsFactors) {
 TEST_F(OptionDialogs, BoredPileHidesTheDrivenPileFields) {
   views_test::open_by_command(kAnalysisOptionCommand);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kEnabled) << field;
-  pt::inject(195, pt::press_key(1124, kDownKey));
+  pt::inject(195, pt::press_key(1124, kDownArrow));
   dispatch_until(windows::kind::field_changed, 1124);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kHidden) << field;
   for (const int field : kStandardButtons) EXPECT_EQ(state_of(195, field), kEnabled) << "other fields stay " << field;
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kDrivenPile) << "stored before OK";
-  pt::inject(195, pt::press_key(1124, kUpKey));
+  pt::inject(195, pt::press_key(1124, kUpArrow));
   dispatch_until(windows::kind::field_changed, 1124);
   for (const int field : kDrivenOnly) EXPECT_EQ(state_of(195, field), kEnabled) << field;
   EXPECT_EQ(text_of(195, 1314), "0.80");
   replace(195, 1314, "0.6");
-  pt::inject(195, pt::press_key(1124, kDownKey));
+  pt::inject(195, pt::press_key(1124, kDownArrow));
   dispatch_until(windows::kind::field_changed, 1124);
   click(195, 1029);
   EXPECT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kBoredPile);
@@ -941,8 +943,6 @@ TEST_F(OptionDialogs, PileTopOkHidesAndStoresBeforeTheCheckAndRedrawsAfterIt) {
   EXPECT_TRUE(std::filesystem::exists(name));
 }
 
-}  // namespace
-
 // OK stores the options before the refreshes that show them: the tree, built once, and the ground
 // profile both show the maximum length just typed, the profile exactly as a redraw now draws it.
 TEST_F(OptionDialogs, AnalysisOptionOkStoresBeforeTheTreeAndTheProfileShowIt) {
@@ -963,3 +963,5 @@ TEST_F(OptionDialogs, AnalysisOptionOkStoresBeforeTheTreeAndTheProfileShowIt) {
   input::redraw_profile(views_test::state());
   EXPECT_TRUE(profile_pixels() == after) << "the profile was drawn from the stored options";
 }
+
+}  // namespace option_dialogs_test

@@ -22,6 +22,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "key_codes.h"
 #include "model/records_pile.h"
 #include "model/records_project.h"
 #include "model/section_properties.h"
@@ -33,9 +34,10 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "services/fixed_text.h"
+#include "test_colours.h"
 #include "windows/events.h"
 
-namespace {
+namespace pile_sections_test {
 
 namespace pt = platform::testing;
 using dialog_driving::double_of;
@@ -63,14 +65,14 @@ constexpr int kClosedPipe = 1696;
 constexpr int kOpenPipe = 1697;
 constexpr int kCategory = 1701;
 constexpr int kGroup = 1700;
-constexpr int kHomeKey = 36;
-constexpr int kEscapeKey = 27;
-constexpr int kDownKey = 40;
-constexpr int kTabKey = 9;
+using key_codes::kHomeKey;
+using key_codes::kEscapeKey;
+using key_codes::kDownArrow;
+using key_codes::kTabKey;
 constexpr int kShown = 1;
 constexpr int kHidden = 3;
 
-constexpr int rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+using test_colours::rgb;
 
 class PileSections : public dialog_driving::NewProjectTest {
  protected:
@@ -90,7 +92,7 @@ class PileSections : public dialog_driving::NewProjectTest {
     pt::inject(dialog, pt::press_key(field, kHomeKey));
     dispatch_pending();
     for (int i = 1; i < entry; ++i) {
-      pt::inject(dialog, pt::press_key(field, kDownKey));
+      pt::inject(dialog, pt::press_key(field, kDownArrow));
       dispatch_until(windows::kind::field_changed, field);
     }
     dispatch_pending();
@@ -667,4 +669,4 @@ TEST_F(PileSections, ThePileTypeChangeHandlerRestartsACircle) {
   close_box(222);
 }
 
-}  // namespace
+}  // namespace pile_sections_test

@@ -22,6 +22,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
+#include "key_codes.h"
 #include "model/records_pile.h"
 #include "model/section_properties.h"
 #include "model/unit_constants.h"
@@ -34,7 +35,7 @@
 #include "services/fixed_text.h"
 #include "windows/events.h"
 
-namespace {
+namespace single_pile_panel_test {
 
 namespace pt = platform::testing;
 
@@ -45,8 +46,8 @@ constexpr int kD2 = 1063;
 constexpr int kLength = 1084;
 constexpr int kLoading = 1069;
 constexpr int kForce = 1083;
-constexpr int kHomeKey = 36;
-constexpr int kDownKey = 40;
+using key_codes::kHomeKey;
+using key_codes::kDownArrow;
 
 class SinglePilePanel : public dialog_driving::NewProjectTest {
  protected:
@@ -78,7 +79,7 @@ class SinglePilePanel : public dialog_driving::NewProjectTest {
   // changes of its menus are taken off the queue undispatched, and its routines called.
   static void choose(int field, int entry) {
     pt::inject(input::kSinglePileDialog, pt::press_key(field, kHomeKey));
-    for (int i = 1; i < entry; ++i) pt::inject(input::kSinglePileDialog, pt::press_key(field, kDownKey));
+    for (int i = 1; i < entry; ++i) pt::inject(input::kSinglePileDialog, pt::press_key(field, kDownArrow));
     drain();
   }
   static void drain() {
@@ -258,7 +259,7 @@ TEST_F(SinglePilePanel, ApplyLoadingTypeAndCloseBoxStoreThePanel) {
     int key;
     std::int32_t direction;
   };
-  for (const Choice& c : {Choice{kDownKey, 0}, Choice{kHomeKey, 1}}) {
+  for (const Choice& c : {Choice{kDownArrow, 0}, Choice{kHomeKey, 1}}) {
     dialog_driving::forget_refreshes();
     pt::inject(input::kSinglePileDialog, pt::press_key(kLoading, c.key));
     dialog_driving::dispatch_until(windows::kind::field_changed, kLoading);
@@ -327,4 +328,4 @@ TEST_F(SinglePilePanel, TheUnreferencedTypeHandlerLogsAndPutsDefaults) {
   EXPECT_NE(written.find("SectionType ==4\r\n"), std::string::npos) << written;
 }
 
-}  // namespace
+}  // namespace single_pile_panel_test

@@ -45,7 +45,7 @@
 #include "settlement_run/analysis_run.h"
 #include "windows/events.h"
 
-namespace {
+namespace soil_layers_test {
 
 namespace pt = platform::testing;
 
@@ -943,4 +943,4 @@ TEST_F(LayerDialogs, AGroundLevelChangeReachesTheCptPlots) {
   hide(186);
 }
 
-}  // namespace
+}  // namespace soil_layers_test

@@ -17,6 +17,7 @@
 #include "input_dialogs_fixture.h"
 #include "dialogs/lists.h"
 #include "input/tzqz_model.h"
+#include "key_codes.h"
 #include "model/material_codes.h"
 #include "model/material_models.h"
 #include "model/unit_constants.h"
@@ -36,8 +37,8 @@ constexpr int kTzMenu = 1596;
 constexpr int kQzMenu = 1597;
 constexpr int kApply = 1687;
 constexpr int kOk = 1676;
-constexpr int kDownKey = 40;
-constexpr int kUpKey = 38;
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
 
 class AdvancedInput : public InputDialogs {
  protected:
@@ -129,7 +130,7 @@ TEST_F(AdvancedInput, AutomaticChoiceIsTheAnalysisCurve) {
   click(kDialog, kApply);
   EXPECT_EQ(table.TZMODEL[1], 0);
   EXPECT_EQ(table.QZMODEL[1], 0);
-  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownArrow));
   const int chosen = menu(kTzMenu);
   EXPECT_EQ(chosen, 3);
   click(kDialog, kOk);
@@ -458,7 +459,7 @@ TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
   }
   open(1);
   type(kDialog, 1660, "777");
-  for (const int key : {kDownKey, kDownKey, kDownKey, kUpKey, kUpKey, kUpKey}) change(kDialog, kTzMenu, pt::press_key(kTzMenu, key));
+  for (const int key : {kDownArrow, kDownArrow, kDownArrow, kUpArrow, kUpArrow, kUpArrow}) change(kDialog, kTzMenu, pt::press_key(kTzMenu, key));
   EXPECT_EQ(menu(kTzMenu), 5);
   EXPECT_EQ(field_text(kDialog, 1659), "Initial modulus of shaft resistance, Ef (kPa/m)");
   EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 3500.0);
@@ -494,9 +495,9 @@ TEST_F(AdvancedInput, OkAndApplyStoreTheLayer) {
   EXPECT_DOUBLE_EQ(field_double(kDialog, 1599), 4000.0);
   // The user moves the T-Z menu from Mosher sand to the rock model: the same field, relabelled,
   // with the layer's stored value.
-  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
-  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
-  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownKey));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownArrow));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownArrow));
+  change(kDialog, kTzMenu, pt::press_key(kTzMenu, kDownArrow));
   EXPECT_EQ(menu(kTzMenu), 8);
   EXPECT_EQ(field_text(kDialog, 1659), "Rock mass modulus, Em (kPa)");
   EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 2500.0);

@@ -28,6 +28,7 @@
 #include "example_project.h"
 #include "grid/api.h"
 #include "input_dialogs_fixture.h"
+#include "key_codes.h"
 #include "model/layer_records.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -55,9 +56,9 @@ constexpr int kSectionPanel = 223;
 constexpr int kSectionList = 1361;
 constexpr int kSectionAdd = 1362;
 constexpr int kSectionDelete = 1364;
-constexpr int kHomeKey = 36;
-constexpr int kUpKey = 38;
-constexpr int kDownKey = 40;
+using key_codes::kHomeKey;
+using key_codes::kUpArrow;
+using key_codes::kDownArrow;
 constexpr int kLayerAdvancedColumn = 5;
 constexpr int kAdvancedDialog = 242;
 constexpr int kTzMenu = 1596;
@@ -193,7 +194,7 @@ class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
   // The user moves a menu's choice with the arrow keys.
   static void choose(int dialog, int menu, int item) {
     for (int at = menu_item(dialog, menu); at != item; at = menu_item(dialog, menu)) {
-      change(dialog, menu, pt::press_key(menu, item > at ? kDownKey : kUpKey));
+      change(dialog, menu, pt::press_key(menu, item > at ? kDownArrow : kUpArrow));
       ASSERT_NE(menu_item(dialog, menu), at) << "the menu did not move";
     }
   }

@@ -22,7 +22,7 @@ namespace input_dialogs_test {
 namespace {
 
 // The numbers of one of the two dialogs.
-struct Member {
+struct CurveDialog {
   const char* name;
   int dialog;
   int grid;
@@ -35,7 +35,7 @@ struct Member {
   const char* delete_message;
   const char* delete_title;
 };
-const std::vector<Member> kMembers{
+const std::vector<CurveDialog> kCurveDialogs{
     {"T-Z", 266, 1652, 1744, 1653, 1654, 1655, 1656, 1657,
      "The original start point of the user-defined t-z curves cannot be deleted",
      "Delete User-defned t-z curve points"},
@@ -56,12 +56,12 @@ class UserCurves : public InputDialogs {
     project().SOILLAYERTABLE.NUMLAYERS = 3;
     for (int i = 1; i <= 3; ++i) project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
   }
-  static bool is_tz(const Member& m) { return m.dialog == input::kUserTzDialog; }
-  static std::int32_t& count(const Member& m, int layer) {
+  static bool is_tz(const CurveDialog& m) { return m.dialog == input::kUserTzDialog; }
+  static std::int32_t& count(const CurveDialog& m, int layer) {
     auto& c = project().USERCURVETABLE;
     return is_tz(m) ? c.TZPOINTS[layer] : c.QZPOINTS[layer];
   }
-  static std::vector<Point> stored(const Member& m, int layer) {
+  static std::vector<Point> stored(const CurveDialog& m, int layer) {
     auto& c = project().USERCURVETABLE;
     std::vector<Point> out;
     for (int i = 1; i <= count(m, layer); ++i) {
@@ -70,7 +70,7 @@ class UserCurves : public InputDialogs {
     }
     return out;
   }
-  static void set_points(const Member& m, int layer, const std::vector<Point>& points) {
+  static void set_points(const CurveDialog& m, int layer, const std::vector<Point>& points) {
     auto& c = project().USERCURVETABLE;
     count(m, layer) = static_cast<std::int32_t>(points.size());
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -80,7 +80,7 @@ class UserCurves : public InputDialogs {
     }
   }
   // The Advanced Input dialog of the layer on the user-defined model, then its button.
-  static void open(const Member& m, int layer) {
+  static void open(const CurveDialog& m, int layer) {
     auto& table = project().TZQZMODELTABLE;
     table.TZMODEL[layer] = 9;
     table.QZMODEL[layer] = 8;
@@ -89,17 +89,17 @@ class UserCurves : public InputDialogs {
     click(242, m.open_button);
     pump();
   }
-  static int rows(const Member& m) {
+  static int rows(const CurveDialog& m) {
     dialogs::WDialogSelect(m.dialog);
     return grid::WInfoGrid(m.grid, 3);
   }
-  static double cell(const Member& m, int column, int row) {
+  static double cell(const CurveDialog& m, int column, int row) {
     dialogs::WDialogSelect(m.dialog);
     double value = -1.0;
     grid::WGridGetCellDouble(m.grid, column, row, value);
     return value;
   }
-  static void choose_row(const Member& m, int row) {
+  static void choose_row(const CurveDialog& m, int row) {
     pt::inject(m.dialog, pt::at_cell(pt::click(m.grid), 2, row));
     pump();
   }
@@ -108,7 +108,7 @@ class UserCurves : public InputDialogs {
 // Typing a z/D into the last row and Plot: the points are sorted by z/D, renumbered and stored;
 // Apply stores too and keeps the dialog up.
 TEST_F(UserCurves, PlotSortsByDisplacement) {
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     SCOPED_TRACE(m.name);
     set_points(m, 2, {{0.0, 0.0}, {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75}, {0.008, 0.9}});
     open(m, 2);
@@ -141,7 +141,7 @@ TEST_F(UserCurves, PlotSortsByDisplacement) {
 // the count at once; OK without edits stores that many points. At ten points Add is disabled;
 // below three Delete is.
 TEST_F(UserCurves, AddAndTheButtonStates) {
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     SCOPED_TRACE(m.name);
     const int start = count(m, 1);
     open(m, 1);
@@ -184,7 +184,7 @@ TEST_F(UserCurves, AddKeepsWhatWasTyped) {
       {2, 2, "0.0021", 1, {0.0021, 0.3}},
   };
   const std::vector<Point> start{{0.0, 0.0}, {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75}, {0.008, 0.9}};
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(m.name) + " column " + std::to_string(c.column) + " row " + std::to_string(c.row));
       set_points(m, 2, start);
@@ -216,7 +216,7 @@ TEST_F(UserCurves, AddKeepsWhatWasTyped) {
 
 // Delete on row 1 shows the message and changes nothing; on another row that point leaves.
 TEST_F(UserCurves, DeleteKeepsTheStartPoint) {
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     SCOPED_TRACE(m.name);
     set_points(m, 2, {{0.0, 0.0}, {0.002, 0.4}, {0.004, 0.8}, {0.01, 1.0}});
     open(m, 2);
@@ -248,7 +248,7 @@ TEST_F(UserCurves, CountsFromFilesAndZeroCurves) {
     int shown;
   };
   const std::vector<Case> cases{{0, 1}, {1, 1}, {10, 10}, {-4, 1}, {11, 10}, {100000, 10}};
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(m.name) + " " + std::to_string(c.stored));
       auto& curves = project().USERCURVETABLE;
@@ -282,7 +282,7 @@ TEST_F(UserCurves, CountsFromFilesAndZeroCurves) {
 // The preview's y axis reaches 1.2 times the largest ratio, and the x axis 1.05 times the
 // largest z/D.
 TEST_F(UserCurves, PreviewRange) {
-  for (const Member& m : kMembers) {
+  for (const CurveDialog& m : kCurveDialogs) {
     SCOPED_TRACE(m.name);
     set_points(m, 1, {{0.0, 0.0}, {0.02, 0.5}, {0.04, 1.5}});
     open(m, 1);

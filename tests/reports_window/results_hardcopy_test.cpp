@@ -54,7 +54,7 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 // Runs of blanks as one blank, none at the ends.
-std::string squeezed(std::string_view text) {
+std::string single_spaced(std::string_view text) {
   std::string out;
   for (const std::string& w : words(text)) {
     if (!out.empty()) out += ' ';
@@ -201,9 +201,9 @@ TEST_F(ResultsHardcopy, EveryStandardsTablesHoldTheDesignValues) {
     std::string heading_line;
     for (const std::string& h : texts.headings) {
       if (!heading_line.empty()) heading_line += ' ';
-      heading_line += squeezed(h);
+      heading_line += single_spaced(h);
     }
-    EXPECT_EQ(squeezed(lines[0]), heading_line);
+    EXPECT_EQ(single_spaced(lines[0]), heading_line);
     EXPECT_EQ(drawn_rows(lines), expected_rows(page.table, page.section, all_nodes()));
   }
 }
@@ -252,11 +252,11 @@ TEST_F(ResultsHardcopy, ColumnsFollowTheStandardsFormulas) {
       project().DESIGNFACTORS.STANDARD = standard;
       const reports::CapacityTableTexts t = reports::capacity_table_texts(p, table, kPipeSection, kNode, kNode, 1);
       ASSERT_EQ(t.columns, static_cast<int>(values.size()) + 2);
-      EXPECT_EQ(squeezed(t.cells[0][0].view()),
+      EXPECT_EQ(single_spaced(t.cells[0][0].view()),
                 cell((kNode - 1) * p.ANALYSISOPTIONS.ANALYSISMAXLENGTH / p.ANALYSISOPTIONS.NUMPILELENGTHS));
-      EXPECT_EQ(squeezed(t.cells[1][0].view()), cell(fs));
+      EXPECT_EQ(single_spaced(t.cells[1][0].view()), cell(fs));
       for (std::size_t c = 0; c < values.size(); ++c)
-        EXPECT_EQ(squeezed(t.cells[c + 2][0].view()), cell(values[c])) << "column " << c + 3;
+        EXPECT_EQ(single_spaced(t.cells[c + 2][0].view()), cell(values[c])) << "column " << c + 3;
     }
   }
 }
@@ -331,7 +331,7 @@ TEST_F(ResultsHardcopy, EnglishProjectsPrintTheirUnitsAndValues) {
                                  [] { draw(CapacityTable::unplugged, kPipeSection, 1, kNodes, kNodes); }});
   const std::vector<std::string> first = page_lines(pdf, 1);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(squeezed(first[0]), "Depth (ft) qsk (psf) Rsk (kip) Rbk (kip) Rk (kip) Rsd (kip) Rbd (kip) Rd (kip) "
+  EXPECT_EQ(single_spaced(first[0]), "Depth (ft) qsk (psf) Rsk (kip) Rbk (kip) Rk (kip) Rsd (kip) Rbd (kip) Rd (kip) "
                                 "Rtk (kip) Rtd (kip)");
   EXPECT_EQ(drawn_rows(first), expected_rows(CapacityTable::as_computed, kPileSection, all_nodes()));
   const std::vector<std::string> third = page_lines(pdf, 3);

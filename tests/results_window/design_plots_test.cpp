@@ -49,9 +49,6 @@ namespace {
 namespace pt = platform::testing;
 namespace rd = results_design;
 
-constexpr int kPageSetupDialog = 32010;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
 constexpr std::string_view kNoCurve =
     "No design results has been selected for the plot. Please select at least one design result to continue.";
 constexpr std::string_view kNoSection =

@@ -90,7 +90,7 @@ std::string f155(double value) {
                                                        : area.find_first_not_of(' '))));
 }
 
-struct Table {
+struct DesignTable {
   std::string title;
   std::vector<std::string> labels;  // column 0 first
   std::vector<int> widths;          // columns 1 .. k + 1, in pixels
@@ -98,13 +98,13 @@ struct Table {
 };
 
 // What dialog 254 shows, when it is shown.
-std::optional<Table> shown_table() {
+std::optional<DesignTable> shown_design_table() {
   const platform::Handle h = dialogs::dialog_window_by_id(kDesignTableDialog);
   if (h == platform::Handle::none || !platform::is_shown(h)) return std::nullopt;
   dialogs::WDialogSelect(kDesignTableDialog);
   const grid::GridRecord* g = grid::grid_of(kDesignTableGrid);
   if (g == nullptr) return std::nullopt;
-  Table t;
+  DesignTable t;
   t.title = platform::dialog_title(h);
   for (int c = 0; c <= g->columnCount; ++c) t.labels.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
   for (int c = 0; c < g->columnCount; ++c) t.widths.push_back(g->columns[static_cast<std::size_t>(c)].width);
@@ -235,7 +235,7 @@ TEST_F(DesignTables, TheTableShowsTheTickedCurvesAsStored) {
     design_plot(1, 8, {2, 6});
     choose_table(kDesignPlot, kDesignPicture, 40085);
 
-    const std::optional<Table> t = shown_table();
+    const std::optional<DesignTable> t = shown_design_table();
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->title, "Axial Pile Design Caspacity - AASHTO");
     const bool si = units == model::kUnitsSI;
@@ -273,7 +273,7 @@ TEST_F(DesignTables, AnOpenPipeSectionTabulatesPluggedAndUnpluggedCurves) {
   project().DESIGNFACTORS.STANDARD = 3;
   design_plot(1, 9, {1});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  const std::optional<Table> single = shown_table();
+  const std::optional<DesignTable> single = shown_design_table();
   ASSERT_TRUE(single.has_value());
   hide(kDesignTableDialog);
 
@@ -296,7 +296,7 @@ TEST_F(DesignTables, AnOpenPipeSectionTabulatesPluggedAndUnpluggedCurves) {
     project().RESULTSDISPLAYSTATE.CURRENTPIPEEND = 0;
     design_plot(2, c.grid_rows, c.ticked);
     choose_table(kDesignPlot, kDesignPicture, 40085);
-    const std::optional<Table> t = shown_table();
+    const std::optional<DesignTable> t = shown_design_table();
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->title, "Axial Pile Design Caspacity - Eurocode 7 - UK (DA1)");
     std::vector<std::string> want{"", "L (m)"};
@@ -373,7 +373,7 @@ TEST_F(DesignTables, NothingToTabulateShowsItsBoxAndNoTable) {
     EXPECT_EQ(boxes[0].text, c.text);
     EXPECT_EQ(boxes[0].title, c.title);
     EXPECT_EQ(boxes[0].icon, 4);
-    EXPECT_FALSE(shown_table().has_value());
+    EXPECT_FALSE(shown_design_table().has_value());
     if (c.name == "no curve ticked") {
       for (int i = 1; i <= 8; ++i) EXPECT_EQ(project().PLOTSETTINGS.CURVESHOWN[i], 0) << i;
     }
@@ -426,7 +426,7 @@ TEST_F(DesignTables, TheLoadCaseTableShowsTheItemOfEachTickedSection) {
     const int items = c.standard == 3 ? 12 : 11;
     load_case_plot(c.item, items, c.ticked);
     choose_table(kLoadCasePlot, kLoadCasePicture, 40099);
-    const std::optional<Table> t = shown_table();
+    const std::optional<DesignTable> t = shown_design_table();
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->title, c.title);
     ASSERT_EQ(t->labels, c.labels);
@@ -467,7 +467,7 @@ TEST_F(DesignTables, TheLoadCaseTableShowsTheItemOfEachTickedSection) {
   // The design table opened next is loaded afresh: its row labels' column has no heading.
   design_plot(1, 8, {1});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  const std::optional<Table> t = shown_table();
+  const std::optional<DesignTable> t = shown_design_table();
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->labels.front(), "");
 }
@@ -480,7 +480,7 @@ TEST_F(DesignTables, DegenerateValuesShowTheFormattersText) {
   project().DESIGNFACTORS.TOTALFACTOR1 = 0.0;  // Qa1 = (S + B) / 0
   design_plot(1, 8, {4});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  std::optional<Table> t = shown_table();
+  std::optional<DesignTable> t = shown_design_table();
   ASSERT_TRUE(t.has_value());
   const int n = project().ANALYSISOPTIONS.NUMPILELENGTHS;
   ASSERT_EQ(t->cells.size(), static_cast<std::size_t>(n + 1));
@@ -493,7 +493,7 @@ TEST_F(DesignTables, DegenerateValuesShowTheFormattersText) {
   project().ANALYSISOPTIONS.NUMPILELENGTHS = 0;
   design_plot(1, 8, {1});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  t = shown_table();
+  t = shown_design_table();
   ASSERT_TRUE(t.has_value());
   ASSERT_EQ(t->cells.size(), 1u);
   EXPECT_EQ(t->cells[0][0], f155(0.0));
@@ -507,7 +507,7 @@ TEST_F(DesignTables, TheExportHoldsTheTableWithItsLabels) {
   project().DESIGNFACTORS.STANDARD = 2;
   design_plot(1, 8, {2, 6});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  const std::optional<Table> t = shown_table();
+  const std::optional<DesignTable> t = shown_design_table();
   ASSERT_TRUE(t.has_value());
 
   const std::string csv = at("capacity.csv");
@@ -548,7 +548,7 @@ TEST_F(DesignTables, PrintIsOneLandscapePageWithTheLabels) {
   project().DESIGNFACTORS.STANDARD = 2;
   design_plot(1, 8, {2, 6});
   choose_table(kDesignPlot, kDesignPicture, 40085);
-  ASSERT_TRUE(shown_table().has_value());
+  ASSERT_TRUE(shown_design_table().has_value());
 
   const std::string pdf = at("table.pdf");
   pt::set_printers({});

@@ -29,7 +29,7 @@ namespace pt = platform::testing;
 
 using Table = GridTable;
 
-std::optional<Table> shown_table() {
+std::optional<Table> shown_distribution_table() {
   const platform::Handle h = dialogs::dialog_window_by_id(rs::kDistributionTableDialog);
   if (h == platform::Handle::none || !platform::is_shown(h)) return std::nullopt;
   return read_grid_table(rs::kDistributionTableDialog, rs::kDistributionTableGrid);
@@ -81,7 +81,7 @@ TEST_F(DistributionTable, TheTableHoldsTheTickedLengthsAsStored) {
       SCOPED_TRACE(h.type);
       choose(rs::kDistributionPlotList, h.type);
       table();
-      const std::optional<Table> t = shown_table();
+      const std::optional<Table> t = shown_distribution_table();
       ASSERT_TRUE(t.has_value());
       EXPECT_EQ(t->title, "More Pile Settlement Analysis Results");
       const std::string depth = si ? "Depth (m) - " : "Depth (ft) - ";
@@ -120,7 +120,7 @@ TEST_F(DistributionTable, TheTableHoldsTheTickedLengthsAsStored) {
         EXPECT_NE(t->cells[4][1].find('E'), std::string::npos) << t->cells[4][1];
       }
       close_table();
-      EXPECT_FALSE(shown_table().has_value());
+      EXPECT_FALSE(shown_distribution_table().has_value());
     }
   }
 }
@@ -141,7 +141,7 @@ TEST_F(DistributionTable, NothingToListOpensNoTable) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("At least one pile length shall be selected for the load distribution curve plot. "),
             std::string::npos);
-  EXPECT_FALSE(shown_table().has_value());
+  EXPECT_FALSE(shown_distribution_table().has_value());
   EXPECT_EQ(state.DISTRIBUTIONSECTION, 2);
   EXPECT_EQ(state.DISTRIBUTIONPLOTTYPE, 4);
 
@@ -153,7 +153,7 @@ TEST_F(DistributionTable, NothingToListOpensNoTable) {
   boxes = boxes_since(before);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "No analysis results are available for this project.");
-  EXPECT_FALSE(shown_table().has_value());
+  EXPECT_FALSE(shown_distribution_table().has_value());
   project().RESULTSFLAG = 1;
 }
 
@@ -170,7 +170,7 @@ TEST_F(DistributionTable, TheLongestOf500LengthsFillsRow501) {
   ASSERT_TRUE(shown(rs::kDistributionDialog));
   EXPECT_EQ(grid_labels().back(), "L = 20.000 m");
   table();
-  const std::optional<Table> t = shown_table();
+  const std::optional<Table> t = shown_distribution_table();
   ASSERT_TRUE(t.has_value());
   ASSERT_EQ(t->cells.size(), 501u);
   ASSERT_EQ(t->headings.size(), 8u);
@@ -186,7 +186,7 @@ TEST_F(DistributionTable, ExportAndPrintWriteWhatTheTableShows) {
   open(model::kUnitsSI);
   choose(rs::kDistributionPlotList, 2);
   table();
-  const std::optional<Table> t = shown_table();
+  const std::optional<Table> t = shown_distribution_table();
   ASSERT_TRUE(t.has_value());
 
   const std::string csv = at("distribution.csv");

@@ -35,11 +35,6 @@ namespace results_window_test {
 
 namespace rs = results_settlement;
 
-inline constexpr int kMoreResults = 40093;
-inline constexpr int kMoreResultsButton = 40109;
-inline constexpr int kDownArrow = 40;
-inline constexpr int kUpArrow = 38;
-inline constexpr int kPageSetupDialog = 32010;
 inline const std::vector<int> kSelected{4, 7, 10};
 
 class DistributionWindow : public ResultsWindow {

@@ -37,9 +37,6 @@ namespace {
 namespace rs = results_settlement;
 namespace pt = platform::testing;
 
-constexpr int kMoreResults = 40093;
-constexpr int kMoreResultsButton = 40109;
-
 class Distributions : public ResultsWindow {
  protected:
   void TearDown() override {

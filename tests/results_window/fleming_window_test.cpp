@@ -55,14 +55,11 @@ namespace pt = platform::testing;
 constexpr int kMenuCommand = 40179;
 constexpr int kToolbarCommand = 40172;
 constexpr int kTableCommand = 40173;
-constexpr int kPageSetupDialog = 32010;
 constexpr int kTableDialog = 247;
 constexpr int kTableGrid = 1369;
 constexpr int kExportButton = 1694;
 constexpr int kPrintButton = 1722;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
-const std::vector<int> kSelected{4, 7, 10};
+const std::vector<int> kSelectedLengths{4, 7, 10};
 
 class FlemingWindow : public ResultsWindow {
  protected:
@@ -100,7 +97,7 @@ class FlemingWindow : public ResultsWindow {
     spec.K = 10;
     spec.P = 500.0;
     spec.units = units;
-    spec.selected = kSelected;
+    spec.selected = kSelectedLengths;
     auto built = run_support::make_run_project(spec);
     built->PILESECTIONTABLE.SECTIONNAME[1] = "Bored pile";
     built->PILESECTIONTABLE.SECTIONNAME[2] = "Open pipe";
@@ -260,7 +257,7 @@ void FlemingWindow::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(platform::check(field(rs::kFlemingAxesBox)), 1);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGGRIDROWS, 3);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, 1);
-  expect_curves(recording, 1, kSelected);
+  expect_curves(recording, 1, kSelectedLengths);
   EXPECT_EQ(recording.title("IPgChartTitle"), "Pile Settlement Curve Plots - Fleming's Approach");
   EXPECT_EQ(recording.title("IPgXAxisTitle"),
             si ? "Pile Head Axial Load (kN) for Bored pile" : "Pile Head Axial Load (kip) for Bored pile");
@@ -316,7 +313,7 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
     ASSERT_EQ(chosen_section(), section);
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGSHOWNSECTION, section);
     EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
-    expect_curves(recording, section, kSelected);
+    expect_curves(recording, section, kSelectedLengths);
     EXPECT_EQ(recording.title("IPgXAxisTitle"),
               "Pile Head Axial Load (kN) for " + std::string(section == 2 ? "Open pipe" : "Wide pile"));
   }
@@ -324,7 +321,7 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
     chart_recording::ChartRecording recording;
     click_box();
     EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGAXESMODE, 1);
-    expect_curves(recording, 3, kSelected);
+    expect_curves(recording, 3, kSelectedLengths);
     EXPECT_EQ(recording.title("IPgXAxisTitle"), "Settlement (mm) for Wide pile");
     EXPECT_EQ(recording.title("IPgYAxisTitle"), "Pile Head Axial Load (kN)");
   }
@@ -332,7 +329,7 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
     chart_recording::ChartRecording recording;
     key(kUpArrow);
     ASSERT_EQ(chosen_section(), 2);
-    expect_curves(recording, 2, kSelected);
+    expect_curves(recording, 2, kSelectedLengths);
   }
   // The axes state outlives the window: reopened, the box is clear and section 1 shows.
   press(rs::kFlemingOk);
@@ -341,7 +338,7 @@ TEST_F(FlemingWindow, PlottedCurvesFollowTheSectionAndTheAxes) {
   click_output_menu(kMenuCommand);
   EXPECT_EQ(platform::check(field(rs::kFlemingAxesBox)), 0);
   EXPECT_EQ(chosen_section(), 1);
-  expect_curves(recording, 1, kSelected);
+  expect_curves(recording, 1, kSelectedLengths);
 }
 
 // A row unticked in section 2 stays unticked there only; the remaining curves take the first
@@ -379,11 +376,11 @@ TEST_F(FlemingWindow, NoTickWarnsKeepsTheChartAndComesBackTicked) {
   EXPECT_TRUE(has_line(boxes, 0, rs::kFlemingNoTicks)) << boxes[0];
   EXPECT_EQ(picture(), before);
   EXPECT_EQ(ticks(), (std::vector<int>{0, 0, 0}));
-  for (const int m : kSelected) EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGCURVETICKS[1][m], 0);
+  for (const int m : kSelectedLengths) EXPECT_EQ(project().RESULTSDISPLAYSTATE.FLEMINGCURVETICKS[1][m], 0);
   {
     chart_recording::ChartRecording recording;
     EXPECT_TRUE(boxes_of([] { press(rs::kFlemingSelectAll); }, 0).empty());
-    expect_curves(recording, 1, kSelected);
+    expect_curves(recording, 1, kSelectedLengths);
     // Neither button hides the window.
     EXPECT_TRUE(platform::is_really_visible(dialog()));
   }
@@ -394,7 +391,7 @@ TEST_F(FlemingWindow, NoTickWarnsKeepsTheChartAndComesBackTicked) {
     chart_recording::ChartRecording recording;
     key(kUpArrow);
     EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
-    expect_curves(recording, 1, kSelected);
+    expect_curves(recording, 1, kSelectedLengths);
   }
 
   (void)boxes_of([] { press(rs::kFlemingSelectNone); });
@@ -404,7 +401,7 @@ TEST_F(FlemingWindow, NoTickWarnsKeepsTheChartAndComesBackTicked) {
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(platform::is_really_visible(dialog()));
   EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
-  expect_curves(recording, 1, kSelected);
+  expect_curves(recording, 1, kSelectedLengths);
 }
 
 // With no length selected any more (the store changed under the open window), a section

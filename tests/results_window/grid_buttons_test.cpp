@@ -36,8 +36,6 @@ namespace {
 
 namespace pt = platform::testing;
 
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
 constexpr int kCloseButton = 2;
 constexpr int kAdvancedInput = 242;
 

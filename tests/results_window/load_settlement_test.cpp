@@ -58,8 +58,6 @@ constexpr int kCurvesButton = 40105;
 constexpr int kTable = 40076;
 constexpr int kBeyondLoad = 40162;
 constexpr int kUpToLoad = 40180;
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
 constexpr int kSteps = 10;
 const std::vector<int> kLengths{4, 7, 10};
 
@@ -440,7 +438,7 @@ TEST_F(LoadSettlement, NothingToShowOpensNothing) {
   EXPECT_FALSE(shown(rs::kLoadSettlementDialog));
 }
 
-struct Table {
+struct SettlementTable {
   std::string title;
   std::vector<std::string> labels;  // column 1 first
   std::vector<int> backgrounds;
@@ -448,13 +446,13 @@ struct Table {
   std::vector<std::vector<std::string>> cells;  // [row][column]
 };
 
-std::optional<Table> shown_table() {
+std::optional<SettlementTable> shown_settlement_table() {
   const platform::Handle h = dialogs::dialog_window_by_id(rs::kSettlementTableDialog);
   if (h == platform::Handle::none || !platform::is_shown(h)) return std::nullopt;
   dialogs::WDialogSelect(rs::kSettlementTableDialog);
   const grid::GridRecord* g = grid::grid_of(rs::kSettlementTableGrid);
   if (g == nullptr) return std::nullopt;
-  Table t;
+  SettlementTable t;
   t.title = platform::dialog_title(h);
   t.lines = g->lineColour;
   for (int c = 1; c <= g->columnCount; ++c) t.labels.push_back(g->columnLabels[static_cast<std::size_t>(c)]);
@@ -479,7 +477,7 @@ TEST_F(LoadSettlement, TableCellsAreTheStoredValues) {
       SCOPED_TRACE(mode);
       if (mode == 0) popup(kBeyondLoad);
       popup(kTable);
-      const std::optional<Table> t = shown_table();
+      const std::optional<SettlementTable> t = shown_settlement_table();
       ASSERT_TRUE(t.has_value());
       EXPECT_EQ(t->title, "Pile Settlement Curve Data Table");
       const bool si = units == model::kUnitsSI;
@@ -515,7 +513,7 @@ TEST_F(LoadSettlement, TableCellsAreTheStoredValues) {
       // The close box hides the table.
       pt::request_close(dialogs::dialog_window_by_id(rs::kSettlementTableDialog));
       views_test::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
-      EXPECT_FALSE(shown_table().has_value());
+      EXPECT_FALSE(shown_settlement_table().has_value());
     }
     TearDown();
     SetUp();
@@ -532,7 +530,7 @@ TEST_F(LoadSettlement, TableRefusesWithoutATickedRow) {
   pt::answer_message_box(1);
   popup(kTable);
   EXPECT_EQ(messages_since(before), (std::vector<std::string>{std::string(rs::kNoLengthTickedForTable)}));
-  EXPECT_FALSE(shown_table().has_value());
+  EXPECT_FALSE(shown_settlement_table().has_value());
 }
 
 // Export writes the table with its headings; Print gives one landscape page under the table's
@@ -541,7 +539,7 @@ TEST_F(LoadSettlement, TableExportsAndPrints) {
   run(model::kUnitsSI);
   open();
   popup(kTable);
-  const std::optional<Table> t = shown_table();
+  const std::optional<SettlementTable> t = shown_settlement_table();
   ASSERT_TRUE(t.has_value());
 
   const std::string csv = at("settlement.csv");

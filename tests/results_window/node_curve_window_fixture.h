@@ -54,9 +54,6 @@ inline constexpr NodeView kQzView{NodeCurveKind::qz, 241, 1585, 1590, 1591, 4006
                                   "q-z curves", "Q-Z curve plot for the selected nodes", "Q-Z Curve Model"};
 inline const std::vector<NodeView> kNodeViews{kTzView, kQzView};
 
-inline constexpr int kDownArrow = 40;
-inline constexpr int kPageSetupDialog = 32010;
-
 class NodeCurveWindow : public ResultsWindow {
  protected:
   enum class Run { si, english, hundred };

@@ -45,7 +45,6 @@ namespace {
 
 using platform::testing::click;
 
-constexpr int kPageSetupDialog = 32010;
 constexpr std::string_view kNothingSelected = "At least one pile shall be selected for results plot.";
 constexpr int kMarginPoints = 30;
 constexpr int kDpi = 600;

@@ -35,6 +35,7 @@
 #include "results_settlement/pile_head_plot.h"
 #include "results_settlement/qw_plot.h"
 #include "services/fixed_text.h"
+#include "test_colours.h"
 #include "views_window.h"
 #include "windows/child_windows.h"
 #include "windows/events.h"
@@ -46,14 +47,8 @@ namespace {
 
 namespace rs = results_settlement;
 
-constexpr int kWhite = 0xFFFFFF;
-
-int bitmaps_in_use() {
-  int count = 0;
-  for (int slot = 0; slot < graphics::kMemoryBitmapCount; ++slot)
-    if (graphics::bitmap_canvas(slot) != platform::Canvas::none) ++count;
-  return count;
-}
+using views_test::bitmaps_in_use;
+using test_colours::kWhite;
 
 // The pixels of a bitmap or picture field that are not white.
 int coloured(const std::vector<int>& pixels) {

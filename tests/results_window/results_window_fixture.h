@@ -27,6 +27,7 @@
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
 #include "input/menu_commands.h"
+#include "key_codes.h"
 #include "reports/results_calls.h"
 #include "results/rows.h"
 #include "results_design/rows.h"
@@ -41,6 +42,14 @@
 #include "windows/window_table.h"
 
 namespace results_window_test {
+
+using key_codes::kDownArrow;
+using key_codes::kUpArrow;
+// The Page Setup dialog's template.
+inline constexpr int kPageSetupDialog = 32010;
+// The window's More Results command and its toolbar button.
+inline constexpr int kMoreResults = 40093;
+inline constexpr int kMoreResultsButton = 40109;
 
 // The rest of the views' registration, after the input, CPT and results views' rows, in the main
 // program's order: the input view's menu commands (the results window's twins of its summaries

@@ -22,21 +22,16 @@
 #include "results_settlement/hy_plot.h"
 #include "results_settlement/load_transfer.h"
 #include "services/fixed_text.h"
+#include "test_colours.h"
 #include "views_window.h"
 
 namespace {
 
 namespace rs = results_settlement;
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kBlue = 0xFF0000;  // RGB (0, 0, 255) as red + 256 green + 65536 blue
-
-int bitmaps_in_use() {
-  int count = 0;
-  for (int slot = 0; slot < graphics::kMemoryBitmapCount; ++slot)
-    if (graphics::bitmap_canvas(slot) != platform::Canvas::none) ++count;
-  return count;
-}
+using views_test::bitmaps_in_use;
+using test_colours::kBlue;
+using test_colours::kWhite;
 
 // Pixels of a picture field equal to a colour, and those not white.
 struct Counts {

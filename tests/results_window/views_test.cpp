@@ -43,8 +43,7 @@ namespace {
 
 namespace pt = platform::testing;
 
-constexpr int kDownArrow = 40;
-constexpr int kUpArrow = 38;
+using views_test::bitmaps_in_use;
 
 grid::GridRecord& page_grid() {
   dialogs::WDialogSelect(results::kGridPage);
@@ -397,15 +396,7 @@ TEST_F(SummaryWindow, AllLengthsInAGridEditorCentredOnItsOwner) {
 
 // The results dialog: titled for every standard, its list filled, one bitmap in the picture
 // field however often it is redrawn, and none for a field without area.
-class ResultsDialog : public SummaryWindow {
- protected:
-  static int bitmaps_in_use() {
-    int count = 0;
-    for (int slot = 0; slot < graphics::kMemoryBitmapCount; ++slot)
-      if (graphics::bitmap_canvas(slot) != platform::Canvas::none) ++count;
-    return count;
-  }
-};
+class ResultsDialog : public SummaryWindow {};
 
 TEST_F(ResultsDialog, TitlesListAndBitmap) {
   model::ProjectModel& p = project();

@@ -16,6 +16,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/program_calls.h"
 #include "event_driving.h"
+#include "graphics/bitmaps.h"
 #include "graphics/colours.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
@@ -49,6 +50,7 @@
 #include "results/rows.h"
 #include "resources/names/application.h"
 #include "services/errors.h"
+#include "test_colours.h"
 #include "toolkit/startup.h"
 #include "windows/events.h"
 #include "windows/menus.h"
@@ -330,9 +332,16 @@ void ViewsWindowTest::TearDown() {
   ScratchEnvironment::TearDown();
 }
 
+int bitmaps_in_use() {
+  int count = 0;
+  for (int slot = 0; slot < graphics::kMemoryBitmapCount; ++slot)
+    if (graphics::bitmap_canvas(slot) != platform::Canvas::none) ++count;
+  return count;
+}
+
 bool ViewsWindowTest::profile_drawn() const {
   const std::vector<int> pixels = profile_pixels();
-  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != 0xffffff; });
+  return std::any_of(pixels.begin(), pixels.end(), [](int c) { return c != test_colours::kWhite; });
 }
 
 std::vector<int> ViewsWindowTest::profile_pixels() const {

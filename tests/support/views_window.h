@@ -58,6 +58,8 @@ void show(int dialog);
 // `command` opens it (the input step set, the dialog loaded, filled and shown). The commands
 // themselves are the main program's (tests/app).
 void open_by_command(int command);
+// The memory bitmaps that hold a canvas (a view redrawn keeps their count).
+[[nodiscard]] int bitmaps_in_use();
 
 class ViewsWindowTest : public fundara_test::ScratchEnvironment {
  protected:
