@@ -78,6 +78,7 @@ using key_codes::kKeyA;
 using key_codes::kEscapeKey;
 using key_codes::kDownArrow;
 using key_codes::kUpArrow;
+using key_codes::kEnterKey;
 constexpr int kGridRows = 3;
 
 constexpr std::string_view kUnlockQuestion =
@@ -404,7 +405,6 @@ TEST_F(LockedInput, ACancelledQuestionShowsTheStoredNumberInTheFocusedField) {
        options::analysis_option_ok_button, options::analysis_option_apply_button, options::maximum_pile_length_lmax,
        "42.5"},
   };
-  constexpr int kEnterKey = 13;
   for (const Case& c : cases) {
     for (const bool by_apply : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.what << (by_apply ? ", Apply" : ", close box"));

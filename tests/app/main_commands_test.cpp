@@ -32,6 +32,7 @@
 #include "main_program.h"
 #include "about_box.h"
 #include "main_window.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
 #include "profile/figures.h"
 #include "example_project.h"
@@ -461,7 +462,7 @@ TEST_F(MainCommands, ClosingTheMainWindowEndsTheProgramWithoutAQuestion) {
 TEST_F(MainCommands, TheInputLockHoldsAfterThePileSectionDialogCloses) {
   constexpr int kAdd = 1362;
   constexpr int kDelete = 1364;
-  constexpr int kEscapeKey = 27;
+  using key_codes::kEscapeKey;
   namespace pt = platform::testing;
   model::ProjectModel& project = app::app_state().project;
   const auto enabled = [](int dialog, int field) {

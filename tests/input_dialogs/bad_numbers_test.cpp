@@ -32,6 +32,7 @@ constexpr int kAnalysisOptionCommand = 40005;
 constexpr int kSoilLayersCommand = 40016;
 using key_codes::kEnterKey;
 using key_codes::kKeyA;
+using key_codes::kEscapeKey;
 constexpr int kAfterPress = 4141;  // a frame timer's number
 
 constexpr int kAnalysisOption = 195;
@@ -249,7 +250,6 @@ TEST_F(BadNumbers, OkAndApplyRefuseAGridCellHoldingNoNumber) {
 TEST_F(BadNumbers, ACloseThatStoresRefusesABadNumberWithoutAnOk) {
   namespace manager = res::cpt_manager;
   namespace style = res::results_buttons;
-  constexpr int kEscapeKey = 27;
   model::ProjectModel& p = project();
   const auto open_cpt_data = [&p] {
     model::CptStore& s = p.CPTSTORE;

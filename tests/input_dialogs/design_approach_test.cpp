@@ -23,6 +23,7 @@ namespace input_dialogs_test {
 namespace {
 
 using key_codes::kSpaceKey;
+using key_codes::kTabKey;
 
 using model::DesignFactors;
 using Member = double DesignFactors::*;
@@ -283,7 +284,6 @@ TEST_F(DesignApproach, SlsBoxesPresetTheAnnexFactors) {
 // OK stores them with the flag as it was.
 TEST_F(DesignApproach, AFocusMoveOntoTheSlsBoxKeepsTheTypedFactors) {
   windows::EventEnable(windows::kind::field_changed, 1);
-  constexpr int kTabKey = 9;
   const pt::KeyStroke tab{kTabKey, {}};
   const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
   for (const Annex& a : kAnnexes) {

@@ -69,6 +69,7 @@ constexpr int kEnabled = 1;
 using key_codes::kDownArrow;
 using key_codes::kUpArrow;
 using key_codes::kKeyA;
+using key_codes::kTabKey;
 
 constexpr std::array<int, 7> kStandardButtons{1317, 1503, 1508, 1511, 1512, 1509, 1631};
 constexpr std::array<int, 10> kDrivenOnly{1314, 1310, 1071, 1689, 1721, 1072, 1691, 1692, 1313, 1690};
@@ -451,7 +452,6 @@ TEST_F(OptionDialogs, UndoGoesBackPastTheDescriptionsLimit) {
 // Tab and Shift+Tab leave the multi-line description as they leave every other field: each
 // moves the focus on, no tab character joins the text, and OK stores the text typed.
 TEST_F(OptionDialogs, TabAndShiftTabLeaveTheDescriptionAsTyped) {
-  constexpr int kTabKey = 9;
   const pt::KeyStroke tab{kTabKey, {}};
   const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
   const std::string typed = "Quay wall on rock";

@@ -39,6 +39,7 @@ constexpr int kApply = 1687;
 constexpr int kOk = 1676;
 using key_codes::kDownArrow;
 using key_codes::kUpArrow;
+using key_codes::kTabKey;
 
 class AdvancedInput : public InputDialogs {
  protected:
@@ -426,7 +427,6 @@ TEST_F(AdvancedInput, TheModelMenusShowTheirParameterForTheEditedLayer) {
 // model's label.
 TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
   windows::EventEnable(windows::kind::field_changed, 1);
-  constexpr int kTabKey = 9;
   const pt::KeyStroke tab{kTabKey, {}};
   const pt::KeyStroke back_tab{kTabKey, platform::Modifiers{false, true, false}};
   const std::vector<std::pair<std::string, std::vector<pt::FieldInput>>> moves{
