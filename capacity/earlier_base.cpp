@@ -301,7 +301,9 @@ EarlierBaseForces CALCULATEPILEULTIMATEENDBEARINGUPPERLAYER(double o, const Earl
   const double z = zone(section.zone_above);
   if (g.layer == 0 || z == 0.0) return POINTENDBEARINGULS(o, section, layers);
   const EarlierBaseForces above = POINTENDBEARINGULS(g.top - kStepAboveBoundary, section, layers);
-  if (tg <= z)
+  // A layer exactly as thick as the zone lies within it (model::depth_order: its summed levels
+  // round apart from the zone).
+  if (model::depth_order(tg, z) <= 0)
     return blend(above, POINTENDBEARINGULS(g.top + tg - kStepAboveBoundary, section, layers), dt / tg);
   if (dt <= z) return blend(above, POINTENDBEARINGULS(g.top + z, section, layers), dt / z);
   return POINTENDBEARINGULS(o, section, layers);

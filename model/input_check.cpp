@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/levels.h"
+
 namespace model {
 namespace {
 constexpr std::int32_t kNullType = 1;
@@ -27,11 +29,14 @@ std::int32_t VERIFYINPUTFILEFDR(ProjectModel& project) {
     if (props.OLDSOILTYPE[i] == kNullType) null_thickness += table.LAYERTHICKNESS[i];
   }
   if (type_sum == n) return kOnlyNullLayers;
-  if (null_thickness >= max_length) return kPileWithinNullLayers;
+  // The pile length against summed thicknesses: a pile ending on the null layers' bottom lies
+  // within them, one ending on the last bottom does not lie below the layers (depth_order: the
+  // sums round apart from the length typed).
+  if (depth_order(null_thickness, max_length) >= 0) return kPileWithinNullLayers;
   for (int i = 2; i <= n; ++i)
     if (props.OLDSOILTYPE[i] == kNullType && props.OLDSOILTYPE[i - 1] != kNullType)
       return kNullBelowStrength;
-  if (max_length > total_thickness) return kPileBelowLayers;
+  if (depth_order(max_length, total_thickness) > 0) return kPileBelowLayers;
   for (int i = 2; i <= n; ++i)
     if (props.BELOWWATERTABLE[i] == kDry && props.BELOWWATERTABLE[i - 1] == kWet)
       return kDryBelowWet;

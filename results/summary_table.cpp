@@ -11,6 +11,7 @@
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "grid/editor_window.h"
+#include "model/levels.h"
 #include "model/limits.h"
 #include "results/results_views.h"
 #include "results_values/capacity_values.h"
@@ -39,7 +40,9 @@ struct Units {
 };
 
 // The layer colour of a length: the layer j with top(j) <= L < bottom(j), the layers stacked
-// from depth 0; below the last layer the last layer's. -1 for none.
+// from depth 0, so a length on a boundary takes the layer below (model::depth_order, in the
+// project's unit: an SI and an English run of one file round their lengths apart); below the
+// last layer the last layer's. -1 for none.
 std::int32_t layer_colour(const model::ProjectModel& project, double length) {
   const int layers = std::clamp(project.SOILLAYERTABLE.NUMLAYERS, 0, model::kMaxLayers);
   if (layers == 0 || !(length >= 0.0)) return -1;
@@ -47,13 +50,13 @@ std::int32_t layer_colour(const model::ProjectModel& project, double length) {
   int found = 0;
   for (int j = 1; j <= layers; ++j) {
     const double bottom = top + project.SOILLAYERTABLE.LAYERTHICKNESS[j];
-    if (top <= length && length < bottom) {
+    if (model::depth_order(length, top) >= 0 && model::depth_order(length, bottom) < 0) {
       found = j;
       break;
     }
     top = bottom;
   }
-  if (found == 0 && length >= top) found = layers;
+  if (found == 0 && model::depth_order(length, top) >= 0) found = layers;
   if (found == 0) return -1;
   // Black text on black, or on a value that is no colour, reads as nothing: such a layer (one
   // no older file or dialog gave a colour) shows the grid's own background.

@@ -18,6 +18,7 @@
 #include "graphics/targets.h"
 #include "graphics/text.h"
 #include "grid/api.h"
+#include "model/levels.h"
 #include "services/fixed_text.h"
 #include "services/number_casts.h"
 #include "services/number_text.h"
@@ -100,7 +101,9 @@ std::string formatted(double value, std::string_view format, std::size_t width) 
 }
 
 // The layer bands from the pile head at depth h to the toe at h + lmax, stacked down from the
-// top level. A head below every layer draws none; a toe below every layer ends in the last.
+// top level. A head on a boundary starts in the layer below, a toe on one ends in the layer
+// above (model::depth_order, in the project's unit). A head below every layer draws none; a toe
+// below every layer ends in the last.
 std::vector<LoadTransferBand> layer_bands(const model::ProjectModel& project, double h, double lmax, float top,
                                           float bottom) {
   std::vector<LoadTransferBand> bands;
@@ -112,8 +115,11 @@ std::vector<LoadTransferBand> layer_bands(const model::ProjectModel& project, do
   double layer_top = 0.0;
   for (int l = 1; l <= count; ++l) {
     const double thickness = layers.LAYERTHICKNESS[l];
-    if (head_layer == 0 && layer_top <= h && h < layer_top + thickness) head_layer = l;
-    if (toe_layer == 0 && layer_top <= toe && toe <= layer_top + thickness) toe_layer = l;
+    const double layer_bottom = layer_top + thickness;
+    if (head_layer == 0 && model::depth_order(h, layer_top) >= 0 && model::depth_order(h, layer_bottom) < 0)
+      head_layer = l;
+    if (toe_layer == 0 && model::depth_order(toe, layer_top) >= 0 && model::depth_order(toe, layer_bottom) <= 0)
+      toe_layer = l;
     layer_top += thickness;
   }
   if (head_layer == 0) return bands;

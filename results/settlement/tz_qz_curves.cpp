@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/levels.h"
 #include "results_settlement/settlement_chart.h"
 #include "results_settlement/settlement_curves.h"
 #include "services/number_text.h"
@@ -127,21 +128,24 @@ void GETFUNDARANODECOLOR(int n, double maxPileLength, double pileHeadDepth, int 
     bottom[j] = depth_so_far;
   }
 
-  // With no length increments the one node lies at the pile head.
+  // With no length increments the one node lies at the pile head. A node on a boundary takes
+  // the layer above, as the run places it (model::depth_order: the node's depth and the summed
+  // bottoms round apart); at or below the last bottom, the last layer. The levels are in the
+  // project's unit: the tolerance is as far below a typed length in feet as in metres.
   const double per_increment = n > 0 ? 1.0 / static_cast<double>(n) : 0.0;
   for (std::size_t i = 0; i < count; ++i) {
     const double depth = static_cast<double>(i) * maxPileLength * per_increment + pileHeadDepth;
-    if (depth < 0.0) continue;  // above the ground surface
+    if (model::depth_order(depth, 0.0) < 0) continue;  // above the ground surface
     bool found = false;
     double top = 0.0;
     for (std::size_t j = 0; j < layers && !found; ++j) {
-      if (top <= depth && depth <= bottom[j]) {
+      if (model::depth_order(depth, top) >= 0 && model::depth_order(depth, bottom[j]) <= 0) {
         nodeValues[i] = layerValues[j];
         found = true;
       }
       top = bottom[j];
     }
-    if (!found && depth >= bottom[layers - 1]) nodeValues[i] = layerValues[layers - 1];
+    if (!found && model::depth_order(depth, bottom[layers - 1]) >= 0) nodeValues[i] = layerValues[layers - 1];
   }
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "lateral_math.h"
+#include "model/levels.h"
 
 namespace settlement_lateral {
 namespace {
@@ -125,8 +126,11 @@ double massive_rock_resistance(const NodeModelInputs& node, double z, double sig
 }
 
 // Weak rock (41, and 51 in rock), alpha_r the strength reduction from RQD.
+// Departure: the shallow formula's limit 3 D is compared as a level (model::depth_order), though
+// it is a formula's limit and not a level: a node at 3 D rounds to either side of it (D = 0.6 m
+// puts 3 D at 1.7999999999999998 m), so a node typed at 3 D took the deep formula's value.
 double weak_rock_resistance(double alpha_r, double s, double d, double z, double fs) noexcept {
-  if (z <= 3.0 * d) return alpha_r * s * 1000.0 * d * fs * (1.0 + 1.4 * z / d);
+  if (model::depth_order(z, 3.0 * d) <= 0) return alpha_r * s * 1000.0 * d * fs * (1.0 + 1.4 * z / d);
   return 5200.0 * alpha_r * s * d;
 }
 

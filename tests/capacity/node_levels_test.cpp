@@ -17,6 +17,7 @@
 #include "capacity/pile_cpt.h"
 #include "capacity/resistance.h"
 #include "capacity/section_data.h"
+#include "earlier_layer_rows.h"
 #include "model/records_cpt.h"
 #include "model/records_pile.h"
 
@@ -73,24 +74,8 @@ constexpr double kToeArea = 0.19634954084936207;  // m2, D = 0.5 m
 // sand (121, Nq 20) `sand` m thick, both 18 kN/m3, the end-bearing zone reaching `zone` m above
 // the toe: the toe's own (point) or with the transitions towards the layers next to it.
 double earlier_base(double z, double clay, double sand, double zone, bool point) {
-  const std::vector<double> thickness{clay, sand};
-  const std::vector<std::int32_t> soil{2, 3}, models{101, 121}, strength{1, 1};
-  std::vector<MaterialParams> params(2);
-  params[0][1] = 18.0;
-  params[0][2] = 50.0;
-  const double sand_params[] = {18.0, 30.0, 0.8, 20.0};
-  for (int k = 1; k <= 4; ++k) params[1][k] = sand_params[k - 1];
-  const std::vector<double> limits{1e9, 1e9};
-  EarlierLayers layers;
-  layers.count = 2;
-  layers.thickness = thickness;
-  layers.soil_type = soil;
-  layers.model = models;
-  layers.strength_code = strength;
-  layers.params = params;
-  layers.fs_max = limits;
-  layers.fb_max = limits;
-  layers.water_table = 100.0;
+  const test_support::EarlierLayerRows rows{{2, 101, clay, {18.0, 50.0}}, {3, 121, sand, {18.0, 30.0, 0.8, 20.0}}};
+  const EarlierLayers layers = rows.layers();
   const EarlierBaseSection section{0.5, 0.0, model::kSectionCircular, kToeArea, kToeArea, zone, 0.0};
   return point ? POINTENDBEARINGULS(z, section, layers).gross
                : CALCULATEPILEULTIMATEENDBEARING(0.0, z, section, layers).gross;

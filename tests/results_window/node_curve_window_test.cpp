@@ -383,6 +383,53 @@ TEST_F(NodeCurveWindow, UnlistedMaterialsAndNodesWithoutALayer) {
   }
 }
 
+// The typed profile (clay to 0.8 m, sand to 2.9 m, rock below; 29 m in 10 increments): node 2
+// lies on the sand's bottom, where the summed levels (2.8999999999999995 m) and the node's depth
+// (2.9000000000000004 m) round apart. The run puts it in the sand, and both grids paint its row
+// with the sand's colour, as their model column says, after the run and again after reopening
+// the saved file.
+TEST_F(NodeCurveWindow, ANodeOnALayerBoundaryHasTheColourOfTheLayerTheRunPutItIn) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 10;
+  spec.Lmax = 29.0;
+  spec.selected = {10};
+  spec.in_si = [](model::ProjectModel& p) {
+    const double levels[] = {0.0, -0.8, -2.9, -50.0};
+    for (int l = 1; l <= 3; ++l) {
+      p.SOILLAYERTABLE.LAYERTOP[l] = levels[l - 1];
+      p.SOILLAYERTABLE.LAYERBOTTOM[l] = levels[l];
+      p.SOILLAYERTABLE.LAYERTHICKNESS[l] = levels[l - 1] - levels[l];
+    }
+  };
+  const std::string file = folder_ + "/typed.fdr";
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  ASSERT_TRUE(views_test::open_project(file));
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), file, {});
+  ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  const model::MaterialSet& set = project().MATERIALSET[model::kDrivenSet];
+  const int sand = set.MATERIALCOLOUR[run_support::kSand];
+  ASSERT_NE(sand, set.MATERIALCOLOUR[run_support::kRock]);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "after the run");
+    if (reopened) {
+      results::CLOSEOUTPUTWINDOW();
+      results::results_window_state_reset();
+      ASSERT_TRUE(views_test::open_project(file));
+    }
+    open_window();
+    ASSERT_EQ(project().RESULTNODETABLE.node_model[2], set.MODELNUMBER[run_support::kSand]);
+    for (const NodeView& v : kNodeViews) {
+      SCOPED_TRACE(v.caption);
+      menu(v);
+      EXPECT_EQ(cell(v, 2, 2), rv::node_model_name(project(), v.kind, 2));
+      EXPECT_EQ(colours(v, 1, 2), std::make_pair(0, sand));
+      EXPECT_EQ(colours(v, 2, 2), std::make_pair(0, sand));
+      press(v, v.close);
+    }
+  }
+}
+
 // English units head the depths in feet and list them as stored; 100 increments give 101 rows,
 // the last at the longest pile's toe.
 TEST_F(NodeCurveWindow, EnglishUnitsAndAHundredIncrements) {

@@ -126,7 +126,9 @@ TEST(UltimateResistance, WeakRockAtThreeWidthsUsesTheShallowFormula) {
   const double fs = 1.0 / (1.0 + std::tan(10.0 * kDeg));
   const double ar = 1.0 - 30.0 / 150.0;
   expect_rel(at(m, 3.0).pu, ar * 2.0 * 1000.0 * fs * (1.0 + 1.4 * 3.0), "shallow at 3 D");
-  expect_rel(at(m, 3.0 * (1 + 1e-12)).pu, 5200.0 * ar * 2.0, "deep, without Fs");
+  // Within the level tolerance of 3 D a depth is at 3 D; a micrometre beyond it, deep.
+  expect_rel(at(m, 3.0 * (1 + 1e-12)).pu, ar * 2.0 * 1000.0 * fs * (1.0 + 1.4 * 3.0), "a rounding beyond 3 D");
+  expect_rel(at(m, 3.0 + 1e-6).pu, 5200.0 * ar * 2.0, "deep, without Fs");
   expect_rel(at(m, 3.0).reference, 0.0005, "krm D");
   // The elastic-plastic model in rock takes the same formula with its first parameter as RQD.
   NodeModelInputs e = m;

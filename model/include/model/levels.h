@@ -14,7 +14,8 @@ namespace model {
 // off (layers 0.8 and 2.1 m thick put the second bottom at 2.8999999999999995 m), and the exact
 // test then moves a node on that level into the record on the other side, on one road and not
 // on another. Within this distance a depth is on the level: far below any length a user types,
-// far above rounding noise. The analysis compares in metres.
+// far above rounding noise. The analysis compares in metres; the results views and the earlier
+// input check compare in the project's unit, where the same distance in feet is as far from both.
 inline constexpr double kLevelTolerance = 1e-9;
 
 // The depth against the level: less (above it, shallower), equivalent (on it), greater (below
