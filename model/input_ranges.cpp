@@ -474,6 +474,17 @@ void layer_values(Found& found, const ProjectModel& project, int layer) {
   const int m = layer_material(project, layer);
   if (m == 0) return;  // the run refuses the layer for its material
   const MaterialSet& set = material_set(project, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  // Departure: a model number of no method list (an older code, or one no dialog writes) is
+  // refused by the material's name. The run gave such a material no resistance at all and, with
+  // a weight that is not a number, a capacity of 0 under the tolerance warning. Model 0 stays a
+  // null material, as converted older files carry it.
+  const std::int32_t number = set.MODELNUMBER[m];
+  if (!found.refused && number != kZeroModel && material_model(number).set == MaterialSetKind::none) {
+    found.refused = labelled_value("MODELNUMBER", kLayer, layer, {}, "The material model must be one the program has",
+                                   set.MATERIALNAME[m].trimmed());
+    found.refused->value = number;
+    return;
+  }
   material_values(found, set, m, layer, project.CPTSTORE.SELECTEDCPT > 0);
   const TzQzModelTable& t = project.TZQZMODELTABLE;
   found.check(t.FSMAX[layer], kResistanceLimitRange, "FSMAX", kLayer, layer,

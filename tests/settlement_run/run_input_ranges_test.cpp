@@ -337,6 +337,15 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
   const auto max_length = [](double metres) {
     return [=](model::ProjectModel& p) { p.ANALYSISOPTIONS.MAXPILELENGTH = metres; };
   };
+  // A material whose model number no method list has, with the unit weight `weight`.
+  const auto unknown_model = [](std::int32_t number, double weight) {
+    return [=](model::ProjectModel& p) {
+      driven(p).MODELNUMBER[kClay] = number;
+      driven(p).MATERIALPARAMS[kClay][1] = weight;
+    };
+  };
+  const std::string unknown =
+      "Warning:\tPile Section 1, soil layer 1 (API Clay): The material model must be one the program has";
   const std::string max_length_refused =
       "Warning:\tAnalysis Option: The maximum pile length must be greater than zero and at most 1E+300";
   const FileValue rows[] = {
@@ -412,6 +421,14 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
       {"model 0 unit weight -inf", model_zero(-inf), null_weight + " (it is -inf)."},
       {"model 0 unit weight inf", model_zero(inf), null_weight + " (it is inf)."},
       {"model 0 unit weight 0", model_zero(0.0), ""},
+      {"model 0 unit weight 17", model_zero(17.0), ""},
+      // A model number no method list has ran with no resistance: refused by the material's name.
+      {"model 55", unknown_model(55, 17.0), unknown + " (it is 55)."},
+      {"model 55 unit weight NaN", unknown_model(55, nan), unknown + " (it is 55)."},
+      {"model -1", unknown_model(-1, 17.0), unknown + " (it is -1)."},
+      {"model -1 unit weight NaN", unknown_model(-1, nan), unknown + " (it is -1)."},
+      {"model 999", unknown_model(999, 17.0), unknown + " (it is 999)."},
+      {"model 999 unit weight NaN", unknown_model(999, nan), unknown + " (it is 999)."},
       // The Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows.
       {"Kulhawy and Phoon exponent 0", kulhawy(0.0), beta + " (it is 0).", settlement_run::RunOutcome::refused, true},
       {"Kulhawy and Phoon exponent -5", kulhawy(-5.0), beta + " (it is -5).", settlement_run::RunOutcome::refused, true},
@@ -480,6 +497,8 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
     if (!row.warning.empty()) {
       EXPECT_EQ(run.report.outcome, row.refused_as) << text;
       EXPECT_EQ(text.substr(0, text.find("\r\n")), row.warning);
+      EXPECT_FALSE(run.report.saved());
+      EXPECT_NE(project->RESULTSFLAG, 1) << "results stored";
       continue;
     }
     EXPECT_TRUE(run.report.outcome == settlement_run::RunOutcome::completed ||
