@@ -89,6 +89,10 @@ std::vector<int> distribution_lengths(const model::ProjectModel& project, int se
 }
 
 int fill_distribution_grid(const model::ProjectModel& project, std::span<const int> lengths) {
+  // Departure: the column template heads the lengths in metres in both unit systems; the heading
+  // names the project's unit, as the chart's legend heading over the same lengths does.
+  const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
+  grid::WGridLabelColumn(kDistributionGrid, kLabelColumn, si ? "Pile Length (m)" : "Pile Length (ft)");
   const int listed = std::min(static_cast<int>(lengths.size()), grid_room());
   if (listed < 1) return 0;
   grid::WGridRows(kDistributionGrid, listed);

@@ -114,7 +114,7 @@ class Distributions : public ResultsWindow {
 };
 
 // From the menu in SI and from the toolbar in English units: the lengths 4, 7 and 10 of
-// section 1, ticked, labelled by their toe depths (the heading says "(m)" either way), and the
+// section 1, ticked, labelled by their toe depths under a heading in the project's unit, and the
 // axial force of each drawn to its toe as stored, rounded to single precision.
 void Distributions::expect_opens(int units, int command, const std::vector<std::string>& labels) {
   run(units);
@@ -128,7 +128,8 @@ void Distributions::expect_opens(int units, int command, const std::vector<std::
   EXPECT_EQ(platform::dialog_title(dialog()), "More Pile Settlement Analysis Results");
   EXPECT_EQ(grid_labels(), labels);
   EXPECT_EQ(ticks(), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(grid::grid_of(rs::kDistributionGrid)->columnLabels[1], "Pile Length (m)");
+  EXPECT_EQ(grid::grid_of(rs::kDistributionGrid)->columnLabels[1],
+            units == model::kUnitsSI ? "Pile Length (m)" : "Pile Length (ft)");
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.DISTRIBUTIONGRIDROWS, 3);
 
   EXPECT_EQ(items(rs::kDistributionSectionList).size(), 2u);

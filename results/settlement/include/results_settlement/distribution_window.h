@@ -76,8 +76,8 @@ void UPDATEAFCURVEDIALOGBITMAP(model::ProjectModel& project);
 void LOADAFCURVEDIALOGHARDCOPY(model::ProjectModel& project, const int& section);
 
 // The lengths of the section the grid lists (the first `rows` of `lengths`, as many as the grid
-// holds), each labelled and ticked, the grid lines light grey; the rows listed. Dialog 250 must
-// be current.
+// holds), each labelled and ticked, the grid lines light grey, the column headed in the
+// project's unit; the rows listed. Dialog 250 must be current.
 int fill_distribution_grid(const model::ProjectModel& project, std::span<const int> lengths);
 
 // Pile lengths with results of a section, none when M is outside 1 .. 500.
