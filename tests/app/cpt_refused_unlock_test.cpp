@@ -315,4 +315,63 @@ TEST_F(CptRefusedUnlock, OptionsEndedUntouchedKeepACptsOwnGroundwaterDepth) {
   }
 }
 
+// Two CPTs, CPT 1 chosen for the analysis; the manager's list opens on CPT 2. Edit of either
+// CPT closed without an edit, then the manager's OK: the choice and the bytes as they were,
+// nothing asked, before a run and with the results window open. A changed point makes the
+// edited CPT the choice the manager shows; a new name alone shows in the list and the menu,
+// the choice kept.
+TEST_F(CptRefusedUnlock, LookingAtACptsPointsKeepsTheAnalysisChoice) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_cpt_project(1)));
+  for (const bool results : {false, true}) {
+    if (results) {
+      ASSERT_NO_FATAL_FAILURE(run());
+    }
+    for (const int k : {1, 2}) {
+      for (const End how : {End::close_box, End::escape}) {
+        SCOPED_TRACE(testing::Message() << (results ? "results window open" : "no results") << ", CPT " << k
+                                        << " edited, closed by " << name(how));
+        const std::vector<std::byte> before = bytes();
+        const Seen seen = asked([&] {
+          ASSERT_NO_FATAL_FAILURE(open_from_manager(k, manager::cpt_manager_edit_button, manager::cpt_data_dialog));
+          end(manager::cpt_data_dialog, how, 0);
+          EXPECT_EQ(menu_choice(manager::cpt_manager_dialog, manager::cpt_manager_menu), 2);
+          press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button);
+        });
+        EXPECT_EQ(seen.boxes, 0) << seen.first;
+        EXPECT_EQ(project().CPTSTORE.SELECTEDCPT, 1);
+        EXPECT_TRUE(bytes() == before) << "the project changed";
+        for (const int dialog : {manager::cpt_data_dialog, manager::cpt_manager_dialog}) hide_if_shown(dialog);
+      }
+    }
+  }
+  results::CLOSEOUTPUTWINDOW();
+
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_cpt_project(1)));
+  // A new name alone: shown at once, the choice kept.
+  ASSERT_NO_FATAL_FAILURE(open_from_manager(2, manager::cpt_manager_edit_button, manager::cpt_data_dialog));
+  retype(manager::cpt_data_dialog, manager::cpt_file_name, "Renamed");
+  end(manager::cpt_data_dialog, End::close_box, 0);
+  EXPECT_EQ(menu_choice(manager::cpt_manager_dialog, manager::cpt_manager_menu), 2);
+  const auto items = [](int field) {
+    const platform::Handle h = dialogs::dialog_field(dialogs::dialog_window_by_id(manager::cpt_manager_dialog), field);
+    std::vector<std::string> texts;
+    for (int i = 0; i < platform::item_count(h); ++i) texts.push_back(platform::item_text(h, i));
+    return texts;
+  };
+  EXPECT_EQ(items(manager::cpt_manager_list), (std::vector<std::string>{"CPT-1", "Renamed"}));
+  EXPECT_EQ(items(manager::cpt_manager_menu), (std::vector<std::string>{"None", "CPT-1", "Renamed"}));
+  press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button);
+  EXPECT_EQ(project().CPTSTORE.SELECTEDCPT, 1);
+  EXPECT_TRUE(starts_with(std::string(project().CPTSTORE.CPTNAME[2].view()), "Renamed"));
+
+  // A changed point: the edited CPT becomes the choice shown, and the manager's OK stores it.
+  ASSERT_NO_FATAL_FAILURE(open_from_manager(2, manager::cpt_manager_edit_button, manager::cpt_data_dialog));
+  type_in_cell(manager::cpt_data_dialog, manager::cpt_data_grid, 3, 2, "9.875");
+  end(manager::cpt_data_dialog, End::close_box, 0);
+  EXPECT_NEAR(project().CPTSTORE.CPTQC[2][2], 9.875, 1e-9);
+  EXPECT_EQ(menu_choice(manager::cpt_manager_dialog, manager::cpt_manager_menu), 3);
+  press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button);
+  EXPECT_EQ(project().CPTSTORE.SELECTEDCPT, 2);
+}
+
 }  // namespace cpt_refused_unlock_test
