@@ -33,6 +33,13 @@ std::int32_t point_count(const model::CptStore& store, std::int32_t k) {
 
 bool manager_loaded() { return dialogs::dialog_window_by_id(kManagerDialog) != platform::Handle::none; }
 
+// The manager's analysis menu item as the editor's last close found it, for a close whose change
+// was refused to put back.
+std::int32_t& analysis_item_before_close() {
+  static std::int32_t item = 1;
+  return item;
+}
+
 // The cell of `column` in row i read back into `value`; true when it differs from what was there.
 bool read_cell(int column, std::int32_t i, double& value) {
   const double before = value;
@@ -87,11 +94,19 @@ void CLOSECPTDATAEDITDIALOG(model::CptStore& store) {
   dialogs::WDialogSelect(kManagerDialog);
   int shown = 1;
   dialogs::WDialogGetMenu(kAnalysisMenu, shown);
+  analysis_item_before_close() = shown;
   // The manager's list and menu show the names as they now are. Departure: the edited CPT
   // becomes the analysis choice shown only when the close changed one of its points; a look at
   // the points, or a new name alone, leaves the choice the menu showed, which the manager's OK
   // would otherwise store as a change of the analysed CPT (and after a run, ask to unlock for).
   put_manager_names(store, k, points_changed ? k + 1 : shown);
+}
+
+void restore_editor(const model::CptStore& store, std::int32_t unit_system) {
+  LOADCPTDATAEDITDIALOG(store, unit_system, store.DISPLAYEDCPT);
+  if (!manager_loaded()) return;
+  dialogs::WDialogSelect(kManagerDialog);
+  put_manager_names(store, store.DISPLAYEDCPT, analysis_item_before_close());
 }
 
 }  // namespace cpt

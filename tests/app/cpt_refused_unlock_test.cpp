@@ -315,6 +315,74 @@ TEST_F(CptRefusedUnlock, OptionsEndedUntouchedKeepACptsOwnGroundwaterDepth) {
   }
 }
 
+// After a run, with the results window open and after it was closed: an edit in CPT Option
+// Setting (Nkt, on a CPT whose groundwater depth is its own) or in Edit CPT Data (a qc; a CPT
+// other than the analysed one) ended by each of the dialog's ends is refused, by the box of the
+// open window or by Cancel to the question; the dialog stays up showing the stored CPT, and the
+// same end then closes it, and the manager after it, without a word, the project as it was.
+TEST_F(CptRefusedUnlock, ARefusedEditLeavesTheDialogShowingTheStoredCpt) {
+  constexpr int k = 1;  // CPT 2 is the analysed one
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_cpt_project(2)));
+  ASSERT_NO_FATAL_FAILURE(run());
+  struct Dialog {
+    const char* what;
+    int button, dialog, ok;
+    std::function<void()> edit;
+    std::function<bool()> shows_stored;
+  };
+  const model::CptStore& store = project().CPTSTORE;
+  const std::vector<Dialog> rows{
+      {"CPT Option Setting", manager::cpt_manager_option_button, manager::cpt_options_dialog,
+       manager::cpt_options_ok_button, [] { retype(manager::cpt_options_dialog, manager::cone_factor_nkt, "20"); },
+       [&store] { return field_double(manager::cpt_options_dialog, manager::cone_factor_nkt) == store.CPTNKT[k]; }},
+      {"Edit CPT Data", manager::cpt_manager_edit_button, manager::cpt_data_dialog, 0,
+       [] { type_in_cell(manager::cpt_data_dialog, manager::cpt_data_grid, 3, 2, "9.875"); },
+       [&store] {
+         dialogs::WDialogSelect(manager::cpt_data_dialog);
+         double qc = 0.0;
+         grid::WGridGetCellDouble(manager::cpt_data_grid, 3, 2, qc);
+         return qc == store.CPTQC[k][2];
+       }},
+  };
+  for (const bool window_open : {true, false}) {
+    if (!window_open) results::CLOSEOUTPUTWINDOW();
+    for (const Dialog& d : rows) {
+      for (const End how : {End::ok, End::close_box, End::escape}) {
+        if (how == End::ok && d.ok == 0) continue;
+        SCOPED_TRACE(testing::Message() << d.what << ", ended by " << name(how)
+                                        << (window_open ? ", the results window open" : ", the question cancelled"));
+        const std::vector<std::byte> before = bytes();
+        const double own_depth = store.CPTWATERDEPTH[k];
+        ASSERT_NE(own_depth, kWaterTable);
+        ASSERT_NO_FATAL_FAILURE(open_from_manager(k, d.button, d.dialog));
+        const Seen refused = asked([&] {
+          d.edit();
+          end(d.dialog, how, d.ok);
+        });
+        EXPECT_EQ(refused.boxes, 1);
+        EXPECT_TRUE(starts_with(refused.first, window_open ? kAlreadyOpen : kUnlockQuestion)) << refused.first;
+        EXPECT_TRUE(shown(d.dialog));
+        EXPECT_TRUE(d.shows_stored());
+        EXPECT_TRUE(bytes() == before) << "the refused edit changed the project";
+
+        const Seen again = asked([&] {
+          end(d.dialog, how, d.ok);
+          // Still up, it would keep the manager from taking the press.
+          ASSERT_FALSE(shown(d.dialog));
+          press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button);
+          EXPECT_FALSE(shown(manager::cpt_manager_dialog));
+        });
+        EXPECT_EQ(again.boxes, 0) << again.first;
+        EXPECT_TRUE(bytes() == before) << "the project changed";
+        EXPECT_EQ(store.CPTWATERDEPTH[k], own_depth);
+        EXPECT_EQ(project().RESULTSFLAG, 1);
+        EXPECT_EQ(results::output_window_open(), window_open);
+        for (const int dialog : {d.dialog, static_cast<int>(manager::cpt_manager_dialog)}) hide_if_shown(dialog);
+      }
+    }
+  }
+}
+
 // Two CPTs, CPT 1 chosen for the analysis; the manager's list opens on CPT 2. Edit of either
 // CPT closed without an edit, then the manager's OK: the choice and the bytes as they were,
 // nothing asked, before a run and with the results window open. A changed point makes the

@@ -24,4 +24,8 @@ void LOADCPTDATAEDITDIALOG(const model::CptStore& store, std::int32_t unit_syste
 // Nothing is written when DISPLAYEDCPT names no stored CPT. Nothing is interpreted again.
 void CLOSECPTDATAEDITDIALOG(model::CptStore& store);
 
+// After the change of the editor's close was refused: the editor shows the displayed CPT as
+// stored again, and the manager its names with the analysis item it showed before that close.
+void restore_editor(const model::CptStore& store, std::int32_t unit_system);
+
 }  // namespace cpt
