@@ -442,4 +442,52 @@ TEST_F(CptRefusedUnlock, LookingAtACptsPointsKeepsTheAnalysisChoice) {
   EXPECT_EQ(project().CPTSTORE.SELECTEDCPT, 2);
 }
 
+// After a run, the distance of the CPT testing top changed in the manager and stored by OK,
+// Apply or the close box: the question (with the results window open, its box); refused, the
+// distance stays in the record and in the field, the results kept, and the untouched manager
+// then closes without a word. OK to the question stores it and deletes the results.
+TEST_F(CptRefusedUnlock, TheTestingTopDistanceIsLockedInput) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_cpt_project(1)));
+  ASSERT_NO_FATAL_FAILURE(run());
+  const double distance = project().CPTSTORE.TOPDISTANCE;
+  ASSERT_NE(distance, 3.5);
+  for (const bool window_open : {true, false}) {
+    if (!window_open) results::CLOSEOUTPUTWINDOW();
+    for (const End how : {End::ok, End::apply_then_ok, End::close_box}) {
+      SCOPED_TRACE(testing::Message() << "ended by " << name(how)
+                                      << (window_open ? ", the results window open" : ", the question cancelled"));
+      click_menu(res::application::cpt_manager);
+      ASSERT_TRUE(shown(manager::cpt_manager_dialog));
+      retype(manager::cpt_manager_dialog, manager::top_distance, "3.5");
+      const Seen refused = asked([&] {
+        if (how == End::apply_then_ok) {
+          press(manager::cpt_manager_dialog, manager::cpt_manager_apply_button);
+        } else {
+          end(manager::cpt_manager_dialog, how, manager::cpt_manager_ok_button);
+        }
+      });
+      EXPECT_EQ(refused.boxes, 1);
+      EXPECT_TRUE(starts_with(refused.first, window_open ? kAlreadyOpen : kUnlockQuestion)) << refused.first;
+      EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, distance);
+      EXPECT_TRUE(shown(manager::cpt_manager_dialog));
+      EXPECT_EQ(field_double(manager::cpt_manager_dialog, manager::top_distance), distance);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+
+      const Seen again = asked([&] { end(manager::cpt_manager_dialog, End::ok, manager::cpt_manager_ok_button); });
+      EXPECT_EQ(again.boxes, 0) << again.first;
+      EXPECT_FALSE(shown(manager::cpt_manager_dialog));
+      EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, distance);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      hide_if_shown(manager::cpt_manager_dialog);
+    }
+  }
+  click_menu(res::application::cpt_manager);
+  retype(manager::cpt_manager_dialog, manager::top_distance, "3.5");
+  const Seen taken = asked([] { press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button); },
+                           platform::box_answer::ok);
+  EXPECT_TRUE(starts_with(taken.first, kUnlockQuestion)) << taken.first;
+  EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, 3.5);
+  EXPECT_EQ(project().RESULTSFLAG, 0);
+}
+
 }  // namespace cpt_refused_unlock_test
