@@ -12,6 +12,7 @@
 #include "cpt/manager.h"
 #include "cpt_reader/store.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
@@ -28,6 +29,22 @@ constexpr std::string_view kCellFormat = "(F13.3)";
 
 std::int32_t point_count(const model::CptStore& store, std::int32_t k) {
   return std::clamp<std::int32_t>(store.CPTPOINTCOUNT[k], 0, model::kMaxCptPoints);
+}
+
+bool manager_loaded() { return dialogs::dialog_window_by_id(kManagerDialog) != platform::Handle::none; }
+
+// The manager's analysis menu item as the editor's last close found it, for a close whose change
+// was refused to put back.
+std::int32_t& analysis_item_before_close() {
+  static std::int32_t item = 1;
+  return item;
+}
+
+// The cell of `column` in row i read back into `value`; true when it differs from what was there.
+bool read_cell(int column, std::int32_t i, double& value) {
+  const double before = value;
+  grid::WGridGetCellDouble(kEditorGrid, column, i, value);
+  return value != before;
 }
 
 }  // namespace
@@ -67,16 +84,29 @@ void CLOSECPTDATAEDITDIALOG(model::CptStore& store) {
   services::FixedText<model::kNameLength> name{};
   dialogs::WDialogGetString(kEditorName, name.ref());
   store.CPTNAME[k] = name.view();
+  bool points_changed = false;
   for (std::int32_t i = 1; i <= p; ++i) {
-    grid::WGridGetCellDouble(kEditorGrid, 3, i, store.CPTQC[k][i]);
-    grid::WGridGetCellDouble(kEditorGrid, 4, i, store.CPTFS[k][i]);
-    grid::WGridGetCellDouble(kEditorGrid, 5, i, store.CPTU2[k][i]);
+    points_changed |= read_cell(3, i, store.CPTQC[k][i]);
+    points_changed |= read_cell(4, i, store.CPTFS[k][i]);
+    points_changed |= read_cell(5, i, store.CPTU2[k][i]);
   }
-  // The edited CPT becomes the analysis choice the manager shows; it counts once the manager
-  // is saved.
-  if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
+  if (!manager_loaded()) return;
   dialogs::WDialogSelect(kManagerDialog);
-  put_manager_names(store, k, k + 1);
+  int shown = 1;
+  dialogs::WDialogGetMenu(kAnalysisMenu, shown);
+  analysis_item_before_close() = shown;
+  // The manager's list and menu show the names as they now are. Departure: the edited CPT
+  // becomes the analysis choice shown only when the close changed one of its points; a look at
+  // the points, or a new name alone, leaves the choice the menu showed, which the manager's OK
+  // would otherwise store as a change of the analysed CPT (and after a run, ask to unlock for).
+  put_manager_names(store, k, points_changed ? k + 1 : shown);
+}
+
+void restore_editor(const model::CptStore& store, std::int32_t unit_system) {
+  LOADCPTDATAEDITDIALOG(store, unit_system, store.DISPLAYEDCPT);
+  if (!manager_loaded()) return;
+  dialogs::WDialogSelect(kManagerDialog);
+  put_manager_names(store, store.DISPLAYEDCPT, analysis_item_before_close());
 }
 
 }  // namespace cpt

@@ -46,6 +46,41 @@ double get(int field) {
   return value;
 }
 
+// What the dialog's fields read back, in the order the CPT stores them.
+struct OptionFields {
+  double water_depth = 0.0;
+  double water_weight = 0.0;
+  double soil_weight = 0.0;
+  double area_ratio = 0.0;
+  double pressure = 0.0;
+  double nkt = 0.0;
+  double drill_out = 0.0;
+  int averaging = 1;
+  int by_level = 0;
+  bool operator==(const OptionFields&) const = default;
+};
+
+OptionFields read_fields() {
+  OptionFields f;
+  f.water_depth = get(res::cpt_manager::groundwater_depth);
+  f.water_weight = get(res::cpt_manager::water_unit_weight);
+  f.soil_weight = get(res::cpt_manager::soil_unit_weight);
+  f.area_ratio = get(res::cpt_manager::cone_area_ratio);
+  f.pressure = get(res::cpt_manager::atmosphere_pressure_pa);
+  f.nkt = get(res::cpt_manager::cone_factor_nkt);
+  f.drill_out = get(kDrillOutField);
+  dialogs::WDialogGetMenu(res::cpt_manager::averaging_interval_qc_value_menu, f.averaging);
+  dialogs::WDialogGetCheckBox(res::cpt_manager::using_levels_graphic_plots_check, f.by_level);
+  return f;
+}
+
+// The fields as the last filling or store left them: an end that finds them so has nothing to
+// store.
+OptionFields& filled_fields() {
+  static OptionFields fields;
+  return fields;
+}
+
 }  // namespace
 
 void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
@@ -70,6 +105,7 @@ void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
   dialogs::WDialogPutMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   for (const Label& label : kLabels) dialogs::WDialogPutString(label.field, si ? label.si : label.english);
+  filled_fields() = read_fields();
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -77,21 +113,26 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   model::CptStore& store = project.CPTSTORE;
   if (!cpt_stored(store, k) || !loaded()) return false;
   dialogs::WDialogSelect(kOptionDialog);
+  // Departure: an end that changed no field stores nothing. The groundwater depth field shows
+  // the soil table's water table and cannot be edited, and every OK, Apply and close would store
+  // it and interpret the CPT again: a CPT holding a depth of its own (from its file, from the
+  // options of the position it was imported into, or moved by a Delete) would take the water
+  // table and new qt and Ic from a mere look, and after a run every end would ask to unlock. A
+  // changed option stores them all, the water table with them.
+  const OptionFields f = read_fields();
+  if (f == filled_fields()) return false;
   // The groundwater depth, the unit weights and the area ratio come back within their fields'
   // ranges (a departure, with its reason beside the form).
-  store.CPTWATERDEPTH[k] = get(res::cpt_manager::groundwater_depth);
-  store.CPTWATERWEIGHT[k] = get(res::cpt_manager::water_unit_weight);
-  store.CPTSOILWEIGHT[k] = get(res::cpt_manager::soil_unit_weight);
-  store.CPTAREARATIO[k] = get(res::cpt_manager::cone_area_ratio);
-  store.CPTATMPRESSURE[k] = get(res::cpt_manager::atmosphere_pressure_pa);
-  store.CPTNKT[k] = get(res::cpt_manager::cone_factor_nkt);
-  store.CPTDRILLOUT[k] = get(kDrillOutField);
-  int averaging = 1;
-  dialogs::WDialogGetMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging);
-  store.CPTAVERAGING[k] = averaging;
-  int by_level = 0;
-  dialogs::WDialogGetCheckBox(res::cpt_manager::using_levels_graphic_plots_check, by_level);
-  store.CPTUSELEVELS[k] = by_level;
+  store.CPTWATERDEPTH[k] = f.water_depth;
+  store.CPTWATERWEIGHT[k] = f.water_weight;
+  store.CPTSOILWEIGHT[k] = f.soil_weight;
+  store.CPTAREARATIO[k] = f.area_ratio;
+  store.CPTATMPRESSURE[k] = f.pressure;
+  store.CPTNKT[k] = f.nkt;
+  store.CPTDRILLOUT[k] = f.drill_out;
+  store.CPTAVERAGING[k] = f.averaging;
+  store.CPTUSELEVELS[k] = f.by_level;
+  filled_fields() = f;
   return true;
 }
 

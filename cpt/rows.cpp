@@ -256,13 +256,18 @@ void pick_plot_panel(model::ProjectModel& project, int x) {
 namespace {
 
 // After a change to locked input was refused: the manager's list shows the stored CPTs again,
-// and a CPT the refused import had drawn leaves the plots window.
+// and a CPT the refused import had drawn leaves the plots window; the options and the data
+// editor, whose end was refused, show the stored CPT again, so that their next end without an
+// edit leaves them without a question (kept showing the refused change, each end would ask
+// again, and with the results window open neither could be left).
 void input_restored(model::ProjectModel& project, int dialog) {
   if (dialog == import_names::cpt_file_preview_dialog) hide(plots::cpt_plots_dialog);
   if (dialog == manager::cpt_manager_dialog || dialog == import_names::cpt_file_preview_dialog) {
     LOADCPTFILEMANAGER(project);
     show(manager::cpt_manager_dialog);
   }
+  if (dialog == manager::cpt_options_dialog) load_options(project, chosen_cpt());
+  if (dialog == manager::cpt_data_dialog) restore_editor(project.CPTSTORE, units(project));
   dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
 }
 

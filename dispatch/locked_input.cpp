@@ -76,6 +76,13 @@ bool same_input(const std::vector<std::byte>& a, const std::vector<std::byte>& b
   return true;
 }
 
+// What the run reads besides the file: the distance of the CPT testing top, which the file does
+// not carry. The rest of the CPT store's record outside the file (the CPT the dialogs show)
+// moves with every look and is no input.
+bool same_unsaved_input(const model::ProjectModel& project, double top_distance) {
+  return project.CPTSTORE.TOPDISTANCE == top_distance;
+}
+
 bool input_locked() {
   const auto& locked = program_calls().project_input_locked;
   return locked && locked();
@@ -102,6 +109,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
   const Guarded guard = found->second;
   model::ProjectModel& project = *guard.project;
   const std::vector<std::byte> before = input_bytes(project);
+  const double top_distance = project.CPTSTORE.TOPDISTANCE;
   const auto kept = std::make_unique<InputRecords::Kept>();
   InputRecords::copy_out(project, *kept);
   // What is remembered beside the input moves with its layers, and goes back with them.
@@ -111,7 +119,7 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     model::put_remembered_tz_modulus_kinds(project, kinds);
   };
   row();
-  if (same_input(input_bytes(project), before)) return;
+  if (same_input(input_bytes(project), before) && same_unsaved_input(project, top_distance)) return;
   // A field change stores nothing while the input is locked: the dialog keeps the choice on
   // screen, and the press that stores it asks. Asking here would ask again at every field the
   // focus passes once the user cancelled, the dialog still differing from the input.

@@ -17,13 +17,13 @@
 #include "app_state.h"
 #include "capacity/cpt_interpretation.h"
 #include "cpt_plot/plot_data.h"
+#include "cpt_test_project.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
 #include "key_codes.h"
 #include "main_window_driver.h"
-#include "model/new_project.h"
 #include "model/project_file_write.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -96,32 +96,12 @@ void choose_in_list(int k) {
   ASSERT_EQ(selected(), k);
 }
 
-// The run fixture's pile with two CPTs typed in the project's units (a probe file's figures:
-// few digits in ft, tsf and psi, or in m, MPa and kPa), with a new CPT's options; CPT 1 averaged
-// over single points, CPT 2 over five; `selected` for the analysis. No CPT was ever interpreted.
+// The two CPTs' project, CPT 1 averaged over single points, CPT 2 over five.
 std::string write_cpt_project(const std::string& path, int units, int selected) {
-  run_support::RunProjectSpec spec;
-  spec.sections = {run_support::SectionSpec{}};
-  spec.N = 4;
-  spec.units = units;
-  auto p = run_support::make_run_project(spec);
+  auto p = cpt_test_project::two_cpt_project(units, selected, kPoints);
   model::CptStore& store = p->CPTSTORE;
-  store.NUMCPT = 2;
-  for (const int c : {1, 2}) {
-    model::new_cpt_position_options(*p, c);
-    store.CPTNAME[c] = "CPT-" + std::to_string(c);
-    store.CPTFILE[c] = "/site/CPT-" + std::to_string(c) + ".txt";
-    store.CPTPOINTCOUNT[c] = kPoints;
-    for (int i = 1; i <= kPoints; ++i) {
-      store.CPTDEPTH[c][i] = 0.5 * i;
-      store.CPTQC[c][i] = 12.3 + 0.37 * ((i * 7) % 23) + 0.01 * c;
-      store.CPTFS[c][i] = 0.8 + 0.13 * ((i * 5) % 11);
-      store.CPTU2[c][i] = 2.5 + 1.7 * ((i * 3) % 13);
-    }
-  }
   store.CPTAVERAGING[1] = 1;
   store.CPTAVERAGING[2] = 3;
-  store.SELECTEDCPT = selected;
   store.TOPDISTANCE = 1.5;
   EXPECT_TRUE(run_support::write_project(*p, path)) << path;
   return path;

@@ -19,8 +19,13 @@ inline constexpr int kEditorName = res::cpt_manager::cpt_file_name;
 void LOADCPTDATAEDITDIALOG(const model::CptStore& store, std::int32_t unit_system, std::int32_t k);
 
 // Writes the name and the qc, fs and u2 cells back into the displayed CPT (DISPLAYEDCPT); the
-// depths and the point count stay. The manager's list and analysis menu then show that CPT.
+// depths and the point count stay. The manager's list shows that CPT with the names as they now
+// are, and its analysis menu too when a point value changed (else the item it showed).
 // Nothing is written when DISPLAYEDCPT names no stored CPT. Nothing is interpreted again.
 void CLOSECPTDATAEDITDIALOG(model::CptStore& store);
+
+// After the change of the editor's close was refused: the editor shows the displayed CPT as
+// stored again, and the manager its names with the analysis item it showed before that close.
+void restore_editor(const model::CptStore& store, std::int32_t unit_system);
 
 }  // namespace cpt

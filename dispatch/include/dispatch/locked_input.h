@@ -1,6 +1,7 @@
 #pragma once
 // The input dialogs over a locked project. While results exist the Define menu still opens its
-// dialogs, but a press in one that changes what Save would write of the input first asks the
+// dialogs, but a press in one that changes what Save would write of the input, or the distance
+// of the CPT testing top, which the run reads but the file does not hold, first asks the
 // Unlock question (the main program's `unlock_project_input`): OK clears the results and
 // unlocks, and the change stands; Cancel, or the results window still open, puts the input back
 // as it was and keeps the dialog on screen, which its view fills again from the input, so that
