@@ -128,11 +128,12 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
   bool advanced = false;
   for (const LayoutRow& row : layout.rows) {
     if (row_hidden(row, cpt_selected)) {
-      // The coefficients a CPT record leaves unread (the LCPC and UWA CPT methods') still take
-      // the material's slots while hidden, so that Apply, which reads every field of the model,
-      // stores the material's own values rather than what an earlier material left there.
-      if (const ValueField* f = value_field(row.field); f != nullptr && row.with_cpt == WithCpt::unread)
-        put_value(row, *f, slots);
+      // Departure: every field the layout hides still takes its row's slot, whether a CPT
+      // record hides it (the cone resistance and its rate, the CPT methods' coefficients) or
+      // the model never shows it (a rock's third parameter). OK, Apply, the close box and
+      // Escape read these fields back; left as they were, they would store the dialog's
+      // template values or what an earlier material left there, unseen and unasked.
+      if (const ValueField* f = value_field(row.field); f != nullptr) put_value(row, *f, slots);
       continue;
     }
     put_row(row, slots, unit_flag);

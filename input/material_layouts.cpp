@@ -108,6 +108,9 @@ constexpr std::array<RowLook, 5> kLcpcRows{{
 // system, so the labels take the stress unit.
 constexpr std::array<int, 2> kBothTableButtons{F::constant_volume_interface_angle_more, F::parameter_5_more};
 
+// Departure: the API sand shows only the button that opens its table; the one beside the
+// first advanced field opened nothing.
+constexpr std::array<int, 1> kApiSandButtons{F::parameter_5_more};
 constexpr std::array<std::int32_t, 1> kApiSandModels{121};
 constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
 constexpr std::array<RowLook, 5> kApiSandRows{{
@@ -207,13 +210,16 @@ constexpr std::array<RowLook, 7> kZhangRows{{
     showing(look(F::parameter_7, U::none, "(F15.3)"), Shows::preset, 0.51),
 }};
 
+// The Pells table opens from all three buttons; the modulus it copies shows beside the third.
 constexpr std::array<std::int32_t, 1> kPellsModels{244};
-constexpr std::array<RowLook, 5> kPellsRows{{
+constexpr std::array<int, 3> kPellsButtons{F::constant_volume_interface_angle_more, F::parameter_5_more, F::parameter_2_more};
+constexpr std::array<RowLook, 6> kPellsRows{{
     kUcsLook,
     kUcsRateLook,
     kRockLeftover,
     look(F::constant_volume_interface_angle, U::stress, "(F15.3)"),
     look(F::parameter_5, U::stress, "(F15.3)"),
+    look(F::parameter_2, U::none, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
@@ -268,7 +274,7 @@ const std::array<LayoutSource, 29> kLayouts{{
     {kSptModels, {}, {}, kSptButtons, kSptRows, {}},
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
      "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, true},
-    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}},
+    {kApiSandModels, "Advanced properties for API Sand", {}, kApiSandButtons, kApiSandRows, {}},
     {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kApiSandRows, {}},
     {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}},
     {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kConeSandRows, {}, true},
@@ -285,10 +291,12 @@ const std::array<LayoutSource, 29> kLayouts{{
     {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}},
     {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kThreeFactorRockRows, {}},
     {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}},
-    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}},
+    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kPellsButtons, kPellsRows, {}},
     {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
      kKulhawyFixed},
-    {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kThreeFactorRockRows, {}},
+    // Departure: the general weathered rock shows the two buttons that open its table, which
+    // no button could reach before.
+    {kWeatheredRockModels, "Advanced properties for General Rock", {}, kBothTableButtons, kThreeFactorRockRows, {}},
     {kUserRockModels, {}, {}, {}, kUserRockRows, {}},
     {kUserSoilModels, {}, {}, {}, kUserSoilRows, {}},
     {kNullModels, {}, {}, {}, {}, {}, false, false, true},
@@ -407,7 +415,14 @@ MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::f
   };
   if (!read(unit_weight_row(*layout))) return result;
   for (const LayoutRow& row : layout->rows) {
-    if (cpt_selected && row.with_cpt == WithCpt::unread) continue;
+    // Departure: a field a CPT record leaves unread is read back unchecked, where the slot
+    // would be set to 0. The display put the material's own slot there, so an end without an
+    // edit keeps the coefficients the user entered for when no CPT is chosen; the run does not
+    // read them while one is.
+    if (cpt_selected && row.with_cpt == WithCpt::unread) {
+      result.slots[static_cast<std::size_t>(row.slot - 1)] = value_of(row.field);
+      continue;
+    }
     if (!read(row)) return result;
   }
   for (const FixedSlot& fixed : layout->fixed_slots)
