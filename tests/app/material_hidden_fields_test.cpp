@@ -3,7 +3,8 @@
 // CPT is chosen; the field a rock or the rational beta sand never shows) holds values of its
 // own there, and an SPT material's dialog was shown just before, leaving other values in those
 // fields. Ended by OK, Apply then OK, the close box or Escape without an edit, without results,
-// with results and with the results window open, the project keeps its bytes and nothing asks.
+// with results and with the results window open, the project keeps its bytes and nothing asks;
+// Apply stores what OK stores, also the slots a model sets without a field.
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,8 @@ TEST_F(MaterialHiddenFields, AnEndWithoutAnEditKeepsWhatTheHiddenFieldsStandFor)
         {126, {19.4, 7250, 31, 0, 0, 0, 0, 410}},
         {127, {19.4, 7250, 0, 0, 0, 0, 0, 410}},
         {130, {19.4, 7250, 0.012, 0.45, 35, 0, 0, 410}}}},
-      {"driven piles", false, false, {{141, {22, 5000, 150, 2, 0.01, 0, 3.5, 10}}}},
+      // The USACE clay's Nq, which no field shows, is 9 as its OK stores it.
+      {"driven piles", false, false, {{141, {22, 5000, 150, 2, 0.01, 0, 3.5, 10}}, {103, {18, 50, 0, 9, 0, 0, 0, 2}}}},
       {"bored piles, a CPT chosen",
        true,
        true,
