@@ -579,21 +579,22 @@ namespace {
 
 // A "..." button stands beside its field and goes with it: the LCPC method with a CPT record
 // selected hides its coefficient fields and so their buttons; the other layouts that hide
-// fields for a CPT record keep the buttons of the fields they still show.
+// fields for a CPT record keep the buttons of the fields they still show. None of these models
+// has a typical-value table, so only the button that opens nothing beside field 1407 shows.
 TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
   struct Case {
     int pile_type, soil_type, model, cpt;
     std::vector<int> shown_buttons;
   };
   const std::vector<Case> cases{
-      {1, 2, 130, 0, {1516, 1517, 1520}},
+      {1, 2, 130, 0, {1520}},
       {1, 3, 130, 1, {}},
-      {2, 2, 229, 0, {1516, 1517, 1520}},
+      {2, 2, 229, 0, {1520}},
       {2, 3, 229, 1, {}},
-      {1, 3, 104, 1, {1516, 1517, 1520}},
+      {1, 3, 104, 1, {1520}},
       {1, 3, 106, 1, {1520}},
-      {1, 2, 124, 1, {1516}},
-      {1, 2, 126, 1, {1516}},
+      {1, 2, 124, 1, {}},
+      {1, 2, 126, 1, {}},
   };
   // Each "..." button with the field it stands beside.
   const std::array<std::pair<int, int>, 6> beside{
@@ -616,7 +617,8 @@ TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
 }
 
 // The typical-value buttons each model shows, as the window system sees them: exactly those
-// that open a table for the model, each beside its field (the Pells modulus beside the third).
+// that open a table for the model, each beside its field (the Pells modulus beside the third);
+// a model without a table shows none of them.
 TEST_F(MaterialDialog, EachModelShowsTheTableButtonsThatOpenItsTables) {
   struct Case {
     int pile_type, soil_type, model;
@@ -625,7 +627,8 @@ TEST_F(MaterialDialog, EachModelShowsTheTableButtonsThatOpenItsTables) {
   const std::vector<Case> cases{
       {1, 2, 121, {1517}},       {1, 2, 122, {1516, 1517}}, {2, 4, 241, {1516}},
       {2, 4, 242, {1516, 1517}}, {2, 4, 243, {1516, 1517}}, {2, 4, 244, {1516, 1517, 1523}},
-      {2, 4, 245, {1516}},       {2, 4, 246, {1516, 1517}},
+      {2, 4, 245, {1516}},       {2, 4, 246, {1516, 1517}}, {1, 2, 123, {}},
+      {1, 3, 104, {}},           {1, 3, 129, {}},           {1, 3, 105, {}},
   };
   const std::array<std::pair<int, int>, 3> beside{{{1516, 1398}, {1517, 1404}, {1523, 1372}}};
   for (const Case& c : cases) {
