@@ -223,6 +223,18 @@ void copy_typical(const ProgramState& s, int dialog) {
   copy_typical_values(dialog, s.project.ANALYSISOPTIONS.UNITFLAG);
 }
 
+// Departure: the close box and Escape copy like OK only once the user touched the table (a
+// row ticked, a value typed, the Pells rock type switched); untouched, they hide it as Cancel
+// does. Its value fields open on start values with no row ticked, which a copy would put over
+// the material's own values when the user only looked.
+void close_typical(const ProgramState& s, int dialog) {
+  if (typical_table_touched(dialog)) {
+    copy_typical(s, dialog);
+  } else {
+    hide(dialog);
+  }
+}
+
 void pile_lengths_ticks(const ProgramState& s, int state) {
   select(res::input_options::settlement_lengths_dialog);
   const int n = s.project.ANALYSISOPTIONS.NUMPILELENGTHS;
@@ -391,7 +403,7 @@ std::vector<std::pair<int, Action>> close_rows() {
   rows.emplace_back(res::input_materials::soil_material_dialog, [](ProgramState& s) { save_material(s, true); });
   rows.emplace_back(res::input_materials::material_sets_dialog, [](ProgramState& s) { hide(res::input_materials::material_sets_dialog); redraw_profile(s); });
   for (const int dialog : {res::input_typical::pells_1998_dialog, res::input_typical::kulhawy_phoon_dialog, res::input_typical::rowe_armitage_dialog, res::input_typical::general_rock_dialog, res::input_typical::williams_pells_dialog, res::input_typical::williams_pells_beta_dialog, res::input_typical::api_2002_dialog, res::input_typical::api_rp2geo_dialog})
-    rows.emplace_back(dialog, [dialog](ProgramState& s) { copy_typical(s, dialog); });
+    rows.emplace_back(dialog, [dialog](ProgramState& s) { close_typical(s, dialog); });
   rows.emplace_back(res::input_sections::pile_section_dialog, save_pile_section);
   rows.emplace_back(res::input_approach::advanced_input_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); });
   rows.emplace_back(res::input_approach::user_tz_curves_dialog, [](ProgramState& s) { on_edited_layer(s.project, SAVEUSERDEFINEDTZMODEL); hide(res::input_approach::user_tz_curves_dialog); });

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
@@ -20,6 +21,7 @@
 #include "input/material_state.h"
 #include "input/view_state.h"
 #include "model/material_codes.h"
+#include "model/material_models.h"
 #include "platform/window_system.h"
 #include "resources/names/input_materials.h"
 #include "services/fixed_text.h"
@@ -114,8 +116,25 @@ bool row_hidden(const LayoutRow& row, bool cpt_selected) {
   return row.hidden || (cpt_selected && row.with_cpt != WithCpt::same);
 }
 
-void lay_out(const MaterialLayout& layout, const std::array<double, model::kMaterialParams>& slots,
-             std::int32_t unit_flag, bool cpt_selected) {
+// The typical-value buttons, by the table each may open.
+constexpr std::array<std::pair<int, model::TypicalButton>, 3> kTableButtons{{
+    {res::input_materials::constant_volume_interface_angle_more, model::TypicalButton::first},
+    {res::input_materials::parameter_5_more, model::TypicalButton::second},
+    {res::input_materials::parameter_2_more, model::TypicalButton::third},
+}};
+
+// Departure: a typical-value button shows exactly where it opens a table of the model, where
+// the layouts showed some that opened nothing (the API and USACE sands', the cone methods',
+// the SPT method's) and hid some that opened one (the general weathered rock's, the Pells
+// rock's third). The other "..." buttons are the layout's.
+bool button_wanted(const MaterialLayout& layout, std::int32_t model_number, int button) {
+  for (const auto& [table_button, which] : kTableButtons)
+    if (table_button == button) return model::typical_table(model_number, which) != model::TypicalTable::none;
+  return std::find(layout.dots_buttons.begin(), layout.dots_buttons.end(), button) != layout.dots_buttons.end();
+}
+
+void lay_out(const MaterialLayout& layout, std::int32_t model_number,
+             const std::array<double, model::kMaterialParams>& slots, std::int32_t unit_flag, bool cpt_selected) {
   hide_all_parameters();
   for (const int field : kAlwaysHidden) dialogs::WDialogFieldState(field, 3);
   if (layout.no_parameters) {
@@ -128,23 +147,22 @@ void lay_out(const MaterialLayout& layout, const std::array<double, model::kMate
   bool advanced = false;
   for (const LayoutRow& row : layout.rows) {
     if (row_hidden(row, cpt_selected)) {
-      // The coefficients a CPT record leaves unread (the LCPC and UWA CPT methods') still take
-      // the material's slots while hidden, so that Apply, which reads every field of the model,
-      // stores the material's own values rather than what an earlier material left there.
-      if (const ValueField* f = value_field(row.field); f != nullptr && row.with_cpt == WithCpt::unread)
-        put_value(row, *f, slots);
+      // Departure: every field the layout hides still takes its row's slot, whether a CPT
+      // record hides it (the cone resistance and its rate, the CPT methods' coefficients) or
+      // the model never shows it (a rock's third parameter). OK, Apply, the close box and
+      // Escape read these fields back; left as they were, they would store the dialog's
+      // template values or what an earlier material left there, unseen and unasked.
+      if (const ValueField* f = value_field(row.field); f != nullptr) put_value(row, *f, slots);
       continue;
     }
     put_row(row, slots, unit_flag);
     advanced = advanced || std::find(kAdvancedFields.begin(), kAdvancedFields.end(), row.field) != kAdvancedFields.end();
   }
   // A "..." button goes with its field: one beside a field the layout hides stays hidden.
-  for (const int button : layout.dots_buttons) {
-    const bool field_shown = std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LayoutRow& row) {
-      const ValueField* f = value_field(row.field);
-      return f != nullptr && f->more == button && !row_hidden(row, cpt_selected);
-    });
-    if (field_shown) dialogs::WDialogFieldState(button, 1);
+  for (const LayoutRow& row : layout.rows) {
+    const ValueField* f = value_field(row.field);
+    if (f != nullptr && f->more != 0 && !row_hidden(row, cpt_selected) && button_wanted(layout, model_number, f->more))
+      dialogs::WDialogFieldState(f->more, 1);
   }
   if (advanced && !layout.group_hidden && !layout.group_title.empty()) {
     dialogs::WDialogFieldState(res::input_materials::advanced_properties_group, 1);
@@ -240,7 +258,7 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   // The layout is the one of the model the menus show, which OK reads back.
   const MaterialLayout* layout = material_layout(shown_model);
   if (layout == nullptr) return;
-  lay_out(*layout, slots_of(set, material), project.ANALYSISOPTIONS.UNITFLAG, project.CPTSTORE.SELECTEDCPT > 0);
+  lay_out(*layout, shown_model, slots_of(set, material), project.ANALYSISOPTIONS.UNITFLAG, project.CPTSTORE.SELECTEDCPT > 0);
 }
 
 void material_model_change(model::ProjectModel& project, const Redisplay& display) {

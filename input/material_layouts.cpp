@@ -38,6 +38,11 @@ constexpr RowLook showing(RowLook row, Shows shows, double preset) {
   return row;
 }
 
+// The "..." buttons that open no table, which some layouts show beside their fields. The
+// typical-value buttons (beside the first two advanced fields and the basic group's fourth) are
+// not listed here: each shows where the model has a table for it (model/material_models.h).
+constexpr std::array<int, 1> kThirdAdvancedButton{F::parameter_6_more};
+
 // Cohesive models.
 constexpr std::array<std::int32_t, 3> kApiClayModels{101, 102, 201};
 constexpr std::array<RowLook, 2> kApiClayRows{{
@@ -53,7 +58,6 @@ constexpr RowLook kQcLook = look(F::interface_angle_friction_failure, U::stress,
 constexpr RowLook kQcRateLook = look(F::parameter_1, U::stress_per_depth, "(F15.3)");
 
 constexpr std::array<std::int32_t, 1> kIcpClayModels{104};
-constexpr std::array<int, 3> kIcpClayButtons{F::constant_volume_interface_angle_more, F::parameter_5_more, F::parameter_6_more};
 constexpr std::array<RowLook, 5> kIcpClayRows{{
     kQcLook,
     kQcRateLook,
@@ -63,7 +67,6 @@ constexpr std::array<RowLook, 5> kIcpClayRows{{
 }};
 
 constexpr std::array<std::int32_t, 1> kNgiClayModels{105};
-constexpr std::array<int, 1> kNgiClayButtons{F::constant_volume_interface_angle_more};
 constexpr std::array<RowLook, 3> kNgiClayRows{{
     look(F::interface_angle_friction_failure, U::stress, "(F15.3)"),
     look(F::parameter_1, U::stress_per_depth, "(F15.3)"),
@@ -71,7 +74,6 @@ constexpr std::array<RowLook, 3> kNgiClayRows{{
 }};
 
 constexpr std::array<std::int32_t, 1> kUwaClayModels{106};
-constexpr std::array<int, 1> kUwaClayButtons{F::parameter_6_more};
 constexpr std::array<RowLook, 3> kUwaClayRows{{kQcLook, kQcRateLook, look(F::parameter_6, U::none, {})}};
 
 constexpr std::array<std::int32_t, 2> kAlphaClayModels{107, 202};
@@ -84,7 +86,7 @@ constexpr std::array<RowLook, 4> kAlphaClayRows{{
 
 // In both the cohesive and the granular lists.
 constexpr std::array<std::int32_t, 2> kSptModels{129, 227};
-constexpr std::array<int, 3> kSptButtons{F::parameter_1_more, F::parameter_2_more, F::parameter_3_more};
+constexpr std::array<int, 2> kSptButtons{F::parameter_1_more, F::parameter_3_more};
 constexpr std::array<RowLook, 4> kSptRows{{
     look(F::interface_angle_friction_failure, U::none, "(F15.3)"),
     look(F::parameter_1, U::none, "(F15.3)"),
@@ -95,7 +97,6 @@ constexpr std::array<RowLook, 4> kSptRows{{
 // The limiting friction is a stress in the project's unit system, so its label takes the
 // stress unit rather than a fixed "(kPa)".
 constexpr std::array<std::int32_t, 2> kLcpcModels{130, 229};
-constexpr std::array<int, 3> kLcpcButtons{F::constant_volume_interface_angle_more, F::parameter_5_more, F::parameter_6_more};
 constexpr std::array<RowLook, 5> kLcpcRows{{
     kQcLook,
     kQcRateLook,
@@ -106,8 +107,6 @@ constexpr std::array<RowLook, 5> kLcpcRows{{
 
 // Granular models. Their limiting friction and end bearing are stresses in the project's unit
 // system, so the labels take the stress unit.
-constexpr std::array<int, 2> kBothTableButtons{F::constant_volume_interface_angle_more, F::parameter_5_more};
-
 constexpr std::array<std::int32_t, 1> kApiSandModels{121};
 constexpr std::array<std::int32_t, 1> kRp2geoSandModels{122};
 constexpr std::array<RowLook, 5> kApiSandRows{{
@@ -125,7 +124,6 @@ constexpr std::array<RowLook, 3> kUsaceSandRows{{
     look(F::parameter_5, U::none, "(F15.3)"),
 }};
 
-constexpr std::array<int, 1> kCptSandButtons{F::constant_volume_interface_angle_more};
 constexpr std::array<std::int32_t, 1> kIcpSandModels{124};
 constexpr std::array<std::int32_t, 1> kUwaSandModels{126};
 constexpr std::array<RowLook, 3> kConeSandRows{{kQcLook, kQcRateLook, look(F::constant_volume_interface_angle, U::none, "(F15.3)")}};
@@ -175,7 +173,6 @@ constexpr std::array<RowLook, 6> kGeneralRockRows{{
 // Beta and Ncr show what the material holds, so that reopening and OK keep a stored value;
 // a material that holds none shows the usual 0.5 and 2.5.
 constexpr std::array<std::int32_t, 1> kRoweModels{241};
-constexpr std::array<int, 1> kRoweButtons{F::constant_volume_interface_angle_more};
 constexpr std::array<RowLook, 6> kRoweRows{{
     kUcsLook,
     kUcsRateLook,
@@ -207,17 +204,18 @@ constexpr std::array<RowLook, 7> kZhangRows{{
     showing(look(F::parameter_7, U::none, "(F15.3)"), Shows::preset, 0.51),
 }};
 
+// The modulus the Pells table copies shows beside the third table button.
 constexpr std::array<std::int32_t, 1> kPellsModels{244};
-constexpr std::array<RowLook, 5> kPellsRows{{
+constexpr std::array<RowLook, 6> kPellsRows{{
     kUcsLook,
     kUcsRateLook,
     kRockLeftover,
     look(F::constant_volume_interface_angle, U::stress, "(F15.3)"),
     look(F::parameter_5, U::stress, "(F15.3)"),
+    look(F::parameter_2, U::none, "(F15.3)"),
 }};
 
 constexpr std::array<std::int32_t, 1> kKulhawyModels{245};
-constexpr std::array<int, 1> kKulhawyButtons{F::constant_volume_interface_angle_more};
 constexpr std::array<RowLook, 5> kKulhawyRows{{
     kUcsLook,
     kUcsRateLook,
@@ -260,19 +258,19 @@ struct LayoutSource {
 const std::array<LayoutSource, 29> kLayouts{{
     {kApiClayModels, {}, {}, {}, kApiClayRows, kApiClayFixed},
     {kUsaceClayModels, {}, {}, {}, kApiClayRows, kUsaceClayFixed},
-    {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kIcpClayButtons, kIcpClayRows, {}, true},
-    {kNgiClayModels, "Advanced properties for NGI Clay - Karlsrud et al. (2005)", {}, kNgiClayButtons, kNgiClayRows,
+    {kIcpClayModels, "Advanced properties for ICP Clay - Jardine et al.(2005)", {}, kThirdAdvancedButton, kIcpClayRows, {}, true},
+    {kNgiClayModels, "Advanced properties for NGI Clay - Karlsrud et al. (2005)", {}, {}, kNgiClayRows,
      {}},
-    {kUwaClayModels, "Advanced properties for UWA Clay - Lehane et al. (2013)", {}, kUwaClayButtons, kUwaClayRows, {}, true},
+    {kUwaClayModels, "Advanced properties for UWA Clay - Lehane et al. (2013)", {}, kThirdAdvancedButton, kUwaClayRows, {}, true},
     {kAlphaClayModels, "Advanced properties for Alpha Method", {}, {}, kAlphaClayRows, {}},
     {kSptModels, {}, {}, kSptButtons, kSptRows, {}},
     {kLcpcModels, "Advanced properties for LCPC CPT method (Bustamante and Gianeselli 1982)",
-     "Advanced properties for LCPC CPT method", kLcpcButtons, kLcpcRows, {}, true},
-    {kApiSandModels, "Advanced properties for API Sand", {}, kBothTableButtons, kApiSandRows, {}},
-    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, kBothTableButtons, kApiSandRows, {}},
-    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, kBothTableButtons, kUsaceSandRows, {}},
-    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, kCptSandButtons, kConeSandRows, {}, true},
-    {kUwaSandModels, "Advanced properties for UWA Sand", {}, kCptSandButtons, kConeSandRows, {}, true},
+     "Advanced properties for LCPC CPT method", kThirdAdvancedButton, kLcpcRows, {}, true},
+    {kApiSandModels, "Advanced properties for API Sand", {}, {}, kApiSandRows, {}},
+    {kRp2geoSandModels, "Advanced properties for API RP2GEO Sand", {}, {}, kApiSandRows, {}},
+    {kUsaceSandModels, "Advanced properties for USACE Sand", {}, {}, kUsaceSandRows, {}},
+    {kIcpSandModels, "Advanced properties for ICP Sand  - Jardine et al.(2005)", {}, {}, kConeSandRows, {}, true},
+    {kUwaSandModels, "Advanced properties for UWA Sand", {}, {}, kConeSandRows, {}, true},
     {kFurgoSandModels, "Advanced properties for Furgo Sand", {}, {}, kQcOnlyRows, {}, true, true},
     {kNgiSandModels, "Advanced properties for NGI Sand", {}, {}, kQcOnlyRows, {}, true, true},
     {kFhwaSandModels, {}, {}, {}, kFhwaSandRows, kFhwaSandFixed},
@@ -282,11 +280,11 @@ const std::array<LayoutSource, 29> kLayouts{{
      true},
     {kGeneralRockModels, "Advanced properties for rock - Canadian Foundation Engineering Manual 4th Edition", {}, {},
      kGeneralRockRows, {}},
-    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, kRoweButtons, kRoweRows, {}},
-    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, kBothTableButtons, kThreeFactorRockRows, {}},
-    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, kBothTableButtons, kZhangRows, {}},
-    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, kBothTableButtons, kPellsRows, {}},
-    {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, kKulhawyButtons, kKulhawyRows,
+    {kRoweModels, "Advanced properties for Rowe and Armitage (1987)", {}, {}, kRoweRows, {}},
+    {kWilliamsModels, "Advanced properties for Williams and Pells (1981)", {}, {}, kThreeFactorRockRows, {}},
+    {kZhangModels, "Advanced properties for Zhang and Einstein (1998)", {}, {}, kZhangRows, {}},
+    {kPellsModels, "Advanced properties for Pells et al (1998)", {}, {}, kPellsRows, {}},
+    {kKulhawyModels, "Advanced properties for Kulhawy and Phoon (1993)", {}, {}, kKulhawyRows,
      kKulhawyFixed},
     {kWeatheredRockModels, "Advanced properties for General Rock", {}, {}, kThreeFactorRockRows, {}},
     {kUserRockModels, {}, {}, {}, kUserRockRows, {}},
@@ -407,7 +405,14 @@ MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::f
   };
   if (!read(unit_weight_row(*layout))) return result;
   for (const LayoutRow& row : layout->rows) {
-    if (cpt_selected && row.with_cpt == WithCpt::unread) continue;
+    // Departure: a field a CPT record leaves unread is read back unchecked, where the slot
+    // would be set to 0. The display put the material's own slot there, so an end without an
+    // edit keeps the coefficients the user entered for when no CPT is chosen; the run does not
+    // read them while one is.
+    if (cpt_selected && row.with_cpt == WithCpt::unread) {
+      result.slots[static_cast<std::size_t>(row.slot - 1)] = value_of(row.field);
+      continue;
+    }
     if (!read(row)) return result;
   }
   for (const FixedSlot& fixed : layout->fixed_slots)

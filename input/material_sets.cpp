@@ -14,6 +14,7 @@
 #include "dialogs/pictures.h"
 #include "dialogs/placement.h"
 #include "dialogs/text_fields.h"
+#include "input/material_layouts.h"
 #include "input/material_state.h"
 #include "model/material_codes.h"
 #include "resources/names/input_materials.h"
@@ -50,7 +51,11 @@ constexpr ApplySlot none{};
 
 const std::vector<ApplyRow>& apply_table() {
   static const std::vector<ApplyRow> rows{
-      {{101, 102, 103, 201}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), none, none, none, none, f(res::input_materials::parameter_1)}},
+      {{101, 102, 201}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), none, none, none, none, f(res::input_materials::parameter_1)}},
+      // Departure: the USACE clay's Nq and the Zhang and Einstein rock's end-bearing factors are
+      // stored as OK stores them (9, and the two fields that show them), where Apply set them
+      // to 0, so that Apply without an edit changes nothing that OK would put back.
+      {{103}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), c(9.0), none, none, none, f(res::input_materials::parameter_1)}},
       {{104, 130, 229}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), none, none, f(res::input_materials::parameter_1)}},
       {{105, 124, 126, 228}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), none, none, none, none, f(res::input_materials::parameter_1)}},
       {{106}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), none, none, f(res::input_materials::parameter_6), none, none, f(res::input_materials::parameter_1)}},
@@ -63,11 +68,20 @@ const std::vector<ApplyRow>& apply_table() {
       {{141, 241, 242, 246}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
       {{221, 222, 223}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), c(0), none, none, none, none, c(0)}},
       {{225}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), none, none, none, none, c(0)}},
-      {{243, 244}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), none, f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
+      {{243}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), f(res::input_materials::parameter_6), f(res::input_materials::parameter_7), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
+      {{244}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), f(res::input_materials::parameter_5), none, f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
       {{245}, {f(res::input_materials::total_unit_weight), f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::constant_volume_interface_angle), c(0.5), f(res::input_materials::parameter_5), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), f(res::input_materials::parameter_1)}},
       {{247}, {f(res::input_materials::total_unit_weight), none, f(res::input_materials::interface_angle_friction_failure), f(res::input_materials::parameter_1), f(res::input_materials::parameter_2), f(res::input_materials::parameter_3), none, none}},
   };
   return rows;
+}
+
+// Whether a model's layout fills a field from one of the material's slots (shown or hidden).
+bool layout_fills(std::int32_t model_number, int field) {
+  const MaterialLayout* layout = material_layout(model_number);
+  if (layout == nullptr || layout->no_parameters) return false;
+  if (unit_weight_row(*layout).field == field) return true;
+  return std::any_of(layout->rows.begin(), layout->rows.end(), [field](const LayoutRow& row) { return row.field == field; });
 }
 
 const ApplyRow* apply_row(std::int32_t model_number) {
@@ -281,6 +295,10 @@ void APPLYPYMAT(model::ProjectModel& project) {
       const ApplySlot& slot = row->slots[k];
       if (slot.field == 0) {
         slots[k] = slot.constant;
+      } else if (!layout_fills(model_number, slot.field)) {
+        // Departure: a field the model's layout never fills holds what an earlier material
+        // left there; its slot keeps the material's own value instead.
+        slots[k] = set.MATERIALPARAMS[n][static_cast<int>(k) + 1];
       } else {
         dialogs::WDialogGetDouble(slot.field, slots[k]);
       }

@@ -258,6 +258,24 @@ const Table* table_of(int dialog) {
   return nullptr;
 }
 
+// What the user did with a table since it opened: ticked a row or switched the Pells rock type
+// (`chose`), and the values the table itself last put into its value fields, against which a
+// typed value is told.
+struct TableUse {
+  bool chose = false;
+  std::array<double, 4> put{};
+};
+TableUse& use_of(const Table& table) {
+  static std::array<TableUse, kTables.size()> uses{};
+  return uses[static_cast<std::size_t>(&table - kTables.data())];
+}
+
+std::array<double, 4> value_fields(const Table& table) {
+  std::array<double, 4> values{};
+  for (std::size_t k = 0; k < table.fields.size(); ++k) dialogs::WDialogGetDouble(table.fields[k].field, values[k]);
+  return values;
+}
+
 // The rock type the Pells dialog's radio group shows: 1 sandstone, 2 shale.
 int shown_rock_type() {
   int index = 1;
@@ -348,6 +366,7 @@ void load_typical_table(int dialog) {
   // The Pells values are those of the class I rock the radio group shows, which the dialog
   // keeps from its last opening.
   if (dialog == res::input_typical::pells_1998_dialog) put_values(*table, shown_rows(*table)[0]);
+  use_of(*table) = TableUse{false, value_fields(*table)};
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -366,6 +385,15 @@ void choose_typical_row(int dialog, std::int32_t cell) {
   }
   grid::WGridColourRow(table->grid, chosen, kWhite, kChosenBackground);
   put_values(*table, shown_rows(*table)[static_cast<std::size_t>(chosen - 1)]);
+  use_of(*table).chose = true;
+}
+
+bool typical_table_touched(int dialog) {
+  const Table* table = table_of(dialog);
+  if (table == nullptr) return false;
+  dialogs::WDialogSelect(dialog);
+  const TableUse& use = use_of(*table);
+  return use.chose || value_fields(*table) != use.put;
 }
 
 void copy_typical_values(int dialog, std::int32_t unit_flag) {
@@ -394,6 +422,7 @@ void UPDATEPELLSCHECKBOXROCKTYPE() {
   put_values(*table, shown_rows(*table)[0]);
   clear_ticks(*table);
   grid::WGridPutCellCheckBox(table->grid, table->tick_column, 1, 1);
+  use_of(*table).chose = true;
 }
 
 int typical_table_dialog(model::TypicalTable table) {

@@ -232,9 +232,13 @@ constexpr std::array kZhangFields{kUnitWeight,
                                   shown(4, kBetaLabel),
                                   shown(5, "Factor for End Bearing Resistance, Alpha"),
                                   shown(6, "Factor for End Bearing Resistance, Beta")};
+// Departure: the Pells rock shows the Young's modulus (slot 6, kPa in either unit system, as
+// the rock's table gives it) beside its table button, so that the modulus the table copies
+// reaches the material; hidden, OK dropped it and only Apply stored it, unseen.
 constexpr std::array kPellsFields{kUnitWeight,   kUcsField,
                                   kUcsRateField, kRockLeftover,
-                                  shown(3, kRockFsLabel), shown(4, "Ultimate End Bearing Rsistance, fb ")};
+                                  shown(3, kRockFsLabel), shown(4, "Ultimate End Bearing Rsistance, fb "),
+                                  shown(6, "Young's Modulus, E (kPa)")};
 constexpr std::array kKulhawyFields{kUnitWeight,   kUcsField, kUcsRateField, kRockLeftover,
                                     shown(3, "Factor for Shaft Resistance, Chi"), shown(5, kNcrLabel)};
 constexpr std::array kWeatheredRockFields{kUnitWeight,          kUcsField,           kUcsRateField,      kRockLeftover,

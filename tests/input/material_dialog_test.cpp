@@ -295,8 +295,8 @@ TEST_F(MaterialDialog, AModelChangeStoresNoName) {
 }
 
 // With a CPT record selected the LCPC and UWA CPT methods hide their coefficient fields, which
-// still take the material's own slots: Apply stores those, not what an Alpha Clay shown before
-// left in the fields.
+// still take the material's own slots: Apply and OK store those, not what an Alpha Clay shown
+// before left in the fields, nor 0.
 TEST_F(MaterialDialog, HiddenCptCoefficientsTakeTheMaterialsSlots) {
   struct Case {
     int pile_type, alpha_clay, model;
@@ -319,26 +319,27 @@ TEST_F(MaterialDialog, HiddenCptCoefficientsTakeTheMaterialsSlots) {
     click(kApply, input::kMaterialDialog);
     for (const int slot : c.slots) EXPECT_EQ(set().MATERIALPARAMS[3][slot], own[static_cast<std::size_t>(slot - 1)]) << slot;
     click(kMaterialOk, input::kMaterialDialog);
+    for (const int slot : c.slots) EXPECT_EQ(set().MATERIALPARAMS[3][slot], own[static_cast<std::size_t>(slot - 1)]) << "OK, slot " << slot;
     click(kOk);
   }
 }
 
-// The dialog is loaded once: a hidden field keeps what the last material put there, and a
-// rock material reads field 1375 into slot 7 although its layout hides it.
-TEST_F(MaterialDialog, ARockMaterialStoresTheLeftoverOfTheFieldItHides) {
+// The dialog is loaded once: a rock material reads field 1375 into slot 7 although its layout
+// hides it, and the display puts the rock's own slot 7 there, not what the last material left.
+TEST_F(MaterialDialog, ARockMaterialKeepsTheSlotOfTheFieldItHides) {
   edit(2, 1, 2, 227, {19, 25, 0.5, 0.4, 7.5, 0, 0, 0});  // SPT-N: Kb in field 1375
   EXPECT_EQ(state207(1375), kShown);
   click(kMaterialOk, input::kMaterialDialog);
   set().MATERIALSOILTYPE[3] = 4;
   set().MODELNUMBER[3] = 241;
-  for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[3][k] = std::array<double, 8>{22, 5000, 0.3, 0.6, 2.5, 0, 0, 10}[k - 1];
+  for (int k = 1; k <= 8; ++k) set().MATERIALPARAMS[3][k] = std::array<double, 8>{22, 5000, 0.3, 0.6, 2.5, 0, 3.5, 10}[k - 1];
   choose(3);
   click(kEdit);
   EXPECT_EQ(state207(1375), kHidden);
   EXPECT_EQ(text_of(1404), "0.600") << "a stored beta shows as it is";
   click(kMaterialOk, input::kMaterialDialog);
   EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
-  EXPECT_EQ(set().MATERIALPARAMS[3][7], 7.5);
+  EXPECT_EQ(set().MATERIALPARAMS[3][7], 3.5);
   EXPECT_EQ(set().MATERIALPARAMS[3][4], 0.6);
 }
 
@@ -559,18 +560,17 @@ TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
 namespace {
 
 // With a CPT record selected the cone resistance comes from it: ICP Clay hides its basic
-// group and strength fields, and OK still reads them as they stand.
+// group and strength fields, which still hold the material's own qc and rate for OK to read.
 TEST_F(MaterialDialog, ACptRecordHidesTheConeResistanceFields) {
   project().CPTSTORE.SELECTEDCPT = 1;
-  edit(1, 1, 3, 104, {18, 0, 1.5, 2, 30, 0, 0, 0});
+  edit(1, 1, 3, 104, {18, 7250, 1.5, 2, 30, 0, 0, 410});
   for (const int field : {1419, 1378, 1370, 1379, 1371}) EXPECT_EQ(state207(field), kHidden) << field;
   EXPECT_EQ(state207(1374), kShown);
   EXPECT_EQ(text_of(1374), "Advanced properties for ICP Clay - Jardine et al.(2005)");
   EXPECT_EQ(text_of(1396), "Yield Stress Ratio,YSR");
   click(kMaterialOk, input::kMaterialDialog);
   EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
-  // The hidden fields hold what the dialog was built with.
-  EXPECT_EQ(stored_slots(), (std::array<double, 8>{18, 25, 1.5, 2, 30, 0, 0, 25}));
+  EXPECT_EQ(stored_slots(), (std::array<double, 8>{18, 7250, 1.5, 2, 30, 0, 0, 410}));
 }
 
 }  // namespace
@@ -579,21 +579,22 @@ namespace {
 
 // A "..." button stands beside its field and goes with it: the LCPC method with a CPT record
 // selected hides its coefficient fields and so their buttons; the other layouts that hide
-// fields for a CPT record keep the buttons of the fields they still show.
+// fields for a CPT record keep the buttons of the fields they still show. None of these models
+// has a typical-value table, so only the button that opens nothing beside field 1407 shows.
 TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
   struct Case {
     int pile_type, soil_type, model, cpt;
     std::vector<int> shown_buttons;
   };
   const std::vector<Case> cases{
-      {1, 2, 130, 0, {1516, 1517, 1520}},
+      {1, 2, 130, 0, {1520}},
       {1, 3, 130, 1, {}},
-      {2, 2, 229, 0, {1516, 1517, 1520}},
+      {2, 2, 229, 0, {1520}},
       {2, 3, 229, 1, {}},
-      {1, 3, 104, 1, {1516, 1517, 1520}},
+      {1, 3, 104, 1, {1520}},
       {1, 3, 106, 1, {1520}},
-      {1, 2, 124, 1, {1516}},
-      {1, 2, 126, 1, {1516}},
+      {1, 2, 124, 1, {}},
+      {1, 2, 126, 1, {}},
   };
   // Each "..." button with the field it stands beside.
   const std::array<std::pair<int, int>, 6> beside{
@@ -611,6 +612,62 @@ TEST_F(MaterialDialog, DotsButtonsHideWithTheirFields) {
       }
     }
     click(kMaterialOk, input::kMaterialDialog);
+    click(kOk);
+  }
+}
+
+// The typical-value buttons each model shows, as the window system sees them: exactly those
+// that open a table for the model, each beside its field (the Pells modulus beside the third);
+// a model without a table shows none of them.
+TEST_F(MaterialDialog, EachModelShowsTheTableButtonsThatOpenItsTables) {
+  struct Case {
+    int pile_type, soil_type, model;
+    std::vector<int> buttons;
+  };
+  const std::vector<Case> cases{
+      {1, 2, 121, {1517}},       {1, 2, 122, {1516, 1517}}, {2, 4, 241, {1516}},
+      {2, 4, 242, {1516, 1517}}, {2, 4, 243, {1516, 1517}}, {2, 4, 244, {1516, 1517, 1523}},
+      {2, 4, 245, {1516}},       {2, 4, 246, {1516, 1517}}, {1, 2, 123, {}},
+      {1, 3, 104, {}},           {1, 3, 129, {}},           {1, 3, 105, {}},
+  };
+  const std::array<std::pair<int, int>, 3> beside{{{1516, 1398}, {1517, 1404}, {1523, 1372}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "model " << c.model);
+    edit(c.pile_type, 1, c.soil_type, c.model, {20, 30, 0.5, 0.5, 2.5, 1, 0, 0});
+    ASSERT_TRUE(shown(input::kMaterialDialog));
+    const platform::Handle dialog = dialogs::dialog_window_by_id(input::kMaterialDialog);
+    for (const auto& [button, field] : beside) {
+      const bool expected = std::find(c.buttons.begin(), c.buttons.end(), button) != c.buttons.end();
+      EXPECT_EQ(platform::is_shown(dialogs::dialog_field(dialog, button)), expected) << "button " << button;
+      if (expected) {
+        EXPECT_TRUE(platform::is_shown(dialogs::dialog_field(dialog, field))) << "field " << field;
+      }
+    }
+    click(kMaterialOk, input::kMaterialDialog);
+    click(kOk);
+  }
+}
+
+// The Pells table's Young's modulus, in MPa, reaches the material's slot 6 in kPa through the
+// material dialog's OK, in either unit system (the table states kPa, which the field keeps).
+TEST_F(MaterialDialog, ThePellsModulusReachesTheMaterialThroughOk) {
+  constexpr int kPellsDialog = 214;
+  constexpr int kPellsGrid = 1534;
+  constexpr int kPellsOk = 1526;
+  // The table opened from the first button in SI, from the one beside the modulus in English.
+  for (const auto& [units, button] : {std::pair{1, 1516}, std::pair{2, 1523}}) {
+    SCOPED_TRACE(units == 1 ? "SI" : "English");
+    edit(2, units, 4, 244, {22, 40, 150, 3000, 0, 0, 0, 0});
+    ASSERT_TRUE(platform::is_shown(dialogs::dialog_field(dialogs::dialog_window_by_id(input::kMaterialDialog), button)));
+    click(button, input::kMaterialDialog);
+    ASSERT_TRUE(shown(kPellsDialog));
+    pt::inject(kPellsDialog, pt::at_cell(pt::click(kPellsGrid), 5, 3));
+    dispatch_until(windows::kind::field_changed, kPellsGrid);
+    views_test::settle();
+    click(kPellsOk, kPellsDialog);
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+    EXPECT_DOUBLE_EQ(set().MATERIALPARAMS[2][6], 350000.0);
     click(kOk);
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -121,7 +122,8 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
       {129, false, {1369, 1370, 1371, 1372, 1375}, {1, 2, 3, 4, 5}},
       {227, true, {1369, 1370, 1371, 1372, 1375}, {1, 2, 3, 4, 5}},
       {130, false, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
-      {229, true, {1369, 1370, 1371}, {1, 2, 8}},
+      // With a CPT the coefficients are read unchecked: the display put the material's own there.
+      {229, true, {1369, 1370, 1371, 1398, 1404, 1407}, {1, 2, 8, 3, 4, 5}},
       // Slot 8 of the API sands stays 0 whatever field 1371 holds.
       {121, false, {1369, 1370, 1398, 1404, 1407, 1408}, {1, 2, 3, 4, 5, 6}},
       {122, false, {1369, 1370, 1398, 1404, 1407, 1408}, {1, 2, 3, 4, 5, 6}},
@@ -137,14 +139,14 @@ TEST(MaterialLayouts, ReadBackOrderAndSlots) {
       {224, false, {1369, 1370, 1371, 1398, 1404}, {1, 2, 8, 3, 4}},
       {225, false, {1369, 1370, 1398}, {1, 2, 3}},
       {228, false, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
-      {228, true, {1369, 1370, 1371}, {1, 2, 8}},
+      {228, true, {1369, 1370, 1371, 1398}, {1, 2, 8, 3}},
       // Rock: the hidden field 1375 lands in slot 7.
       {141, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
       {241, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
       {242, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
       {246, true, {1369, 1370, 1371, 1375, 1398, 1404, 1407}, {1, 2, 8, 7, 3, 4, 5}},
       {243, false, {1369, 1370, 1371, 1375, 1398, 1404, 1407, 1408}, {1, 2, 8, 7, 3, 4, 5, 6}},
-      {244, false, {1369, 1370, 1371, 1375, 1398, 1404}, {1, 2, 8, 7, 3, 4}},
+      {244, false, {1369, 1370, 1371, 1375, 1398, 1404, 1372}, {1, 2, 8, 7, 3, 4, 6}},
       {245, false, {1369, 1370, 1371, 1375, 1398, 1404}, {1, 2, 8, 7, 3, 5}},
       {247, false, {1369, 1370, 1371, 1375}, {1, 3, 4, 6}},
       {108, false, {1369, 1370, 1372, 1371, 1375}, {1, 3, 4, 5, 6}},
@@ -303,10 +305,10 @@ TEST(MaterialLayouts, UncheckedAndHiddenValues) {
   EXPECT_EQ(with(129, false, 1371).status, 0);  // SPT-N alpha
   EXPECT_EQ(with(104, true, 1370).status, 0);   // ICP Clay: qc comes from the CPT
   EXPECT_EQ(with(104, true, 1404).status, 44);
-  // LCPC with a CPT selected: the coefficients are not read and stay 0.
+  // LCPC with a CPT selected: the coefficients are read unchecked, a 0 too.
   const input::MaterialCheck lcpc = with(130, true, 1398);
   EXPECT_EQ(lcpc.status, 0);
-  for (const int slot : {3, 4, 5}) EXPECT_EQ(lcpc.slots[static_cast<std::size_t>(slot - 1)], 0.0) << slot;
+  EXPECT_EQ(lcpc.slots, (std::array<double, 8>{3, 3, 0, 3, 3, 0, 0, 3}));
   EXPECT_EQ(with(130, false, 1398).status, 154);
   // UWA CPT: Ic 0 is accepted with a CPT selected and refused without one.
   EXPECT_EQ(with(228, true, 1398).status, 0);

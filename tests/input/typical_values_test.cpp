@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "input/typical_values.h"
+#include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
@@ -28,6 +29,7 @@
 #include "grid/install.h"
 #include "grid/store.h"
 #include "input/rows.h"
+#include "key_codes.h"
 #include "model/material_codes.h"
 #include "model/unit_conversion.h"
 #include "modal_fixture.h"
@@ -279,8 +281,9 @@ TEST_F(TypicalValues, TickingAnotherRowMovesTheChoice) {
   EXPECT_DOUBLE_EQ(value(216, 1540), 2.0);
 }
 
-// OK and the close box copy (Rowe and Armitage's beta and Ncr even with no row ticked, and a
-// typed value over the ticked row's); Cancel hides the table and copies nothing.
+// OK copies (Rowe and Armitage's beta and Ncr even with no row ticked, and a typed value over
+// the ticked row's); the close box copies once a row was ticked, and untouched hides the table as
+// Cancel does, copying nothing.
 TEST_F(TypicalValues, OkAndCloseBoxCopyCancelDoesNot) {
   enum class Leave { ok, close_box, cancel };
   struct Case {
@@ -290,9 +293,10 @@ TEST_F(TypicalValues, OkAndCloseBoxCopyCancelDoesNot) {
   };
   const std::vector<Case> cases{
       {Leave::ok, false, {{1398, 0.45}, {1404, 0.5}, {1407, 2.5}}},
-      {Leave::close_box, false, {{1398, 0.45}, {1404, 0.5}, {1407, 2.5}}},
+      {Leave::close_box, false, {}},
       {Leave::cancel, false, {}},
       {Leave::ok, true, {{1398, 0.52}, {1404, 0.5}, {1407, 2.5}}},
+      {Leave::close_box, true, {{1398, 0.52}, {1404, 0.5}, {1407, 2.5}}},
       {Leave::cancel, true, {}},
   };
   for (const Case& c : cases) {
@@ -394,6 +398,76 @@ TEST_F(TypicalValues, EnglishProjectsGetStressesInTheirOwnUnit) {
   click(232, 1573);
   EXPECT_EQ(targets().at(1407), model::convert_unit_value(16.1, kPsfInKpa, model::kToEnglish));
   EXPECT_NE(model::convert_unit_value(16.1, kPsfInKpa, model::kToEnglish), 16.1 / kPsfInKpa);
+}
+
+// Every table ended by Escape or its close box: untouched since it opened (its value fields
+// holding the start values, no row ticked), it copies nothing into the material dialog; after a
+// row's tick, a value typed, or (Pells) the rock type switched, it copies like OK.
+TEST_F(TypicalValues, TheCloseBoxAndEscapeCopyOnlyATouchedTable) {
+  struct Case {
+    std::int32_t model;
+    int button;
+    int dialog;
+    int grid;
+    int tick_column;
+    int value_field;  // one the user may type into
+  };
+  const std::vector<Case> cases{
+      {245, 1516, 216, 1539, 3, 1540}, {241, 1516, 218, 1543, 3, 1544}, {242, 1516, 227, 1552, 3, 1553},
+      {242, 1517, 229, 1564, 3, 1565}, {243, 1516, 220, 1547, 4, 1548}, {121, 1517, 232, 1568, 7, 1569},
+      {122, 1516, 234, 1579, 7, 1578}, {244, 1523, 214, 1534, 5, 1535},
+  };
+  enum class Touch { none, tick, type, rock_type };
+  enum class End { escape, close_box };
+  for (const Case& c : cases) {
+    for (const Touch touch : {Touch::none, Touch::tick, Touch::type, Touch::rock_type}) {
+      if (touch == Touch::rock_type && c.dialog != 214) continue;
+      for (const End end : {End::escape, End::close_box}) {
+        SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << ", touched " << static_cast<int>(touch)
+                                        << (end == End::escape ? ", Escape" : ", close box"));
+        open_from(c.model, c.button);
+        ASSERT_TRUE(shown(c.dialog));
+        switch (touch) {
+          case Touch::none: break;
+          case Touch::tick: tick(c.dialog, c.grid, c.tick_column, 2); break;
+          case Touch::type:
+            dialogs::WDialogSelect(c.dialog);
+            dialogs::WDialogClearField(c.value_field);
+            pt::inject_now(c.dialog, pt::type_into(c.value_field, "1.25"));
+            break;
+          case Touch::rock_type: {
+            // The rock type the table does not show now (it keeps the last one shown).
+            dialogs::WDialogSelect(c.dialog);
+            int rock = 1;
+            dialogs::WDialogGetRadioButton(1531, rock);
+            const int other = rock == 2 ? 1531 : 1532;
+            pt::inject(c.dialog, pt::click(other));
+            dispatch_until(windows::kind::field_changed, other, true);
+            break;
+          }
+        }
+        if (end == End::escape) {
+          pt::inject(c.dialog, pt::press_key(0, key_codes::kEscapeKey));
+          dispatch_until(windows::kind::push_button, dispatch::kCloseButton, false);
+        } else {
+          close_box(c.dialog);
+        }
+        EXPECT_FALSE(shown(c.dialog));
+        const std::map<int, double> written = targets();
+        if (touch == Touch::none) {
+          EXPECT_TRUE(written.empty()) << written.size() << " fields written";
+        } else {
+          EXPECT_FALSE(written.empty());
+        }
+        if (touch == Touch::type) {
+          // The typed figure lands where the field's value goes (times 1000 for the Pells fb).
+          bool typed_landed = false;
+          for (const auto& [field, v] : written) typed_landed = typed_landed || std::abs(v - 1.25) < 1e-9;
+          EXPECT_TRUE(typed_landed || c.dialog == 214);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ struct MaterialLayout {
   std::string_view group_title;
   // The title that group takes while a CPT record is selected; empty: the one above.
   std::string_view cpt_group_title;
-  std::span<const int> dots_buttons;  // the "..." buttons shown
+  // The "..." buttons shown that open no table; the typical-value buttons follow the model's
+  // tables (model/material_models.h).
+  std::span<const int> dots_buttons;
   // The rows after the unit weight, in reading-back order.
   std::span<const LayoutRow> rows;
   // Slots set on reading back whatever the dialog shows.

@@ -23,6 +23,10 @@ void load_typical_table(int dialog);
 // A cell outside the rows does nothing.
 void choose_typical_row(int dialog, std::int32_t cell);
 
+// Whether the user touched a table since it opened: ticked a row's box, switched the Pells rock
+// type, or typed a value field to a number other than the table put there.
+[[nodiscard]] bool typical_table_touched(int dialog);
+
 // Reads the value fields of a table dialog and puts them into the material dialog's fields.
 // Stresses go in the project's stress unit (`unit_flag` 1 SI, else English): the tables state
 // kPa, so an English project gets them in lbf/ft².

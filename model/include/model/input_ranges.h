@@ -110,7 +110,7 @@ struct SectionDimension {
 enum class WithCpt : std::uint8_t {
   same,    // as without one
   hidden,  // hidden; the dialog still reads it back and checks it, the run reads the CPT instead
-  unread,  // hidden and not read back: its slot stays 0, the run reads the CPT instead
+  unread,  // hidden and read back unchecked (the material's own slot), the run reads the CPT instead
 };
 
 // A parameter field as a model's layout shows it, the unit weight first, then in the order the
