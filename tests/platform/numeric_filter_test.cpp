@@ -77,6 +77,11 @@ TEST_F(NumericHook, TypedCharactersAreOfferedEditingKeysAreNot) {
   digits.setCommitString("45");
   QCoreApplication::sendEvent(edit, &digits);
   EXPECT_EQ(edit->text(), "245");
+  // Nor does a refused commit take the character it came to replace.
+  QInputMethodEvent over;
+  over.setCommitString("x", -1, 1);
+  QCoreApplication::sendEvent(edit, &over);
+  EXPECT_EQ(edit->text(), "245");
 
   hooks = saved;
   platform::destroy_dialog(dialog);
