@@ -1,6 +1,8 @@
 // Edits (plain and numeric, and the edit part of combo boxes): styles, limits, the characters
 // they take, selection and the modified flag.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -77,7 +79,16 @@ class KeptCharacters final : public QValidator {
   // An input method's commit is looked at before the line edit applies it: the line edit would
   // keep the removal of the text the commit replaces though the commit itself is refused. A
   // refused commit so goes on as none, replacing nothing; a kept one goes on composed.
+  // A paste by key of text that composes goes in composed, as a step Undo takes back (the
+  // validator composes any other way in, which leaves Undo nothing to take back).
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      const QString text = QGuiApplication::clipboard()->text();
+      if (edit == nullptr || edit->isReadOnly() || composed(text) == text) return false;
+      edit->insert(composed(text));
+      return true;
+    }
     if (e->type() != QEvent::InputMethod || resending_) return false;
     const auto* im = static_cast<QInputMethodEvent*>(e);
     const QString commit = im->commitString();

@@ -342,6 +342,13 @@ TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
       EXPECT_EQ(platform::testing::beep_count(), 5);
       QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(platform::text(field), start);
+      // A letter pasted with its accent as a separate mark goes in as the one letter, in a step
+      // Undo takes back.
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("e\u0301"));
+      QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start + "\xe9");
+      QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start);
     }
     if (c.style & style::edit_multi_line) {
       platform::set_text_limit(field, static_cast<int>(start.size()) + 1);
