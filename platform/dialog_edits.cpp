@@ -53,7 +53,8 @@ QLineEdit* line_edit_of(QWidget* w) {
 
 namespace {
 
-// Refuses a text holding a character the field cannot keep. The line edit then takes back the
+// Refuses a text holding a character the field cannot keep, once composed (a letter with its
+// accent as a separate mark is the one letter the field keeps). The line edit then takes back the
 // edit that brought it, leaving no step for Undo, and reports the refusal, which beeps as a
 // number field's refused letter does. A paste or a drop is refused whole: a part of it would
 // go in without the user seeing what was left out.
