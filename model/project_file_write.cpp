@@ -287,6 +287,9 @@ SaveOutcome SAVEINPUTBINARYFILE(const ProjectModel& project, std::string_view fi
   const std::string path = detail::usable_path(name);
   if (path.empty()) return system_failure(SaveStatus::refused_name, name, EINVAL);  // a zero byte inside
 
+  // The texts go in as the program holds them, in Windows-1252: the file is read by this
+  // program and its earlier versions only, unlike the text results and export files, which
+  // other programs read and which are written in UTF-8.
   std::string problem;
   const int e = services::atomic_save(path, [&](int fd) {
     FileSink sink(fd);

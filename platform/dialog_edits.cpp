@@ -1,11 +1,14 @@
 // Edits (plain and numeric, and the edit part of combo boxes): styles, limits, the characters
 // they take, selection and the modified flag.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QValidator>
 
+#include <optional>
 #include <utility>
 
 #include "dialog_widgets_internal.h"
@@ -50,15 +53,23 @@ QLineEdit* line_edit_of(QWidget* w) {
 
 namespace {
 
-// Refuses a text holding a character the field cannot keep. The line edit then takes back the
+// Refuses a text holding a character the field cannot keep, once composed (a letter with its
+// accent as a separate mark is the one letter the field keeps). The line edit then takes back the
 // edit that brought it, leaving no step for Undo, and reports the refusal, which beeps as a
 // number field's refused letter does. A paste or a drop is refused whole: a part of it would
 // go in without the user seeing what was left out.
 class KeptCharacters final : public QValidator {
  public:
   explicit KeptCharacters(QObject* parent) : QValidator(parent) {}
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& position) const override {
     if (latin1_keeps(input)) return Acceptable;
+    // A letter brought with a combining mark goes in as the one character it stands for.
+    const QString whole = composed(input);
+    if (whole != input && latin1_keeps(whole)) {
+      position = static_cast<int>(composed(input.left(position)).size());
+      input = whole;
+      return Acceptable;
+    }
     refused_ = true;
     return Invalid;
   }
@@ -66,8 +77,36 @@ class KeptCharacters final : public QValidator {
   // its length limit as refused too, which stays silent.
   bool take_refusal() { return std::exchange(refused_, false); }
 
+  // An input method's commit is looked at before the line edit applies it: the line edit would
+  // keep the removal of the text the commit replaces though the commit itself is refused. A
+  // refused commit so goes on as none, replacing nothing; a kept one goes on composed.
+  // A paste by key of text that composes goes in composed, as a step Undo takes back (the
+  // validator composes any other way in, which leaves Undo nothing to take back).
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      const QString text = QGuiApplication::clipboard()->text();
+      if (edit == nullptr || edit->isReadOnly() || composed(text) == text) return false;
+      edit->insert(composed(text));
+      return true;
+    }
+    if (e->type() != QEvent::InputMethod || resending_) return false;
+    const auto* im = static_cast<QInputMethodEvent*>(e);
+    const QString commit = im->commitString();
+    const QString whole = composed(commit);
+    if (whole == commit && latin1_keeps(commit)) return false;
+    QInputMethodEvent copy(im->preeditString(), im->attributes());
+    if (latin1_keeps(whole)) copy.setCommitString(whole, im->replacementStart(), im->replacementLength());
+    else beep(0);
+    resending_ = true;
+    QCoreApplication::sendEvent(watched, &copy);
+    resending_ = false;
+    return true;
+  }
+
  private:
   mutable bool refused_ = false;
+  bool resending_ = false;
 };
 
 // What a key puts into a multi-line edit: a line break for Enter, else the text it types (as
@@ -83,6 +122,25 @@ QString typed_text(const QKeyEvent* e, bool tab_moves_focus) {
   const QChar::Category kind = c.category();
   if (c.isPrint() || c.isSurrogate() || kind == QChar::Other_Format || kind == QChar::Other_PrivateUse) return t;
   return {};
+}
+
+// A key that types nothing on its own and only changes what the next key types.
+bool is_bare_modifier_key(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+  }
 }
 
 // What an edit of a multi-line edit brought beyond its limit is dropped from the end of what it
@@ -115,22 +173,23 @@ namespace detail {
 void hold_to_kept_characters(QLineEdit* edit) {
   auto* kept = new KeptCharacters(edit);
   edit->setValidator(kept);
+  edit->installEventFilter(kept);
   QObject::connect(edit, &QLineEdit::inputRejected, edit, [kept] {
     if (kept->take_refusal()) beep(0);
   });
 }
 
-QString PlainTextField::admitted(const QString& text) {
+std::optional<QString> PlainTextField::admitted(const QString& text, int replaced) {
   if (!latin1_keeps(text)) {
     beep(0);
-    return {};
+    return std::nullopt;
   }
   const WindowBase* b = base_of(this);
   const int limit = b != nullptr ? b->wd.text_limit : 0;
   if (limit <= 0) return text;
   const QTextCursor cursor = textCursor();
   const int length = document()->characterCount() - 1;
-  const int room = limit - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+  const int room = limit - (length - (cursor.selectionEnd() - cursor.selectionStart()) - replaced);
   return text.left(std::max(room, 0));
 }
 
@@ -151,15 +210,23 @@ void PlainTextField::type(Typing typing) {
 void PlainTextField::keyPressEvent(QKeyEvent* e) {
   const QString typed = isReadOnly() ? QString() : typed_text(e, tabChangesFocus());
   if (typed.isEmpty()) {
-    pasted_last_ = false;
+    // Shift or Ctrl pressed on the way to the next letter leaves the paste a step of its own.
+    if (!is_bare_modifier_key(e->key())) pasted_last_ = false;
     QPlainTextEdit::keyPressEvent(e);
     return;
   }
-  if (admitted(typed).size() < typed.size()) {
+  const QString whole = composed(typed);
+  const std::optional<QString> kept = admitted(whole);
+  if (!kept || kept->size() < whole.size()) {
     e->accept();
     return;
   }
-  type([&] { QPlainTextEdit::keyPressEvent(e); });
+  if (whole == typed) {
+    type([&] { QPlainTextEdit::keyPressEvent(e); });
+    return;
+  }
+  type([&] { insertPlainText(whole); });
+  e->accept();
 }
 
 void PlainTextField::inputMethodEvent(QInputMethodEvent* e) {
@@ -168,14 +235,19 @@ void PlainTextField::inputMethodEvent(QInputMethodEvent* e) {
     QPlainTextEdit::inputMethodEvent(e);
     return;
   }
-  const QString kept = admitted(commit);
-  if (kept.size() == commit.size()) {
+  const std::optional<QString> kept = admitted(composed(commit), e->replacementLength());
+  if (kept && *kept == commit) {
     type([&] { QPlainTextEdit::inputMethodEvent(e); });
     return;
   }
-  // The composition goes on; only the committed text is held back.
+  // The composition goes on; only the committed text is held back. A refused commit changes
+  // nothing, not even the text it was to replace.
   QInputMethodEvent held(e->preeditString(), e->attributes());
-  held.setCommitString(kept, e->replacementStart(), e->replacementLength());
+  if (!kept) {
+    QPlainTextEdit::inputMethodEvent(&held);
+    return;
+  }
+  held.setCommitString(*kept, e->replacementStart(), e->replacementLength());
   type([&] { QPlainTextEdit::inputMethodEvent(&held); });
 }
 
@@ -186,10 +258,10 @@ void PlainTextField::insertFromMimeData(const QMimeData* source) {
   QString text = source->text();
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
-  const QString kept = admitted(text);
-  if (kept.isEmpty()) return;
+  const std::optional<QString> kept = admitted(composed(text));
+  if (!kept || kept->isEmpty()) return;
   QMimeData plain;
-  plain.setText(kept);
+  plain.setText(*kept);
   QPlainTextEdit::insertFromMimeData(&plain);
   pasted_last_ = true;
 }

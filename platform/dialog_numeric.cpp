@@ -92,15 +92,23 @@ class NumericFieldFilter final : public QObject {
         if (resending_ || hooks.character == nullptr || im->commitString().isEmpty()) return false;
         const Handle h = handle_of_widget(w);
         QString kept;
-        for (const QChar q : im->commitString()) {
-          char ch = q.unicode() > 0xff ? '?' : static_cast<char>(q.unicode());
+        bool refused = false;
+        for (const QChar q : composed(im->commitString())) {
+          const int byte = services::windows1252_byte(q.unicode());
+          char ch = byte < 0 ? '?' : static_cast<char>(byte);
           bool insert = true;
           guarded([&] { insert = hooks.character(h, ch); });
-          if (insert) kept += QChar::fromLatin1(ch);
+          if (!insert) {
+            refused = true;
+            break;
+          }
+          kept += QChar(services::windows1252_char(static_cast<unsigned char>(ch)));
         }
         if (kept == im->commitString()) return false;
+        // A refused character leaves the field as it was: the commit does not go in, nor does
+        // it replace the text it came to replace.
         QInputMethodEvent copy(im->preeditString(), im->attributes());
-        copy.setCommitString(kept, im->replacementStart(), im->replacementLength());
+        if (!refused) copy.setCommitString(kept, im->replacementStart(), im->replacementLength());
         resending_ = true;
         QCoreApplication::sendEvent(object, &copy);
         resending_ = false;

@@ -1162,7 +1162,14 @@ std::string text(Handle h) {
   if (b == nullptr) return {};
   QWidget* w = b->widget();
   if (auto* e = dynamic_cast<QLineEdit*>(w)) return to_latin1(e->text());
-  if (auto* te = dynamic_cast<QPlainTextEdit*>(w)) return to_latin1(te->toPlainText());
+  if (auto* te = dynamic_cast<QPlainTextEdit*>(w)) {
+    // The raw text keeps the no-break spaces the plain text would turn into spaces; its
+    // paragraph and line separators are the line ends typed.
+    QString raw = te->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    raw.replace(QChar::LineSeparator, u'\n');
+    return to_latin1(raw);
+  }
   if (auto* c = dynamic_cast<ComboControl*>(w)) return to_latin1(c->currentText());
   if (auto* sc = dynamic_cast<SimpleCombo*>(w)) return to_latin1(sc->edit->text());
   if (auto* d = dynamic_cast<DialogWidget*>(w)) return to_latin1(d->windowTitle());

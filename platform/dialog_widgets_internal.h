@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -775,9 +776,10 @@ class PlainTextField : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  // How much of text may go in over the selection: all of it, a first part within the limit,
-  // or nothing (empty, after a beep) when it holds a character the field cannot keep.
-  QString admitted(const QString& text);
+  // How much of text may go in over the selection (and the replaced characters before or after
+  // it): all of it, a first part within the limit, or none (after a beep) when it holds a
+  // character the field cannot keep.
+  std::optional<QString> admitted(const QString& text, int replaced = 0);
   // Types what a key or an input method brings, in a step of its own right after a paste.
   template <class Typing>
   void type(Typing typing);

@@ -36,7 +36,8 @@ using detail::GridArea;
 
 namespace {
 
-QString qstr(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+// Project texts in the code page the dialog fields keep them in.
+QString qstr(std::string_view s) { return detail::from_latin1(s); }
 
 QRect qrect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
@@ -424,11 +425,13 @@ void GridArea::editor_show(const GridEditorView& v) {
       default: {
         auto* e = new QLineEdit(viewport());
         e->setFrame(false);
+        // What the cell cannot keep is refused as in a dialog's field, not stored as "?".
+        detail::hold_to_kept_characters(e);
         // Only what the user types is reported; loading the editor is not an edit.
         connect(e, &QLineEdit::textEdited, this, [this](const QString& text) {
           GridInput in;
           in.kind = GridInputKind::editor_edited;
-          in.text = text.toLatin1().toStdString();
+          in.text = detail::to_latin1(text);
           (void)input(in);
         });
         w = e;
@@ -545,7 +548,7 @@ void grid_editor_type(Handle grid, char ch) {
   GridArea* a = area_of(grid);
   auto* e = a != nullptr ? dynamic_cast<QLineEdit*>(a->editor()) : nullptr;
   // An insertion is an edit: the editor reports it as typed text.
-  if (e != nullptr && !e->isReadOnly()) e->insert(QString(QChar::fromLatin1(ch)));
+  if (e != nullptr && !e->isReadOnly()) e->insert(qstr(std::string_view(&ch, 1)));
 }
 
 void grid_editor_deselect(Handle grid) {

@@ -125,6 +125,14 @@ inline bool latin1_keeps(const QString& text) {
   }
   return true;
 }
+// Text as it is checked and kept: composed (NFC), so that a letter a paste, an input method or
+// a file name brings as a base letter and a combining mark is the one character it stands for.
+inline QString composed(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x300) return text.normalized(QString::NormalizationForm_C);
+  }
+  return text;
+}
 inline int clamp_side(int v) { return v < 1 ? 1 : (v > kMaxImageSide ? kMaxImageSide : v); }
 
 // ---- canvases (canvas.cpp) ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
@@ -179,7 +180,8 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
     case Kind::spin:
     case Kind::wheel:
     case Kind::drag:
-    case Kind::drop: break;
+    case Kind::drop:
+    case Kind::commit: break;
     case Kind::paste:
       // The text is on the clipboard all the same, so that a paste that got through shows.
       QGuiApplication::clipboard()->setText(input_text(input));
@@ -253,6 +255,15 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       QGuiApplication::clipboard()->setText(input_text(input));
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      break;
+    }
+    case Kind::commit: {
+      if (input.column == 0) w->setFocus(Qt::OtherFocusReason);
+      if (w.isNull()) break;
+      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      QInputMethodEvent e;
+      e.setCommitString(input_text(input), -input.direction, input.direction);
+      QApplication::sendEvent(target, &e);
       break;
     }
     case Kind::drop:
@@ -424,6 +435,11 @@ FieldInput paste_into(int field, std::string_view text) {
 }
 FieldInput drop_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::drop, field, std::string(text), {}};
+}
+FieldInput commit_into(int field, std::string_view text, int replaced) {
+  FieldInput input{FieldInput::Kind::commit, field, std::string(text), {}};
+  input.direction = replaced;
+  return input;
 }
 FieldInput in_utf8(FieldInput input) {
   input.utf8 = true;

@@ -16,6 +16,7 @@
 #include "services/fixed_text.h"
 #include "services/os_directory.h"
 #include "services/os_services.h"
+#include "services/utf8_text.h"
 #include "windows/message_boxes.h"
 
 namespace reports {
@@ -114,8 +115,10 @@ TextFileOutcome SAVEFUNDARARESULTSINTOTEXTFILE(const model::ProjectModel& projec
     return outcome;
   }
 
-  // The whole file is composed before anything on disk changes.
-  const std::string bytes = reports_text::results_text(project, project_file_name);
+  // The whole file is composed before anything on disk changes. Departure: it is written in
+  // UTF-8, not in the desktop's code page, since the editors and viewers it opens in read UTF-8
+  // and would show every accented letter of a title or name as an invalid character.
+  const std::string bytes = services::utf8_from_windows1252(reports_text::results_text(project, project_file_name));
   const int error = services::atomic_save(outcome.file_name, [&bytes](int fd) {
     return services::write_fully(fd, bytes.data(), bytes.size());
   });

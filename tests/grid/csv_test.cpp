@@ -199,6 +199,31 @@ TEST_F(GridFiles, RoundTripsThroughFilesLongerThanABlock) {
   }
 }
 
+// A file in UTF-8 (what the save writes) or in the code page (earlier saves, other programs)
+// loads the same cells; a character the code page has not becomes "?", and a string column's
+// limit counts characters, not the bytes UTF-8 takes for them.
+TEST_F(GridFiles, LoadsUtf8OrTheCodePageCountingCharacters) {
+  grid::GridRecord* g = define(1, "8 3 111");  // strings of at most 5 characters
+  ASSERT_NE(g, nullptr);
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string cell;
+  };
+  const Case cases[] = {
+      {"UTF-8", "\u00f8\u00e9\u20ac\u00e9\u00f8,1\n", "\xf8\xe9\x80\xe9\xf8"},
+      {"the code page", "\xf8\xe9\x80\xe9\xf8,1\n", "\xf8\xe9\x80\xe9\xf8"},
+      {"UTF-8 beyond the code page", "\u4e2d \u00f8,1\n", "? \xf8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fundara_test::put_file(path("in.csv"), c.file);
+    grid::WGridLoad(1, path("in.csv"));
+    EXPECT_EQ(last_error(), 0);
+    EXPECT_EQ(grid::GridCellText(*g, 0, 0), c.cell);
+  }
+}
+
 TEST_F(GridFiles, AFieldLongerThanTheReaderHoldsEndsTheLoadWithAReadError) {
   grid::GridRecord* g = define(1, "8 3 111");  // strings of at most 5 characters
   ASSERT_NE(g, nullptr);

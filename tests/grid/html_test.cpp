@@ -1,5 +1,5 @@
 // Grid cells as an HTML table: the document and fragment forms with their options, and texts
-// that hold markup characters read back through python3's HTML parser.
+// that hold markup characters and letters beyond ASCII read back through python3's HTML parser.
 
 #include <algorithm>
 #include <sstream>
@@ -39,9 +39,11 @@ TEST_F(GridFiles, WritesTheDocumentOrFragmentEachOptionAsks) {
   };
   const Lines documentEnd{"</table>", "</body>", "</html>"};
   const std::string doctype = "<!doctype html public \"-//w3c//dtd html 4.01//en\">";
+  // The document is UTF-8 and says so; a fragment has no head to say it in.
+  const std::string charset = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
   const Case cases[] = {
       {"a document", 0, "Piles & \"loads\"", 0xFF0000, false,
-       {doctype, "<html>", "<head>", "<title>Piles &amp; &quot;loads&quot;</title>", "<style>",
+       {doctype, "<html>", "<head>", charset, "<title>Piles &amp; &quot;loads&quot;</title>", "<style>",
         "body {background-color:#0000ff;}"},
        documentEnd,
        {"table, table td, table th {border-style:solid; border-width:2px; border-color:#808080; padding: 5px; "
@@ -64,7 +66,7 @@ TEST_F(GridFiles, WritesTheDocumentOrFragmentEachOptionAsks) {
       {"a centred fragment with a title", html::fragment | html::centred, "Title", std::nullopt, false,
        {"<center>", "<h2>Title</h2>", "<table border=2 cellpadding=5 style=\"border-collapse: collapse;\">"},
        {"</table>", "</center>"}, {}, true},
-      {"a centred document with a blank title", html::centred, "   ", std::nullopt, false, {doctype, "<html>", "<head>", "<title></title>"},
+      {"a centred document with a blank title", html::centred, "   ", std::nullopt, false, {doctype, "<html>", "<head>", charset, "<title></title>"},
        documentEnd,
        {"table, table td, table th {border-style:solid; border-width:2px; border-color:#808080; padding: 5px; "
         "margin-left:auto; margin-right:auto;border-collapse: collapse;}",
@@ -102,6 +104,7 @@ TEST_F(GridFiles, WritesTheDocumentOrFragmentEachOptionAsks) {
       return l.rfind("<td", 0) == 0 && l.find("color:#") != std::string::npos;
     });
     EXPECT_EQ(anyCellColour, c.cellColours);
+    EXPECT_EQ(has(lines, charset), (c.options & html::fragment) == 0);
     EXPECT_EQ(has(lines, "<h2></h2>") || has(lines, "<h2>   </h2>"), false);
   }
 }
@@ -109,7 +112,9 @@ TEST_F(GridFiles, WritesTheDocumentOrFragmentEachOptionAsks) {
 TEST_F(GridFiles, MarkupCharactersInTextsReadBackThroughAnHtmlParser) {
   grid::GridRecord* g = make(1, 2, style::column_header);
   ASSERT_NE(g, nullptr);
-  const std::string text = "a<b & \"c\"";
+  // The code page's letters come out as UTF-8, which the parser reads the file as.
+  const std::string text = "a<b & \"c\" \xf8\xe9\x80";
+  const std::string read = "a<b & \"c\" \u00f8\u00e9\u20ac";
   grid::WGridPutCellString(1, 1, 1, text);
   g->columns[6].texts[0] = text;  // the radio button's label
   grid::WGridLabelColumn(1, 2, text);
@@ -121,13 +126,13 @@ TEST_F(GridFiles, MarkupCharactersInTextsReadBackThroughAnHtmlParser) {
     const std::string output = test_support::command_output("python3 " FUNDARA_FIXTURES_DIR "/grid/html_texts.py '" +
                                                             path("marks.html") + "'");
     const Lines parsed = lines_of(output);
-    EXPECT_TRUE(has(parsed, "h2=" + text));
-    EXPECT_TRUE(has(parsed, "th=" + text));
-    EXPECT_TRUE(has(parsed, "td=" + text));
-    EXPECT_TRUE(has(parsed, "input value=" + text));
-    EXPECT_TRUE(has(parsed, "td= " + text));  // the label after the radio button
+    EXPECT_TRUE(has(parsed, "h2=" + read));
+    EXPECT_TRUE(has(parsed, "th=" + read));
+    EXPECT_TRUE(has(parsed, "td=" + read));
+    EXPECT_TRUE(has(parsed, "input value=" + read));
+    EXPECT_TRUE(has(parsed, "td= " + read));  // the label after the radio button
     if (options == 0) {
-      EXPECT_TRUE(has(parsed, "title=" + text));
+      EXPECT_TRUE(has(parsed, "title=" + read));
       // The style text cannot end the style element early: it is all the style's text.
       EXPECT_NE(output.find("font-family: x\\3C /style>\\3C b>;}"), std::string::npos) << output;
     }

@@ -10,15 +10,20 @@
 #include <vector>
 
 #include "dialogs/fields.h"
+#include "grid/files.h"
 #include "model/section_properties.h"
+#include "platform/testing_desktop.h"
+#include "platform/testing_dialogs.h"
 #include "services/number_text.h"
 
+#include "scratch_files.h"
 #include "summaries_fixture.h"
 #include "test_colours.h"
 
 namespace input_summaries_test {
 
 using summary_test::InputDialogs;
+namespace pt = platform::testing;
 using views_test::open_by_command;
 
 constexpr int kSoilSummary = 40038;
@@ -182,6 +187,48 @@ TEST_F(Summaries, SoilColumnsLabelsAndColours) {
   const grid::GridRecord& g = grid_record(108, kGrid);
   EXPECT_EQ(g.columnCount, 1);
   EXPECT_EQ(soil(1, 44), "LCPC Limiting Skin Friction, fs (kPa)");
+  close_box(108);
+}
+
+// The soil summary's CSV export is UTF-8 without a byte-order mark: a material name's "\u00f8",
+// "\u00e9" and "\u20ac" are there as other programs read them. That file, and the same file in the
+// code page the earlier exports were written in, load back through the grid's reader into the
+// cells they came from.
+TEST_F(Summaries, TheCsvExportIsUtf8AndLoadsBackInEitherForm) {
+  const std::string material = "Kai \xf8st \xe9t\xe9 \x80" "5";
+  put_material(1, 101, material);
+  put_layers({1});
+  open_soil();
+  ASSERT_EQ(soil(2, 1), material);
+  std::vector<std::string> cells;
+  for (int row = 1; row <= input::kSoilSummaryRows; ++row)
+    for (const int column : {1, 2}) cells.push_back(soil(column, row));
+
+  const std::string exported = at("soil.csv");
+  pt::record_desktop_opens();
+  pt::answer_file_dialog(exported);
+  dialog_driving::click(108, 1681);
+  pt::stop_recording_desktop_opens();
+  const std::string utf8 = fundara_test::file_contents(exported);
+  ASSERT_NE(utf8.find("\"Kai \u00f8st \u00e9t\u00e9 \u20ac" "5\""), std::string::npos) << utf8;
+  EXPECT_NE(utf8.substr(0, 3), "\xef\xbb\xbf");
+  std::string earlier = utf8;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\u00f8", "\xf8"}, {"\u00e9", "\xe9"}, {"\u20ac", "\x80"}})
+    for (std::size_t pos = earlier.find(from); pos != std::string::npos; pos = earlier.find(from, pos))
+      earlier.replace(pos, from.size(), to);
+  const std::string older = at("older.csv");
+  fundara_test::put_file(older, earlier);
+
+  for (const std::string& file : {exported, older}) {
+    SCOPED_TRACE(file);
+    dialogs::WDialogSelect(108);
+    grid::WGridPutCellString(kGrid, 2, 1, "x");
+    grid::WGridLoad(kGrid, file, std::nullopt, grid::csv_load::labels);
+    std::vector<std::string> loaded;
+    for (int row = 1; row <= input::kSoilSummaryRows; ++row)
+      for (const int column : {1, 2}) loaded.push_back(soil(column, row));
+    EXPECT_EQ(loaded, cells);
+  }
   close_box(108);
 }
 

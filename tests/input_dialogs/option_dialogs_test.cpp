@@ -449,6 +449,89 @@ TEST_F(OptionDialogs, UndoGoesBackPastTheDescriptionsLimit) {
     EXPECT_EQ(warning.find("out of range"), std::string::npos) << warning;
 }
 
+// Every road into the title and the description keeps what the project can keep: a letter
+// with its accent as a separate mark (as some PDFs and file names give it) goes in as the one
+// letter, the no-break space stays one in the description as in the title, an input method's
+// accent on the letter before the caret replaces it, and a commit the project cannot keep
+// changes nothing, the letter it was to replace included. What the field shows is stored by OK
+// and shown again on reopening.
+TEST_F(OptionDialogs, ProjectPropertiesKeepWhatEveryRoadBringsIn) {
+  constexpr int kTitle = 1153;
+  constexpr int kDescription = 1156;
+  struct Case {
+    const char* what;
+    pt::FieldInput input;  // its text UTF-8
+    std::string shown;     // after "Quay o", in the project's bytes
+    bool beeps;
+  };
+  const std::string start = "Quay o";
+  std::vector<Case> cases;
+  for (const int field : {kTitle, kDescription}) {
+    cases.push_back({"typed no-break space", pt::type_into(field, "\u00a07 m"), start + "\xa0" "7 m", false});
+    cases.push_back({"pasted decomposed", pt::paste_into(field, " Mu\u0308ller"), start + " M\xfcller", false});
+    cases.push_back({"dropped decomposed", pt::drop_into(field, " Ga\u0301bor"), start + " G\xe1" "bor", false});
+    cases.push_back({"committed decomposed", pt::commit_into(field, " e\u0301"), start + " \xe9", false});
+    cases.push_back({"committed over the letter", pt::commit_into(field, "\u00f4", 1), "Quay \xf4", false});
+    cases.push_back({"refused over the letter", pt::commit_into(field, "\u01a1", 1), start, true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.input.field == kTitle ? " into the title" : " into the description"));
+    views_test::open_by_command(kProjectPropertiesCommand);
+    ASSERT_TRUE(shown(101));
+    replace(101, c.input.field, start);
+    const int beeps = pt::beep_count();
+    pt::inject(101, pt::in_utf8(c.input));
+    dispatch_pending();
+    EXPECT_EQ(text_of(101, c.input.field), c.shown);
+    EXPECT_EQ(pt::beep_count() > beeps, c.beeps);
+    click(101, 1347);
+    ASSERT_FALSE(shown(101));
+    const model::ProjectTitle& t = project().PROJECTTITLE;
+    EXPECT_EQ(c.input.field == kTitle ? t.TITLE.trimmed() : t.DESCRIPTION.trimmed(), c.shown);
+    views_test::open_by_command(kProjectPropertiesCommand);
+    EXPECT_EQ(text_of(101, c.input.field), c.shown);
+    hide(101);
+  }
+}
+
+// A paste into the description is an undo step of its own though a key that types nothing
+// (Shift held for a capital, Caps Lock) comes between it and the typing after it: Ctrl+Z takes
+// back the typing and gives the paste back, the next one the paste.
+TEST_F(OptionDialogs, APasteStaysAnUndoStepAcrossAKeyThatTypesNothing) {
+  constexpr int kDescription = 1156;
+  constexpr int kShiftKey = 16;
+  constexpr int kCapsLockKey = 20;
+  constexpr int kKeyZ = 90;
+  const pt::KeyStroke undo{kKeyZ, platform::Modifiers{true, false, false}};
+  struct Case {
+    const char* what;
+    pt::FieldInput before, after;
+  };
+  const Case cases[] = {
+      {"Shift held", pt::hold_key(kDescription, kShiftKey), pt::release_key(kDescription, kShiftKey)},
+      {"Caps Lock", pt::press_key(kDescription, kCapsLockKey), pt::press_key(kDescription, kCapsLockKey)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    views_test::open_by_command(kProjectPropertiesCommand);
+    ASSERT_TRUE(shown(101));
+    replace(101, kDescription, "PASTED", true);
+    pt::inject(101, c.before);
+    pt::inject(101, pt::type_into(kDescription, "T"));
+    pt::inject(101, c.after);
+    pt::inject(101, pt::type_into(kDescription, "yped"));
+    dispatch_pending();
+    ASSERT_EQ(text_of(101, kDescription), "PASTEDTyped");
+    pt::inject(101, pt::press_key(kDescription, undo));
+    dispatch_pending();
+    EXPECT_EQ(text_of(101, kDescription), "PASTED");
+    pt::inject(101, pt::press_key(kDescription, undo));
+    dispatch_pending();
+    EXPECT_EQ(text_of(101, kDescription), "");
+    hide(101);
+  }
+}
+
 // Tab and Shift+Tab leave the multi-line description as they leave every other field: each
 // moves the focus on, no tab character joins the text, and OK stores the text typed.
 TEST_F(OptionDialogs, TabAndShiftTabLeaveTheDescriptionAsTyped) {

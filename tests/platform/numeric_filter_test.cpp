@@ -64,14 +64,24 @@ TEST_F(NumericHook, TypedCharactersAreOfferedEditingKeysAreNot) {
   EXPECT_EQ(edit->text(), "2");
   EXPECT_EQ(offered(), "3x?");
 
-  // Committed by an input method: the same filter, character by character.
+  // Committed by an input method: the same filter, character by character, up to the first it
+  // refuses; a commit with a refused character then changes nothing, as a refused paste.
   offered().clear();
   edit->end(false);
   QInputMethodEvent commit;
   commit.setCommitString(QString("4") + QChar(0xe9) + "5");
   QCoreApplication::sendEvent(edit, &commit);
+  EXPECT_EQ(edit->text(), "2");
+  EXPECT_EQ(offered(), "4\xe9");
+  QInputMethodEvent digits;
+  digits.setCommitString("45");
+  QCoreApplication::sendEvent(edit, &digits);
   EXPECT_EQ(edit->text(), "245");
-  EXPECT_EQ(offered(), "4\xe9" "5");
+  // Nor does a refused commit take the character it came to replace.
+  QInputMethodEvent over;
+  over.setCommitString("x", -1, 1);
+  QCoreApplication::sendEvent(edit, &over);
+  EXPECT_EQ(edit->text(), "245");
 
   hooks = saved;
   platform::destroy_dialog(dialog);

@@ -277,8 +277,8 @@ TEST_F(PlatformText, EveryByteComesBackFromADialogField) {
 
 // Every kind of edit control refuses, with a beep, a character its text cannot keep (it would be
 // read back as "?"), whichever way it comes: typed, pasted, committed by an input method. The
-// characters it keeps go in, the refusals leave no step for Undo, and a key at a multi-line
-// edit's limit types nothing.
+// characters it keeps go in, the refusals leave no step for Undo (nor take the character a
+// refused commit was to replace), and a key at a multi-line edit's limit types nothing.
 TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
   namespace style = platform::style;
   struct Control {
@@ -329,13 +329,24 @@ TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Дом"));
     QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
     commit(cjk);
+    // Nor does a refused commit take the character it was to replace.
+    QInputMethodEvent over;
+    over.setCommitString(cjk.left(1), -1, 1);
+    QCoreApplication::sendEvent(keys, &over);
     EXPECT_EQ(platform::text(field), start);
-    EXPECT_EQ(platform::testing::beep_count(), 4);
+    EXPECT_EQ(platform::testing::beep_count(), 5);
 
     if (c.control_class != platform::ControlClass::double_edit) {
       commit(kept);
       EXPECT_EQ(platform::text(field), start + "\xe9\x80\x96");
-      EXPECT_EQ(platform::testing::beep_count(), 4);
+      EXPECT_EQ(platform::testing::beep_count(), 5);
+      QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start);
+      // A letter pasted with its accent as a separate mark goes in as the one letter, in a step
+      // Undo takes back.
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("e\u0301"));
+      QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(platform::text(field), start + "\xe9");
       QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
       EXPECT_EQ(platform::text(field), start);
     }

@@ -24,6 +24,7 @@
 #include "platform/desktop.h"
 #include "platform/testing_desktop.h"
 #include "platform/testing_printers.h"
+#include "model/project_model.h"
 #include "reports/text_results_file.h"
 #include "reports_text/results_text.h"
 #include "results_window_fixture.h"
@@ -61,6 +62,17 @@ class TextResultsFile : public results_window_test::ResultsWindow {
     boxes = boxes_since(before);
     if (boxes.empty()) platform::testing::reset_dialog_responders();  // the answer unused
     return outcome;
+  }
+
+  // The printer set up as a PDF printer writing to a file of the scratch folder, its name.
+  std::string printing_to_pdf() {
+    platform::testing::set_printers({test_printers::test_printer("Office", false)});
+    hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
+    hardcopy::IGrHardcopyDevice(1, 10);
+    hardcopy::IGrHardcopySet(41, 1);
+    const std::string pdf = at("pile.pdf");
+    hardcopy::settings().output_file.assign(pdf);
+    return pdf;
   }
 
   static std::string text_of(const std::string& project_file) {
@@ -289,12 +301,7 @@ TEST_F(TextResultsFile, AWriteCutShortKeepsTheOldFile) {
 // Print mode 1 prints the file instead of opening it; on a PDF printer its lines are there.
 TEST_F(TextResultsFile, PrintModeOnePrintsTheFile) {
   run_project();
-  platform::testing::set_printers({test_printers::test_printer("Office", false)});
-  hardcopy::printer_selection() = hardcopy::PrinterSelectionState{};
-  hardcopy::IGrHardcopyDevice(1, 10);
-  hardcopy::IGrHardcopySet(41, 1);
-  const std::string pdf = at("pile.pdf");
-  hardcopy::settings().output_file.assign(pdf);
+  const std::string pdf = printing_to_pdf();
   std::vector<MessageBoxSeen> boxes;
   EXPECT_EQ(save(path_, boxes, {}, 1).status, TextFileStatus::written);
   EXPECT_TRUE(boxes.empty());
@@ -305,6 +312,31 @@ TEST_F(TextResultsFile, PrintModeOnePrintsTheFile) {
   EXPECT_NE(text.find("Program: Fundara"), std::string::npos) << text;
   EXPECT_NE(text.find("Project Name: Quay wall"), std::string::npos) << text;
   EXPECT_NE(text.find("Soil Layer Thickness Input"), std::string::npos) << text;
+}
+
+// The file is for editors and viewers: UTF-8 without a byte-order mark, a title's and a
+// material's "\u00f8", "\u00e9" and "\u20ac" in it as they read them. Printed, the file shows them
+// all the same.
+TEST_F(TextResultsFile, TheFileIsUtf8AndPrintsTheSameLetters) {
+  run_project();
+  const std::string letters = "Kai \xf8st \xe9t\xe9 \x80" "5";
+  const std::string utf8_letters = "Kai \u00f8st \u00e9t\u00e9 \u20ac" "5";
+  project().PROJECTTITLE.TITLE.assign(letters);
+  model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALNAME[1].assign("Sand " + letters);
+  std::vector<MessageBoxSeen> boxes;
+  ASSERT_EQ(save(path_, boxes).status, TextFileStatus::written);
+  const std::string written = file_contents(at("pile.txt"));
+  EXPECT_NE(written.find("Project Name: " + utf8_letters), std::string::npos) << written;
+  EXPECT_NE(written.find("Sand " + utf8_letters), std::string::npos) << written;
+  EXPECT_EQ(written.find('\xf8'), std::string::npos);
+  EXPECT_NE(written.substr(0, 3), "\xef\xbb\xbf");
+
+  const std::string pdf = printing_to_pdf();
+  EXPECT_EQ(save(path_, boxes, {}, 1).status, TextFileStatus::written);
+  hardcopy::IGrHardcopy("S");
+  const std::string text =
+      test_support::command_output("PATH=/usr/local/bin:/usr/bin:/bin pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(text.find("Project Name: " + utf8_letters), std::string::npos) << text;
 }
 
 }  // namespace

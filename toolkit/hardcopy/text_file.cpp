@@ -14,6 +14,7 @@
 #include "hardcopy/settings.h"
 #include "services/errors.h"
 #include "services/file_io.h"
+#include "services/utf8_text.h"
 
 namespace hardcopy {
 namespace {
@@ -22,8 +23,9 @@ constexpr std::string_view kRoutine = "IGrHardcopyTextFile";
 constexpr std::size_t kLineLength = 255;
 
 // Reads the file a chunk at a time and hands out its lines (LF ends a line, a CR before it
-// is dropped), each cut at limit bytes: 255, and one more where the first byte is the carriage
-// control, so that 255 remain of the text.
+// is dropped), each cut at limit characters: 255, and one more where the first byte is the
+// carriage control, so that 255 remain of the text. A line in UTF-8 (the program's text results
+// file, other programs' files) is read as such into the code page the printer draws.
 class LineReader {
  public:
   LineReader(int handle, std::size_t limit) : handle_(handle), limit_(limit) {}
@@ -33,7 +35,7 @@ class LineReader {
     bool any = false;
     for (;;) {
       if (at_ >= buffer_.size()) {
-        if (ended_) return any;
+        if (ended_) return any && ended(line);
         buffer_.resize(65536);
         int got = 0;
         services::FileHandleRead(handle_, buffer_.data(), static_cast<int>(buffer_.size()), got, status);
@@ -42,22 +44,28 @@ class LineReader {
         at_ = 0;
         if (got <= 0) {
           ended_ = true;
-          return any;
+          return any && ended(line);
         }
       }
       const char c = buffer_[at_++];
       any = true;
       if (c == '\n') {
-        if (!line.empty() && line.back() == '\r' && line.size() <= limit_) line.pop_back();
-        if (line.size() > limit_) line.resize(limit_);
-        return true;
+        if (!line.empty() && line.back() == '\r' && line.size() <= held()) line.pop_back();
+        return ended(line);
       }
-      if (line.size() <= limit_) line += c;  // one more for the CR test
+      if (line.size() <= held()) line += c;  // one more for the CR test
     }
   }
 
  private:
   int handle_;
+  // The bytes a line of limit characters may take in UTF-8.
+  std::size_t held() const { return 4 * limit_; }
+  bool ended(std::string& line) const {
+    line = services::windows1252_from_either(line);
+    if (line.size() > limit_) line.resize(limit_);
+    return true;
+  }
   std::size_t limit_;
   std::vector<char> buffer_;
   std::size_t at_ = 0;

@@ -42,6 +42,8 @@ struct FieldInput {
     key_down,      // as key, the key only pressed (held until a key_up)
     key_up,        // the key released where the focus is, without taking the focus first
     drop,          // text dragged from another program and dropped on the field's centre
+    commit,        // the field takes the focus, then an input method commits text in place of
+                   // the `direction` characters before the caret
   };
   Kind kind = Kind::click;
   int field = 0;
@@ -69,6 +71,9 @@ struct FieldInput {
 [[nodiscard]] FieldInput release_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
 [[nodiscard]] FieldInput drop_into(int field, std::string_view text);
+// An input method's commit of text replacing the replaced characters before the caret (an
+// accent added to the letter typed before it).
+[[nodiscard]] FieldInput commit_into(int field, std::string_view text, int replaced = 0);
 // The same with its text read as UTF-8.
 [[nodiscard]] FieldInput in_utf8(FieldInput input);
 // On a grid cell: the arrow of the spin partner its editor shows.

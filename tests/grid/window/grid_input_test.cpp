@@ -123,6 +123,21 @@ TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
   }
 }
 
+// A text cell shows and takes the code page's characters as the dialogs' fields do: the euro a
+// cell holds is the euro in its editor, what is typed there (a dash, an accented letter) is the
+// cell's text in the same bytes, and a character the code page has not is refused.
+TEST_F(GridInput, TextCellsKeepTheCodePagesCharacters) {
+  grid::WGridPutCellString(1160, 1, 2, "5 \x80");
+  pt::reset_beep_count();
+  pt::inject_now(160, pt::at_cell(pt::in_utf8(pt::type_into(1160, " \u2013 \u00d8st\u4e2d")), 1, 2));
+  settle();
+  EXPECT_EQ(g().editor.text, "5 \x80 \x96 \xd8st");
+  EXPECT_EQ(pt::beep_count(), 1);
+  pt::inject_now(160, pt::at_cell(pt::press_key(1160, 13), 1, 2));
+  settle();
+  EXPECT_EQ(text(1, 2), "5 \x80 \x96 \xd8st");
+}
+
 TEST_F(GridInput, TabWrapsRowsAndBeepsAtTheEnd) {
   ASSERT_EQ(grid::GridCurrentCellSet(g(), 7, 0, -1), 0);
   pt::inject_now(160, pt::press_key(1160, 9));

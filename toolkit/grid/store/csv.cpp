@@ -19,6 +19,7 @@
 #include "services/number_text.h"
 #include "services/os_directory.h"
 #include "services/statuses.h"
+#include "services/utf8_text.h"
 #include "text_forms.h"
 
 namespace grid {
@@ -378,7 +379,7 @@ CsvReadOutcome GridCsvReader::finish(bool readError) {
 
 CsvReadOutcome grid_csv_read(GridRecord& g, std::string_view bytes, bool tabs, int options, bool growRows) {
   GridCsvReader reader(g, tabs, options, growRows);
-  reader.feed(bytes);
+  reader.feed(services::windows1252_from_either(bytes));
   return reader.finish();
 }
 
@@ -401,7 +402,10 @@ void WGridSave(int grid, std::string_view fileName, std::optional<int> firstColu
   const GridRecord* g = grid_for(grid, routine);
   if (g == nullptr) return;
   const GridRange range = grid_file_range(*g, firstColumn, lastColumn, firstRow, lastRow);
-  const std::string text = grid_csv_text(*g, range, options.value_or(0), csv_uses_tabs(fileName));
+  // Departure: the file is written in UTF-8, not in the grid's code page, since the editors
+  // and spreadsheets that read it take UTF-8.
+  const std::string text =
+      services::utf8_from_windows1252(grid_csv_text(*g, range, options.value_or(0), csv_uses_tabs(fileName)));
   report(grid_file_replace(fileName, [&text](int fd) { return services::write_fully(fd, text.data(), text.size()); }),
          routine);
 }
@@ -413,17 +417,22 @@ void WGridLoad(int grid, std::string_view fileName, std::optional<int> growRows,
   int handle = -1;
   services::IFileOpen(fileName, services::kFileRead, handle);
   if (handle < 0) return;
-  GridCsvReader reader(*g, csv_uses_tabs(fileName), options.value_or(0), growRows.value_or(0) == 1);
+  // Departure: the file may be UTF-8 (what the save writes) or the code page (earlier saves,
+  // other programs' exports); which it is is known only at its end, so the whole file is read
+  // before a cell changes. The reader then counts its limits in characters either way.
+  std::string bytes;
   std::vector<char> block(kCsvFieldLimit);
   bool readError = false;
-  while (!reader.stopped()) {
+  for (;;) {
     int count = 0;
     services::IFileRead(handle, block.data(), static_cast<int>(block.size()), count);
     if (count < 0) readError = true;
     if (count <= 0) break;
-    reader.feed(std::string_view(block.data(), static_cast<std::size_t>(count)));
+    bytes.append(block.data(), static_cast<std::size_t>(count));
   }
   services::IFileCloseHandle(handle);
+  GridCsvReader reader(*g, csv_uses_tabs(fileName), options.value_or(0), growRows.value_or(0) == 1);
+  reader.feed(services::windows1252_from_either(bytes));
   const CsvReadOutcome out = reader.finish(readError);
   // A failed read was reported where it failed.
   if (!readError) report(out.status, routine);

@@ -12,6 +12,7 @@
 #include "routine_grid.h"
 #include "services/atomic_save.h"
 #include "services/fixed_text.h"
+#include "services/utf8_text.h"
 #include "text_forms.h"
 
 namespace grid {
@@ -104,6 +105,8 @@ void head_write(HtmlSink& sink, const HtmlSettings& s, const std::string& border
   HtmlLineWrite(sink, "<!doctype html public \"-//w3c//dtd html 4.01//en\">", ws);
   HtmlLineWrite(sink, "<html>", ws);
   HtmlLineWrite(sink, "<head>", ws);
+  // Departure: the document names its charset, since it is written in UTF-8 (HtmlLineWrite).
+  HtmlLineWrite(sink, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">", ws);
   if (s.title) HtmlLineWrite(sink, cat({"<title>", HtmlEscape(trimmed_text(*s.title)), "</title>"}), ws);
   HtmlLineWrite(sink, "<style>", ws);
   if (s.backgroundColour) HtmlLineWrite(sink, cat({"body {background-color:#", rrggbb(*s.backgroundColour), ";}"}), ws);
@@ -143,7 +146,7 @@ std::string HtmlEscape(std::string_view text) {
 
 void HtmlLineWrite(HtmlSink& sink, std::string_view text, int& writeStatus) {
   if (writeStatus != 0) return;
-  sink.pending += text;
+  sink.pending += services::utf8_from_windows1252(text);
   sink.pending += '\n';
   if (sink.fd >= 0 && sink.pending.size() >= kFlushSize) {
     writeStatus = services::write_fully(sink.fd, sink.pending.data(), sink.pending.size());

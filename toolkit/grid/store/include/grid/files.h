@@ -2,7 +2,8 @@
 // A grid's cells as delimited text (CSV, or TSV when the file's extension is "tsv") in both
 // directions, and as an HTML table. The file routines are thin: the texts are made and read
 // in memory (bytes in, outcome out), and saving replaces the file atomically, so a failed save
-// leaves the old file whole.
+// leaves the old file whole. The grid holds Windows-1252 texts; the files are written in UTF-8
+// without a byte-order mark, and a delimited file is read in either form.
 
 #include <cstddef>
 #include <optional>
@@ -128,7 +129,8 @@ class GridCsvReader {
   CsvReadOutcome out_;
 };
 
-// The whole text at once.
+// The whole text at once, in UTF-8 or Windows-1252 (services::windows1252_from_either); the
+// pieces fed to the reader above are Windows-1252.
 [[nodiscard]] CsvReadOutcome grid_csv_read(GridRecord& g, std::string_view bytes, bool tabs, int options,
                                            bool growRows);
 
@@ -147,7 +149,7 @@ struct HtmlSink {
   int fd = -1;  // -1: the text only collects in pending
   std::string pending;
 };
-// One line (ended by LF) unless writeStatus already holds a failed write; afterwards 0 or the
+// One line (ended by LF), the code page's text in UTF-8, unless writeStatus already holds a failed write; afterwards 0 or the
 // errno of the write that failed.
 void HtmlLineWrite(HtmlSink& sink, std::string_view text, int& writeStatus);
 
