@@ -34,6 +34,7 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "model/new_project.h"
+#include "model/unit_conversion.h"
 #include "open_window.h"
 #include "recent_files.h"
 #include "reports/results_calls.h"
@@ -209,6 +210,8 @@ int TAVIRW(int argc, char** argv) {
   if ((services::is_blank(argument) || !OPENDEFAULTWINDOWINPUT(0, argument)) && app_state().project_shown == 0) {
     if (!startup_dialog_filled()) show_startup_dialog();
     model::DEFAULTNEWINPUTFILE(app_state().project);
+    // The start values are entered as the models reading them now read them.
+    model::note_tz_modulus_kinds_as_read(app_state().project, true);
   }
 
   for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
