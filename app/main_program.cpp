@@ -154,7 +154,7 @@ void wire_program_calls() {
   };
   calls.ground_profile_pane = ground_profile_pane;
   calls.project_input_locked = project_input_locked;
-  calls.unlock_project_input = unlock_project_input;
+  calls.unlock_project_input = unlock_input_for_a_change;
   calls.RESETRESULTSTOOLBAR = results::RESETRESULTSTOOLBAR;
   calls.later.RUNFUNDARA = run_single_pile_road;
   calls.CALCULATEDISPLAYCPTDATASIDMORA = [](std::int32_t cpt, std::int32_t unit_system) {

@@ -82,9 +82,14 @@ using key_codes::kUpArrow;
 using key_codes::kEnterKey;
 constexpr int kGridRows = 3;
 
+// The boxes that answer a change made in an input dialog: the Unlock question and the results
+// window's box, each with a sentence on the change refused after its own text.
 constexpr std::string_view kUnlockQuestion =
     "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button to "
-    "continue or 'Cancel' button to ignore.";
+    "continue or 'Cancel' button to ignore. With 'Cancel' the change made in the dialog is not applied.";
+constexpr std::string_view kAlreadyOpen =
+    "Fundara Output Window is already open. Please close the output window first. The change made in the dialog "
+    "was not applied.";
 
 class LockedInput : public MainWindowTest {
  protected:
@@ -676,7 +681,7 @@ TEST_F(LockedInput, TheOpenResultsWindowRefusesTheChange) {
   answer(seen, kSoilLayers, ok);
   press(kSoilLayers, kOk);
   EXPECT_EQ(seen.boxes, 1);
-  EXPECT_EQ(seen.text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(seen.text, kAlreadyOpen);
   EXPECT_EQ(fundara_test::model_digest(project()), before);
   EXPECT_EQ(project().RESULTSFLAG, 1);
   EXPECT_TRUE(shown(kSoilLayers));
@@ -697,7 +702,6 @@ TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
   namespace materials = res::input_materials;
   namespace approach = res::input_approach;
   namespace sections = res::input_sections;
-  constexpr std::string_view kAlreadyOpen = "Fundara Output Window is already open. Please close the output window first.";
   // A dialog as the user opens it, an edit its end stores (or, asking at once, a press that
   // writes the project at once), and what its opening left up besides it.
   struct Dialog {
