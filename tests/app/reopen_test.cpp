@@ -382,4 +382,44 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
   }
 }
 
+// The example holds -0 levels, which a CPT imported takes as its ground level. Soil Layers ended
+// by OK, the close box or Escape without an edit stores every field as it holds it: the project
+// saved before and after is the same file, in SI and in English units.
+TEST_F(Reopen, AnUntouchedSoilLayersKeepsAnImportedCptsGroundLevel) {
+  const std::string example = at("example.fdr");
+  std::filesystem::copy_file(std::string(FUNDARA_FIXTURES_DIR) + "/../../examples/" +
+                                 std::string(fundara_example::kFileName), example);
+  enum class End { ok, close_box, escape };
+  for (const bool english : {false, true}) {
+    for (const End end : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(testing::Message() << (english ? "English units, " : "SI, ")
+                                      << (end == End::ok ? "OK" : end == End::close_box ? "the close box" : "Escape"));
+      take_the_windows_place(Road::open, example, false);
+      ASSERT_EQ(app::app_state().current_project_file, example);
+      ASSERT_TRUE(std::signbit(layers().LAYERTOP[1]));
+      if (english) click_menu(res::application::english_units);
+      const int cpts = app::app_state().project.CPTSTORE.NUMCPT;
+      import_site_cpt();
+      close_box(res::cpt_manager::cpt_manager_dialog);
+      ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, cpts + 1);
+      ASSERT_TRUE(std::signbit(app::app_state().project.CPTSTORE.CPTGROUNDLEVEL[cpts + 1]));
+      for (const char* name : {"a.fdr", "b.fdr"}) std::filesystem::remove(at(name));
+      save_as_by_menu(at("a.fdr"));
+      click_menu(kSoilLayersCommand);
+      ASSERT_TRUE(shown(kLayersDialog));
+      switch (end) {
+        case End::ok: click(kLayersDialog, kOk); break;
+        case End::close_box: close_box(kLayersDialog); break;
+        case End::escape:
+          pt::inject(kLayersDialog, pt::press_key(0, key_codes::kEscapeKey));
+          main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+          break;
+      }
+      EXPECT_FALSE(shown(kLayersDialog));
+      save_as_by_menu(at("b.fdr"));
+      EXPECT_TRUE(fundara_test::file_contents(at("a.fdr")) == fundara_test::file_contents(at("b.fdr")));
+    }
+  }
+}
+
 }  // namespace reopen_test
