@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "about_box.h"
 #include "analyze_command.h"
@@ -48,9 +49,12 @@ bool output_window_open() { return results::output_window_open(); }
 // The results window as the menu opens it (its own close row clears its open flag).
 void open_results_window() { results::load_output_window(app_state()); }
 
-void output_window_already_open() {
-  information("Fundara Output Window is already open. Please close the output window first.", "Information");
-}
+constexpr std::string_view kAlreadyOpen = "Fundara Output Window is already open. Please close the output window first.";
+constexpr std::string_view kUnlockQuestion =
+    "The analysis file will be unlocked and all existing results will be deleted. "
+    "Please press 'OK' Button to continue or 'Cancel' button to ignore.";
+
+void output_window_already_open() { information(kAlreadyOpen, "Information"); }
 
 // A run needs the project saved to a file first; otherwise the user is asked for Save As.
 bool saved_for_a_run() {
@@ -69,19 +73,33 @@ void run_analysis() {
 
 }  // namespace
 
-bool unlock_project_input() {
+namespace {
+
+// The results window's box or the Unlock question with `added` after its text; true when unlocked.
+bool unlock_asking(std::string_view added) {
   if (output_window_open()) {
-    output_window_already_open();
+    information(std::string(kAlreadyOpen) + std::string(added), "Information");
     return false;
   }
-  windows::WMessageBox(1, windows::box_icon::information, 1,
-                       "The analysis file will be unlocked and all existing results will be deleted. "
-                       "Please press 'OK' Button to continue or 'Cancel' button to ignore.",
+  windows::WMessageBox(1, windows::box_icon::information, 1, std::string(kUnlockQuestion) + std::string(added),
                        kProductName);
   if (windows::WDialogInfo(15) != 1) return false;
   app_state().project.RESULTSFLAG = 0;
   UNLOCKFUNDARAINPUT(1);
   return true;
+}
+
+}  // namespace
+
+bool unlock_project_input() { return unlock_asking({}); }
+
+// Departure: the documented boxes do not say what becomes of the change that asked; refused, it
+// is dropped and the dialog shows the stored values again, which the user would otherwise find
+// out only by looking. The boxes that answer a change made in an input dialog say so in a
+// sentence after their own text; those of Analysis Results and Unlock/Lock keep theirs.
+bool unlock_input_for_a_change() {
+  if (output_window_open()) return unlock_asking(" The change made in the dialog was not applied.");
+  return unlock_asking(" With 'Cancel' the change made in the dialog is not applied.");
 }
 
 namespace {

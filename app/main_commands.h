@@ -25,5 +25,8 @@ void run_single_pile_road();
 // Unlock/Lock: while the results window is open its message alone; otherwise the question, and
 // on OK the results cleared and the input unlocked. True when it was unlocked.
 bool unlock_project_input();
+// The same over a change an input dialog made: each box adds that the change, refused, is not
+// applied (the dialog then shows the stored values again).
+bool unlock_input_for_a_change();
 
 }  // namespace app

@@ -34,6 +34,7 @@
 #include "main_program_state.h"
 #include "main_window.h"
 #include "model/new_project.h"
+#include "model/unit_conversion.h"
 #include "open_window.h"
 #include "recent_files.h"
 #include "reports/results_calls.h"
@@ -153,7 +154,7 @@ void wire_program_calls() {
   };
   calls.ground_profile_pane = ground_profile_pane;
   calls.project_input_locked = project_input_locked;
-  calls.unlock_project_input = unlock_project_input;
+  calls.unlock_project_input = unlock_input_for_a_change;
   calls.RESETRESULTSTOOLBAR = results::RESETRESULTSTOOLBAR;
   calls.later.RUNFUNDARA = run_single_pile_road;
   calls.CALCULATEDISPLAYCPTDATASIDMORA = [](std::int32_t cpt, std::int32_t unit_system) {
@@ -209,6 +210,8 @@ int TAVIRW(int argc, char** argv) {
   if ((services::is_blank(argument) || !OPENDEFAULTWINDOWINPUT(0, argument)) && app_state().project_shown == 0) {
     if (!startup_dialog_filled()) show_startup_dialog();
     model::DEFAULTNEWINPUTFILE(app_state().project);
+    // The start values are entered as the models reading them now read them.
+    model::note_tz_modulus_kinds_as_read(app_state().project, true);
   }
 
   for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,

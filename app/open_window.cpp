@@ -18,6 +18,7 @@
 #include "model/project_file.h"
 #include "model/project_file_write.h"
 #include "model/recent_files.h"
+#include "model/unit_conversion.h"
 #include "recent_files.h"
 #include "resources/names/application.h"
 #include "resources/names/cpt_plots.h"
@@ -133,6 +134,8 @@ bool OPENDEFAULTWINDOWINPUT(std::int32_t mode, std::string_view file_name) {
   AppState& s = app_state();
   if (mode == 1) {
     model::DEFAULTNEWINPUTFILE(s.project);
+    // The start values are entered as the models reading them now read them.
+    model::note_tz_modulus_kinds_as_read(s.project, true);
     close_previous_project_views();
     set_names({});
     bring_window_into_line();

@@ -98,10 +98,6 @@ void clear_locked_input_dialogs() { guarded().clear(); }
 
 void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
   const auto found = guarded().find(dialog);
-  // Before an input dialog changes the project, the kind each layer's T-Z modulus is read as is
-  // noted: a model this row changes away (the layer's, its material's or the pile type's) leaves
-  // the kind the unit switch takes for the value it keeps.
-  if (found != guarded().end()) model::note_tz_modulus_readers(*found->second.project);
   if (found == guarded().end() || !input_locked()) {
     row();
     return;

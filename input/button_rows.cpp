@@ -192,19 +192,22 @@ void cpt_trace_colour(ProgramState& s) {
   }
 }
 
+// Departure: the chooser would start from the colour last chosen with this button (blue when the
+// program starts), so that its OK without a choice gave the selected section another section's
+// colour. It starts from the selected section's own colour (blue for none), and an OK without a
+// choice changes nothing.
 void section_colour(ProgramState& s) {
-  std::int32_t& kept = view_state().section_colour;
-  int chosen = kept;
-  windows::WSelectColour(chosen, "Select Section colour");
-  if (windows::WDialogInfo(15) != 1) return;
-  kept = chosen;
+  constexpr std::int32_t kBlue = 16711680;
   select(kPileSectionPanel);
   const int section = menu_item(kPileSectionList);
-  select(res::input_sections::pile_section_dialog);
   auto& table = s.project.PILESECTIONTABLE;
-  if (section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size()))
-    table.SECTIONDRAWCOLOUR[section] = kept;
-  dialogs::WDialogColour(res::input_sections::section_colour_picture, std::nullopt, kept);
+  const bool listed = section >= 1 && section <= static_cast<int>(table.SECTIONDRAWCOLOUR.size());
+  int chosen = listed ? table.SECTIONDRAWCOLOUR[section] : kBlue;
+  windows::WSelectColour(chosen, "Select Section colour");
+  if (windows::WDialogInfo(15) != 1) return;
+  select(res::input_sections::pile_section_dialog);
+  if (listed) table.SECTIONDRAWCOLOUR[section] = chosen;
+  dialogs::WDialogColour(res::input_sections::section_colour_picture, std::nullopt, chosen);
 }
 
 // The typical-value table of the material's model for a "..." button of the material dialog,

@@ -3,7 +3,9 @@
 #include "input/tzqz_model.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "model/input_ranges.h"
 #include "model/limits.h"
 #include "model/material_models.h"
+#include "model/unit_conversion.h"
 #include "resources/names/input_approach.h"
 
 namespace input {
@@ -234,7 +237,14 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   table.TZMODEL[layer] = chosen_model(table.TZMODEL[layer], tz, opened_menus().tz, model::kTzAutomatic);
   table.QZMODEL[layer] = chosen_model(table.QZMODEL[layer], qz, opened_menus().qz, model::kQzAutomatic);
   if (tz == 1) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO[layer]);
-  if (tz == 5 || tz == 8) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS[layer]);
+  if (tz == 5 || tz == 8) {
+    const double stored = table.TZMODULUS[layer];
+    dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS[layer]);
+    // A modulus typed is entered as the kind of the model whose field took it; one stored back
+    // unchanged keeps the kind it was entered as.
+    if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(table.TZMODULUS[layer]))
+      model::note_typed_tz_modulus(project, layer, tz);
+  }
   if (qz == 3) dialogs::WDialogGetDouble(res::input_approach::youngs_modulus_e, table.QZEPS50[layer]);
   if (qz == 7) {
     dialogs::WDialogGetDouble(res::input_approach::youngs_modulus_e, table.QZMODULUS[layer]);

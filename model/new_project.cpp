@@ -239,9 +239,15 @@ void new_cpt_position_options(ProjectModel& project, std::int32_t k) {
 // The order of the steps matters: the section properties use the dimensions set before them,
 // and the CPT records take the ground level and water table depth as they stand by then.
 void DEFAULTNEWINPUTFILE(ProjectModel& project) {
+  // Departure: the rule keeps some of the project before's values (the water table, the ICP
+  // roughness, the sections' zones above and below, Fleming's Eb, the layers' T-Z and Q-Z moduli)
+  // as they stand and sets the new project to SI, so after an English project each would be a
+  // number of the other system. The project before is first switched to SI as the unit switch
+  // does it (each T-Z modulus by the kind it was entered as); the values set below replace the rest.
+  if (project.ANALYSISOPTIONS.UNITFLAG == kUnitsEnglish) (void)switch_input_units(project, kToSI);
   // A new project's values were never switched: the copy a unit switch kept would put back the
-  // last project's.
-  drop_unit_switch_copy(&project);
+  // last project's. The T-Z moduli New keeps keep the kinds they were entered as.
+  forget_unit_switch_copy(project);
   title_block(project);
   options_and_factors(project);
   pile(project);

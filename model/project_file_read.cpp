@@ -22,6 +22,7 @@
 #include "model/new_project.h"
 #include "model/older_project.h"
 #include "model/project_file.h"
+#include "model/unit_conversion.h"
 #include "older_file_layout.h"
 #include "project_file_layout.h"
 #include "project_file_messages.h"
@@ -398,6 +399,7 @@ OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte>
   FUNDARAV24INPUTPARAMETERS(project);
   // The older file carries its ground level and thicknesses; its CPT positions are all free.
   options_of_free_cpt_positions(project);
+  note_tz_modulus_kinds_as_read(project);
   out.status = OpenStatus::converted;
   out.message = converted_project_box();
   return out;
@@ -458,6 +460,7 @@ OpenOutcome open_project_from_bytes(ProjectModel& project, std::span<const std::
   FillPass fill(bytes, project);
   detail::walk_project(fill, *version);
   derive_unsaved_values(project);
+  note_tz_modulus_kinds_as_read(project);
 
   OpenOutcome out;
   out.status = OpenStatus::opened;

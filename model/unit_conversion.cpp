@@ -174,13 +174,26 @@ double param_factor(ParamUnit unit) {
 // Departure: the rule converts a layer's T-Z modulus only while the layer's model reads it, so one
 // typed under the rock model or Mosher's and kept under another came back, that model chosen
 // again after a switch, as the other system's number. A kept modulus is converted on every
-// switch, by the kind it was last read as, which the program notes for the session before every
-// change of the input and at each switch. After an Open that kind is not known until a model
-// reads the value again (the file does not carry it, and its layout stays): a kept modulus is
-// then converted as a stress, right for a kept Em and a factor of 3.28 off for a kept Ef.
-double layer_tz_factor(const ProjectModel& project, int layer, const TzModulusKinds& remembered) {
-  const TzModulusKind read_as = tz_modulus_reader_kind(project, layer);
-  return tz_modulus_factor(read_as != TzModulusKind::unknown ? read_as : remembered[layer]);
+// switch, by the kind it was entered as: typed, the kind of the model whose field took it; read
+// from a file, the kind of the model reading it at the Open; a start value, the kind of the model
+// reading it when it was set; a stress where none read it then (the file does not carry the
+// kind, and its layout stays). A change of pile type or model does not change that kind.
+// Consequence: while a model of the other kind reads the kept number (the driven set's Mosher
+// sand under a modulus typed as the bored set's rock Em), a switch converts it as its entered
+// kind, so that model reads after the switch a number 3.28 times off the one it read before (in
+// the units its label names), and its run gives other results.
+// A run's own conversions (to SI and back around the analysis) take the kind of the model reading
+// the modulus, so that a run reads every value in the unit its label names, as the project saved
+// and opened again would; one no model reads, and one never noted at a switch (a model filled by
+// a routine), fall back on the other rule.
+enum class TzFactorRule : std::uint8_t { entered_kind, reader_kind };
+
+double layer_tz_factor(const ProjectModel& project, int layer, const TzModulusKinds& entered, TzFactorRule rule) {
+  const TzModulusKind reader = tz_modulus_reader_kind(project, layer);
+  const TzModulusKind first = rule == TzFactorRule::entered_kind ? entered[layer] : reader;
+  return tz_modulus_factor(first != TzModulusKind::unknown ? first
+                           : rule == TzFactorRule::entered_kind ? reader
+                                                               : entered[layer]);
 }
 
 template <typename Model, typename Visit>
@@ -215,7 +228,7 @@ void section_dimensions(Visit& convert, std::int32_t type, Model& values, int s)
 // Every physical value of the input, each with its factor and place, in the conversion's order;
 // Model is ProjectModel or, for a look without converting, a const one.
 template <typename Model, typename Visit>
-void walk_input(Model& project, Visit& convert, const TzModulusKinds& tz_kinds) {
+void walk_input(Model& project, Visit& convert, const TzModulusKinds& tz_kinds, TzFactorRule rule) {
   auto& options = project.ANALYSISOPTIONS;
 
   convert(options.MINPILELENGTH, kLength, {"the minimum pile length"});
@@ -263,7 +276,7 @@ void walk_input(Model& project, Visit& convert, const TzModulusKinds& tz_kinds) 
     convert(layers.LAYERTOP[l], kLength, {"the top of soil layer", l});
     convert(layers.LAYERBOTTOM[l], kLength, {"the bottom of soil layer", l});
     convert(layers.LAYERTHICKNESS[l], kLength, {"the thickness of soil layer", l});
-    convert(tzqz.TZMODULUS[l], layer_tz_factor(project, l, tz_kinds), {"the T-Z modulus of soil layer", l});
+    convert(tzqz.TZMODULUS[l], layer_tz_factor(project, l, tz_kinds, rule), {"the T-Z modulus of soil layer", l});
     convert(tzqz.QZMODULUS[l], kModulus, {"the Q-Z modulus of soil layer", l});
     convert(tzqz.FSMAX[l], kStress, {"fs-max of soil layer", l});
     convert(tzqz.FBMAX[l], kStress, {"fb-max of soil layer", l});
@@ -386,7 +399,7 @@ double convert_unit_value(double value, double factor, std::int32_t direction) {
 
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction) {
   Converter convert(direction);
-  walk_input(project, convert, remembered_tz_modulus_kinds(project));
+  walk_input(project, convert, remembered_tz_modulus_kinds(project), TzFactorRule::reader_kind);
 }
 
 namespace {
@@ -420,25 +433,18 @@ const SwitchMemory& kept_memory(SwitchCopies& copies, const ProjectModel& projec
   return it != copies.by_model.end() ? it->second : no_memory();
 }
 
-void note_readers(const ProjectModel& project, TzModulusKinds& kinds) {
-  const int layers = clamped(project.SOILLAYERTABLE.NUMLAYERS, kMaxLayers);
-  for (int l = 1; l <= layers; ++l)
-    if (const TzModulusKind read_as = tz_modulus_reader_kind(project, l); read_as != TzModulusKind::unknown)
-      kinds[l] = read_as;
-}
-
 std::optional<UnitSwitchOverflow> find_overflow(const ProjectModel& project, std::int32_t direction,
-                                                const TzModulusKinds& tz_kinds) {
+                                                const TzModulusKinds& tz_kinds, TzFactorRule rule) {
   OverflowFinder finder(direction);
-  walk_input(project, finder, tz_kinds);
+  walk_input(project, finder, tz_kinds, rule);
   return finder.found();
 }
 
 UnitConversionCopy convert_keeping(ProjectModel& project, std::int32_t direction, const UnitConversionCopy& previous,
-                                   const TzModulusKinds& tz_kinds) {
+                                   const TzModulusKinds& tz_kinds, TzFactorRule rule) {
   const KeptValues back(project, previous, direction);
   KeepingConverter convert(direction, back);
-  walk_input(project, convert, tz_kinds);
+  walk_input(project, convert, tz_kinds, rule);
   UnitConversionCopy done;
   UnitConversionAccess::fill(done, direction, std::move(convert.kept()));
   return done;
@@ -447,12 +453,12 @@ UnitConversionCopy convert_keeping(ProjectModel& project, std::int32_t direction
 }  // namespace
 
 std::optional<UnitSwitchOverflow> unit_switch_overflow(const ProjectModel& project, std::int32_t direction) {
-  return find_overflow(project, direction, remembered_tz_modulus_kinds(project));
+  return find_overflow(project, direction, remembered_tz_modulus_kinds(project), TzFactorRule::reader_kind);
 }
 
 UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direction,
                                        const UnitConversionCopy& previous) {
-  return convert_keeping(project, direction, previous, remembered_tz_modulus_kinds(project));
+  return convert_keeping(project, direction, previous, remembered_tz_modulus_kinds(project), TzFactorRule::reader_kind);
 }
 
 // Departure: the switch keeps a copy of what it converted, and the switch back puts back each
@@ -464,9 +470,10 @@ std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std:
   SwitchCopies& copies = switch_copies();
   const std::lock_guard<std::mutex> lock(copies.mutex);
   SwitchMemory& memory = copies.by_model[&project];
-  note_readers(project, memory.tz_kinds);
-  if (std::optional<UnitSwitchOverflow> overflow = find_overflow(project, direction, memory.tz_kinds)) return overflow;
-  memory.copy = convert_keeping(project, direction, memory.copy, memory.tz_kinds);
+  if (std::optional<UnitSwitchOverflow> overflow =
+          find_overflow(project, direction, memory.tz_kinds, TzFactorRule::entered_kind))
+    return overflow;
+  memory.copy = convert_keeping(project, direction, memory.copy, memory.tz_kinds, TzFactorRule::entered_kind);
   return std::nullopt;
 }
 
@@ -494,6 +501,12 @@ void drop_unit_switch_copy(const ProjectModel* project) {
   copies.by_model.erase(project);
 }
 
+void forget_unit_switch_copy(const ProjectModel& project) {
+  SwitchCopies& copies = switch_copies();
+  const std::lock_guard<std::mutex> lock(copies.mutex);
+  if (const auto it = copies.by_model.find(&project); it != copies.by_model.end()) it->second.copy = {};
+}
+
 TzModulusKind tz_modulus_reader_kind(const ProjectModel& project, int layer) {
   if (layer < 1 || layer > kMaxLayers) return TzModulusKind::unknown;
   const std::int32_t tz = project.TZQZMODELTABLE.TZMODEL[layer];
@@ -511,10 +524,19 @@ double tz_modulus_factor(TzModulusKind kind) {
   return kind == TzModulusKind::stress_per_length ? kUnitWeight : kStress;
 }
 
-void note_tz_modulus_readers(const ProjectModel& project) {
-  SwitchCopies& copies = switch_copies();
-  const std::lock_guard<std::mutex> lock(copies.mutex);
-  note_readers(project, copies.by_model[&project].tz_kinds);
+void note_tz_modulus_kinds_as_read(const ProjectModel& project, bool keep_noted) {
+  TzModulusKinds kinds = remembered_tz_modulus_kinds(project);
+  for (int l = 1; l <= kMaxLayers; ++l) {
+    if (keep_noted && kinds[l] != TzModulusKind::unknown) continue;
+    const TzModulusKind read_as = tz_modulus_reader_kind(project, l);
+    kinds[l] = read_as != TzModulusKind::unknown ? read_as : TzModulusKind::stress;
+  }
+  put_remembered_tz_modulus_kinds(project, kinds);
+}
+
+void note_typed_tz_modulus(const ProjectModel& project, int layer, std::int32_t tz_model) {
+  if (tz_model == kTzMosherSand) remember_tz_modulus_kind(project, layer, TzModulusKind::stress_per_length);
+  if (tz_model == kTzONeillHassanRock) remember_tz_modulus_kind(project, layer, TzModulusKind::stress);
 }
 
 TzModulusKinds remembered_tz_modulus_kinds(const ProjectModel& project) {

@@ -53,6 +53,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "results/output_window.h"
+#include "run_project_fixture.h"
 #include "windows/events.h"
 
 namespace locked_input_test {
@@ -81,9 +82,14 @@ using key_codes::kUpArrow;
 using key_codes::kEnterKey;
 constexpr int kGridRows = 3;
 
+// The boxes that answer a change made in an input dialog: the Unlock question and the results
+// window's box, each with a sentence on the change refused after its own text.
 constexpr std::string_view kUnlockQuestion =
     "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button to "
-    "continue or 'Cancel' button to ignore.";
+    "continue or 'Cancel' button to ignore. With 'Cancel' the change made in the dialog is not applied.";
+constexpr std::string_view kAlreadyOpen =
+    "Fundara Output Window is already open. Please close the output window first. The change made in the dialog "
+    "was not applied.";
 
 class LockedInput : public MainWindowTest {
  protected:
@@ -588,10 +594,86 @@ TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
   }
 }
 
-// While the results window is open the change is refused with its message, as Unlock is.
+// Pile Sections' Select Color starts from the colour of the section chosen in the list, so that
+// its OK without a choice changes nothing: at program start, and after another section was given
+// another colour (stored without results; refused at the question with them). No question, no
+// byte changed.
+TEST_F(LockedInput, SelectColorOkWithoutAChoiceKeepsTheSectionsColour) {
+  namespace sections = res::input_sections;
+  constexpr int kPanel = res::application::input_panel_page;
+  constexpr int kSectionList = res::application::pile_sections_list;
+  constexpr int kOther = 0x1E140A;
+  const auto choose_section = [](int section) {
+    pt::inject(kPanel, pt::press_key(kSectionList, key_codes::kHomeKey));
+    main_window_test::settle();
+    for (int i = 1; i < section; ++i) pt::inject(kPanel, pt::press_key(kSectionList, kDownArrow));
+    main_window_test::settle();
+    dialogs::WDialogSelect(kPanel);
+    int chosen = 0;
+    dialogs::WDialogGetMenu(kSectionList, chosen);
+    ASSERT_EQ(chosen, section);
+  };
+  // The section's dialog opened from the menu, Select Color answered, the dialog left by OK;
+  // the colour the chooser started from.
+  const auto select_colour = [](std::function<pt::ColourDialogAnswer(const pt::ColourDialogSeen&)> answer_with,
+                                int question_answer) {
+    int started_from = -1;
+    main_window_test::click_menu(res::application::pile_sections);
+    EXPECT_TRUE(shown(sections::pile_section_dialog));
+    pt::respond_to_colour_dialog([&](const pt::ColourDialogSeen& seen) {
+      started_from = seen.colour;
+      return answer_with(seen);
+    });
+    pt::answer_message_box(question_answer);
+    press(sections::pile_section_dialog, sections::select_color_button);
+    press(sections::pile_section_dialog, sections::pile_section_ok_button);
+    pt::reset_dialog_responders();
+    if (shown(sections::pile_section_dialog)) press(sections::pile_section_dialog, sections::pile_section_ok_button);
+    return started_from;
+  };
+  const auto untouched = [](const pt::ColourDialogSeen& seen) { return pt::ColourDialogAnswer{false, seen.colour, false}; };
+  const auto other = [](const pt::ColourDialogSeen&) { return pt::ColourDialogAnswer{false, kOther, false}; };
+  const auto bytes = [] { return model::project_file_bytes(project()).bytes; };
+  for (const bool results : {false, true}) {
+    SCOPED_TRACE(results ? "with results" : "without results");
+    run_support::RunProjectSpec spec;
+    spec.sections = {run_support::SectionSpec{}, run_support::SectionSpec{}};
+    spec.N = 4;
+    const auto built = run_support::make_run_project(spec);
+    built->PILESECTIONTABLE.SECTIONDRAWCOLOUR[2] = 0x00FF00;
+    built->RESULTSFLAG = results ? 1 : 0;
+    const std::string path = at("two-sections.fdr");
+    ASSERT_TRUE(run_support::write_project(*built, path));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    const std::vector<std::byte> before = bytes();
+
+    for (const int section : {1, 2}) {
+      choose_section(section);
+      EXPECT_EQ(select_colour(untouched, ok), built->PILESECTIONTABLE.SECTIONDRAWCOLOUR[section]) << section;
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_TRUE(bytes() == before);
+    }
+    // Section 2 given another colour: stored, or refused at the question.
+    choose_section(2);
+    (void)select_colour(other, cancel);
+    EXPECT_EQ(project().PILESECTIONTABLE.SECTIONDRAWCOLOUR[2], results ? 0x00FF00 : kOther);
+    const std::size_t boxes_after = pt::message_boxes_seen().size();
+    const std::vector<std::byte> after = bytes();
+    choose_section(1);
+    EXPECT_EQ(select_colour(untouched, ok), built->PILESECTIONTABLE.SECTIONDRAWCOLOUR[1]);
+    EXPECT_EQ(pt::message_boxes_seen().size(), boxes_after);
+    EXPECT_TRUE(bytes() == after);
+    EXPECT_EQ(project().RESULTSFLAG, results ? 1 : 0);
+  }
+}
+
+// While the results window is open the change is refused with its message, which says the
+// change was not applied; the dialog shows the stored values again.
 TEST_F(LockedInput, TheOpenResultsWindowRefusesTheChange) {
   main_window_test::click_menu(40050);
   ASSERT_TRUE(results::output_window_open());
+  const double water = project().SOILLAYERTABLE.WATERTABLEDEPTH;
   main_window_test::click_menu(40016);
   const std::uint64_t before = fundara_test::model_digest(project());
   retype(kSoilLayers, kWaterDepth, "7.25");
@@ -599,10 +681,11 @@ TEST_F(LockedInput, TheOpenResultsWindowRefusesTheChange) {
   answer(seen, kSoilLayers, ok);
   press(kSoilLayers, kOk);
   EXPECT_EQ(seen.boxes, 1);
-  EXPECT_EQ(seen.text, "Fundara Output Window is already open. Please close the output window first.");
+  EXPECT_EQ(seen.text, kAlreadyOpen);
   EXPECT_EQ(fundara_test::model_digest(project()), before);
   EXPECT_EQ(project().RESULTSFLAG, 1);
   EXPECT_TRUE(shown(kSoilLayers));
+  EXPECT_EQ(field_double(kSoilLayers, kWaterDepth), water);
 }
 
 // Every input dialog the lock guards, as a user meets it after Run Analysis with the results
@@ -619,7 +702,6 @@ TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
   namespace materials = res::input_materials;
   namespace approach = res::input_approach;
   namespace sections = res::input_sections;
-  constexpr std::string_view kAlreadyOpen = "Fundara Output Window is already open. Please close the output window first.";
   // A dialog as the user opens it, an edit its end stores (or, asking at once, a press that
   // writes the project at once), and what its opening left up besides it.
   struct Dialog {

@@ -408,6 +408,11 @@ TEST_F(MainCommands, UnlockAsksAndAnOpenResultsWindowRefusesIt) {
   ASSERT_FALSE(menu_item(40026).enabled);
   platform::testing::answer_message_box(cancel);
   EXPECT_TRUE(command(40112));
+  // Unlock/Lock and Analysis Results keep their own texts: only a change an input dialog made
+  // is told that it was not applied.
+  EXPECT_EQ(last_box().text,
+            "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button "
+            "to continue or 'Cancel' button to ignore.");
   EXPECT_EQ(last_box().title, "Fundara");
   EXPECT_EQ(app::app_state().project.RESULTSFLAG, 1);
   EXPECT_FALSE(menu_item(40026).enabled);

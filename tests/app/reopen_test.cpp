@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +20,15 @@
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch_steps.h"
+#include "example_project.h"
 #include "file_commands.h"
 #include "graphics/driver.h"
 #include "grid/api.h"
+#include "key_codes.h"
 #include "main_window_driver.h"
+#include "model/project_file.h"
 #include "model/project_file_write.h"
+#include "model/project_model.h"
 #include "older_file_builder.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -103,6 +110,22 @@ class Reopen : public main_window_test::MainWindowTest {
   }
   static model::SoilLayerTable& layers() { return app::app_state().project.SOILLAYERTABLE; }
   static std::vector<std::byte> project_bytes() { return model::project_file_bytes(app::app_state().project).bytes; }
+
+  // CPT Manager > Add: the SI text fixture imported from its third line; the manager stays open.
+  static void import_site_cpt() {
+    namespace manager = res::cpt_manager;
+    namespace import = res::cpt_import;
+    click_menu(res::application::cpt_manager);
+    click(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
+    pt::inject(import::cpt_file_type_dialog, pt::click(import::text_file_radio));
+    settle();
+    const std::string cpt_file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
+    pt::respond_to_file_dialog([cpt_file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, cpt_file}; });
+    click(import::cpt_file_type_dialog, import::cpt_file_type_next_button);
+    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
+    settle();
+    click(import::cpt_file_preview_dialog, import::cpt_file_preview_import_button);
+  }
 
   std::size_t boxes_before_ = 0;
 };
@@ -214,8 +237,22 @@ TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
     void (*make)();
     bool (*made)();
     // What else the project in the window must show after the road: nothing, or this.
-    void (*then)(const std::string& saved_as) = nullptr;
+    std::function<void(const std::string& saved_as)> then = nullptr;
   };
+  const std::string path = write_project("kept.fdr");
+  const std::string file = fundara_test::file_contents(path);
+  const std::vector<std::byte> file_bytes(reinterpret_cast<const std::byte*>(file.data()),
+                                          reinterpret_cast<const std::byte*>(file.data() + file.size()));
+  // The values New keeps that carry a unit, as the SI file holds them: water table, Fleming's
+  // Eb, the rock layer's T-Z modulus (its Em) and Q-Z modulus.
+  const auto kept_values = [](const model::ProjectModel& p) {
+    return std::vector<double>{p.SOILLAYERTABLE.WATERTABLEDEPTH, p.SETTLEMENTPILELENGTHS.FLEMINGEB[1],
+                               p.TZQZMODELTABLE.TZMODULUS[3], p.TZQZMODELTABLE.QZMODULUS[3]};
+  };
+  const auto si_file = model::make_project_model();
+  ASSERT_TRUE(model::open_project_from_bytes(*si_file, file_bytes, path).opened());
+  const std::vector<double> si_values = kept_values(*si_file);
+  ASSERT_EQ(si_values[0], 2.0);
   const Change changes[] = {
       {"the title typed in Project Properties",
        [] {
@@ -273,16 +310,25 @@ TEST_F(Reopen, NoCloseAfterOpenOrNewReadsTheDialogOfThePreviousProject) {
            dialogs::WDialogHide();
          }
        }},
+      // New keeps some values of the project before: after an English project, in SI, and a
+      // CPT imported then takes the water table in metres.
+      {"the project switched to English units", [] { click_menu(res::application::english_units); },
+       [] { return app::app_state().project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsEnglish; },
+       [&](const std::string& saved_as) {
+         EXPECT_EQ(kept_values(app::app_state().project), si_values);
+         import_site_cpt();
+         close_box(res::cpt_manager::cpt_manager_dialog);
+         ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
+         EXPECT_EQ(app::app_state().project.CPTSTORE.CPTWATERDEPTH[1], 2.0);
+         std::filesystem::remove(saved_as);  // another row's run saved there
+         save_as_by_menu(saved_as);
+       }},
   };
   struct RoadCase {
     const char* what;
     Road road;
   };
   const RoadCase roads[] = {{"File > Open", Road::open}, {"a recent file", Road::recent}, {"File > New", Road::fresh}};
-  const std::string path = write_project("kept.fdr");
-  const std::string file = fundara_test::file_contents(path);
-  const std::vector<std::byte> file_bytes(reinterpret_cast<const std::byte*>(file.data()),
-                                          reinterpret_cast<const std::byte*>(file.data() + file.size()));
   bool left_changed = false;  // by a case that failed
   for (const Change& change : changes) {
     for (const RoadCase& r : roads) {
@@ -317,16 +363,7 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
   for (const Road road : {Road::open, Road::fresh}) {
     SCOPED_TRACE(road == Road::open ? "File > Open" : "File > New");
     take_the_windows_place(Road::open, write_project("site.fdr"), false);
-    click_menu(res::application::cpt_manager);
-    click(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
-    pt::inject(import::cpt_file_type_dialog, pt::click(import::text_file_radio));
-    settle();
-    const std::string cpt_file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
-    pt::respond_to_file_dialog([cpt_file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, cpt_file}; });
-    click(import::cpt_file_type_dialog, import::cpt_file_type_next_button);
-    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
-    settle();
-    click(import::cpt_file_preview_dialog, import::cpt_file_preview_import_button);
+    import_site_cpt();
     ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, 1);
     // The manager goes by a close request: the plots window, shown from inside the manager, is
     // held semi-modeless by the dialog manager, so the manager's OK takes no click under it.
@@ -342,6 +379,46 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
     EXPECT_EQ(app::app_state().current_project_file, road == Road::open ? other : std::string());
     for (const int dialog : {res::cpt_plots::cpt_plots_dialog, results::kSectionStyleDialog, results::kDesignStyleDialog})
       EXPECT_FALSE(shown(dialog)) << dialog;
+  }
+}
+
+// The example holds -0 levels, which a CPT imported takes as its ground level. Soil Layers ended
+// by OK, the close box or Escape without an edit stores every field as it holds it: the project
+// saved before and after is the same file, in SI and in English units.
+TEST_F(Reopen, AnUntouchedSoilLayersKeepsAnImportedCptsGroundLevel) {
+  const std::string example = at("example.fdr");
+  std::filesystem::copy_file(std::string(FUNDARA_FIXTURES_DIR) + "/../../examples/" +
+                                 std::string(fundara_example::kFileName), example);
+  enum class End { ok, close_box, escape };
+  for (const bool english : {false, true}) {
+    for (const End end : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(testing::Message() << (english ? "English units, " : "SI, ")
+                                      << (end == End::ok ? "OK" : end == End::close_box ? "the close box" : "Escape"));
+      take_the_windows_place(Road::open, example, false);
+      ASSERT_EQ(app::app_state().current_project_file, example);
+      ASSERT_TRUE(std::signbit(layers().LAYERTOP[1]));
+      if (english) click_menu(res::application::english_units);
+      const int cpts = app::app_state().project.CPTSTORE.NUMCPT;
+      import_site_cpt();
+      close_box(res::cpt_manager::cpt_manager_dialog);
+      ASSERT_EQ(app::app_state().project.CPTSTORE.NUMCPT, cpts + 1);
+      ASSERT_TRUE(std::signbit(app::app_state().project.CPTSTORE.CPTGROUNDLEVEL[cpts + 1]));
+      for (const char* name : {"a.fdr", "b.fdr"}) std::filesystem::remove(at(name));
+      save_as_by_menu(at("a.fdr"));
+      click_menu(kSoilLayersCommand);
+      ASSERT_TRUE(shown(kLayersDialog));
+      switch (end) {
+        case End::ok: click(kLayersDialog, kOk); break;
+        case End::close_box: close_box(kLayersDialog); break;
+        case End::escape:
+          pt::inject(kLayersDialog, pt::press_key(0, key_codes::kEscapeKey));
+          main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+          break;
+      }
+      EXPECT_FALSE(shown(kLayersDialog));
+      save_as_by_menu(at("b.fdr"));
+      EXPECT_TRUE(fundara_test::file_contents(at("a.fdr")) == fundara_test::file_contents(at("b.fdr")));
+    }
   }
 }
 

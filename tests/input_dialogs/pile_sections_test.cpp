@@ -602,7 +602,7 @@ TEST_F(PileSections, ADrivenSectionUnderABoredPileKeepsItsPerimeterAndArea) {
   }
 }
 
-// "Select Color" starts from the colour chosen last and stores a confirmed colour at once, so
+// "Select Color" starts from the section's own colour and stores a confirmed colour at once, so
 // the close box keeps it; a cancelled choice keeps the section's.
 TEST_F(PileSections, SelectColorStoresAtOnce) {
   table().NUMSECTIONS = 2;
@@ -624,7 +624,7 @@ TEST_F(PileSections, SelectColorStoresAtOnce) {
   click(223, kEdit);
   pt::cancel_colour_dialog();
   click(222, kSelectColour);
-  EXPECT_EQ(pt::colour_dialogs_seen().back().colour, rgb(10, 20, 30)) << "starts from the last chosen";
+  EXPECT_EQ(pt::colour_dialogs_seen().back().colour, 1001) << "starts from the section's own";
   EXPECT_EQ(table().SECTIONDRAWCOLOUR[1], 1001);
   click(222, kOk);
 }

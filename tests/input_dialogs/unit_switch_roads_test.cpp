@@ -386,6 +386,23 @@ double in_si(double v, run_test::Quantity q, std::int32_t units) {
   return units == model::kUnitsEnglish ? v * run_test::unit_of(q) : v;
 }
 
+// The places where the results of two runs, each in its project's units, differ in SI by more
+// than the conversions' rounding (the first few reported).
+int results_apart(const model::ProjectModel& x, const model::ProjectModel& a, bool report = true) {
+  const std::int32_t x_units = x.ANALYSISOPTIONS.UNITFLAG, a_units = a.ANALYSISOPTIONS.UNITFLAG;
+  run_test::MismatchLog log;
+  int apart = 0;
+  run_test::visit_results(x, a, x.PILESECTIONTABLE.NUMSECTIONS, x.ANALYSISOPTIONS.NUMPILELENGTHS,
+                          [&](const char* table, run_test::Quantity q, const std::string& where, double xv, double av) {
+                            const double x_si = in_si(xv, q, x_units), a_si = in_si(av, q, a_units);
+                            const double tolerance = q == run_test::Quantity::code ? 0.0 : 1e-9;
+                            if (close_relative(x_si, a_si, tolerance)) return;
+                            ++apart;
+                            if (report) log.fail(table, where, x_si, a_si);
+                          });
+  return apart;
+}
+
 // A node on a layer boundary belongs to the upper layer on every road: a boundary an Insert
 // worked out from the thicknesses (-7.2000000000000011 m for the -7.2 the grid shows), one summed
 // from typed thicknesses (0.8 + 2.1 m) and one typed in feet, each with a node on it. Every node
@@ -472,14 +489,7 @@ TEST_F(UnitSwitchRoads, ANodeOnALayerBoundaryTakesTheUpperLayerOnEveryRoad) {
         road_a = copy_of(p);
         continue;
       }
-      run_test::MismatchLog log;
-      run_test::visit_results(p, *road_a, 1, p.ANALYSISOPTIONS.NUMPILELENGTHS,
-                              [&](const char* table, run_test::Quantity q, const std::string& where, double x, double a) {
-                                const double x_si = in_si(x, q, run_units), a_si = in_si(a, q, units);
-                                const double tolerance = q == run_test::Quantity::code ? 0.0 : 1e-9;
-                                if (!close_relative(x_si, a_si, tolerance)) log.fail(table, where, x_si, a_si);
-                              });
-      EXPECT_EQ(log.count(), 0);
+      EXPECT_EQ(results_apart(p, *road_a), 0);
     }
   }
 }
@@ -488,7 +498,8 @@ TEST_F(UnitSwitchRoads, ANodeOnALayerBoundaryTakesTheUpperLayerOnEveryRoad) {
 // stress per length), kept under API Clay, comes back in the unit its label names when that model
 // is chosen again after a switch: on its own, with the project saved and reopened between the
 // switch and the choice, and with a layer inserted above it between the typing and the switch.
-// OK and the switch back give the number typed.
+// OK and the switch back give the number typed, but for the value reopened under API Clay, which
+// was entered by that Open as a stress.
 TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
   run_test::TempFolder folder;
   const std::string typed_file = folder.file("typed.fdr");
@@ -547,14 +558,100 @@ TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
         ok_advanced_input();
 
         switch_to(units);
+        // Reopened under API Clay, which reads no modulus, the value was entered as a stress,
+        // and the OK that stored it unchanged kept that kind: an Ef so kept comes back converted
+        // as a stress (the switch takes the kind a value was entered as, not the kind a model
+        // chosen later reads it as).
+        const double back = road == Road::reopened_after_the_switch
+                                ? model::convert_unit_value(in_other, model::UnitConstants::kpa_per_psf,
+                                                            units == model::kUnitsSI ? model::kToSI : model::kToEnglish)
+                                : kTyped;
         EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], modulus.menu);
-        EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[layer], kTyped, 1e-7 * kTyped);
+        EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[layer], back, 1e-7 * kTyped);
         open_advanced_input(layer);
         EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel), label(units));
-        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), kTyped, 1e-7 * kTyped);
+        EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), back, 1e-7 * kTyped);
         close_box(kAdvancedDialog);
         close_box(kLayersDialog);
       }
+    }
+  }
+}
+
+// A layer's T-Z modulus typed under the model its pile type's material reads (the bored rock's Em,
+// a stress; the driven rock's Ef, Mosher's stress per length), kept while the other pile type's
+// model reads it as the other kind: pile type changed, units switched, pile type changed back.
+// The switch converts it as it was typed, so the field shows the typed value in the other units,
+// and the switch back gives the number typed. A driven pile run after the switch reads the
+// number the switch left as its own kind: for a typed Ef the run before the switch, for a typed
+// Em the number converted as a stress read as a stress per length.
+TEST_F(UnitSwitchRoads, AModulusTypedKeepsItsKindThroughAPileTypeChange) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  constexpr double kTyped = 500000.0;
+  constexpr int kRockLayer = 3;
+  struct Modulus {
+    const char* name;
+    bool bored;     // the pile type it is typed under
+    double factor;  // of its kind
+  };
+  const Modulus moduli[] = {{"Em", true, model::UnitConstants::kpa_per_psf},
+                            {"Ef", false, model::UnitConstants::knm3_per_pcf}};
+  const auto pile_type = [](bool bored) {
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = bored ? model::kBoredPile : model::kDrivenPile;
+  };
+  // The project in the window run as a driven pile (with what the program remembers beside it),
+  // its pile type then put back.
+  const auto driven_run = [&folder] {
+    const std::int32_t pile = project().ANALYSISOPTIONS.SELECTEDPILETYPE;
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = model::kDrivenPile;
+    run(project(), folder.file("run.fdr"));
+    auto ran = copy_of(project());
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = pile;
+    return ran;
+  };
+  const auto direction = [](std::int32_t to) { return to == model::kUnitsSI ? model::kToSI : model::kToEnglish; };
+  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    const std::int32_t to = other(units);
+    for (const Modulus& modulus : moduli) {
+      SCOPED_TRACE(testing::Message() << modulus.name << (units == model::kUnitsSI ? " typed in SI" : " typed in English units"));
+      run_support::RunProjectSpec spec;
+      spec.sections = {run_support::SectionSpec{}};
+      spec.N = 8;
+      spec.selected = {8};  // the settlement of the pile that reaches into the rock
+      spec.bored = modulus.bored;
+      const auto si = run_support::make_run_project(spec);
+      ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      open_advanced_input(kRockLayer);
+      ASSERT_EQ(menu_item(kAdvancedDialog, kTzMenu), modulus.bored ? kTzRock : kTzMosher);
+      type(kAdvancedDialog, kTzValue, "500000");
+      ok_advanced_input();
+      ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[kRockLayer], model::kTzAutomatic);
+      ASSERT_EQ(project().TZQZMODELTABLE.TZMODULUS[kRockLayer], kTyped);
+      const auto before = driven_run();
+
+      pile_type(!modulus.bored);
+      switch_to(to);
+      pile_type(modulus.bored);
+      const double switched = model::convert_unit_value(kTyped, modulus.factor, direction(to));
+      EXPECT_EQ(project().TZQZMODELTABLE.TZMODULUS[kRockLayer], switched);
+      open_advanced_input(kRockLayer);
+      EXPECT_NEAR(field_double(kAdvancedDialog, kTzValue), switched, 5e-4);  // shown to three decimals
+      close_box(kAdvancedDialog);
+      close_box(kLayersDialog);
+
+      // The driven run after the switch, and the run in the typed units of what it reads.
+      const auto after = driven_run();
+      auto expected = copy_of(*before);
+      expected->TZQZMODELTABLE.TZMODULUS[kRockLayer] =
+          model::convert_unit_value(switched, model::UnitConstants::knm3_per_pcf, direction(units));
+      run(*expected, folder.file("expected.fdr"));
+      EXPECT_EQ(results_apart(*after, *expected), 0);
+      EXPECT_EQ(results_apart(*after, *before, false) == 0, !modulus.bored);
+
+      switch_to(units);
+      EXPECT_EQ(project().TZQZMODELTABLE.TZMODULUS[kRockLayer], kTyped);
     }
   }
 }

@@ -761,45 +761,51 @@ TEST(UnitSwitchBack, NewAndOpenDropTheCopy) {
   EXPECT_TRUE(model::unit_switch_copy(*m).empty());
 }
 
-// A modulus kept under a model that reads none is converted by the kind the model that read it
-// last gave it (noted before the change away, as every input dialog's change notes it), on its
-// layer's own switches; after an Open or a New that kind is not known, and a kept modulus is
-// converted as a stress.
-TEST(UnitSwitchBack, AKeptModulusIsConvertedByTheKindItWasLastReadAs) {
+// A modulus is converted by the kind it was entered as: typed (noted as the dialog notes it) under
+// Mosher's model and kept under API Clay, a stress per length on every switch; read from a file,
+// the kind of the model reading it at the Open (a stress where none does), kept when the model
+// changes afterwards; kept by New with its kind; never noted, the kind of the model reading it.
+TEST(UnitSwitchBack, AKeptModulusIsConvertedByTheKindItWasEnteredAs) {
   const auto m = make_project_model();
   model::DEFAULTNEWINPUTFILE(*m);
   auto& tz = m->TZQZMODELTABLE;
   ASSERT_EQ(tz_rule(1, 0), 'S');
   tz.TZMODEL[1] = 5;  // Mosher's: Ef, a stress per length
   tz.TZMODULUS[1] = 500000.0;
-  model::note_tz_modulus_readers(*m);
+  model::note_typed_tz_modulus(*m, 1, 5);
   tz.TZMODEL[1] = 1;  // API Clay reads none
   ASSERT_FALSE(model::switch_input_units(*m, model::kToEnglish));
   EXPECT_EQ(tz.TZMODULUS[1], to_english(500000.0, factor('W')));
   m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
-  tz.TZMODULUS[1] = 3000.0;  // typed since, under the same model: converted by the same kind
-  const model::ProjectFileBytes file = model::project_file_bytes(*m);
-  ASSERT_TRUE(file.ok()) << file.problem;
-  const auto back = copy_of(*m);
+  tz.TZMODULUS[1] = 3000.0;
+  tz.TZMODEL[1] = 8;  // the rock's Em reads it now: the kind stays
   ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
   EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('W')));
-  const auto copied = copy_of(*back);  // another model: nothing remembered
-  FUNDARAINPUTUNITCONVERSION(*copied, model::kToSI);
-  EXPECT_EQ(copied->TZQZMODELTABLE.TZMODULUS[1], to_si(3000.0, factor('S')));
+  const auto never_noted = copy_of(*m);  // another model: nothing noted, the reader's kind
+  FUNDARAINPUTUNITCONVERSION(*never_noted, model::kToEnglish);
+  EXPECT_EQ(never_noted->TZQZMODELTABLE.TZMODULUS[1], to_english(tz.TZMODULUS[1], factor('S')));
 
-  for (const bool open : {true, false}) {
-    SCOPED_TRACE(open ? "Open" : "New");
-    if (open) {
-      ASSERT_TRUE(model::open_project_from_bytes(*m, file.bytes, "english.fdr").opened());
-    } else {
-      model::DEFAULTNEWINPUTFILE(*m);
-      tz.TZMODULUS[1] = 3000.0;
-      m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
-    }
-    ASSERT_EQ(model::remembered_tz_modulus_kinds(*m)[1], model::TzModulusKind::unknown);
-    ASSERT_FALSE(model::switch_input_units(*m, model::kToSI));
-    EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('S')));
+  // Read from a file: under Mosher's model a stress per length, under API Clay a stress.
+  m->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+  tz.TZMODULUS[1] = 3000.0;
+  for (const int read_under : {5, 1}) {
+    SCOPED_TRACE(testing::Message() << "opened under T-Z model " << read_under);
+    tz.TZMODEL[1] = read_under;
+    const model::ProjectFileBytes file = model::project_file_bytes(*m);
+    ASSERT_TRUE(file.ok()) << file.problem;
+    const auto opened = make_project_model();
+    ASSERT_TRUE(model::open_project_from_bytes(*opened, file.bytes, "english.fdr").opened());
+    opened->TZQZMODELTABLE.TZMODEL[1] = read_under == 5 ? 8 : 5;  // changed after the Open
+    ASSERT_FALSE(model::switch_input_units(*opened, model::kToSI));
+    EXPECT_EQ(opened->TZQZMODELTABLE.TZMODULUS[1], to_si(3000.0, factor(read_under == 5 ? 'W' : 'S')));
   }
+
+  // New converts the kept modulus to SI by its kind, and keeps the kind.
+  tz.TZMODEL[1] = 1;
+  model::DEFAULTNEWINPUTFILE(*m);
+  EXPECT_EQ(m->ANALYSISOPTIONS.UNITFLAG, model::kUnitsSI);
+  EXPECT_EQ(tz.TZMODULUS[1], to_si(3000.0, factor('W')));
+  EXPECT_EQ(model::remembered_tz_modulus_kinds(*m)[1], model::TzModulusKind::stress_per_length);
 }
 
 // The older records of projects 2.0 to 2.3, English to SI and back.

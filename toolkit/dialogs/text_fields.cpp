@@ -294,11 +294,17 @@ bool number_get(int field, double& value, std::string_view routine, bool& blank_
 
 }  // namespace
 
+// A number read back into the variable that holds the value the field was filled from keeps that
+// value's bits when it reads back equal to it: a field showing 0 for a stored -0 gives back the
+// stored -0, so that a dialog ended without an edit stores what it held.
 void WDialogGetDouble(int field, double& value) {
   double v = 0.0;
   bool empty = false;
-  if (number_get(field, v, "WDialogGetDouble", empty)) value = v;
-  else if (empty) value = windows::empty_field_values().dbl;
+  if (number_get(field, v, "WDialogGetDouble", empty)) {
+    if (v != value) value = v;
+  } else if (empty) {
+    value = windows::empty_field_values().dbl;
+  }
 }
 
 void WDialogGetReal(int field, float& value) {

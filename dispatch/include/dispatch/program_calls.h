@@ -22,8 +22,9 @@
 // highlighted, in the main window's pane, whose number the main window holds (the CPT Manager's
 // OK and Apply change the CPT trace). The input view's: that pane, made current before the
 // profile is redrawn, and the input lock, which keeps the section list's Add and Delete greyed;
-// the Unlock question of the Unlock/Lock command, asked before locked input is changed (true when
-// the user let it clear the results and unlock the input).
+// the Unlock question of the Unlock/Lock command, asked before locked input is changed, its boxes
+// saying that a refused change is not applied (true when the user let it clear the results and
+// unlock the input).
 // Against the order of the views, the input view's: its change check resets the results toolbar
 // (results is above input), and a water table changed in Soil Layers has the shown CPT
 // interpreted again (cpt is above input).

@@ -36,8 +36,6 @@ struct ViewState {
   std::string section_name_shown;
   // The layer whose T-Z and Q-Z models the model dialog edits.
   std::int32_t advanced_input_layer = 1;
-  // The colour the section colour dialog starts from: the one chosen last.
-  std::int32_t section_colour = 0;
 
   static model::Array<model::Text<model::kNameLength>, kMaxSoilLayers> blank_descriptions() {
     model::Array<model::Text<model::kNameLength>, kMaxSoilLayers> blank{};

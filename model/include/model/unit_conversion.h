@@ -37,7 +37,8 @@ inline constexpr std::int32_t kToSI = 2;
 // factors, the user curves, the results, the older records PILEINFO (but for its end-bearing
 // zone, a length like the sections' zones) and SOILLAYERPROPS, and the corrected cone
 // resistance qt (held in MPa in either unit system) are left as they are. A layer's T-Z modulus
-// goes by the model that reads it, or else by the kind remembered for the layer (see below).
+// goes by the model that reads it, or else by the kind it was entered as (see below): what a
+// run reads. The unit switch converts it by the kind it was entered as.
 void FUNDARAINPUTUNITCONVERSION(ProjectModel& project, std::int32_t direction);
 
 // A value the conversion would turn from a number into an infinity (a length of 1e308 m is
@@ -80,8 +81,9 @@ UnitConversionCopy convert_input_units(ProjectModel& project, std::int32_t direc
                                        const UnitConversionCopy& previous);
 
 // The unit switch of the units menu: refused, changing nothing, with the value it would make
-// infinite; otherwise the input converted by convert_input_units over the copy the last switch
-// of this model kept, and this switch's copy kept in its place. The caller sets UNITSYSTEM.
+// infinite; otherwise the input converted as convert_input_units converts it (but each T-Z
+// modulus by the kind it was entered as, else by the model reading it) over the copy the last
+// switch of this model kept, and this switch's copy kept in its place. The caller sets UNITSYSTEM.
 std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std::int32_t direction);
 // The whole unit switch of the units menu to `unit_system` (kUnitsSI, or English for any other
 // value) from the other system: switch_input_units, refused as it is (nothing changed); then
@@ -89,16 +91,17 @@ std::optional<UnitSwitchOverflow> switch_input_units(ProjectModel& project, std:
 // (derive_unsaved_values: the ground level, the layer thicknesses, the free CPT positions).
 std::optional<UnitSwitchOverflow> switch_project_units(ProjectModel& project, std::int32_t unit_system);
 // The copy the last switch of this model kept (empty when none). It lives beside the model,
-// keyed to it: New and Open drop it, with the kinds of the layers' T-Z moduli below, as a fresh
-// model and a freed one do.
+// keyed to it: Open drops it, with the kinds of the layers' T-Z moduli below, as a fresh model
+// and a freed one do; New drops the copy alone (the moduli New keeps keep their kinds).
 const UnitConversionCopy& unit_switch_copy(const ProjectModel& project);
 void drop_unit_switch_copy(const ProjectModel* project);
+void forget_unit_switch_copy(const ProjectModel& project);
 
 // A layer's T-Z modulus is a stress where the rock model (O'Neill and Hassan) reads it, Em, and a
 // stress per length where Mosher's sand model reads it, Ef; kept under a model that reads
 // neither, the number alone does not say which, and the project file does not either. The
 // program remembers for the session, beside the model as the switch's copy, the kind each
-// layer's modulus was last read as; the conversions take it for a modulus no model reads.
+// layer's modulus was entered as, and the switch converts the modulus by it.
 enum class TzModulusKind : std::uint8_t { unknown, stress, stress_per_length };
 using TzModulusKinds = Array<TzModulusKind, kMaxLayers>;
 // The kind of the model that reads layer `layer`'s modulus now: its T-Z model, or under the
@@ -106,11 +109,15 @@ using TzModulusKinds = Array<TzModulusKind, kMaxLayers>;
 [[nodiscard]] TzModulusKind tz_modulus_reader_kind(const ProjectModel& project, int layer);
 // The SI value of the English unit of a modulus of that kind; an unknown one is taken as a stress.
 [[nodiscard]] double tz_modulus_factor(TzModulusKind kind);
-// Every layer (1 to NUMLAYERS) whose modulus a model reads now has that model's kind remembered;
-// the others keep what they had. Called before each change of the input and by the unit switch,
-// so that a model changed away leaves the kind it read the value as.
-void note_tz_modulus_readers(const ProjectModel& project);
-// What is remembered for the layers (all unknown after New and Open), one layer's set, and the
+// Every layer's modulus entered as the model reading it now reads it, a stress where none does:
+// what an Open notes for the moduli it read, and (`keep_noted`: only the layers not noted yet)
+// what the program notes for the start values of the project it starts with and of a New. A
+// modulus never noted (a model a routine filled) is converted by the model reading it at the switch.
+void note_tz_modulus_kinds_as_read(const ProjectModel& project, bool keep_noted = false);
+// A modulus typed (and changed) in the field of T-Z model `tz_model` of layer `layer`: entered as
+// that model's kind (the models that read none leave the kind as it was).
+void note_typed_tz_modulus(const ProjectModel& project, int layer, std::int32_t tz_model);
+// What is remembered for the layers (unknown where nothing was noted), one layer's set, and the
 // whole set put back (a refused change of locked input).
 [[nodiscard]] TzModulusKinds remembered_tz_modulus_kinds(const ProjectModel& project);
 void remember_tz_modulus_kind(const ProjectModel& project, int layer, TzModulusKind kind);

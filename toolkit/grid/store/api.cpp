@@ -338,7 +338,10 @@ void WGridGetCellDouble(int grid, int column, int row, double& value) {
   GridRecord* g = cell_for(grid, column, row, kTypes4To7, routine);
   if (g == nullptr) return;
   bool undefined = true;
-  GridCellValue(*g, column - 1, row - 1, value, undefined);
+  // As a dialog's number field: a cell reading back equal to the variable keeps its bits (-0).
+  double read = value;
+  GridCellValue(*g, column - 1, row - 1, read, undefined);
+  if (!undefined && read != value) value = read;
   if (undefined) {
     value = detail::store_state().resolver.empty_double != nullptr ? detail::store_state().resolver.empty_double() : -999.0;
     report(status::kValueUndefined, routine);
