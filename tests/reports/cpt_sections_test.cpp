@@ -76,12 +76,12 @@ TEST(CptSections, RecordsWithAndWithoutPoints) {
 }
 
 // qt is kept in MPa whatever the project's units: an English project's table shows it in tsf,
-// as its unit line says, beside qc in tsf (2.01 MPa is 18.74 tsf; 1.87 MPa of qc is 17.44 tsf).
+// as its unit line says, beside qc in tsf (2.01 MPa is 20.99 tsf; 1.87 MPa of qc is 19.53 tsf).
 TEST(CptSections, AnEnglishProjectsQtStandsInTheUnitItsHeadingNames) {
   const std::vector<std::string> t = texts(cpt_and_sections(*reports_test::driven_project_english()));
   const std::vector<std::string> first = {"     Depth        Qc           fs           fu           Qt",
                                           "     (ft)         (tsf)        (psi)        (psi)        (tsf)",
-                                          "     0.07         17.44        2.19         0.54         18.74"};
+                                          "     0.07         19.53        2.19         0.54         20.99"};
   EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 8)) << t[8] << "\n" << t[9] << "\n" << t[10];
 }
 
