@@ -337,16 +337,18 @@ bool name_taken(std::string_view name) {
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
-// What a file is read over, once it has passed: the project records at their program-start
-// values, then a new project's values.
+// What a file is read over, once it has passed: the project records and the result store at
+// their program-start values, then a new project's values.
 // Departure: the project that was open before leaves nothing in the one opened. Values a file
 // does not carry (slots beyond its counts, the Fleming parameters of a 2.4 file, what an older
-// file's conversion leaves as it was) would otherwise keep the previous project's values, and
-// the run and the views would read them, so a project's results would depend on what was open
-// before it. An older file's "no change" rows so hold the start values, as after program start.
-// New keeps the previous project's values where the new-project values leave them.
+// file's conversion leaves as it was, the results of a file saved without them) would otherwise
+// keep the previous project's values, and the run, the views and the next save would read them,
+// so a project's results would depend on what was open before it. An older file's "no change"
+// rows so hold the start values, as after program start. New keeps the previous project's values
+// where the new-project values leave them.
 void start_from_program_start(ProjectModel& project) {
   reset_project_records(project);
+  reset_result_records(project);
   DEFAULTNEWINPUTFILE(project);
 }
 

@@ -1,6 +1,7 @@
 #include "model/project_model.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
@@ -78,17 +79,47 @@ void zero_records(Records&... records) {
   (std::memset(static_cast<void*>(&records), 0, sizeof records), ...);
 }
 
+// The start values of the result tables, put on tables that hold zero.
+void put_result_start_values(ProjectModel& m) {
+  m.RESULTNODETABLE.node_model.fill(kNullMaterial);
+  const auto tbc = Text<kCalcTextLength>::from("TBC");
+  m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
+  m.ENDBEARINGRESULTS.calc_text.fill(tbc);
+}
+
+// Every byte from first to end to zero. The result tables are about 100 MB, of which a run
+// writes a few: the whole pages inside the range go back to the system, which hands them out
+// zeroed when they are next touched, so a page never written is never written here either.
+void zero_dropping_pages(void* first, void* end) {
+  char* const begin = static_cast<char*>(first);
+  char* const stop = static_cast<char*>(end);
+  const long page_size = ::sysconf(_SC_PAGESIZE);
+  const auto page = static_cast<std::uintptr_t>(page_size > 0 ? page_size : 4096);
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+  const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(stop) / page * page;
+  if (to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0) {
+    std::memset(begin, 0, from - reinterpret_cast<std::uintptr_t>(begin));
+    std::memset(reinterpret_cast<char*>(to), 0, static_cast<std::size_t>(stop - reinterpret_cast<char*>(to)));
+    return;
+  }
+  std::memset(begin, 0, static_cast<std::size_t>(stop - begin));
+}
+
 }  // namespace
+
+void reset_result_records(ProjectModel& m) {
+  m.RESULTSFLAG = 0;
+  // The result tables follow one another in the model, from the node table to the q-z curves.
+  zero_dropping_pages(&m.RESULTNODETABLE, &m.QZCURVEDATA + 1);
+  put_result_start_values(m);
+}
 
 void set_start_values(ProjectModel& m) {
   drop_unit_switch_copy(&m);
   put_project_start_values(m);
   m.UNITCONSTANTS.TEXTUNITSYSTEM = kUnitsSI;
 
-  m.RESULTNODETABLE.node_model.fill(kNullMaterial);
-  const auto tbc = Text<kCalcTextLength>::from("TBC");
-  m.SHAFTRESISTANCERESULTS.calc_text.fill(tbc);
-  m.ENDBEARINGRESULTS.calc_text.fill(tbc);
+  put_result_start_values(m);
   m.CPTPLOTLAYOUT.PANEL = 1;
   m.CURRENTLCPCCATEGORIES.category = 1;
   m.CURRENTLCPCCATEGORIES.group = 1;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 
+#include "capacity/cpt_interpretation.h"
 #include "model/unit_constants.h"
 #include "model/unit_conversion.h"
 #include "reports_text/report_sections.h"
@@ -32,7 +34,16 @@ void columns(ReportLines& out, const std::array<std::string_view, 5>& texts) {
 void cpt_records(ReportLines& out, const model::ProjectModel& project, int records, bool si) {
   const model::CptStore& cpt = project.CPTSTORE;
   heading(out, "CPT Data Records");
+  const std::unique_ptr<capacity::CptWork> work = capacity::make_cpt_work();
   for (int i = 1; i <= records; ++i) {
+    // Departure: the rule prints the qt stored in the record, which only the run, an import and
+    // a changed option write: another CPT than the analysed one would show what an earlier
+    // state left there, or 0 when never interpreted. Each record is interpreted here as the CPT
+    // plots interpret it, without writing it, so the file prints the qt the plots show. A record
+    // the interpretation refuses keeps its stored qt.
+    const bool interpreted =
+        capacity::interpret_cpt_record(cpt, i, si ? model::kUnitsSI : model::kUnitsEnglish, *work) ==
+        capacity::CptStatus::ok;
     numbered(out, "CPT Data Record No: ", i);
     out.empty_plain();
     out.clear();
@@ -53,9 +64,9 @@ void cpt_records(ReportLines& out, const model::ProjectModel& project, int recor
       // Departure: the rule prints every value as stored, but qt is stored in MPa whatever the
       // project's units (the interpretation works in SI), so an English project's qt would stand
       // under "(tsf)" in MPa: it is printed in tsf, as its heading says.
-      const double qt = si ? cpt.CPTDERIVED1[i][j]
-                           : model::convert_unit_value(cpt.CPTDERIVED1[i][j], model::UnitConstants::mpa_per_tsf,
-                                                       model::kToEnglish);
+      const double qt_mpa = interpreted && j <= work->settings.n ? work->qt[j] : cpt.CPTDERIVED1[i][j];
+      const double qt =
+          si ? qt_mpa : model::convert_unit_value(qt_mpa, model::UnitConstants::mpa_per_tsf, model::kToEnglish);
       for (double v : {cpt.CPTDEPTH[i][j], cpt.CPTQC[i][j], cpt.CPTFS[i][j], cpt.CPTU2[i][j], qt}) {
         out.number_column(v, "(F13.2)", 13);
       }

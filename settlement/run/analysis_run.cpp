@@ -226,14 +226,6 @@ void run_section(model::ProjectModel& project, detail::RunEngine& engine, detail
   progress.value(run.progress_base + 100);
 }
 
-// The five capacity tables every run starts from zero.
-void clear_capacity_tables(model::ProjectModel& project) {
-  model::AxialCapacityResults& axial = project.AXIALCAPACITYRESULTS;
-  for (model::NodeValues* table : {&axial.effective_stress, &axial.unit_shaft, &axial.shaft_capacity,
-                                   &axial.base_capacity_plugged, &axial.self_weight})
-    for (auto& section : *table) section.fill(0.0);
-}
-
 // The records the unit conversion of an English project changes, as they were before the run:
 // back from SI, their values could differ from what the user entered in the last place.
 struct ConvertedRecords {
@@ -564,7 +556,10 @@ RunReport TESTFUNDARAREV3(model::ProjectModel& project, std::string_view project
     project.ANALYSISOPTIONS.ANALYSISMAXLENGTH =
         model::to_project_units(project.ANALYSISOPTIONS.UNITFLAG, model::ResultQuantity::length,
                                 project.ANALYSISOPTIONS.MAXPILELENGTH);
-    clear_capacity_tables(project);
+    // Every result table starts from zero, as in a program just started: a run writes the
+    // settlement records of the lengths selected alone, and a save writes every length, so the
+    // lengths of an earlier run (of this project or the one before) would be saved as this one's.
+    model::reset_result_records(project);
     progress.open(100 * count);
 
     detail::RunEngine engine(project, run_threads(settings.threads));

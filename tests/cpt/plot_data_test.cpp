@@ -365,7 +365,7 @@ TEST(CptDataTableColumns, ValuesInTheProjectUnits) {
   };
   for (const Case& c : std::vector<Case>{
            {1, en, "10.000"}, {2, en, "110.000"}, {3, en, "55.000"}, {4, en, "7.000"}, {5, en, "-2.000"},
-           {6, en, "9.324"}, {6, model::kUnitsSI, "1.000"}, {21, en, "3.28E-06"}, {21, model::kUnitsSI, "1.00E-06"},
+           {6, en, "10.443"}, {6, model::kUnitsSI, "1.000"}, {21, en, "3.28E-06"}, {21, model::kUnitsSI, "1.00E-06"},
            {26, en, "1000.000"}, {16, en, "6.000"}, {31, en, "0.000"}, {0, en, "0.000"},
        }) {
     EXPECT_EQ(shown(cpt::cpt_table_value(store, 2, *w, c.column, 1, c.units), cpt::cpt_table_format(c.column)), c.text)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,49 @@ TEST(CptStore, EnglishPsiAndTsfAgreeWithTheInterpretation) {
       EXPECT_NEAR(work->u2[i], r.u2_kpa, 1e-12 * std::abs(r.u2_kpa)) << im.what << ", point " << i;
       EXPECT_NEAR(work->qt[i], r.qc_kpa / 1000.0 + r.u2_kpa * 0.2 / 1000.0, 1e-12 * r.qc_kpa) << im.what;
     }
+  }
+}
+
+// tsf is the short ton (2000 lbf/ft^2): imported tsf and psi columns against their SI values,
+// in the English store, in the interpretation's SI values and after a switch to SI units.
+TEST(CptStore, TsfIsTheShortTonInTheImportTheInterpretationAndTheSwitch) {
+  struct Row {
+    const char* what;
+    const char* line;                   // depth (ft), qc, fs, u2
+    std::array<std::int32_t, 3> units;  // 1 tsf, 2 psi
+    double qc_tsf, fs_psi, u2_psi;      // stored
+    double qc_mpa, fs_kpa, u2_kpa;      // in SI
+  };
+  const std::vector<Row> rows = {
+      {"1 tsf", "3 1 1 1", {1, 1, 1}, 1.0, 13.8889, 13.8889, 0.0957605, 95.7605, 95.7605},
+      {"100 psi", "3 100 100 100", {2, 2, 2}, 7.2, 100.0, 100.0, 0.689476, 689.476, 689.476},
+      {"qc 4.182 tsf, fs and u2 in psi", "3 4.182 10 1", {1, 2, 2}, 4.182, 10.0, 1.0, 0.4004705, 68.9476, 6.89476},
+  };
+  const auto near = [](double value, double expected) { return std::abs(value - expected) <= 1e-6 * std::abs(expected); };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto project = model::make_project_model();
+    model::DEFAULTNEWINPUTFILE(*project);
+    model::FUNDARAINPUTUNITCONVERSION(*project, model::kToEnglish);
+    project->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    model::CptStore& store = project->CPTSTORE;
+    const cpt::CptReadOutcome out = read(std::string(r.line) + "\n", model::kUnitsEnglish, r.units);
+    ASSERT_TRUE(out.ok()) << out.error_text;
+    ASSERT_EQ(cpt::store_imported_cpt(store, out, "/site/probe.txt"), 1);
+    EXPECT_PRED2(near, store.CPTQC[1][1], r.qc_tsf);
+    EXPECT_PRED2(near, store.CPTFS[1][1], r.fs_psi);
+    EXPECT_PRED2(near, store.CPTU2[1][1], r.u2_psi);
+
+    auto work = capacity::make_cpt_work();
+    ASSERT_EQ(capacity::interpret_cpt_record(store, 1, model::kUnitsEnglish, *work), capacity::CptStatus::ok);
+    EXPECT_PRED2(near, work->qc[1], r.qc_mpa);
+    EXPECT_PRED2(near, work->fs[1], r.fs_kpa);
+    EXPECT_PRED2(near, work->u2[1], r.u2_kpa);
+
+    ASSERT_FALSE(model::switch_input_units(*project, model::kToSI));
+    EXPECT_PRED2(near, store.CPTQC[1][1], r.qc_mpa);
+    EXPECT_PRED2(near, store.CPTFS[1][1], r.fs_kpa);
+    EXPECT_PRED2(near, store.CPTU2[1][1], r.u2_kpa);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "capacity/cpt_interpretation.h"
 #include "cpt/import.h"
 #include "cpt_plot/plot_data.h"
 #include "dialog_driving.h"
@@ -36,6 +37,8 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/testing_printers.h"
 #include "recording_driver.h"
+#include "reports_text/results_text.h"
+#include "services/number_text.h"
 #include "test_printers.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
@@ -538,6 +541,81 @@ TEST_F(CptPlots, RangesWithoutExtentStillDrawOverOne) {
       for (const float v : r.ys) ASSERT_TRUE(std::isfinite(v)) << c.what << ": operation " << r.op;
     }
     EXPECT_EQ(count_text("fs (kPa)"), 1) << c.what;
+  }
+}
+
+// The qt column of record `record` in the text results file: the fifth number of each row.
+std::vector<std::string> text_file_qt(const std::string& text, int record, int rows) {
+  std::vector<std::string> qt;
+  const std::string heading = "CPT Data Record No: " + std::to_string(record) + " ";
+  std::size_t at = text.find(heading);
+  if (at == std::string::npos) return qt;
+  // Past the column names and their units.
+  at = text.find('\n', text.find("Qt", at)) + 1;
+  at = text.find('\n', at) + 1;
+  for (int r = 0; r < rows; ++r) {
+    const std::size_t end = text.find('\n', at);
+    std::vector<std::string> words;
+    std::size_t w = at;
+    while (w < end) {
+      while (w < end && (text[w] == ' ' || text[w] == '\r')) ++w;
+      const std::size_t start = w;
+      while (w < end && text[w] != ' ' && text[w] != '\r') ++w;
+      if (w > start) words.emplace_back(text.substr(start, w - start));
+    }
+    qt.push_back(words.size() == 5 ? words[4] : "row " + std::to_string(r + 1) + " has no five numbers");
+    at = end + 1;
+  }
+  return qt;
+}
+
+// Two CPTs, the first the analysed one (its record written by the run's interpretation), the
+// second never interpreted and shown in the CPT plots: the text results file prints for each the
+// qt the plots show, in both unit systems, and the second's record is still not written.
+TEST_F(CptPlots, TheTextFilePrintsTheQtThePlotsShow) {
+  for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    SCOPED_TRACE(units);
+    cpt::reset_cpt_plot_blocks();
+    cpt::reset_plot_panels();
+    project().CPTPLOTCOLUMNS = {1, 2, 3, 4, 5};
+    store_cpt(kSite, units);
+    model::CptStore& s = store();
+    s.NUMCPT = 2;
+    s.CPTNAME[2].assign("probe-8");
+    s.CPTPOINTCOUNT[2] = 7;
+    for (int p = 1; p <= 7; ++p) {
+      s.CPTDEPTH[2][p] = s.CPTDEPTH[1][p] + 0.5;
+      s.CPTQC[2][p] = 2.0 * s.CPTQC[1][p];
+      s.CPTFS[2][p] = s.CPTFS[1][p];
+      s.CPTU2[2][p] = 3.0 * s.CPTU2[1][p] + 40.0;
+      s.CPTDERIVED1[2][p] = 0.0;
+    }
+    for (auto* options : {&s.CPTGROUNDLEVEL, &s.CPTWATERDEPTH, &s.CPTAREARATIO, &s.CPTSOILWEIGHT, &s.CPTWATERWEIGHT,
+                          &s.CPTATMPRESSURE, &s.CPTNKT})
+      (*options)[2] = (*options)[1];
+    s.CPTAVERAGING[2] = s.CPTAVERAGING[1];
+    s.SELECTEDCPT = 1;
+    ASSERT_EQ(capacity::CALCULATEDISPLAYCPTDATASIDMORA(s, 1, units, cpt::CPTWORKINGDATA()), capacity::CptStatus::ok);
+    const std::string text = reports_text::results_text(project(), "/site/p.fdr");
+
+    for (const int shown_cpt : {1, 2}) {
+      s.DISPLAYEDCPT = shown_cpt;
+      open_plots();
+      const int n = cpt::CPTWORKINGDATA().settings.n;
+      ASSERT_EQ(n, 7);
+      const auto values = std::make_unique<cpt::CptPlotValues>();
+      cpt::CALCULATECPTPLOTDATA(cpt::CPTWORKINGDATA(), *values, n, 4, units);  // item 4: qt
+      std::vector<std::string> plotted;
+      for (int i = 1; i <= n; ++i) {
+        services::FixedText<16> number{};
+        services::IDoubleToString((*values)[i], number.ref(), "(F13.2)");
+        std::string_view t = number.trimmed();
+        t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+        plotted.emplace_back(t);
+      }
+      EXPECT_EQ(text_file_qt(text, shown_cpt, n), plotted) << "CPT " << shown_cpt;
+    }
+    EXPECT_EQ(s.CPTDERIVED1[2][1], 0.0);  // the text file wrote nothing
   }
 }
 

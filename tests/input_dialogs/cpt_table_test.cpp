@@ -135,11 +135,11 @@ TEST_F(CptDataTable, EveryRowAndColumnIsOfTheDisplayedCpt) {
   for (const Expected& e : std::vector<Expected>{
            {1, 1, "3.281"},
            {2, 2, formatted(100.0 - 6.56168, "(F13.3)")},
-           {3, 1, "9.324"},
+           {3, 1, "10.443"},
            {4, 1, "10.000"},
            {4, 2, "*************"},  // no number
            {5, 2, "20.000"},
-           {6, 1, "9.324"},          // qt of 1 MPa in tsf
+           {6, 1, "10.443"},         // qt of 1 MPa in tsf
            {8, 2, formatted(w->sigma_v[2] / U::kpa_per_psf, "(F13.3)")},
            {13, 1, formatted(w->ic[1], "(F13.3)")},
            {16, 1, std::to_string(w->sbtn[1])},

@@ -57,15 +57,18 @@ TEST(ProjectFileRead, EveryVersionReadsEveryFieldAndResult) {
   }
 }
 
-// An older file with results clears what it does not carry; 2.6.1 carries it all, so nothing
-// beyond the file's own ranges changes.
-TEST(ProjectFileRead, ResultsAnOlderFileDoesNotCarryAreCleared) {
-  const double old = fundara_test::old_real();
-  const std::int32_t old_i = fundara_test::old_int();
+// The result tables, from the node table to the q-z curves.
+std::span<const std::byte> result_tables(const model::ProjectModel& m) {
+  const auto* first = reinterpret_cast<const std::byte*>(&m.RESULTNODETABLE);
+  const auto* end = reinterpret_cast<const std::byte*>(&m.QZCURVEDATA + 1);
+  return {first, static_cast<std::size_t>(end - first)};
+}
+
+// A file with results leaves nothing of the project open before: what an older file does not
+// carry is cleared, and so is everything beyond the file's own ranges.
+TEST(ProjectFileRead, ResultsTheFileDoesNotCarryAreCleared) {
   for (FileVersion v : kVersions) {
     SCOPED_TRACE(name_of(v));
-    const bool v24 = v == FileVersion::v24;
-    const bool v25 = v == FileVersion::v25;
     auto m = make_project_model();
     fundara_test::leave_old_results(*m);
     ASSERT_EQ(fundara_test::open_desc(*m, fixture::small_project(v)).status, OpenStatus::opened);
@@ -75,37 +78,37 @@ TEST(ProjectFileRead, ResultsAnOlderFileDoesNotCarryAreCleared) {
     const auto& lt = m->LOADTRANSFERSETTLEMENTRESULTS;
     const auto& fl = m->FLEMINGSETTLEMENTRESULTS;
     // Node T-Z and Q-Z indices: only 2.6.1 carries them.
-    const std::int32_t index_beyond = v == FileVersion::v261 ? old_i : 0;
-    EXPECT_EQ(node.node_qz_model[501], index_beyond);
-    EXPECT_EQ(node.node_tz_model[501], index_beyond);
+    EXPECT_EQ(node.node_qz_model[501], 0);
+    EXPECT_EQ(node.node_tz_model[501], 0);
     if (v != FileVersion::v261) {
       EXPECT_EQ(node.node_qz_model[1], 0);
       EXPECT_EQ(node.node_tz_model[2], 0);
     }
     // Second and third force profiles and load-transfer curves: not in 2.4 and 2.5.
-    const bool no_profiles = v24 || v25;
-    const double profiles_beyond = no_profiles ? 0.0 : old;
-    EXPECT_TRUE(same_bits(fd.displacement[10][501][501], profiles_beyond));
-    EXPECT_TRUE(same_bits(fd.mobilised_shaft[10][501][501], profiles_beyond));
-    EXPECT_TRUE(same_bits(lt.head_force[10][500][51], profiles_beyond));
-    if (no_profiles) {
+    EXPECT_EQ(fd.displacement[10][501][501], 0.0);
+    EXPECT_EQ(fd.mobilised_shaft[10][501][501], 0.0);
+    EXPECT_EQ(lt.head_force[10][500][51], 0.0);
+    if (v == FileVersion::v24 || v == FileVersion::v25) {
       EXPECT_EQ(fd.displacement[1][1][1], 0.0);
       EXPECT_EQ(lt.head_settlement[1][1][1], 0.0);
     }
     // Fleming curves: not in 2.4.
-    EXPECT_TRUE(same_bits(fl.load[10][500][100], v24 ? 0.0 : old));
-    if (v24) {
+    EXPECT_EQ(fl.load[10][500][100], 0.0);
+    if (v == FileVersion::v24) {
       EXPECT_EQ(fl.settlement[1][1][1], 0.0);
     }
-    // What every version carries keeps old values beyond the file's ranges.
-    EXPECT_TRUE(same_bits(fd.force[10][500][501], old));
-    EXPECT_TRUE(same_bits(fd.step_load[10][500][100], old));
-    EXPECT_TRUE(same_bits(m->SHAFTRESISTANCERESULTS.unit_shaft[10][501], old));
+    // Beyond the file's ranges, what every version carries.
+    EXPECT_EQ(fd.force[10][500][501], 0.0);
+    EXPECT_EQ(fd.step_load[10][500][100], 0.0);
+    EXPECT_EQ(m->SHAFTRESISTANCERESULTS.unit_shaft[10][501], 0.0);
+    EXPECT_EQ(model::node_text(m->SHAFTRESISTANCERESULTS.calc_text, 10, 501).trimmed(), "TBC");
   }
 }
 
-// A file without results ends after its flag and leaves the result store as it was.
+// A file without results ends after its flag and leaves the result tables as a program just
+// started has them, whatever the project open before held; the rest of the store is left.
 TEST(ProjectFileRead, ResultsFlagOtherThanOneEndsTheFile) {
+  const auto started = make_project_model();
   for (FileVersion v : {FileVersion::v25, FileVersion::v26, FileVersion::v261}) {
     for (std::int32_t flag : {0, 2, -1}) {
       SCOPED_TRACE(name_of(v) + " flag " + std::to_string(flag));
@@ -116,11 +119,14 @@ TEST(ProjectFileRead, ResultsFlagOtherThanOneEndsTheFile) {
 
       auto m = make_project_model();
       fundara_test::leave_old_results(*m);
-      auto store = fundara_test::result_store(*m).subspan(sizeof(std::int32_t));
-      const auto before = fundara_test::digest_of(store);
+      const auto* after_tables = reinterpret_cast<const std::byte*>(&m->QZCURVEDATA + 1);
+      const auto* model_end = reinterpret_cast<const std::byte*>(m.get() + 1);
+      const std::span<const std::byte> rest(after_tables, static_cast<std::size_t>(model_end - after_tables));
+      const auto before = fundara_test::digest_of(rest);
       ASSERT_EQ(fundara_test::open_built(*m, file).status, OpenStatus::opened);
       EXPECT_EQ(m->RESULTSFLAG, flag);
-      EXPECT_EQ(fundara_test::digest_of(store), before);
+      EXPECT_EQ(fundara_test::digest_of(result_tables(*m)), fundara_test::digest_of(result_tables(*started)));
+      EXPECT_EQ(fundara_test::digest_of(rest), before);
       expect_project_fields(*m, d);
     }
   }

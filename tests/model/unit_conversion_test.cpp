@@ -39,7 +39,7 @@ double factor(char unit) {
     case 'W': return 0.15708746401362003;   // kN/m^3 per lbf/ft^3
     case 'E': return 47.88025898033584;     // kPa per kip/ft^2
     case 'A': return 0.09290304;            // m^2 per ft^2
-    case 'C': return 0.10725177991111;      // MPa per ton/ft^2
+    case 'C': return 0.0957605179606717;    // MPa per short ton/ft^2
     case 'P': return 6.894757300514601;     // kPa per lbf/in^2
     default: return 0.0;                    // '.': not converted
   }
@@ -262,7 +262,7 @@ TEST(UnitConstants, AllFactorsInStoredOrder) {
       4.4482216152605,        3.280839895013123,     0.008630974841241602, 0.09290304,
       0.0004132533110917248,  515.3788183931961,     157.08746384624618,   47.88025898033584,
       0.5153788189423228,     0.15708746401362003,   0.04788025903135139,  0.014593902952755904,
-      0.10725177991111,       4.1623142559999997e-07, 0.00064516,          0.0254,
+      0.0957605179606717,       4.1623142559999997e-07, 0.00064516,          0.0254,
       25.4,                   0.2262059481796129,    0.0068947573005146015, 0.17512683543307087,
       6.894757300514601,      0.04788025903135139,   271.4471378155355,    22.620594817961287,
       0.15708746401362003,    2.8698146603591994e-06, 0.3048,              0.00444822162};
@@ -324,8 +324,8 @@ TEST(UnitConversion, CorrectedConeResistanceStaysInMegapascals) {
   model::prepare_selected_cpt(*m);
   for (int round = 0; round < 3; ++round) {
     FUNDARAINPUTUNITCONVERSION(*m, model::kToEnglish);
-    EXPECT_EQ(cpt.CPTQC[1][2], 8.0 / 0.10725177991111);
-    EXPECT_EQ(m->SELECTEDCPTDATA.SELQC[2], 8.0 / 0.10725177991111);
+    EXPECT_EQ(cpt.CPTQC[1][2], 8.0 / 0.0957605179606717);
+    EXPECT_EQ(m->SELECTEDCPTDATA.SELQC[2], 8.0 / 0.0957605179606717);
     EXPECT_EQ(cpt.CPTDERIVED1[1][1], 5.25);
     EXPECT_EQ(cpt.CPTDERIVED1[1][2], 8.5);
     EXPECT_EQ(m->SELECTEDCPTDATA.SELDERIVED1[2], 8.5);
@@ -527,7 +527,7 @@ TEST(UnitConversion, SelectedCptWorkingCopy) {
     FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
     EXPECT_EQ(m->SELECTEDCPTDATA.SELPOINTCOUNT, 2) << selected;
     EXPECT_EQ(m->SELECTEDCPTDATA.SELDEPTH[1], 3.0) << selected;
-    EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, to_si(9.0, 0.10725177991111)) << selected;
+    EXPECT_EQ(m->SELECTEDCPTDATA.SELQCMAX, to_si(9.0, 0.0957605179606717)) << selected;
   }
 
   auto m = make_project_model();
@@ -541,9 +541,9 @@ TEST(UnitConversion, SelectedCptWorkingCopy) {
   FUNDARAINPUTUNITCONVERSION(*m, model::kToSI);
   EXPECT_EQ(sel.SELPOINTCOUNT, 3);
   EXPECT_EQ(sel.SELDEPTH[3], to_si(2.0, 0.3048));
-  EXPECT_EQ(sel.SELQC[3], to_si(4.0, 0.10725177991111));
+  EXPECT_EQ(sel.SELQC[3], to_si(4.0, 0.0957605179606717));
   EXPECT_EQ(sel.SELDEPTH[4], 2.0);
-  EXPECT_EQ(sel.SELQCMAX, to_si(4.0, 0.10725177991111));
+  EXPECT_EQ(sel.SELQCMAX, to_si(4.0, 0.0957605179606717));
 
   // A record count beyond the working arrays converts them all and no further.
   m->CPTSTORE.CPTPOINTCOUNT[10] = 10001;

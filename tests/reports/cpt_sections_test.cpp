@@ -62,8 +62,8 @@ TEST(CptSections, RecordsWithAndWithoutPoints) {
                                           "     - CPT File Path: /site/cpt/CPT-01 north.cpt",
                                           "     Depth        Qc           fs           fu           Qt",
                                           "     (m)          (MPa)        (kPa)        (kPa)        (MPa)",
-                                          "     0.02         1.87         15.10        3.70         2.01"};
-  EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 4));
+                                          "     0.02         1.87         15.10        3.70         1.87"};
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 4)) << t[10];
   // The empty record: its head, the column and unit lines, then the closing empty line.
   const std::vector<std::string> second = {"     CPT Data Record No: 2", "", "     - CPT File Name: CPT-02 empty",
                                            "     - CPT File Path: /site/cpt/CPT-02 empty.cpt",
@@ -75,13 +75,14 @@ TEST(CptSections, RecordsWithAndWithoutPoints) {
   EXPECT_EQ(texts(cpt_and_sections(*project))[6], "     - CPT File Name:   indented");
 }
 
-// qt is kept in MPa whatever the project's units: an English project's table shows it in tsf,
-// as its unit line says, beside qc in tsf (2.01 MPa is 18.74 tsf; 1.87 MPa of qc is 17.44 tsf).
+// qt is interpreted in MPa whatever the project's units: an English project's table shows it in
+// tsf, as its unit line says, beside qc in tsf (1.87 MPa of qc is 19.53 tsf; qt, 1.87 MPa and
+// 0.2 of 3.7 kPa, is 19.54 tsf), not the record's stored qt (2.01 MPa in the fixture).
 TEST(CptSections, AnEnglishProjectsQtStandsInTheUnitItsHeadingNames) {
   const std::vector<std::string> t = texts(cpt_and_sections(*reports_test::driven_project_english()));
   const std::vector<std::string> first = {"     Depth        Qc           fs           fu           Qt",
                                           "     (ft)         (tsf)        (psi)        (psi)        (tsf)",
-                                          "     0.07         17.44        2.19         0.54         18.74"};
+                                          "     0.07         19.53        2.19         0.54         19.54"};
   EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 8)) << t[8] << "\n" << t[9] << "\n" << t[10];
 }
 

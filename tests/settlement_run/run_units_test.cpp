@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "analysis_run_driver.h"
+#include "cpt_reader/column_file.h"
+#include "cpt_reader/store.h"
 #include "example_project.h"
 #include "model/project_file.h"
 #include "model/unit_constants.h"
@@ -24,6 +29,17 @@ namespace {
 bool close_relative(double a, double b, double tolerance) {
   if (a == b) return true;
   return std::fabs(a - b) <= tolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The results of two sections and N pile lengths of an English run that are not those of its SI
+// twin in the English unit of each value (within 1e-9 relative, codes exactly), each reported.
+int english_mismatches(const model::ProjectModel& english, const model::ProjectModel& si, int N) {
+  MismatchLog log;
+  visit_results(english, si, 2, N, [&](const char* table, Quantity q, const std::string& where, double e, double s) {
+    const double expected = s / unit_of(q);
+    if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
+  });
+  return log.count();
 }
 
 // The input values a run converts to SI and back, with their names.
@@ -93,12 +109,7 @@ TEST(RunUnits, AnEnglishProjectEndsInEnglishUnitsWithEveryResultConverted) {
   EXPECT_EQ(si->ANALYSISOPTIONS.ANALYSISMAXLENGTH, spec.Lmax);
 
   // Every result is the SI run's in the English unit of its quantity.
-  MismatchLog log;
-  visit_results(*english, *si, 2, spec.N, [&](const char* table, Quantity q, const std::string& where, double e, double s) {
-    const double expected = s / unit_of(q);
-    if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
-  });
-  EXPECT_EQ(log.count(), 0);
+  EXPECT_EQ(english_mismatches(*english, *si, spec.N), 0);
   EXPECT_GT(si->AXIALCAPACITYRESULTS.shaft_capacity[1][spec.N + 1], 0.0);
 
   // The calculation texts are written in the project's units.
@@ -163,17 +174,74 @@ TEST(RunUnits, ARunWithACptGivesTheSameNodeValuesInSiAndEnglishUnits) {
   run(*at_the_top, "top.fdr");
 
   const int N = two_section_spec().N;
-  MismatchLog log;
-  visit_results(*english, *si, 2, N, [&](const char* table, Quantity q, const std::string& where, double e, double s) {
-    const double expected = s / unit_of(q);
-    if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
-  });
-  EXPECT_EQ(log.count(), 0);
+  EXPECT_EQ(english_mismatches(*english, *si, N), 0);
   // The distance matters: with the testing top at the pile head a toe in the clay (node 5,
   // 5 m down) bears otherwise.
   EXPECT_NE(si->ENDBEARINGRESULTS.unit_base_plugged[1][5], at_the_top->ENDBEARINGRESULTS.unit_base_plugged[1][5]);
   // And it is back in feet after the run.
   EXPECT_NEAR(english->CPTSTORE.TOPDISTANCE, 2.0 / 0.3048, 1e-12);
+}
+
+// Two projects built apart: an English project importing a CPT column file in tsf, and an SI
+// project importing the same points in MPa (each value times 0.0957605, the short ton's MPa,
+// depths in m). tsf is 2000 lbf/ft^2 in the import and the run alike, so both give one result.
+TEST(RunUnits, ACptImportedInTsfGivesWhatTheSamePointsInMegapascalsGive) {
+  TempFolder folder;
+  constexpr double kMpaPerTsf = 0.0957605179606717;
+  std::string tsf, mpa;
+  for (int i = 1; i <= 700; ++i) {
+    // Depths in feet on no node and at no end of an averaging window.
+    const double ft = 0.1437 * i + 0.037;
+    const double qc = 10.0 + 0.12 * ft, fs = 0.2 + 0.004 * ft, u2 = 0.03 * ft;  // tsf
+    const auto line = [](std::initializer_list<double> values) {
+      std::string text;
+      for (const double v : values) {
+        std::array<char, 32> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr);
+        text += ' ';
+      }
+      return text + "\n";
+    };
+    tsf += line({ft, qc, fs, u2});
+    mpa += line({ft * 0.3048, qc * kMpaPerTsf, fs * kMpaPerTsf, u2 * kMpaPerTsf});
+  }
+  const auto importing = [](int units, const std::string& column_file) {
+    RunProjectSpec spec = two_section_spec();
+    spec.units = units;
+    spec.in_si = [](model::ProjectModel& p) {
+      model::MaterialSet& driven = p.MATERIALSET[model::kDrivenSet];
+      driven.MODELNUMBER[run_support::kClay] = 104;  // ICP clay: from the CPT
+      driven.MATERIALPARAMS[run_support::kClay][3] = 2.0;
+      driven.MATERIALPARAMS[run_support::kClay][4] = 5.0;
+      driven.MATERIALPARAMS[run_support::kClay][5] = 25.0;
+      p.CPTSTORE.TOPDISTANCE = 2.0;
+    };
+    auto p = run_support::make_run_project(spec);
+    cpt::CptReadSettings read;
+    read.unit_system = units;
+    read.units = {1, 1, 1};  // qc, fs and u2 in tsf, or in MPa
+    read.file_name = "/site/probe.txt";
+    const cpt::CptReadOutcome out = cpt::read_cpt_file(column_file, read);
+    EXPECT_TRUE(out.ok()) << out.error_text;
+    EXPECT_EQ(cpt::store_imported_cpt(p->CPTSTORE, out, read.file_name), 1);
+    // The CPT's ground and water, as its options dialog takes them: in the project's lengths.
+    const double length = units == model::kUnitsEnglish ? 0.3048 : 1.0;
+    p->CPTSTORE.CPTGROUNDLEVEL[1] = 0.0;
+    p->CPTSTORE.CPTWATERDEPTH[1] = 2.0 / length;
+    p->CPTSTORE.SELECTEDCPT = 1;
+    model::prepare_selected_cpt(*p);
+    return p;
+  };
+  auto english = importing(model::kUnitsEnglish, tsf);
+  auto si = importing(model::kUnitsSI, mpa);
+  for (auto* p : {english.get(), si.get()}) {
+    const std::string file = folder.file(p == si.get() ? "si.fdr" : "english.fdr");
+    ASSERT_TRUE(run_support::write_project(*p, file));
+    ASSERT_EQ(settlement_run::TESTFUNDARAREV3(*p, file, settings_for(nullptr)).outcome,
+              settlement_run::RunOutcome::completed) << file;
+  }
+  EXPECT_EQ(english_mismatches(*english, *si, two_section_spec().N), 0);
+  EXPECT_GT(si->AXIALCAPACITYRESULTS.shaft_capacity[1][two_section_spec().N + 1], 0.0);
 }
 
 // ---- a unit switch there and back, and the run's own ----
@@ -253,13 +321,7 @@ TEST(RunUnits, AProjectSwitchedToEnglishUnitsRunsOnTheValuesTypedInSi) {
   english->ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
   run_completed(*si, folder.file("si.fdr"));
   run_completed(*english, folder.file("english.fdr"));
-  MismatchLog log;
-  visit_results(*english, *si, 2, two_section_spec().N,
-                [&](const char* table, Quantity q, const std::string& where, double e, double s) {
-                  const double expected = s / unit_of(q);
-                  if (!close_relative(e, expected, q == Quantity::code ? 0.0 : 1e-9)) log.fail(table, where, e, expected);
-                });
-  EXPECT_EQ(log.count(), 0);
+  EXPECT_EQ(english_mismatches(*english, *si, two_section_spec().N), 0);
 }
 
 // A project switched to English units and run gives the results of its saved file reopened and

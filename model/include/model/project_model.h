@@ -88,6 +88,9 @@ void set_start_values(ProjectModel& project);
 // to the next (display states, the CPT plots' layout, the lateral records, the older values,
 // the single-pile summary) are left alone.
 void reset_project_records(ProjectModel& project);
+// The result store (RESULTSFLAG, the node table to the q-z curves) back to its program-start
+// values: no results. The LCPC pair the run works with is input (a file sets it) and stays.
+void reset_result_records(ProjectModel& project);
 
 // The calculation text of node n (1..501) of section s (1..10) in a node text table.
 int node_text_entry(int section, int node);

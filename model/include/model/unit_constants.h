@@ -20,7 +20,11 @@ struct UnitConstants {
   static constexpr double knm3_per_pcf = 0.15708746401362003;      // kN/m^3 per lbf/ft^3
   static constexpr double kpa_per_psf = 0.04788025903135139;        // kPa per lbf/ft^2
   static constexpr double knm_per_lbfft = 0.014593902952755904;     // kN/m per lbf/ft
-  static constexpr double mpa_per_tsf = 0.10725177991111;           // MPa per ton (2240 lbf)/ft^2
+  // Departure: the documented factor is the long ton (2240 lbf/ft^2, 0.10725177991111 MPa), which
+  // this program used until now. The CPT instruments and reports that write tsf, and the program's
+  // own force ton, mean the short ton: 2000 lbf/ft^2 through the exact pound-force and foot, so
+  // 100 psi is 7.2 tsf. A long ton made every English CPT about 12 % too strong.
+  static constexpr double mpa_per_tsf = 0.0957605179606717;         // MPa per short ton (2000 lbf)/ft^2
   static constexpr double m4_per_in4 = 4.1623142559999997e-07;
   static constexpr double m2_per_in2 = 0.00064516;
   static constexpr double m_per_in = 0.0254;
