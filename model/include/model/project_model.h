@@ -55,7 +55,8 @@ struct ProjectModel {
   // The unit factors, and the unit system a run writes its calculation texts in. Not saved.
   UnitConstants UNITCONSTANTS;
 
-  // Result store
+  // Result store. The tables from RESULTNODETABLE to QZCURVEDATA follow one another with nothing
+  // else between them: reset_result_records clears them as one range.
   std::int32_t RESULTSFLAG;  // 1 when the tables hold the results of an analysis
   ResultNodeTable RESULTNODETABLE;
   ShaftResistanceResults SHAFTRESISTANCERESULTS;
