@@ -12,7 +12,11 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QGuiApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -523,6 +527,36 @@ std::vector<TreeWalkItem> walk_tree(int dialog_id, int field) {
     }
   };
   visit(visit, TreeItem::none, 0);
+  return out;
+}
+
+std::vector<ShownText> shown_texts(int dialog_id, int field) {
+  std::vector<ShownText> out;
+  const Handle h = detail::field_handle(dialog_id, field);
+  detail::WindowBase* base = h == Handle::none || field == 0 ? nullptr : detail::base_of(h);
+  if (base == nullptr) return out;
+  QWidget* w = base->widget();
+  const QFontMetrics metrics(w->font());
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    // A mnemonic's "&" takes no room; "&&" shows one.
+    QString shown = label->text();
+    if (label->buddy() != nullptr) {
+      shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    }
+    out.push_back(ShownText{detail::to_latin1(shown), metrics.horizontalAdvance(shown), label->contentsRect().width()});
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const int room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString item = combo->itemText(i);
+      out.push_back(ShownText{detail::to_latin1(item), metrics.horizontalAdvance(item), room});
+    }
+  }
   return out;
 }
 

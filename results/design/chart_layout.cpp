@@ -23,6 +23,8 @@ constexpr float kAreaX1 = 0.075f, kAreaY1 = 0.075f, kAreaX2 = 0.475f, kAreaY2 = 
 constexpr float kSampleX1 = 0.5f, kSampleX2 = 0.55f, kLabelX = 0.575f;
 constexpr float kCompressionY = 0.375f, kTensionY = 0.415f;
 constexpr float kLegendX = 0.5f, kLegendTop = 0.995f, kLegendStep = 0.05f;
+// A legend entry stands at least this far from a design load's row (a line of the chart font).
+constexpr float kLoadRowClear = 0.028f;
 
 constexpr int kGrey = 12632256;  // RGB (192, 192, 192)
 constexpr int kCompressionColour = 191;
@@ -77,11 +79,12 @@ std::string load_text(double value) {
   return first == std::string_view::npos ? std::string() : std::string(v.substr(first));
 }
 
-void design_load(const model::ProjectModel& project, const ChartLayout& layout, bool compression,
+// Whether the load was drawn.
+bool design_load(const model::ProjectModel& project, const ChartLayout& layout, bool compression,
                  float axisEnd, float ymax) {
   const model::DesignFactors& d = project.DESIGNFACTORS;
   const double load = compression ? d.COMPRESSIONLOAD1 : d.TENSIONLOAD1;
-  if (!(load > 0.0 && load < static_cast<double>(axisEnd))) return;
+  if (!(load > 0.0 && load < static_cast<double>(axisEnd))) return false;
   const float y = compression ? kCompressionY : kTensionY;
   graphics::IGrColourN(compression ? kCompressionColour : kTensionColour);
   if (layout.printerPage) {
@@ -101,6 +104,7 @@ void design_load(const model::ProjectModel& project, const ChartLayout& layout, 
   graphics::IGrColourN(0);
   if (!layout.printerPage) graphics::WGrTextPlacement(0);
   graphics::TextOutput(kLabelX, y, label);
+  return true;
 }
 
 }  // namespace
@@ -190,9 +194,10 @@ void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& cu
   }
 
   // 14. The factored design loads inside the axis, compression first.
+  bool loads_drawn = false;
   if (layout.designLoads) {
-    design_load(project, layout, true, ticks[5], ymax);
-    design_load(project, layout, false, ticks[5], ymax);
+    loads_drawn = design_load(project, layout, true, ticks[5], ymax);
+    loads_drawn = design_load(project, layout, false, ticks[5], ymax) || loads_drawn;
   }
 
   // 15. Plain black lines and the chart font again.
@@ -205,10 +210,14 @@ void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& cu
   graphics::IGrColourN(0);
   chart_font();
 
-  // 16. The legend down the right of the picture.
+  // 16. The legend down the right of the picture. A long legend (the open pipe's curves) goes on
+  // below the design loads' rows rather than over them.
   float y = kLegendTop;
   for (int j = 1; j <= s.k; ++j) {
     y -= kLegendStep;
+    if (loads_drawn && y > kCompressionY - kLoadRowClear && y < kTensionY + kLoadRowClear) {
+      y = kCompressionY - kLegendStep;
+    }
     const auto i = static_cast<std::size_t>(j - 1);
     const std::string_view text = i < curves.legend.size() ? curves.legend[i].view() : std::string_view{};
     const std::size_t end = text.find_last_not_of(' ');

@@ -17,6 +17,7 @@
 #include "input_dialogs_fixture.h"
 #include "dialogs/buttons.h"
 #include "key_codes.h"
+#include "labels_fit.h"
 #include "model/records_project.h"
 
 namespace input_dialogs_test {
@@ -150,6 +151,25 @@ TEST_F(DesignApproach, As2159SymbolLabelsShowWhole) {
     EXPECT_GT(platform::control_client_rect(dialogs::dialog_field(dialog, subscript)).x, phi_right) << subscript;
   }
   click(170, 1303);
+}
+
+// Every design factor dialog, in either unit system, shows its labels whole: each factor's
+// symbol in its own face and its subscript, and the load labels the units put.
+TEST_F(DesignApproach, EveryLabelFitsItsRectangle) {
+  int checked = 0;
+  for (const StandardDialog& s : standards()) {
+    const services::DialogTemplate form = labels_fit::dialog_form("input_approach.fres", s.dialog);
+    ASSERT_EQ(form.number, s.dialog);
+    for (const int units : {1, 2}) {
+      project().DESIGNFACTORS.STANDARD = s.standard;
+      project().ANALYSISOPTIONS.UNITFLAG = units;
+      open();
+      ASSERT_TRUE(shown(s.dialog));
+      checked += labels_fit::expect_texts_fit(form, units == 1 ? "SI" : "English");
+      close_box(s.dialog);
+    }
+  }
+  EXPECT_GT(checked, 100) << "the labels were not found";
 }
 
 // A standard outside 1 to 7 (a file may hold one) opens no dialog, and nothing is read back.

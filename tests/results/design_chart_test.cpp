@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -397,6 +398,39 @@ TEST_F(DesignChart, LegendDownTheRight) {
   const auto entries = recording.of("IPgLegendEntry");
   ASSERT_EQ(entries.size(), 10u);
   EXPECT_NEAR(entries[9]->values[1], 0.495f, 1e-6f);
+}
+
+// The open pipe's eighteen curves with both design loads drawn, in either unit system: every
+// row of the legend column (the curves' entries and the design loads' labels) stands a line of
+// the chart font clear of the others, and each is drawn.
+TEST_F(DesignChart, LegendEntriesAndDesignLoadRowsDoNotOverlap) {
+  std::vector<int> curves;
+  for (int c = 1; c <= 18; ++c) curves.push_back(c);
+  const auto data = results_design::design_chart_data(project(), 2, CurveFamily::open_pipe, curves);
+  axis_to(1000.0f);
+  project().RESULTSDISPLAYSTATE.DESIGNACTIONFLAG = 1;
+  project().DESIGNFACTORS.COMPRESSIONLOAD1 = 250.0;
+  project().DESIGNFACTORS.TENSIONLOAD1 = 120.0;
+  for (const int units : {1, 2}) {
+    SCOPED_TRACE(units);
+    project().ANALYSISOPTIONS.UNITFLAG = units;
+    forget_texts();
+    results_design::DESIGNPLOTFUNDARADATA(project(), data.chart());
+    const float column = device(0.5f, 0.0f).first;
+    const float line = std::abs(device(0.0f, 0.02727083f).second - device(0.0f, 0.0f).second);
+    std::vector<const DrawnText*> rows;
+    for (const DrawnText* t : screen_texts()) {
+      if (t->x >= column) rows.push_back(t);
+    }
+    const std::string force = units == 1 ? "(kN)" : "(kip)";
+    ASSERT_NE(drawn("Design Compression " + force + " - 250.00"), nullptr);
+    ASSERT_NE(drawn("Design Tension " + force + " - 120.00"), nullptr);
+    ASSERT_EQ(rows.size(), 20u);
+    std::sort(rows.begin(), rows.end(), [](const DrawnText* a, const DrawnText* b) { return a->y < b->y; });
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      EXPECT_GE(rows[i]->y - rows[i - 1]->y, line) << "\"" << rows[i - 1]->text << "\" and \"" << rows[i]->text << "\"";
+    }
+  }
 }
 
 // The printer twins chart every row of the standard for the section they are given, whatever

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "model/maker_notice.h"
+#include "pdf_reading.h"
 #include "results/output_grid.h"
 #include "results/rows.h"
 #include "printer_choices.h"
@@ -288,6 +291,40 @@ TEST_F(ResultsPage, TheResultsTablePrintsWithItsLabelsAndNeverOverTheProject) {
   std::ifstream after_file(path_, std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(after_file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, before);
+}
+
+// In English units the results table prints over two pages across into a PDF file; page 2's
+// rows begin with the depths page 1's rows begin with, in the same order.
+TEST_F(ResultsPage, TheResultsTableOverTwoPagesAcrossCarriesTheDepthsOnBoth) {
+  run_project(model::kUnitsEnglish);
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const std::string pdf = at("table.pdf");
+  platform::testing::set_printers({});
+  platform::testing::answer_toolkit_dialog(hardcopy::kGridPrintOptionsDialog, {click(1)});
+  platform::testing::answer_file_dialog(pdf);
+  command(40171);
+  ASSERT_EQ(test_support::pdf_pages(pdf), 2);
+
+  std::vector<std::string> depths;
+  const results::OutputGrid grid = results::output_grid(project(), results::selected_section(project()));
+  for (const std::vector<std::string>& row : grid.cells()) depths.push_back(row.front());
+  // The first word of each line that is a depth, page by page.
+  const auto leading_depths = [&](int page) {
+    const std::string k = std::to_string(page);
+    std::istringstream text(test_support::pdf_command("pdftotext -layout -f " + k + " -l " + k + " '" + pdf + "' -"));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(text, line);) {
+      std::istringstream words(line);
+      std::string first;
+      if (words >> first && std::find(depths.begin(), depths.end(), first) != depths.end()) out.push_back(first);
+    }
+    return out;
+  };
+  const std::vector<std::string> first_page = leading_depths(1);
+  ASSERT_GT(first_page.size(), 10u);
+  EXPECT_EQ(first_page.front(), depths.front());
+  EXPECT_EQ(leading_depths(2), first_page);
 }
 
 // Page 1 holds the charts alone, every point and text anchor within 0.1 to 0.95 of the area

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
@@ -409,6 +410,39 @@ TEST_F(ResultsWindow, ItsCloseRequestClosesItAndItOpensAgain) {
   EXPECT_EQ(windows::WindowExists(first), 0);
   open_window();
   EXPECT_TRUE(results::output_window_open());
+}
+
+// Opened narrower than its page (the test's screen is small), made large, narrow and large
+// again, the results window gives its page pane the page's whole width each time it is large,
+// the list pane the rest.
+TEST_F(ResultsWindow, MadeNarrowThenLargeItShowsThePageWhole) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const int page = results::results_window_state().OUTPUTWINDOWSTATE.rightPane;
+  const int list = results::results_window_state().OUTPUTWINDOWSTATE.leftPane;
+  const auto client_width = [](int n) { return platform::client_size(windows::window_slot(n).client).x; };
+  const auto resize = [&](int width, int height) {
+    windows::WindowSetCurrent(window());
+    windows::WindowMoveSize(width, height);
+    for (int i = 0; i < 4; ++i) event_driving::settle();
+  };
+  // The page's own width: the page dialog's, less the page toolbar the pane's frame adds.
+  resize(1600, 900);
+  const int page_width = client_width(page);
+  const int list_width = client_width(list);
+  ASSERT_GT(list_width, 100) << "page " << page_width;
+  for (const auto& [width, height] : {std::pair{600, 400}, std::pair{1600, 900}, std::pair{500, 350},
+                                      std::pair{1800, 1000}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    resize(width, height);
+    if (width >= 1600) {
+      EXPECT_EQ(client_width(page), page_width);
+      EXPECT_EQ(client_width(list), list_width + width - 1600);
+    } else {
+      EXPECT_LT(client_width(page), page_width);
+    }
+  }
 }
 
 }  // namespace

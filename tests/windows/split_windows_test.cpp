@@ -190,6 +190,46 @@ TEST_F(SplitWindows, ADialogOnlyInPaneTwoSizesPaneTwo) {
   }
 }
 
+// A fixed pane squeezed by a window narrower than it gets its own width back once the window is
+// wide again: pane 2 fixed by its dialog (300 wide), pane 1 by its flag (the size asked).
+TEST_F(SplitWindows, AFixedPaneSqueezedByANarrowWindowGetsItsWidthBack) {
+  windows::WindowLayerHooks& hooks = windows::window_layer_hooks();
+  hooks.combined_probe = [](int, int& w, int& h, bool& can_resize) {
+    w = 300;
+    h = 250;
+    can_resize = false;
+    return 0;
+  };
+  hooks.combined_attach = [](int, int) {};
+  for (const int fixed_pane : {1, 2}) {
+    SCOPED_TRACE(fixed_pane);
+    open_main(1000, 500);
+    windows::WindowSplitArgs args;
+    args.size = 3000;
+    if (fixed_pane == 2) {
+      args.paneFlags = std::array<int, 2>{pane_flag::no_caption, pane_flag::no_caption};
+      args.dialogs = std::array<int, 2>{0, 291};
+    } else {
+      args.paneFlags = std::array<int, 2>{pane_flag::no_caption | pane_flag::fixed, pane_flag::no_caption};
+    }
+    std::array<int, 2> panes{};
+    windows::WindowSplit(panes, args);
+    ASSERT_EQ(panes, (std::array<int, 2>{1, 2}));
+    settle();
+    const int own = client_box(fixed_pane).x;
+    ASSERT_EQ(own, fixed_pane == 2 ? 300 : 3000 * 1000 / 9999);
+    for (const int width : {own - 100, 1400, 150, 1000}) {
+      SCOPED_TRACE(width);
+      resize_main(width, 500);
+      settle();
+      if (width > own + thickness()) EXPECT_EQ(client_box(fixed_pane).x, own);
+      else EXPECT_LT(client_box(fixed_pane).x, own);
+      expect_tiled(0, false);
+    }
+    toolkit::WindowShutdown();
+  }
+}
+
 TEST_F(SplitWindows, ADialogThatFailsLeavesThePaneWithoutItAndTheSizeAsAsked) {
   open_main(1000, 500);
   windows::WindowSplitArgs args;

@@ -16,7 +16,10 @@
 #     OK of the Analyze dialog then opens the window titled "Fundara Output  -  [<the file>]"
 #     (continued below, in the application's part): docs/screenshots/results-window.png with its
 #     charts, docs/screenshots/results-table.png after a click on its "Table" tab, and
-#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens. The main
+#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens. Made 600 x
+#     400 and then as large as it opened, the results window shows the page whole again, as it
+#     did when it opened, under 1 % of its pixels apart
+#     (docs/screenshots/results-window-after-narrow.png). The main
 #     window, the start-up dialog and the results window (a child window) carry the program's
 #     icon: xprop reads it from each one's _NET_WM_ICON.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
@@ -582,6 +585,30 @@ selection=$(find_window "$app_pid" "$work/app.err" '^Plot results selection')
 sleep 1
 screenshot "$selection" plot-selection.png
 echo "results window: OK of the Analyze dialog opened it; charts, table and plot selection screenshots written"
+# The selection closed, the results window made narrow and then as large as it opened: the page
+# comes back whole, the same picture as when the window opened (a few pixels of focus aside).
+xdotool windowactivate --sync "$selection" 2>/dev/null || true
+xdotool key Escape
+for ((i = 0; i < 40; ++i)); do
+  xdotool search --all --onlyvisible --pid "$app_pid" --name '^Plot results selection' >/dev/null 2>&1 || break
+  sleep 0.25
+done
+geometry "$output"
+opened_width=$WIDTH opened_height=$HEIGHT
+xdotool windowsize "$output" 600 400
+sleep 1.5
+xdotool windowsize "$output" "$opened_width" "$opened_height"
+sleep 1.5
+screenshot "$output" results-window-after-narrow.png
+((WIDTH == opened_width && HEIGHT == opened_height)) ||
+  fail "the results window is $WIDTH x $HEIGHT after its resize back to $opened_width x $opened_height"
+changed=$(compare -metric AE "$root/docs/screenshots/results-window.png" \
+            "$root/docs/screenshots/results-window-after-narrow.png" null: 2>&1 >/dev/null || true)
+changed=${changed%% *}
+[[ $changed =~ ^[0-9]+$ ]] || fail "the two results window screenshots could not be compared: $changed"
+((changed * 100 < WIDTH * HEIGHT)) ||
+  fail "the results window made narrow and large again differs from it as opened in $changed pixels"
+echo "results window: narrow, then large again, it shows the page whole ($changed pixels differ); screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 

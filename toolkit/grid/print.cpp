@@ -286,6 +286,14 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
     if ((g.columns[static_cast<std::size_t>(c)].columnFlags & column_flag::print) != 0) last_printed = c;
   }
   const bool once = s.labelsOnEachPage == 0;
+  // Departure: with the labels on each page, a further page across repeats the grid's first
+  // printed column after the row labels too. A grid whose rows are keyed by a data column (the
+  // results' depth or pile length), its row labels blank, would leave that page's rows with
+  // nothing to tie them to.
+  int first_printed = -1;
+  for (int c = firstColumn; c <= lastColumn && first_printed < 0; ++c) {
+    if ((g.columns[static_cast<std::size_t>(c)].columnFlags & column_flag::print) != 0) first_printed = c;
+  }
   int row = firstRow;
   for (int band_number = 0; row <= lastRow; ++band_number) {
     const int rows = N + (band_number > 0 && once && g.has_header() ? 1 : 0);
@@ -299,11 +307,26 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
     GridPrintRowLabels(p, band, x);
     int labels_right = x;
     bool first_on_page = true;
+    const auto printed_width = [&](int c) {
+      int W = scaled(g.columns[static_cast<std::size_t>(c)].width, p.dpi_x * static_cast<double>(p.scale),
+                     p.screen_dpi_x * 100.0);
+      for (int r = band.first; r <= band.last; ++r) W = std::max(W, p.A + cell_width(p, c, r));
+      return W;
+    };
+    const auto print_column = [&](int c, int W) {
+      if (band.labels) {
+        platform::print_set_clip(p.job, platform::Rect{x + 1, band.top, W, band.label_height(p)});
+        p.text(GridColumnLabelGet(g, c + 1), x + W / 2, band.top + p.H / 4, 1, kBlack);
+        platform::print_clear_clip(p.job);
+      }
+      column_cells(p, band, c, x, W);
+      x += W;
+      if (s.verticalLines != 0 || c == last_printed) p.rule(x, band.top, x, band.bottom(p));
+    };
     for (int c = firstColumn; c <= lastColumn; ++c) {
       const GridColumnRecord& col = g.columns[static_cast<std::size_t>(c)];
       if ((col.columnFlags & column_flag::print) == 0) continue;
-      int W = scaled(col.width, p.dpi_x * static_cast<double>(p.scale), p.screen_dpi_x * 100.0);
-      for (int r = band.first; r <= band.last; ++r) W = std::max(W, p.A + cell_width(p, c, r));
+      int W = printed_width(c);
       if (!first_on_page && x + W > s.pageRight) {
         // The band goes on over a new page with the same rows.
         if (s.verticalLines == 0) p.rule(x, band.top, x, band.bottom(p));
@@ -313,19 +336,19 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
         if (!once) GridPrintRowLabels(p, band, x);
         else p.rule(x, band.top, x, band.bottom(p));
         labels_right = x;
+        if (!once && first_printed >= 0 && first_printed != c) {
+          const int key = printed_width(first_printed);
+          if (x + key < s.pageRight) {
+            print_column(first_printed, key);
+            if (s.verticalLines == 0) p.rule(x, band.top, x, band.bottom(p));
+          }
+        }
         first_on_page = true;
       }
       // A column first on its page and wider than the page is cut to it, keeping at least a
       // pixel: every page holds at least one column.
       if (first_on_page && x + W > s.pageRight) W = std::max(s.pageRight - x, 1);
-      if (band.labels) {
-        platform::print_set_clip(p.job, platform::Rect{x + 1, band.top, W, band.label_height(p)});
-        p.text(GridColumnLabelGet(g, c + 1), x + W / 2, band.top + p.H / 4, 1, kBlack);
-        platform::print_clear_clip(p.job);
-      }
-      column_cells(p, band, c, x, W);
-      x += W;
-      if (s.verticalLines != 0 || c == last_printed) p.rule(x, band.top, x, band.bottom(p));
+      print_column(c, W);
       first_on_page = false;
     }
     page_rules(p, band, labels_right, x);

@@ -62,7 +62,7 @@ Columns group_columns(const std::vector<const FormItem*>& items, int left) {
     field_width = std::max(field_width, item->width > 0 ? item->width
                                                         : default_field_width(item->controls[1]));
     if (item->has_unit) {
-      c.unit_width = std::max(c.unit_width, dialog_text_units(item->controls[2].text));
+      c.unit_width = std::max({c.unit_width, item->unit_width, dialog_text_units(item->controls[2].text)});
     }
   }
   c.field_x = left + (c.label_width > 0 ? c.label_width + kColumnGap : 0);

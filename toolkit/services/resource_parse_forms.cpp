@@ -63,7 +63,7 @@ bool item_word(ControlClass c, std::string_view word) {
   static constexpr std::string_view kOptions[] = {"width", "height",  "at",   "beside",
                                                   "label", "unit",    "more", "columns",
                                                   "rows",  "dialog",  "labels", "hidden",
-                                                  "transparent", "image"};
+                                                  "transparent", "image", "unitwidth"};
   return find_style(class_styles(c), word) != nullptr ||
          find_style(kCommonStyles, word) != nullptr ||
          std::any_of(std::begin(kOptions), std::end(kOptions),
@@ -344,6 +344,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
       }
       item.controls.push_back(std::move(unit));
       item.has_unit = true;
+    } else if (item.kind == ItemKind::Row && w == "unitwidth") {
+      ok = number_after("unit width", 1, 32767, item.unit_width) && ok;
     } else if (item.kind == ItemKind::Row && w == "more") {
       int id = 0;
       ok = number_after("more id", -1, 65535, id) && ok;

@@ -63,7 +63,7 @@ std::string_view meant_keyword(std::string_view name) {
   static constexpr std::string_view kWords[] = {
       "width", "height", "at",     "beside", "label", "unit",        "more",  "columns",
       "rows",  "dialog", "labels", "hidden", "image", "transparent", "grey",  "gray",
-      "checked"};
+      "checked", "unitwidth"};
   for (const std::string_view w : kWords) {
     if (one_slip_apart(name, w)) return w;
   }

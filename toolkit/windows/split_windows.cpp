@@ -67,6 +67,17 @@ int client_extent(int pane, bool is_across) {
   return along(platform::client_size(window_slot(pane).client), is_across);
 }
 
+// A pane's frame extent as the layout keeps it: a fixed pane's own extent with what its frame
+// adds now (the frame itself may have been squeezed by a narrower window), any other pane's
+// frame as it stands.
+int kept_frame_extent(const SplitWindowRecord& r, int which) {
+  const bool is_across = across(r);
+  const int pane = which == 1 ? r.pane1 : r.pane2;
+  const int own = which == 1 ? r.pane1Fixed : r.pane2Fixed;
+  if (own >= 0) return own + frame_overhead(pane, is_across);
+  return frame_extent(pane, is_across);
+}
+
 // Pane 1's frame ends at `first` (clamped into the client area), the bar follows, pane 2 takes
 // the rest up to the far edge.
 void place(const SplitWindowRecord& r, int first) {
@@ -331,6 +342,14 @@ int SplitWindowCreate(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     r.pane1Size = client_extent(first, is_across);
     r.pane2Size = client_extent(second, is_across);
   }
+  // A fixed pane keeps the extent it was given, whatever room the window had for it.
+  const auto own_extent = [&](std::size_t i, int placed) {
+    if (dialogs[i].id != 0) return is_across ? dialogs[i].height : dialogs[i].width;
+    const bool is_sized = sized >= 0 && (i == 1) == second_sized;
+    return is_sized ? sized : placed;
+  };
+  if ((r.pane1Flags & pane_flag::fixed) != 0) r.pane1Fixed = own_extent(0, client_extent(first, is_across));
+  if ((r.pane2Flags & pane_flag::fixed) != 0) r.pane2Fixed = own_extent(1, client_extent(second, is_across));
   refresh_bars();
   platform::raise_splitter(r.splitter);
 
@@ -434,9 +453,9 @@ void split_panes_layout(int n) {
     if (weight1 + weight2 == 0) weight1 = weight2 = 1;
     first = static_cast<int>(space * weight1 / (weight1 + weight2)) + overhead1;
   } else if ((r->splitFlags & split_flag::second_sized) != 0 || PaneIsFixed(*r, 2, axis_of(*r))) {
-    first = extent - t - frame_extent(r->pane2, is_across);
+    first = extent - t - kept_frame_extent(*r, 2);
   } else {
-    first = frame_extent(r->pane1, is_across);
+    first = kept_frame_extent(*r, 1);
   }
   place(*r, first);
 }
@@ -455,6 +474,9 @@ void split_pane_extent(int n, int extent) {
   SplitWindowRecord* r = split_record(s);
   if (r == nullptr) return;
   const bool is_across = across(*r);
+  // Sized by the program, a fixed pane takes the new extent as its own.
+  if (n == r->pane1 && r->pane1Fixed >= 0) r->pane1Fixed = std::max(0, extent);
+  if (n == r->pane2 && r->pane2Fixed >= 0) r->pane2Fixed = std::max(0, extent);
   const int frame = std::max(0, extent) + frame_overhead(n, is_across);
   int position = frame;
   if (n == r->pane2) {

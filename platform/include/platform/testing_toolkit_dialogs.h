@@ -121,4 +121,16 @@ struct TreeWalkItem {
 // there.
 [[nodiscard]] std::vector<TreeWalkItem> walk_tree(int dialog_id, int field);
 
+// A text a field shows, its width in the field's own font and the room the field gives it, in
+// pixels: a label's text against the label's width, each item of a combo box against the box's
+// text area (its width less the drop-down button and frame, as the style lays it out).
+struct ShownText {
+  std::string text;
+  int width = 0;
+  int room = 0;
+};
+// The texts of field `field` of dialog `dialog_id`; empty when it is neither a label nor a combo
+// box, or not there.
+[[nodiscard]] std::vector<ShownText> shown_texts(int dialog_id, int field);
+
 }  // namespace platform::testing

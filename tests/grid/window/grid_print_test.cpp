@@ -215,9 +215,10 @@ class GridPrinting : public GridWindow {
 };
 
 // A grid wider and longer than a page: each band of rows goes across its pages before the
-// next band starts; labels repeat on every page, or the row labels stay on each band's first
-// page and the column labels on the first band's pages; the later bands then hold one row
-// more. The marks of check boxes and radio buttons, the header and the footer are there.
+// next band starts; labels repeat on every page, the first column with them, or the row labels
+// stay on each band's first page and the column labels on the first band's pages; the later
+// bands then hold one row more. The marks of check boxes and radio buttons, the header and
+// the footer are there.
 TEST_F(GridPrinting, AGridWiderAndLongerThanAPagePrintsBandByBandWithItsLabels) {
   constexpr int kRows = 150;
   fill(190, kGrid, kRows);
@@ -247,9 +248,12 @@ TEST_F(GridPrinting, AGridWiderAndLongerThanAPagePrintsBandByBandWithItsLabels) 
         EXPECT_EQ(has(text, "Head1"), repeat == 1 || first_band);
         EXPECT_FALSE(has(text, "Head8"));
       } else {
-        // The same rows, the further columns with the marks.
+        // The same rows, the further columns with the marks; with the labels repeated, the
+        // first column's cells come again after them, so the rows can be told apart.
         const std::vector<int>& rows = band_rows.back();
-        EXPECT_TRUE(rows_on(text, kRows).empty());
+        if (repeat == 1) EXPECT_EQ(rows_on(text, kRows), rows);
+        else EXPECT_TRUE(rows_on(text, kRows).empty());
+        EXPECT_EQ(has(text, "Head1"), repeat == 1);
         EXPECT_TRUE(has(text, cell_name(rows.front(), 6)) || has(text, cell_name(rows.front(), 5)));
         EXPECT_EQ(has(text, "Head8"), repeat == 1 || first_band);
         EXPECT_EQ(has(text, "Row" + std::to_string(rows.front()) + " "), repeat == 1);

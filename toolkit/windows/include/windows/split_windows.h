@@ -41,6 +41,10 @@ struct SplitWindowRecord {
   int pane2Flags = 0;
   int pane1Size = 1;  // client extents along the split axis; 1 and 1 for an even split
   int pane2Size = 1;
+  // A fixed pane's own client extent along the axis (its dialog's when it was split), -1 for a
+  // pane that is not fixed: the layout gives it back after a narrower window shrank the frame.
+  int pane1Fixed = -1;
+  int pane2Fixed = -1;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // an editor or grid editor pane whose menu bar this window shows; -1 none
