@@ -329,6 +329,34 @@ TEST_F(ResultsWindowCommands, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
   for (const std::string& t : title_block) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
 }
 
+// A file named in the print dialog's PDF output (Page Setup, Printer...) is where the job
+// started by that Page Setup's OK writes, with no second dialog asking for a file (it used to
+// ask again, and the first name went unused); the main window's File > Print, whose print
+// sequence every view's Print runs. A printer chosen there again forgets the file.
+TEST_F(ResultsWindowCommands, APdfFileNamedInThePrintDialogTakesThePrintWithoutAskingAgain) {
+  test_printers::forget_printer_choices();
+  run_project();
+  pt::set_printers({test_printers::a4_recorder()});
+  const std::string pdf = at("named.pdf");
+  const std::size_t file_dialogs = pt::file_dialogs_seen().size();
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf));
+  click_menu(app::kPrintProfileCommands[0]);
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  ASSERT_EQ(test_support::pdf_pages(pdf), 1);
+  const std::string text = test_support::page_text(pdf, 1);
+  EXPECT_NE(text.find("Elevation (m)"), std::string::npos) << text;
+
+  std::filesystem::remove(pdf);
+  pt::printer_log().clear();
+  test_printers::page_setup_through_print_dialog(test_printers::printer_chosen("Recorder"));
+  click_menu(app::kPrintProfileCommands[0]);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  ASSERT_FALSE(pt::printer_log().empty());
+  EXPECT_EQ(pt::printer_log().front().rfind("begin Recorder ", 0), 0u) << pt::printer_log().front();
+  EXPECT_NE(pt::printer_log().front().find(" file= "), std::string::npos) << pt::printer_log().front();
+}
+
 // The desktop's opener may fail after the open stopped waiting for it (2 s): a box says so
 // afterwards, from the main loop, never inside a command, over the window the command came from
 // while it is left. In one timeline, each open waiting 2 s: an opener that ends with 0 after
