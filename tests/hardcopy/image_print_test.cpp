@@ -157,7 +157,6 @@ TEST_F(ImagePrint, AFileNamedInThePrintDialogTakesThePageWithoutAskingAgain) {
   int l = 500, t = 500, r = 500, b = 500, width = 0, height = 0, orientation = 0, copies = 1, colours = 256, answer = 0;
   hardcopy::PrinterPageSetup(l, t, r, b, width, height, orientation, copies, 1, colours, answer);
   ASSERT_EQ(answer, 1);
-  graphics_test::reported_errors().clear();  // the print's own reports below
   hardcopy::IGrPrintImage(std::nullopt, "Ground profile");
   EXPECT_TRUE(errors().empty());
   EXPECT_EQ(platform::testing::file_dialogs_seen().size(), file_dialogs);
