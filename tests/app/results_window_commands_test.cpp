@@ -405,7 +405,7 @@ TEST_F(ResultsWindowCommands, AnOpenerThatFailsLateSaysSoAfterwards) {
 }
 
 // Holds the open's wait past its end once the stand-in opener has started: run inside one of
-// the wait's pumps, it returns after the wait's 2 s, when the opener (ending after 0.5 s) has
+// the wait's pumps, it returns after the wait's 2 s, when the opener (ending after 1 s) has
 // ended unreaped while the wait's last look had found it running. Asked again in each pump
 // until the opener has started (5 s at most); `stalled` says that it held the wait.
 void stall_the_open_past_its_wait(const std::filesystem::path& pid_file, const std::shared_ptr<bool>& stalled,
@@ -436,7 +436,7 @@ TEST_F(ResultsWindowCommands, AnOpenerEndingAsTheWaitEndsIsToldAndItsWatchStops)
     const std::size_t before = boxes_before();
     if (code != 0) pt::answer_message_box(platform::box_answer::ok);
     const fundara_test::FakeOpener opener(at("ends_" + std::to_string(code)),
-                                          "/bin/sleep 0.5; exit " + std::to_string(code));
+                                          "/bin/sleep 1; exit " + std::to_string(code));
     const auto stalled = std::make_shared<bool>(false);
     stall_the_open_past_its_wait(opener.pid_file(), stalled,
                                  std::chrono::steady_clock::now() + std::chrono::seconds(5));

@@ -824,7 +824,7 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
          pt::key_click(control(window), {'P', {true, false, false}});
        },
        1},
-      {"Control+G, 3, Enter",
+      {"Control+G, 3, Enter (OK)",
        [&] {
          goto_line({pt::press_key(1002, {'A', {true, false, false}}), pt::type_into(1002, "3"),
                     pt::press_key(1002, key_codes::kEnterKey)});
