@@ -95,8 +95,6 @@ OpenerWatch& opener_watch() {
   return watch;
 }
 
-// The main window's timer that asks after the watched openers while any is left.
-constexpr int kOpenerWatchTimer = 7301;
 constexpr int kOpenerWatchMs = 250;
 
 // The timer's events reach the dispatch from the main loop alone: every other loop (a modal
@@ -143,6 +141,10 @@ void open_on_desktop(std::string_view name, DesktopItem item) {
 
 void register_opener_watch() { add_window_event_handler(windows::kind::timer, opener_watch_tick); }
 
-void forget_watched_openers() { opener_watch() = OpenerWatch{}; }
+void forget_watched_openers() {
+  opener_watch() = OpenerWatch{};
+  // With nothing watched the timer has nothing to ask after (and its row may be gone).
+  windows::EventTimerSet(0, kOpenerWatchTimer, 1);
+}
 
 }  // namespace dispatch::steps

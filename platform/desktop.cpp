@@ -37,7 +37,8 @@ int g_last_opener = 0;
 
 // Runs the opener and waits for it, the windows painted meanwhile and the user's input
 // dropped. An opener that ended with 0 or is still running opened the address; a running one
-// is left to end on its own (its handle is let go, and the child reaped and watched later).
+// is left to end on its own (its handle is let go, and the child reaped and watched later;
+// one that ended after the wait's last look is told as a watched end at once).
 struct InputHeld {
   InputHeld() { hold_user_input(); }
   ~InputHeld() { release_user_input(); }

@@ -199,6 +199,7 @@ class TimerSet {
   void stop_all(QObject* owner);
   // The toolkit id of a system timer id; -1 when not ours.
   int toolkit_id(int system_id) const;
+  bool running(int id) const { return by_id_.count(id) != 0; }
 
  private:
   std::map<int, int> by_id_;  // toolkit id -> system id

@@ -226,6 +226,11 @@ bool printer_find(std::string_view name, PrinterInfo& out) {
       return true;
     }
   }
+  // The print dialog offers PDF output beside the desktop's printers, and names it so.
+  if (name == kPdfPrinter) {
+    out = pdf_printer();
+    return true;
+  }
   return false;
 }
 
@@ -614,7 +619,14 @@ bool print_setup_dialog(PrintSetup& setup, Handle owner) {
     lists().print_setups.pop_front();
     const testing::PrintSetupAnswer a = responder(setup);
     if (a.cancel) return false;
-    if (!a.printer.empty()) setup.printer = a.printer;
+    if (!a.printer.empty()) {
+      setup.printer = a.printer;
+      setup.output_file.clear();
+    }
+    if (!a.output_file.empty()) {
+      setup.printer = kPdfPrinter;
+      setup.output_file = a.output_file;
+    }
     if (a.landscape >= 0) setup.landscape = a.landscape != 0;
     if (a.copies > 0) setup.copies = a.copies;
     if (a.paper > 0) setup.paper = a.paper;
@@ -626,9 +638,13 @@ bool print_setup_dialog(PrintSetup& setup, Handle owner) {
   q.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   q.setCopyCount(std::max(setup.copies, 1));
   printer_fields_apply(q, setup.fields);
+  // The file named last shows in the dialog's output field, with the PDF output chosen.
+  if (!setup.output_file.empty()) q.setOutputFileName(QFile::decodeName(setup.output_file.c_str()));
   QPrintDialog d(&q, detail::resolve_any(owner));
   if (d.exec() != QDialog::Accepted) return false;
   setup.printer = q.printerName().isEmpty() ? std::string(kPdfPrinter) : detail::to_latin1(q.printerName());
+  const QByteArray named = q.outputFormat() == QPrinter::PdfFormat ? QFile::encodeName(q.outputFileName()) : QByteArray();
+  setup.output_file.assign(named.constData(), static_cast<std::size_t>(named.size()));
   setup.landscape = q.pageLayout().orientation() == QPageLayout::Landscape;
   setup.copies = q.copyCount();
   if (q.pageLayout().pageSize().windowsId() > 0) setup.paper = q.pageLayout().pageSize().windowsId();

@@ -35,6 +35,7 @@ struct Entry {
   std::int64_t started_ms = 0;  // process: when it was started (monotonic)
   bool ended = false;
   int exit_code = 0;
+  bool exited = false;  // ended by its own exit (not by a signal)
   bool killed = false;  // by child_kill, which gave kill_code
   int kill_code = 0;
   std::string pending;  // output pipe: bytes read past the last line taken
@@ -128,7 +129,8 @@ void watch_orphans() {
 
 void record_end(Entry& e, int wait_status) {
   e.ended = true;
-  if (WIFEXITED(wait_status)) {
+  e.exited = WIFEXITED(wait_status);
+  if (e.exited) {
     e.exit_code = WEXITSTATUS(wait_status);
   } else if (WIFSIGNALED(wait_status)) {
     const int sig = WTERMSIG(wait_status);
@@ -328,7 +330,15 @@ int handle_close_watching(int handle, int note, int bound_ms) {
   Entry& e = it->second;
   if (e.kind == Kind::process) {
     (void)reap(e, false);
-    if (!e.ended) orphans().push_back(Orphan{e.pid, note > 0 ? note : 0, e.started_ms, bound_ms});
+    if (!e.ended) {
+      orphans().push_back(Orphan{e.pid, note > 0 ? note : 0, e.started_ms, bound_ms});
+    } else if (note > 0) {
+      // A child that ended before it was let go (after its last wait said it ran) is told as a
+      // watched one is, at once: dropped, its failure would never be told and its watcher would
+      // wait for it for ever.
+      const bool within = monotonic_ms() - e.started_ms <= bound_ms;
+      watched_ends().push_back(WatchedEnd{note, within && e.exited && e.exit_code != 0});
+    }
   }
   close_fd(e.fd);
   table().erase(it);

@@ -297,6 +297,14 @@ void clear_screen_override() {
   ts.screen_table.clear();
 }
 
+bool timer_running(Handle h, int id) {
+  QWidget* w = resolve_any(h);
+  if (const auto* frame = dynamic_cast<FrameWidget*>(w)) return frame->timers.running(id);
+  if (const auto* client = dynamic_cast<ClientWidget*>(w)) return client->timers.running(id);
+  if (const auto* bar = dynamic_cast<StatusBarWidget*>(w)) return bar->timers.running(id);
+  return false;
+}
+
 int beep_count() { return testing_state().beeps; }
 void reset_beep_count() {
   testing_state().beeps = 0;

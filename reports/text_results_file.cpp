@@ -50,6 +50,9 @@ std::string folder_of(const std::string& file_name) {
   return folder;
 }
 
+// Departure: the box names the folder of the text file, where the documented box names the
+// process's working folder: the file is written beside the project, which need not lie in the
+// working folder, and the user is to be sent to the folder that refused the file.
 void show_no_access_box(const std::string& file_name, std::string_view web_address) {
   std::string text(model::kProductName);
   text += kLineEnd;

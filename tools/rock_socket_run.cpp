@@ -31,6 +31,9 @@ bool method_dialog_current() {
   return current != nullptr && current->dialogId == res::tools::rock_socket_method_dialog;
 }
 
+// Departure: as the short-pile tool's, the close box and Escape are refused while a number
+// field is emptied or out of its range, where the documented tool reads an emptied field as 0
+// on those closes: a 0 would leave the calculations dividing by zero.
 void close_rock_inputs_dialog() {
   dispatch::steps::hide(kRockSocketInputDialog);
   SAVEROCKSOCKETLATINPUTS();

@@ -143,6 +143,11 @@ void standard_changed() {
   DRAWSHORTPILE();
 }
 
+// Departure: the close box and Escape are refused, as OK is, while a number field is emptied
+// or out of its range (the dispatch's rule for a dialog that reads itself back), where the
+// documented tool reads an emptied field as 0 on those closes: a 0 there would leave the
+// calculations dividing by zero, and the field's earlier value kept in its place would store
+// a number other than the one shown without a word.
 void close_input_dialog() {
   dispatch::steps::hide(kShortPileInputDialog);
   SAVESHORTPILEINPUTS();

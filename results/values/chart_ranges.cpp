@@ -100,6 +100,10 @@ Ticks axis_end_ticks(float top) {
       {12.5f, 2.5},   {15.0f, 3.0},   {20.0f, 4.0},    {30.0f, 6.0},    {100.0f, 20.0},
       {250.0f, 50.0}, {500.0f, 100.0}, {750.0f, 150.0}, {1000.0f, 200.0},
   };
+  // Departure: above 500,000, and for plus infinity or NaN, the documented scale finds no band
+  // and gives six zero ticks, an axis of no length on which no curve can be read; here every
+  // finite value above 1000 takes the smallest multiple of 500 not below it, and plus infinity
+  // and NaN take 0 to 1, so the chart always has an axis.
   double step = 0.2;  // NaN and plus infinity: 0 to 1
   if (top <= 1000.0f) {
     for (const Band& band : kBands) {

@@ -11,8 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analyze_command.h"
@@ -20,6 +24,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/steps.h"
 #include "dialogs/show.h"
 #include "hardcopy/documents.h"
 #include "hardcopy/page_setup.h"
@@ -34,6 +39,7 @@
 #include "pdf_reading.h"
 #include "picture_commands.h"
 #include "platform/desktop.h"
+#include "platform/dialog_numeric.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_desktop.h"
@@ -96,6 +102,21 @@ class ResultsWindowCommands : public main_window_test::MainWindowTest {
   static void click_output_toolbar(int command) {
     pt::toolbar_click(frame(), 0, command);
     main_window_test::dispatch_until_command(command);
+  }
+
+  // The main loop's dispatch, one event at a time, until `done` (`seconds` at most).
+  static void dispatch_until(const std::function<bool()>& done, int seconds) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+         !done() && std::chrono::steady_clock::now() < until;) {
+      int kind = 0;
+      windows::ToolkitEvent event;
+      windows::EventPeek(kind, event);
+      if (kind == windows::kind::none) {
+        ::usleep(5000);
+      } else {
+        (void)dispatch::dispatch_event(kind, event);
+      }
+    }
   }
 
   static std::size_t boxes_before() { return pt::message_boxes_seen().size(); }
@@ -308,6 +329,34 @@ TEST_F(ResultsWindowCommands, MainWindowPrintGivesTheProfileWithTheTitleBlock) {
   for (const std::string& t : title_block) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
 }
 
+// A file named in the print dialog's PDF output (Page Setup, Printer...) is where the job
+// started by that Page Setup's OK writes, with no second dialog asking for a file (it used to
+// ask again, and the first name went unused); the main window's File > Print, whose print
+// sequence every view's Print runs. A printer chosen there again forgets the file.
+TEST_F(ResultsWindowCommands, APdfFileNamedInThePrintDialogTakesThePrintWithoutAskingAgain) {
+  test_printers::forget_printer_choices();
+  run_project();
+  pt::set_printers({test_printers::a4_recorder()});
+  const std::string pdf = at("named.pdf");
+  const std::size_t file_dialogs = pt::file_dialogs_seen().size();
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf));
+  click_menu(app::kPrintProfileCommands[0]);
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  ASSERT_EQ(test_support::pdf_pages(pdf), 1);
+  const std::string text = test_support::page_text(pdf, 1);
+  EXPECT_NE(text.find("Elevation (m)"), std::string::npos) << text;
+
+  std::filesystem::remove(pdf);
+  pt::printer_log().clear();
+  test_printers::page_setup_through_print_dialog(test_printers::printer_chosen("Recorder"));
+  click_menu(app::kPrintProfileCommands[0]);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  ASSERT_FALSE(pt::printer_log().empty());
+  EXPECT_EQ(pt::printer_log().front().rfind("begin Recorder ", 0), 0u) << pt::printer_log().front();
+  EXPECT_NE(pt::printer_log().front().find(" file= "), std::string::npos) << pt::printer_log().front();
+}
+
 // The desktop's opener may fail after the open stopped waiting for it (2 s): a box says so
 // afterwards, from the main loop, never inside a command, over the window the command came from
 // while it is left. In one timeline, each open waiting 2 s: an opener that ends with 0 after
@@ -328,20 +377,8 @@ TEST_F(ResultsWindowCommands, AnOpenerThatFailsLateSaysSoAfterwards) {
     });
   const std::size_t before = boxes_before();
   const auto box_count = [&] { return boxes_since(before).size(); };
-  // The main loop's dispatch, one event at a time, until the n-th box came (10 s at most).
-  const auto dispatch_until_box = [&](std::size_t n) {
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         box_count() < n && std::chrono::steady_clock::now() < until;) {
-      int kind = 0;
-      windows::ToolkitEvent event;
-      windows::EventPeek(kind, event);
-      if (kind == windows::kind::none) {
-        ::usleep(5000);
-      } else {
-        (void)dispatch::dispatch_event(kind, event);
-      }
-    }
-  };
+  // The main loop's dispatch until the n-th box came (10 s at most).
+  const auto dispatch_until_box = [&](std::size_t n) { dispatch_until([&] { return box_count() >= n; }, 10); };
   const fundara_test::FakeOpener ends_with_0(at("ends_with_0"), "/bin/sleep 3; exit 0");
   click_output_toolbar(40128);
   const fundara_test::FakeOpener fails_first(at("fails_first"), "/bin/sleep 3; exit 3");
@@ -365,6 +402,57 @@ TEST_F(ResultsWindowCommands, AnOpenerThatFailsLateSaysSoAfterwards) {
   EXPECT_EQ(held, (std::vector<bool>{false, false}));
   event_driving::settle();
   EXPECT_EQ(box_count(), 2u);
+}
+
+// Holds the open's wait past its end once the stand-in opener has started: run inside one of
+// the wait's pumps, it returns after the wait's 2 s, when the opener (ending after 1 s) has
+// ended unreaped while the wait's last look had found it running. Asked again in each pump
+// until the opener has started (5 s at most); `stalled` says that it held the wait.
+void stall_the_open_past_its_wait(const std::filesystem::path& pid_file, const std::shared_ptr<bool>& stalled,
+                                  std::chrono::steady_clock::time_point give_up) {
+  platform::call_later([pid_file, stalled, give_up] {
+    if (!std::filesystem::exists(pid_file)) {
+      if (std::chrono::steady_clock::now() < give_up) stall_the_open_past_its_wait(pid_file, stalled, give_up);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    *stalled = true;
+  });
+}
+
+// An opener that ends just as the open stops waiting for it is told as any watched opener's
+// end: a failure's box once, afterwards, over the window the command came from; an exit with 0
+// nothing. Either way the watch's timer stops. It used to be dropped at the hand-over: no box,
+// and the timer ticked for as long as the program ran.
+TEST_F(ResultsWindowCommands, AnOpenerEndingAsTheWaitEndsIsToldAndItsWatchStops) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const platform::Handle results_frame = frame();
+  const platform::Handle main_client = windows::window_slot(0).client;
+  const auto watching = [&] { return pt::timer_running(main_client, dispatch::steps::kOpenerWatchTimer); };
+  for (const int code : {3, 0}) {
+    SCOPED_TRACE("exit " + std::to_string(code));
+    const std::size_t before = boxes_before();
+    if (code != 0) pt::answer_message_box(platform::box_answer::ok);
+    const fundara_test::FakeOpener opener(at("ends_" + std::to_string(code)),
+                                          "/bin/sleep 1; exit " + std::to_string(code));
+    const auto stalled = std::make_shared<bool>(false);
+    stall_the_open_past_its_wait(opener.pid_file(), stalled,
+                                 std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    click_output_toolbar(40128);
+    ASSERT_TRUE(*stalled);
+    EXPECT_FALSE(opener.running()) << "the opener was to have ended, and been reaped, at the hand-over";
+    EXPECT_TRUE(boxes_since(before).empty()) << "a box inside the command";
+    dispatch_until([&] { return !watching(); }, 3);
+    EXPECT_FALSE(watching());
+    const auto boxes = boxes_since(before);
+    ASSERT_EQ(boxes.size(), code != 0 ? 1u : 0u);
+    if (code != 0) {
+      EXPECT_EQ(boxes[0].text, "The file was saved:\n" + at("pile.txt") + "\nNo program is set up to open it.");
+      EXPECT_EQ(boxes[0].owner, results_frame);
+    }
+  }
 }
 
 }  // namespace

@@ -24,8 +24,11 @@
 #include "graphics/targets.h"
 #include "hardcopy/image_files.h"
 #include "hardcopy/image_print.h"
+#include "hardcopy/page_setup.h"
 #include "hardcopy_fixture.h"
+#include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
+#include "test_printers.h"
 
 namespace {
 
@@ -142,6 +145,23 @@ TEST_F(ImagePrint, ToAPdfFileTheImageKeepsItsPixels) {
   EXPECT_FALSE(fs::exists(folder_ / "unused.pdf"));
   ASSERT_EQ(logged("begin").size(), 1U);
   EXPECT_EQ(logged("begin")[0].find("file=unused"), std::string::npos);
+}
+
+// A file named in the print dialog's PDF output (the printer's Page Setup, Printer...) takes
+// the image print that follows, with no file dialog asking for it.
+TEST_F(ImagePrint, AFileNamedInThePrintDialogTakesThePageWithoutAskingAgain) {
+  picture();
+  const fs::path pdf = folder_ / "named.pdf";
+  const std::size_t file_dialogs = platform::testing::file_dialogs_seen().size();
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf.string()));
+  int l = 500, t = 500, r = 500, b = 500, width = 0, height = 0, orientation = 0, copies = 1, colours = 256, answer = 0;
+  hardcopy::PrinterPageSetup(l, t, r, b, width, height, orientation, copies, 1, colours, answer);
+  ASSERT_EQ(answer, 1);
+  hardcopy::IGrPrintImage(std::nullopt, "Ground profile");
+  EXPECT_TRUE(errors().empty());
+  EXPECT_EQ(platform::testing::file_dialogs_seen().size(), file_dialogs);
+  EXPECT_TRUE(logged("begin").empty());
+  EXPECT_EQ(first_image(pdf).width, 400);
 }
 
 TEST_F(ImagePrint, FailuresAreReportedUnderItsName) {

@@ -48,6 +48,8 @@ class FakeOpener {
     long id = 0;
     return (in >> id) ? static_cast<pid_t>(id) : 0;
   }
+  // The file the opener writes its process id into when it starts.
+  [[nodiscard]] const std::filesystem::path& pid_file() const { return pid_file_; }
   // Whether the opener it stands for is still running (not ended, or ended and not reaped).
   [[nodiscard]] bool running() const {
     const pid_t opener = pid();

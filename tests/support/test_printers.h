@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/printer.h"
+#include "platform/testing_printers.h"
+#include "platform/testing_toolkit_dialogs.h"
 
 namespace test_printers {
 
@@ -32,6 +34,28 @@ inline platform::PrinterInfo a4_recorder() {
   p.papers = {a4()};
   p.paper = 9;
   return p;
+}
+
+// The next Page Setup shown is answered with its Printer... button, the print dialog with
+// `answer` (a printer chosen, or the PDF output with a file named), then Page Setup's OK.
+inline void page_setup_through_print_dialog(platform::testing::PrintSetupAnswer answer) {
+  namespace pt = platform::testing;
+  constexpr int kPageSetup = 32010, kPrinterButton = 1504;
+  pt::respond_to_print_setup([answer](const platform::PrintSetup&) {
+    pt::inject(kPageSetup, pt::click(1));  // taken once the print dialog has closed
+    return answer;
+  });
+  pt::answer_toolkit_dialog(kPageSetup, {pt::click(kPrinterButton)});
+}
+inline platform::testing::PrintSetupAnswer output_file_named(std::string file) {
+  platform::testing::PrintSetupAnswer a;
+  a.output_file = std::move(file);
+  return a;
+}
+inline platform::testing::PrintSetupAnswer printer_chosen(std::string printer) {
+  platform::testing::PrintSetupAnswer a;
+  a.printer = std::move(printer);
+  return a;
 }
 
 }  // namespace test_printers

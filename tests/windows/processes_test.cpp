@@ -5,6 +5,7 @@
 
 #include <errno.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -318,23 +319,36 @@ TEST_F(Processes, AnOpenerThatOutlivesTheWaitIsReapedWhenItEnds) {
 }
 
 // A child let go under a watch has its end told once: a non-zero exit code within its bound is
-// a failure; an exit with 0, an end by a signal, or a bound that passed first is none.
+// a failure; an exit with 0, an end by a signal, or a bound that passed first is none. So too
+// for a child that ended before it was let go and was not reaped yet (as an opener that ends
+// just when the open stops waiting for it): it used to be dropped, never told.
 TEST_F(Processes, AWatchedChildTellsAFailureWithinItsBoundOnly) {
   const struct {
     const char* script;
     int bound_ms;
     bool failed;
+    bool ended_first = false;  // ended (not reaped) before it is let go
   } cases[] = {
       {"sleep 0.3; exit 3", 20000, true},
       {"sleep 0.3; exit 0", 20000, false},
       {"sleep 0.3; kill -9 $$", 20000, false},
       {"sleep 0.3; exit 3", 100, false},
+      {"exit 3", 20000, true, true},
+      {"exit 0", 20000, false, true},
+      {"kill -9 $$", 20000, false, true},
   };
   constexpr int kFirstNote = 9001;  // apart from the desktop openers' numbers
   int note = kFirstNote;
   for (const auto& c : cases) {
-    const platform::StartedChild child = platform::child_start({"sh", "-c", c.script}, {});
+    const std::string pid_file = "watched" + std::to_string(note) + ".pid";
+    const std::string script = c.ended_first ? "echo $$ > '" + path(pid_file.c_str()) + "'; " + c.script : c.script;
+    const platform::StartedChild child = platform::child_start({"sh", "-c", script}, {});
     ASSERT_EQ(child.error, 0);
+    if (c.ended_first) {
+      // Waited for without being reaped: the table's own wait is the first to take its end.
+      siginfo_t info{};
+      ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(box.number_in(pid_file)), &info, WEXITED | WNOWAIT), 0);
+    }
     ASSERT_EQ(platform::handle_close_watching(child.process, note++, c.bound_ms), 0);
   }
   std::map<int, std::vector<bool>> told;

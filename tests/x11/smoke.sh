@@ -65,10 +65,11 @@
 #     keydown, keyup): the first press lights CAPS (NUM) in the editor's status bar; after the
 #     second, whose lock the X server releases only as the key comes up, the status bar is as it
 #     was before the first press, the pane empty.
-#  8e. In that text editor, Control+P shows the "Page Setup" dialog and F12 the Save As file
-#     dialog "Select File", each transient for the editor's frame (xprop's WM_TRANSIENT_FOR);
-#     after Escape in each the focus is back in the editor's frame, and keys typed then go into
-#     the text, not into the command line: the caret's column in the status bar moves.
+#  8e. In that text editor, Control+P shows the "Page Setup" dialog, F12 the Save As file dialog
+#     "Select File" and Control+G "Goto Line", each transient for the editor's frame (xprop's
+#     WM_TRANSIENT_FOR); after Escape in each the focus is back in the editor's frame, and keys
+#     typed then go into the text, not into the command line: the caret's column in the status
+#     bar moves.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
 #     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
@@ -1511,7 +1512,8 @@ editor_dialog_belongs_to_frame() {
 }
 editor_dialog_belongs_to_frame ctrl+p "Page Setup" "Control+P (Print)"
 editor_dialog_belongs_to_frame F12 "Select File" "F12 (Save As)"
-echo "demo text editor: Control+P's Page Setup and F12's file dialog were transient for the editor's frame and gave the focus back to its text"
+editor_dialog_belongs_to_frame ctrl+g "Goto Line" "Control+G (Goto Line)"
+echo "demo text editor: Control+P's Page Setup, F12's file dialog and Control+G's Goto Line were transient for the editor's frame and gave the focus back to its text"
 # ---- 9. a child dialog with its caption line and system menu --------------------------------
 more_menu_item c 40111 "More > Child dialog with a caption"
 wait_for_line "$work/demo.out" "^dialog 170 client at -?[0-9]+ -?[0-9]+" "the child dialog's position" "$demo_pid"

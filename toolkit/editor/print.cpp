@@ -228,7 +228,8 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
   spec.owner = frame;
   const std::string_view name = setup == 1 ? std::string_view(record.fileName) : documentName;
   spec.title = name.empty() ? std::string("Untitled") : std::string(name);
-  if (s.outputFile != 0 && !outputFile.empty()) spec.output_file = std::string(outputFile);
+  // A file given here goes before the one the page set-up's print dialog named.
+  spec.output_file = s.outputFile != 0 && !outputFile.empty() ? std::string(outputFile) : r.output_file;
   int error = 0;
   const platform::PrintJob job = platform::print_begin(spec, error);
   if (job == platform::PrintJob::none) {

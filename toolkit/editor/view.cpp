@@ -8,7 +8,6 @@
 #include <string>
 
 #include "dialogs/dialog_table.h"
-#include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "editor/commands.h"
@@ -16,8 +15,10 @@
 #include "internal.h"
 #include "platform/clipboard.h"
 #include "platform/common_dialogs.h"
+#include "platform/dialog_widgets.h"
 #include "platform/menus.h"
 #include "platform/rich_text.h"
+#include "platform/window_system.h"
 #include "services/errors.h"
 #include "windows/common_dialogs.h"
 #include "windows/menus.h"
@@ -177,16 +178,35 @@ void editor_colour_ranges(platform::Handle control, int selStart, int selEnd, in
   }
 }
 
+namespace {
+
+// Shows the current dialog modal, centred on the editor's frame, with the line field focused.
+void goto_line_show_centred(platform::Handle frame) {
+  const platform::Rect editor = platform::client_screen_rect(frame);
+  const platform::Point size = platform::dialog_window_size(dialogs::current_dialog_window());
+  dialogs::WDialogShow(editor.x + (editor.width - size.x) / 2, editor.y + (editor.height - size.y) / 2, 1002,
+                       dialogs::show_mode::modal);
+}
+
+}  // namespace
+
 void EditorGotoLine(int window) {
   EditorWindowRecord* r = editor_record(window);
   if (r == nullptr) return;
   const int previousDialog = dialogs::dialog_state().CurrentDialogId;
   detail::CurrentFor current(window);
   // A dialog the program had loaded stays loaded after the command.
-  const bool loaded_before = dialogs::dialog_window_by_id(kGotoLineDialog) != platform::Handle::none;
+  const platform::Handle loaded = dialogs::dialog_window_by_id(kGotoLineDialog);
+  const bool loaded_before = loaded != platform::Handle::none;
+  const dialogs::DialogRecord* loaded_record = dialogs::dialog_record(loaded);
+  const platform::Handle owner_before = loaded_record != nullptr ? loaded_record->ownerWindow : platform::Handle::none;
   const int before = services::ErrorQuery(1);
   services::ErrorNumberSet(0);
-  dialogs::WDialogLoad(kGotoLineDialog);
+  // The editor owns the dialog: its hide gives the editor back the focus, not the window the
+  // toolkit last saw active (an editor's frame never is), and the window system keeps the
+  // dialog above the editor.
+  const platform::Handle frame = windows::window_slot(window).frame;
+  dialogs::dialog_load_for(kGotoLineDialog, frame);
   // The query clears what it reads: a failed load's error is put back as the last one.
   if (const int failed = services::ErrorQuery(1); failed != 0) {
     services::ErrorNumberSet(failed);
@@ -199,7 +219,7 @@ void EditorGotoLine(int window) {
   dialogs::WDialogRangeInteger(1002, 1, lines);
   dialogs::WDialogPutString(1003, "(1-" + count_text(lines) + ")");
   dialogs::WDialogPutInteger(1002, std::clamp(r->gotoLine, 1, std::max(1, lines)));
-  dialogs::DialogShowAtOffset(1002, dialogs::show_mode::modal, window);
+  goto_line_show_centred(frame);
   if (dialogs::dialog_state().ModalExit.exitButton == 1) {
     int line = r->gotoLine;
     dialogs::WDialogGetInteger(1002, line);
@@ -212,7 +232,11 @@ void EditorGotoLine(int window) {
     platform::rich_text_select(r->richEdit, start, start);
     platform::rich_text_show_caret(r->richEdit);
   }
-  if (!loaded_before) dialogs::WDialogUnload();
+  if (!loaded_before) {
+    dialogs::WDialogUnload();
+  } else if (dialogs::DialogRecord* kept = dialogs::dialog_record(loaded)) {
+    kept->ownerWindow = owner_before;
+  }
   if (previousDialog != 0 && previousDialog != kGotoLineDialog) dialogs::WDialogSelect(previousDialog);
 }
 

@@ -231,7 +231,8 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
   spec.paper = page.paper;
   spec.owner = windows::DialogOwnerWindow();
   spec.title = named.empty() ? "Untitled" : std::string(named);
-  if (s.printToFile != 0 && !text2.empty()) spec.output_file = std::string(text2);
+  // A file given here goes before the one the page set-up's print dialog named.
+  spec.output_file = s.printToFile != 0 && !text2.empty() ? std::string(text2) : page.outputFile;
   int error = 0;
   Print p(g, s);
   p.mark_align.assign(static_cast<std::size_t>(g.columnCount), -1);

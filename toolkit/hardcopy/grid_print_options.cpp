@@ -197,6 +197,7 @@ int run_page_setup(GridPrintPage& page) {
   r.top = page.marginTop;
   r.right = page.marginRight;
   r.bottom = page.marginBottom;
+  r.output_file = page.outputFile;
   if (!PageSetupRun(r)) return 0;
   if (r.printer != page.printer) {
     platform::PrinterInfo printer;
@@ -212,6 +213,7 @@ int run_page_setup(GridPrintPage& page) {
   page.marginTop = r.top;
   page.marginRight = r.right;
   page.marginBottom = r.bottom;
+  page.outputFile = r.output_file;
   return 1;
 }
 

@@ -316,7 +316,8 @@ ImagePage ImagePrintPageStart(const Options& o, int copies, int header, int foot
   platform::PrintJobSpec spec;
   if (!PrinterDcCreate(o[5], copies, spec)) return page;
   spec.title = std::string(document);
-  spec.output_file = std::string(output);
+  // A file given here goes before the one the page set-up named.
+  if (!output.empty()) spec.output_file = std::string(output);
   int error = 0;
   page.job = platform::print_begin(spec, error);
   if (page.job == platform::PrintJob::none) return page;

@@ -75,6 +75,7 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
     record.paper = st.saved.paper;
     record.source = st.saved.source;
     record.fields = st.saved.fields;
+    record.output_file = st.saved.output_file;
     paper_size_of(record);
   }
   st.last_unit_flag = flag;
@@ -113,6 +114,7 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
   sel.paper = edited.paper;
   sel.fields = edited.fields;
   sel.fields.source = edited.source;
+  sel.output_file = edited.output_file;
   sel.orientation = edited.orientation;
   sel.copies = edited.copies;
   platform::PrinterInfo printer;
@@ -181,6 +183,7 @@ void PrintDialog(int& orientation, int& copies, int& answer, services::TextRef d
     s.paper = r->paper;
     s.fields = r->fields;
     s.fields.source = r->source;
+    s.output_file = r->output_file;
   }
   const platform::PrintSetup shown = s;
   if (!platform::print_setup_dialog(s, platform::Handle::none)) {
@@ -202,6 +205,9 @@ void PrintDialog(int& orientation, int& copies, int& answer, services::TextRef d
       r->fields = s.fields;
       r->source = s.fields.source;
     }
+    // The PDF output's file, or none when a printer was chosen: the record's job writes it
+    // rather than asking for a file a second time.
+    r->output_file = s.output_file;
   }
   orientation = s.landscape ? 1 : 0;
   copies = s.copies;

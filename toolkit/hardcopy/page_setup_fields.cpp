@@ -233,9 +233,12 @@ void PageScaleState(double width, double height, const double minimums[4], PageS
 
 void MarginsFromScale(double width, double height, const double minimums[4], int unit_code,
                       PageScale& scale) {
+  // With the scale off its field is blank: read, it would leave "value undefined" as the last
+  // error of every OK.
+  if (scale.mode < 0) return;
   int percent = 0;
   dialogs::WDialogGetInteger(kPercent, percent);
-  if (scale.mode < 0 || percent < 1 || scale.percent == percent) return;
+  if (percent < 1 || scale.percent == percent) return;
   scale.percent = percent;
   double w = 0.0, h = 0.0, mins[4], m[4];
   turned_sheet(width, height, minimums, w, h, mins);

@@ -228,7 +228,8 @@ void start_output() {
       return;
     }
     spec.title = d.title;
-    spec.output_file = d.output;
+    // A file given by the options goes before the one the page set-up named.
+    if (!d.output.empty()) spec.output_file = d.output;
     int error = 0;
     d.job = platform::print_begin(spec, error);
     if (d.job == platform::PrintJob::none) {

@@ -51,7 +51,10 @@ bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
   spec.landscape = landscape != 0;
   spec.copies = std::max(copies, 1);
   spec.paper = s.setup_valid != 0 ? s.paper : 0;
-  if (s.setup_valid != 0) spec.fields = s.fields;
+  if (s.setup_valid != 0) {
+    spec.fields = s.fields;
+    spec.output_file = s.output_file;
+  }
   // The PDF printer's file dialog belongs to the printing window, as the program's dialogs do.
   spec.owner = windows::DialogOwnerWindow();
   return true;

@@ -53,6 +53,8 @@ void OsRunCommand(int flags, int timeout_ms, int& process, int& job, int& exit_c
     os_code = EINVAL;
     return;
   }
+  // Departure: kRunInterpreter is ignored; the words run as the program and its arguments,
+  // never through a shell, so a name's quotes, blanks and "$" stay plain characters.
   platform::ChildStart how;
   how.own_group = (flags & kRunJob) != 0;
   const platform::StartedChild child = platform::child_start(argv, how);

@@ -45,6 +45,9 @@ class ShownEntry {
 // loop, over the window the command came from while that window is left.
 enum class DesktopItem { file, saved_file, folder };
 void open_on_desktop(std::string_view name, DesktopItem item);
+// The main window's timer that asks after the watched openers while any is left, and stops
+// when none is.
+inline constexpr int kOpenerWatchTimer = 7301;
 // The main loop's row that shows those late boxes: a handler of the timer events, which the
 // main program registers with its window-event rows.
 void register_opener_watch();

@@ -37,7 +37,8 @@ struct PrinterInfo {
 // Every printer, the default first; never empty (the PDF file printer when the desktop has
 // none). The test facility may replace the list.
 std::vector<PrinterInfo> printers();
-// The printer of that name; false when it is gone.
+// The printer of that name; false when it is gone. The PDF file printer is found by its name
+// also beside the desktop's printers: the print dialog offers its PDF output among them.
 bool printer_find(std::string_view name, PrinterInfo& out);
 // The paper of a printer by number (its first paper when the number is not listed); false
 // when the printer has no papers.
@@ -116,14 +117,17 @@ double print_text_width(PrintJob job, const TextFont& font, std::string_view byt
 // the rectangle; pixels of -1 leave the page as it is.
 void print_image(PrintJob job, const Rect& target, const int* pixels, int width, int height);
 
-// The print set-up dialog: printer, orientation, copies, paper and the printer's other
-// settings in and out. True on OK.
+// The print set-up dialog: printer, orientation, copies, paper, the printer's other settings
+// and the PDF output file in and out. True on OK.
 struct PrintSetup {
   std::string printer;
   bool landscape = false;
   int copies = 1;
   int paper = 0;  // paper number; 0 the printer's current paper
   PrinterFields fields;
+  // The file the dialog's PDF output names (its "Output file" field; the printer then is the
+  // PDF file printer); empty: none, as when a printer is chosen.
+  std::string output_file;
 };
 bool print_setup_dialog(PrintSetup& setup, Handle owner);
 // The page set-up dialog: paper, orientation and margins (thousandths of an inch) in and out.

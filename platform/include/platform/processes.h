@@ -62,7 +62,8 @@ struct WatchedEnd {
 };
 // handle_close, and a child still running is watched under `note` (> 0; 0 watches nothing)
 // for bound_ms from its start: its watch ends when it is reaped or the bound has passed,
-// whichever comes first, and is told once by watched_ends_take.
+// whichever comes first, and is told once by watched_ends_take. A child that has ended by
+// then (its last wait said it ran) has its watch end at once, told the same way.
 [[nodiscard]] int handle_close_watching(int handle, int note, int bound_ms);
 // The watches ended since the last call, in the order they ended.
 [[nodiscard]] std::vector<WatchedEnd> watched_ends_take();

@@ -61,6 +61,10 @@ void request_close(Handle frame);
 void override_screens(const std::vector<ScreenInfo>& table);
 void clear_screen_override();
 
+// Whether the timer `id` started on a frame or client (start_timer) is running.
+// Why: a timer that nothing stops ticks unseen for as long as the program runs.
+bool timer_running(Handle h, int id);
+
 // Counts beep() calls from the start (or the last reset). While a test runs beeps are
 // counted, not sounded.
 int beep_count();

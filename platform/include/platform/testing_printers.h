@@ -43,6 +43,9 @@ struct PrintSetupAnswer {
   int copies = 0;       // 0 keep
   int paper = 0;        // 0 keep
   std::optional<PrinterFields> fields;  // absent: keep
+  // Not empty: the PDF output chosen with this name in its "Output file" field. A printer
+  // named above (and no file) clears the file kept.
+  std::string output_file;
 };
 // Why: a test answers the print set-up dialog in place of a user.
 void respond_to_print_setup(std::function<PrintSetupAnswer(const PrintSetup&)> responder);

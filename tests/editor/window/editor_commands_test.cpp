@@ -21,7 +21,9 @@
 #include "editor/text_routines.h"
 #include "editor/window.h"
 #include "editor_fixture.h"
+#include "key_codes.h"
 #include "platform/clipboard.h"
+#include "platform/dialog_widgets.h"
 #include "platform/editor_controls.h"
 #include "platform/find_dialog.h"
 #include "platform/menus.h"
@@ -31,6 +33,7 @@
 #include "platform/testing_menus.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "platform/window_system.h"
 #include "services/fixed_text.h"
 #include "services/errors.h"
 #include "scratch_files.h"
@@ -756,14 +759,21 @@ TEST_F(EditorCommands, TheFileDialogsBelongToTheEditorsFrame) {
 }
 
 // Typed keys go back into the text after each road out of the editor and back: F12's Save As
-// and Control+P's Page Setup ended by Escape, Control+O's Open of a file, the main window made
-// active and then the editor. Each dialog is made active as a desktop makes it; the editor's
-// frame is activated again as a window manager activates the window a closed dialog belonged
-// to. The frame's activation focuses its client, whose focus used to go on to the command line.
+// and Control+P's Page Setup ended by Escape, Control+O's Open of a file, Control+G's Goto Line
+// ended by a line and Enter and by Escape, the main window made active and then the editor.
+// Each dialog is made active as a desktop makes it (Goto Line's modal show does so itself); the
+// editor's frame is activated again as a window manager activates the window a closed dialog
+// belonged to. The frame's activation
+// focuses its client, whose focus used to go on to the command line. Goto Line belongs to the
+// editor's frame as the window system sees it, comes up centred on it and, once hidden, leaves
+// the editor active by itself: its hide used to activate the main window.
 TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
   pt::set_printers({test_printers::test_printer("Recorder")});
   fundara_test::put_file(path("other.txt"), "other");
-  const int window = editor_with(editor::EditMultiBuffer | editor::EditCommandHistory, "text");
+  const int window = editor_with(editor::EditMultiBuffer | editor::EditCommandHistory, "text\r\nsecond\r\nthird");
+  // The editor away from the main window, so that a dialog placed on the main window misses it.
+  const platform::Rect main = platform::client_screen_rect(windows::window_slot(0).frame);
+  platform::move_frame(frame_of(window), main.x + main.width + 100, main.y + main.height + 100);
   const Handle line = record(window).commandEdit;
   ASSERT_NE(line, Handle::none);
   platform::activate_frame(frame_of(window));
@@ -782,10 +792,23 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
       return std::vector<pt::FieldInput>{pt::press_key(0, 27)};
     });
   };
+  // Goto Line's show as the window system sees it, and what the responder gives it.
+  Handle goto_transient = Handle::none;
+  platform::Rect goto_at{};
+  const auto goto_line = [&](std::vector<pt::FieldInput> inputs) {
+    pt::respond_to_toolkit_dialog(32120, [&goto_transient, &goto_at, inputs](const pt::ToolkitDialogSeen& seen) {
+      goto_transient = platform::dialog_transient_for(seen.dialog);
+      goto_at = platform::window_rect(seen.dialog);
+      return inputs;
+    });
+    pt::key_click(control(window), {'G', {true, false, false}});
+  };
   struct Road {
     const char* name;
     std::function<void()> take;
-    std::size_t dialogs;  // shown on the road
+    std::size_t dialogs;     // shown on the road
+    bool owned = false;      // a toolkit dialog the editor owns: the editor is active after it
+    const char16_t* typed_before = u"";  // the text the typed keys land in front of
   };
   const auto dialogs_seen = [] { return pt::file_dialogs_seen().size() + pt::toolkit_dialogs_seen().size(); };
   const Road roads[] = {
@@ -801,6 +824,13 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
          pt::key_click(control(window), {'P', {true, false, false}});
        },
        1},
+      {"Control+G, 3, Enter (OK)",
+       [&] {
+         goto_line({pt::press_key(1002, {'A', {true, false, false}}), pt::type_into(1002, "3"),
+                    pt::press_key(1002, key_codes::kEnterKey)});
+       },
+       1, true, u"third"},
+      {"Control+G, Escape", [&] { goto_line({pt::press_key(0, key_codes::kEscapeKey)}); }, 1, true},
       {"Control+O, a file, OK",
        [&] {
          pt::answer_file_dialog(path("other.txt"));
@@ -821,9 +851,17 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
     platform::rich_text_focus(control(window));
     settle();
     const std::size_t seen = dialogs_seen();
+    goto_transient = Handle::none;
     road.take();
     settle();
     EXPECT_EQ(dialogs_seen(), seen + road.dialogs);
+    if (road.owned) {
+      EXPECT_EQ(goto_transient, frame_of(window));
+      const platform::Rect editor = platform::client_screen_rect(frame_of(window));
+      EXPECT_NEAR(goto_at.x + goto_at.width / 2, editor.x + editor.width / 2, 1);
+      EXPECT_NEAR(goto_at.y + goto_at.height / 2, editor.y + editor.height / 2, 1);
+      EXPECT_EQ(platform::active_frame(), frame_of(window));
+    }
     if (platform::active_frame() != frame_of(window)) platform::activate_frame(frame_of(window));
     settle();
     const std::u16string before = shown(window);
@@ -831,7 +869,7 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
     settle();
     EXPECT_EQ(platform::command_line_text(line), "");
     EXPECT_EQ(shown(window).size(), before.size() + 2);
-    EXPECT_NE(shown(window).find(u"YY"), std::u16string::npos);
+    EXPECT_NE(shown(window).find(u"YY" + std::u16string(road.typed_before)), std::u16string::npos);
     platform::command_line_set_text(line, "");
   }
   pt::restore_printers();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -428,6 +430,40 @@ TEST_F(EditorPrint, PageSetupComesUpOnTheEditorAwayFromTheMainWindow) {
   EXPECT_TRUE(inside({shown.x, shown.y}, editor))
       << "Page Setup at " << shown.x << "," << shown.y << "; the editor's client at " << editor.x << "," << editor.y
       << " " << editor.width << "x" << editor.height << "; the main window's at " << main.x << "," << main.y;
+}
+
+// A file named in the print dialog's PDF output (Page Setup's Printer...) takes the pages of
+// the print that Page Setup's OK starts, with no second dialog asking for a file; the file stays
+// with the set-up (the next print writes it again) until a printer is chosen there again.
+TEST_F(EditorPrint, AFileNamedInThePrintDialogTakesThePagesWithoutAskingAgain) {
+  hardcopy::page_setup_template_hidden() = false;
+  const int window = editor_with("First line\r\nSecond line");
+  record(window).fileName = "notes.txt";
+  set_up(1, "Recorder", 0, 0);
+  const std::string pdf = path("named.pdf");
+  const std::size_t file_dialogs = pt::file_dialogs_seen().size();
+  const auto print = [&] {
+    pt::click_menu_item(windows::window_slot(window).frame, editor::command::print);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  };
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf));
+  print();
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  const std::string text = test_support::command_output("pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("First line"), std::string::npos) << text;
+  EXPECT_NE(text.find("Second line"), std::string::npos) << text;
+  EXPECT_EQ(editor::editor_print_setup(1).record.output_file, pdf);
+
+  std::remove(pdf.c_str());
+  pt::printer_log().clear();
+  test_printers::page_setup_through_print_dialog(test_printers::printer_chosen("Recorder"));
+  print();
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  EXPECT_FALSE(std::ifstream(pdf).good());
+  const std::vector<std::string> begun = log_lines_starting("begin ");
+  ASSERT_EQ(begun.size(), 1u);
+  EXPECT_EQ(begun[0].rfind("begin Recorder ", 0), 0u) << begun[0];
+  EXPECT_NE(begun[0].find(" file= "), std::string::npos) << begun[0];
 }
 
 TEST_F(EditorPrint, HardcopyDeviceNameReadsTheSetUpsPrinters) {

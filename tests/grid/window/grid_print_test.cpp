@@ -297,6 +297,34 @@ TEST_F(GridPrinting, AColumnHeaderCostsABandOneRowAndTheFilePrinterAsksForItsFil
   EXPECT_EQ(rows_first_page[0] + 1, rows_first_page[1]);
 }
 
+// A PDF file named in the print dialog (the set's Page Setup, Printer...) takes the set's
+// print without a file dialog; a printer chosen there again forgets it.
+TEST_F(GridPrinting, AFileNamedInThePrintDialogTakesThePrintWithoutAskingAgain) {
+  hardcopy::page_setup_template_hidden() = false;
+  fill(190, kGrid, 3);
+  use_printer("Recorder");
+  const std::string path = scratch_.at("named.pdf");
+  const std::size_t file_dialogs = platform::testing::file_dialogs_seen().size();
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(path));
+  ASSERT_EQ(hardcopy::GridPrintPageSetup(0, 0), 1);
+  EXPECT_EQ(last_error(), 0);  // the set-up's OK with its scale off reads no blank percentage
+  dialogs::WDialogSelect(190);
+  grid::WGridPrint(kGrid, 1, 1);
+  ASSERT_EQ(last_error(), 0);
+  EXPECT_EQ(platform::testing::file_dialogs_seen().size(), file_dialogs);
+  EXPECT_EQ(rows_on(page_text(path, 1), 3).size(), 3u) << page_text(path, 1);
+
+  std::filesystem::remove(path);
+  platform::testing::printer_log().clear();
+  test_printers::page_setup_through_print_dialog(test_printers::printer_chosen("Recorder"));
+  ASSERT_EQ(hardcopy::GridPrintPageSetup(0, 0), 1);
+  dialogs::WDialogSelect(190);
+  grid::WGridPrint(kGrid, 1, 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_EQ(logged("begin").size(), 1u);
+  EXPECT_TRUE(logged("begin")[0].starts_with("begin Recorder ")) << logged("begin")[0];
+}
+
 // WGridPrint's checks: each reports its status and prints nothing.
 TEST_F(GridPrinting, BadRangesAndAGonePrinterPrintNothing) {
   fill(190, kGrid, 5);

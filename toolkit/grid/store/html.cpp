@@ -129,6 +129,9 @@ void head_write(HtmlSink& sink, const HtmlSettings& s, const std::string& border
 
 }  // namespace
 
+// Departure: "&" and double quotes are escaped too, where the documented export copies them
+// unchanged: a cell holding "&lt;" or "R&D" would otherwise show another text in a browser,
+// and a double quote would end a radio button's value attribute early.
 std::string HtmlEscape(std::string_view text) {
   std::string s;
   s.reserve(text.size());
@@ -163,6 +166,9 @@ int grid_html_write(const GridRecord& g, const GridRange& range, const HtmlSetti
   const std::string borderColour = colours ? rrggbb(g.lineColour) : std::string("000000");
   if (!fragment) head_write(sink, s, border, borderColour, ws);
   else if (centred) HtmlLineWrite(sink, "<center>", ws);
+  // Departure: the title is escaped, in this heading and in the document's title element,
+  // where the documented export writes it unchanged: a "<" in it would open markup that
+  // swallows the heading or the whole page.
   if (s.title && !services::is_blank(*s.title))
     HtmlLineWrite(sink, cat({"<h2>", HtmlEscape(trimmed_text(*s.title)), "</h2>"}), ws);
   HtmlLineWrite(sink,

@@ -2,6 +2,8 @@
 // The printer: the one record every use of it goes through (its name and what the last page
 // set-up chose), the page query and the job a document prints on, and the printer driver.
 
+#include <string>
+
 #include "platform/printer.h"
 #include "services/fixed_text.h"
 
@@ -19,6 +21,7 @@ struct PrinterSelectionState {
   int orientation = 0;
   int copies = 1;
   platform::PrinterFields fields;
+  std::string output_file;  // the set-up's PDF output file (empty: none)
 };
 PrinterSelectionState& printer_selection();
 
@@ -30,7 +33,8 @@ struct PrinterPage {
 // mode 1 looks the default printer up again (and drops the stored set-up).
 void PrinterPageQuery(int mode, PrinterPage& page);
 // What a document on the printer of the selection starts with: orientation, copies, the
-// stored set-up's paper and the window that prints; false when the printer is gone.
+// stored set-up's paper and output file, and the window that prints; false when the printer
+// is gone.
 [[nodiscard]] bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec);
 
 // The printer driver (device 10).

@@ -23,6 +23,9 @@ namespace windows {
 inline constexpr int kRunHidden = 1;
 inline constexpr int kRunWait = 2;
 inline constexpr int kRunTerminate = 4;   // on a time-out: killed (SIGKILL) and reaped
+// Departure: the documented runner passes the command through the command interpreter under
+// this flag; here it changes nothing (see the note above): a shell would read the quotes,
+// blanks and "$" of a file name as syntax, and no caller passes the flag.
 inline constexpr int kRunInterpreter = 16;
 inline constexpr int kRunJob = 128;       // a process group of its own, the job, killed whole
 
