@@ -200,8 +200,9 @@ void PlainTextField::type(Typing typing) {
     return;
   }
   // The document would add text typed right after a paste to the paste's step; typed in a
-  // block of its own it starts one, which the typing after it joins.
-  QTextCursor step(document());
+  // block of its own it starts one, which the typing after it joins. The block is begun at the
+  // caret: Undo puts the caret back where the block began.
+  QTextCursor step = textCursor();
   step.beginEditBlock();
   typing();
   step.endEditBlock();

@@ -496,7 +496,8 @@ TEST_F(OptionDialogs, ProjectPropertiesKeepWhatEveryRoadBringsIn) {
 
 // A paste into the description is an undo step of its own though a key that types nothing
 // (Shift held for a capital, Caps Lock) comes between it and the typing after it: Ctrl+Z takes
-// back the typing and gives the paste back, the next one the paste.
+// back the typing and gives the paste back, with the caret where the typing began, so that a
+// letter typed then follows the paste; the next Ctrl+Z takes that letter, the next the paste.
 TEST_F(OptionDialogs, APasteStaysAnUndoStepAcrossAKeyThatTypesNothing) {
   constexpr int kDescription = 1156;
   constexpr int kShiftKey = 16;
@@ -525,9 +526,14 @@ TEST_F(OptionDialogs, APasteStaysAnUndoStepAcrossAKeyThatTypesNothing) {
     pt::inject(101, pt::press_key(kDescription, undo));
     dispatch_pending();
     EXPECT_EQ(text_of(101, kDescription), "PASTED");
-    pt::inject(101, pt::press_key(kDescription, undo));
+    pt::inject(101, pt::type_into(kDescription, "x"));
     dispatch_pending();
-    EXPECT_EQ(text_of(101, kDescription), "");
+    EXPECT_EQ(text_of(101, kDescription), "PASTEDx");
+    for (const char* after : {"PASTED", ""}) {
+      pt::inject(101, pt::press_key(kDescription, undo));
+      dispatch_pending();
+      EXPECT_EQ(text_of(101, kDescription), after);
+    }
     hide(101);
   }
 }
