@@ -675,6 +675,13 @@ xdotool mousemove --sync 5 5
 typical=$(find_window "$app_pid" "$work/app.err" '^Design Parameters \(API 2002\)$')
 dialog_shot "$typical" typical-values.png
 echo "typical values: the material's \"...\" button opened \"$(xdotool getwindowname "$typical")\"; screenshot written"
+# A click on the "Dense Sand" row's tick (the ninth row) touches the table: its Escape then copies
+# that row's values (40, 95.7, 9600) into the material's fields. Untouched, Escape copies nothing.
+geometry "$typical"
+xdotool mousemove --sync $((X + 495)) $((Y + 182))
+xdotool click 1
+xdotool mousemove --sync 5 5
+sleep 0.3
 close_by_escape "$typical" "Design Parameters \(API 2002\)"
 # The table's values, now in the material's fields, are the first change of the input the run
 # locked: Escape, which stores the material, asks the Unlock question, and its OK (Return, the
