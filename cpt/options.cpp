@@ -57,7 +57,6 @@ struct OptionFields {
   double drill_out = 0.0;
   int averaging = 1;
   int by_level = 0;
-  bool operator==(const OptionFields&) const = default;
 };
 
 OptionFields read_fields() {
@@ -72,13 +71,6 @@ OptionFields read_fields() {
   dialogs::WDialogGetMenu(res::cpt_manager::averaging_interval_qc_value_menu, f.averaging);
   dialogs::WDialogGetCheckBox(res::cpt_manager::using_levels_graphic_plots_check, f.by_level);
   return f;
-}
-
-// The fields as the last filling or store left them: an end that finds them so has nothing to
-// store.
-OptionFields& filled_fields() {
-  static OptionFields fields;
-  return fields;
 }
 
 }  // namespace
@@ -105,7 +97,6 @@ void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
   dialogs::WDialogPutMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   for (const Label& label : kLabels) dialogs::WDialogPutString(label.field, si ? label.si : label.english);
-  filled_fields() = read_fields();
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -113,14 +104,11 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   model::CptStore& store = project.CPTSTORE;
   if (!cpt_stored(store, k) || !loaded()) return false;
   dialogs::WDialogSelect(kOptionDialog);
-  // Departure: an end that changed no field stores nothing. The groundwater depth field shows
-  // the soil table's water table and cannot be edited, and every OK, Apply and close would store
-  // it and interpret the CPT again: a CPT holding a depth of its own (from its file, from the
-  // options of the position it was imported into, or moved by a Delete) would take the water
-  // table and new qt and Ic from a mere look, and after a run every end would ask to unlock. A
-  // changed option stores them all, the water table with them.
+  // The groundwater depth field shows the soil table's water table and cannot be edited: a
+  // changed option stores them all, the water table with them. An end that changed no field
+  // stores nothing, by the rule every input dialog's end follows (a CPT holding a depth of its
+  // own keeps it through a mere look).
   const OptionFields f = read_fields();
-  if (f == filled_fields()) return false;
   // The groundwater depth, the unit weights and the area ratio come back within their fields'
   // ranges (a departure, with its reason beside the form).
   store.CPTWATERDEPTH[k] = f.water_depth;
@@ -132,7 +120,6 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   store.CPTDRILLOUT[k] = f.drill_out;
   store.CPTAVERAGING[k] = f.averaging;
   store.CPTUSELEVELS[k] = f.by_level;
-  filled_fields() = f;
   return true;
 }
 

@@ -138,7 +138,24 @@ void clear_dispatch_tables() {
   steps::forget_watched_openers();
 }
 
+namespace {
+
+bool dispatch_rows(int kind, const windows::ToolkitEvent& event);
+
+}  // namespace
+
 bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
+  // An input dialog an event shows is remembered as it was filled, so that its end without an
+  // edit can be told.
+  const std::vector<int> shown = input_dialogs_on_screen();
+  const bool taken = dispatch_rows(kind, event);
+  remember_shown_input_dialogs(shown);
+  return taken;
+}
+
+namespace {
+
+bool dispatch_rows(int kind, const windows::ToolkitEvent& event) {
   Tables& t = tables();
   switch (kind) {
     case windows::kind::command:
@@ -179,6 +196,8 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
       return run(t.window_events, kind, event);
   }
 }
+
+}  // namespace
 
 void register_close_step(CloseAction step_action) { tables().close_step = std::move(step_action); }
 

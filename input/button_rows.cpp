@@ -112,6 +112,10 @@ void save_analysis_options(ProgramState& s) {
   redraw_profile(s);
 }
 
+// Departure: a driven-pile section under a bored pile, which the dialog shows as the
+// equivalent user-defined section, is stored converted only by an end after a change in the
+// dialog; the same dialog ended without an edit keeps the section as the project holds it, where
+// a mere look would convert it and, after a run, ask to unlock at every end.
 void save_pile_section(ProgramState& s) {
   SAVEPILESECTION(s.project);
   hide(res::input_sections::pile_section_dialog);
@@ -509,6 +513,15 @@ void reload_input_dialog(ProgramState& s, int dialog) {
   }
 }
 
+// The tree and the profile drawn from the input as it is: after an end without an edit whose
+// row changed the input, which was then put back, and before a refused change's refill.
+void input_kept(ProgramState& s) {
+  rebuild_tree(s);
+  profile_pane_current();
+  redraw_profile(s);
+  windows::WindowSetCurrent(0);
+}
+
 // After a change to locked input was refused (Cancel, or the results window still open): the
 // tree and the profile drawn from the input as it was again, and the dialog filled again from
 // it, whichever press was refused. It then shows what its OK, close box or Escape would store,
@@ -516,10 +529,7 @@ void reload_input_dialog(ProgramState& s, int dialog) {
 // with the refused change on screen would ask again at every end, and with the results window
 // open could not be left at all.
 void input_restored(ProgramState& s, int dialog) {
-  rebuild_tree(s);
-  profile_pane_current();
-  redraw_profile(s);
-  windows::WindowSetCurrent(0);
+  input_kept(s);
   reload_input_dialog(s, dialog);
 }
 
@@ -528,7 +538,8 @@ void input_restored(ProgramState& s, int dialog) {
 void register_buttons(ProgramState& state) {
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
-                                           [&state, dialog](int) { input_restored(state, dialog); });
+                                           [&state, dialog](int) { input_restored(state, dialog); },
+                                           [&state] { input_kept(state); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

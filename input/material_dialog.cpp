@@ -97,9 +97,13 @@ void hide_all_parameters() {
   }
 }
 
-// Puts a row's value into its field, in the row's format or else the field's.
+// Puts a row's value into its field, in the row's format or else the field's. Departure: the
+// material's own value is put even outside the field's range (a file may hold a negative rate,
+// say), where a checked put would refuse it and leave the field showing, and reading back, what
+// an earlier material left there. The range still refuses what the user types, and OK still
+// checks the value by the model's own rules.
 void put_value(const LayoutRow& row, const ValueField& f, const std::array<double, model::kMaterialParams>& slots) {
-  dialogs::WDialogPutDouble(row.field, shown_value(row, slots), row.format.empty() ? f.format : row.format);
+  dialogs::put_double_any_value(row.field, shown_value(row, slots), row.format.empty() ? f.format : row.format);
 }
 
 // Puts a row shown by a layout: its label with units, its value, its state.
@@ -312,18 +316,25 @@ std::int32_t SAVEPYMAT(model::ProjectModel& project) {
   model::GETMODELNUMFROMMENUNUM(index, model_number, soil_type, pile_type);
 
   // Every value is checked before anything is stored, so a refused one leaves the material as
-  // it was.
+  // it was. A row the layout hides keeps the material's own slot.
+  std::array<double, model::kMaterialParams> own{};
+  for (int k = 1; k <= model::kMaterialParams; ++k)
+    own[static_cast<std::size_t>(k - 1)] = current_set(project).MATERIALPARAMS[m.material][k];
   const MaterialCheck check =
       check_material(model_number, project.CPTSTORE.SELECTEDCPT > 0, [](int field) {
         double value = 0.0;
         dialogs::WDialogGetDouble(field, value);
         return value;
-      });
+      }, &own);
   if (check.status != 0) {
     SAVEPYMATMESSAGE(project, m.material, check.field, check.status, check.message);
     return MATERIALCHECKSTATUS();
   }
   model::MaterialSet& set = current_set(project);
+  // A changed dialog stores what it shows as the material's model has it: the slots its layout
+  // does not read 0, the fixed and preset slots their values, a name given to another material
+  // made unique. The same dialog ended without an edit stores none of it (the rule of every
+  // input dialog's end): its fill may show a preset or a made-up name the material does not hold.
   set.MATERIALNAME[m.material].assign(unique_material_name(set, m.material, name.view()));
   set.MATERIALSOILTYPE[m.material] = soil_type;
   set.MODELNUMBER[m.material] = model_number;

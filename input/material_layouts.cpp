@@ -1,5 +1,6 @@
 #include "input/material_layouts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -385,7 +386,24 @@ const model::ParamCheck* row_check(std::int32_t model, const LayoutRow& row) {
   return model::material_param_check(model, row.slot);
 }
 
-MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::function<double(int field)>& value_of) {
+namespace {
+
+bool hides_slot(const LayoutRow& row, bool cpt_selected) {
+  return row.shows == Shows::slot && row.slot >= 1 && row.slot <= model::kMaterialParams &&
+         (row.hidden || (cpt_selected && row.with_cpt != WithCpt::same));
+}
+
+}  // namespace
+
+bool hides_slot_row(std::int32_t model, int field, bool cpt_selected) {
+  const MaterialLayout* layout = material_layout(model);
+  if (layout == nullptr || layout->no_parameters) return false;
+  return std::any_of(layout->rows.begin(), layout->rows.end(),
+                     [&](const LayoutRow& row) { return row.field == field && hides_slot(row, cpt_selected); });
+}
+
+MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::function<double(int field)>& value_of,
+                             const std::array<double, model::kMaterialParams>* own) {
   MaterialCheck result;
   const MaterialLayout* layout = material_layout(model);
   if (layout == nullptr || layout->no_parameters) return result;
@@ -405,6 +423,14 @@ MaterialCheck check_material(std::int32_t model, bool cpt_selected, const std::f
   };
   if (!read(unit_weight_row(*layout))) return result;
   for (const LayoutRow& row : layout->rows) {
+    // Departure: a row the layout hides keeps the material's own slot, unread and unchecked,
+    // where its field would be read back and checked: the user cannot see or correct a hidden
+    // value, and one the field cannot show (outside its range) would come back as what an
+    // earlier material left there.
+    if (own != nullptr && hides_slot(row, cpt_selected)) {
+      result.slots[static_cast<std::size_t>(row.slot - 1)] = (*own)[static_cast<std::size_t>(row.slot - 1)];
+      continue;
+    }
     // Departure: a field a CPT record leaves unread is read back unchecked, where the slot
     // would be set to 0. The display put the material's own slot there, so an end without an
     // edit keeps the coefficients the user entered for when no CPT is chosen; the run does not

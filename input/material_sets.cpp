@@ -258,6 +258,10 @@ void show_material_colour(const model::ProjectModel& project) {
   put_swatch(current_set(project), n);
 }
 
+// Departure: the name is made unique only when the dialog is stored after a change: the same
+// dialog ended without an edit keeps a name another material shares (a file can hold two
+// alike), which would otherwise be renamed by a mere look, and after a run ask to unlock at
+// every end.
 std::string unique_material_name(const model::MaterialSet& set, int material, std::string_view name) {
   const std::string_view wanted = services::trimmed(name);
   const int count = set_count(set);
@@ -283,6 +287,8 @@ void APPLYPYMAT(model::ProjectModel& project) {
   services::FixedText<model::kNameLength> name = services::FixedText<model::kNameLength>::blank();
   dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   model::MaterialSet& set = current_set(project);
+  // As OK: a changed dialog stores its slots, presets and a unique name; an Apply without an
+  // edit stores nothing (the rule of every input dialog's end).
   set.MATERIALNAME[n].assign(unique_material_name(set, n, name.view()));
   std::int32_t model_number = 0;
   model::GETMODELNUMFROMMENUNUM(family, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
@@ -295,9 +301,11 @@ void APPLYPYMAT(model::ProjectModel& project) {
       const ApplySlot& slot = row->slots[k];
       if (slot.field == 0) {
         slots[k] = slot.constant;
-      } else if (!layout_fills(model_number, slot.field)) {
+      } else if (!layout_fills(model_number, slot.field) ||
+                 hides_slot_row(model_number, slot.field, project.CPTSTORE.SELECTEDCPT > 0)) {
         // Departure: a field the model's layout never fills holds what an earlier material
-        // left there; its slot keeps the material's own value instead.
+        // left there, and one it hides cannot be seen or corrected; its slot keeps the
+        // material's own value instead.
         slots[k] = set.MATERIALPARAMS[n][static_cast<int>(k) + 1];
       } else {
         dialogs::WDialogGetDouble(slot.field, slots[k]);

@@ -436,6 +436,10 @@ void LOADNSFOPTION(const model::ProjectModel& project) {
   }
 }
 
+// Departure: the limits written here (0 under a marked layer, the start limits for an unmarked
+// one holding 0) are written only by an end after a change in the dialog, which shows neither:
+// the same dialog ended without an edit keeps the limits a file holds, both of which the run
+// accepts, where every end would rewrite them and, after a run, ask to unlock at each one.
 void SAVENSFOPTION(model::ProjectModel& project) {
   dialogs::WDialogSelect(kDowndragDialog);
   auto& layers = project.SOILLAYERTABLE;

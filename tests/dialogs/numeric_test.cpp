@@ -3,6 +3,7 @@
 
 #include "dialogs/numeric.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -438,6 +439,85 @@ TEST_F(Numeric, PutsPostNothingTypingDoes) {
   const Taken typed = next_change();
   ASSERT_EQ(typed.kind, windows::kind::field_changed);
   EXPECT_EQ(typed.event.value2, 757);
+}
+
+// A number the program put and the user typed back exactly as shown is the number put, bit for
+// bit, however the field is left; a number in another spelling is the user's, and a put of -0
+// keeps its sign. The put's text is never refused, even outside the range.
+TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
+  enum class Leave { stay, tab, click_ok, enter };
+  struct Case {
+    const char* name;
+    const char* typed;
+    Leave leave;
+    double expected;
+  } cases[] = {
+      {"read while typed", "3.14", Leave::stay, 3.14159},
+      {"Tab", "3.14", Leave::tab, 3.14159},
+      {"a click on OK", "3.14", Leave::click_ok, 3.14159},
+      {"Enter", "3.14", Leave::enter, 3.14159},
+      {"another spelling, Tab", "3.140", Leave::tab, 3.14},
+      {"another spelling, read", "3.14000", Leave::stay, 3.14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs::WDialogPutDouble(754, 3.14159);
+    ASSERT_EQ(shown(754), "3.14");
+    user(click(754));
+    select_all(754);
+    user(type_into(754, c.typed));
+    ASSERT_TRUE(platform::modified(f(754)));
+    if (c.leave == Leave::tab) user(press_key(754, kTab));
+    if (c.leave == Leave::click_ok || c.leave == Leave::enter) {
+      inject(750, c.leave == Leave::enter ? press_key(754, kEnter) : click(1));
+      EXPECT_EQ(next_of_kind(windows::kind::push_button).kind, windows::kind::push_button);
+    }
+    double d = 0.0;
+    dialogs::WDialogGetDouble(754, d);
+    EXPECT_EQ(d, c.expected);
+    user(click(757));
+  }
+  // After another spelling was taken, the text shown equals the put's again but is the user's.
+  dialogs::WDialogPutDouble(754, 3.14159);
+  user(click(754));
+  select_all(754);
+  user(type_into(754, "3.141"));
+  user(press_key(754, kTab));
+  ASSERT_EQ(shown(754), "3.14");
+  double d = 0.0;
+  dialogs::WDialogGetDouble(754, d);
+  EXPECT_EQ(d, 3.141);
+
+  // -0 put is -0 read back (into a fresh variable too), and after a Tab through the field.
+  dialogs::WDialogPutDouble(751, -0.0);
+  double z = 1.0;
+  dialogs::WDialogGetDouble(751, z);
+  EXPECT_TRUE(z == 0.0 && std::signbit(z));
+  user(click(751));
+  user(press_key(751, kTab));
+  z = 1.0;
+  dialogs::WDialogGetDouble(751, z);
+  EXPECT_TRUE(z == 0.0 && std::signbit(z));
+
+  // A value outside the range that the program put: typed back as shown, not refused.
+  dialogs::put_double_any_value(751, -4.0, "(F5.1)");
+  ASSERT_EQ(shown(751), "-4.0");
+  platform::testing::reset_beep_count();
+  user(click(751));
+  select_all(751);
+  user(type_into(751, "-4.0"));
+  user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 0);
+  EXPECT_NE(platform::focused_window(), f(751));
+  dialogs::WDialogGetDouble(751, d);
+  EXPECT_EQ(d, -4.0);
+  // Typed by the user, the same number outside the range is refused.
+  user(click(751));
+  select_all(751);
+  user(type_into(751, "-4"));
+  user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 1);
+  EXPECT_EQ(platform::focused_window(), f(751));
 }
 
 }  // namespace

@@ -148,11 +148,21 @@ TEST_F(MaterialDialog, EachModelShowsItsLayoutAndOkStoresItsSlots) {
       std::string t = std::to_string(c.slots[0]);
       return t.substr(0, t.find('.') + 4);
     }());
+    // OK without an edit keeps what the material holds, shown or not.
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
+    EXPECT_FALSE(shown(input::kMaterialDialog));
+    EXPECT_EQ(stored_slots(), c.slots);
+    click(kOk);
+    // After an edit (the name here), OK stores what the layout reads and sets.
+    edit(c.pile_type, c.units, c.soil_type, c.model, c.slots);
+    type_over(1416, "Renamed");
     click(kMaterialOk, input::kMaterialDialog);
     EXPECT_EQ(input::MATERIALCHECKSTATUS(), 0);
     EXPECT_FALSE(shown(input::kMaterialDialog));
     EXPECT_EQ(stored_slots(), c.stored);
     EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");
     click(kOk);
   }
 }
@@ -549,6 +559,12 @@ TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
     EXPECT_EQ(state207(1385), c.general_group_state);
     EXPECT_EQ(set().MATERIALSOILTYPE[2], c.soil_type) << "nothing stored before OK";
     EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    // OK without an edit keeps the numbers stored; after one, the model shown is stored.
+    click(kMaterialOk, input::kMaterialDialog);
+    EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    click(kOk);
+    edit(1, 1, c.soil_type, c.model, {19, 30, 0, 0, 0, 0, 0, 0});
+    type_over(1416, "Renamed");
     click(kMaterialOk, input::kMaterialDialog);
     EXPECT_EQ(set().MODELNUMBER[2], c.stored_model);
     click(kOk);

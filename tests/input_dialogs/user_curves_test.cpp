@@ -240,8 +240,8 @@ TEST_F(UserCurves, DeleteKeepsTheStartPoint) {
 }
 
 // Counts from a file: the grid shows 1 to 10 rows and never a row that is not there (a curve
-// without points shows its start point, and OK stores that one); an empty or all-zero curve
-// previews over a positive range.
+// without points shows its start point); OK without an edit keeps the count the file holds; an
+// empty or all-zero curve previews over a positive range.
 TEST_F(UserCurves, CountsFromFilesAndZeroCurves) {
   struct Case {
     int stored;
@@ -273,7 +273,7 @@ TEST_F(UserCurves, CountsFromFilesAndZeroCurves) {
         EXPECT_EQ(pt::message_boxes_seen().size(), boxes + 1U);
       }
       click(m.dialog, m.ok);
-      EXPECT_EQ(count(m, 1), c.shown);
+      EXPECT_EQ(count(m, 1), c.stored);
       hide(242);
     }
   }

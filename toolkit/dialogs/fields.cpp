@@ -349,6 +349,8 @@ void DialogFieldClear(int field, int& status) {
       (cls == ControlClass::button && (kind == 0 || kind == 1 || kind == 7))) {
     platform::set_text(f, "");
     if (platform::is_edit_class(cls)) platform::set_modified(f, false);
+    // A cleared field holds no put: a number typed into it is the user's.
+    if (FieldRecord* r = field_record(f)) r->hasPut = false;
   } else if (cls == ControlClass::combo_box || cls == ControlClass::list_box) {
     platform::clear_items(f);
   } else if (cls == ControlClass::button && kind == style::auto_check_box) {

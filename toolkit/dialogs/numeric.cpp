@@ -173,6 +173,14 @@ void NumericFieldNormalise(Handle field) {
   if (r == nullptr || !platform::is_numeric_class(c)) return;
   const bool integer = c == ControlClass::integer_edit || c == ControlClass::integer_spin;
   if (!integer && !platform::modified(field)) return;
+  // Departure: a text left exactly as the program's last put left it (typed back as shown) is
+  // the number put, not the parse of its rounding, and keeps its text.
+  if (platform::modified(field) && typed_as_put(field, *r)) {
+    r->value = r->putValue;
+    r->hasValue = 1;
+    platform::set_modified(field, false);
+    return;
+  }
   const std::string t = text_of(field, kSnapshotLimit);
   if (blank(t)) {
     r->value = 0.0;
@@ -212,7 +220,8 @@ int NumericFieldValidate(Handle field, Handle w, int strict) {
     }
   }
   bool refused = false;
-  if (platform::modified(field)) {
+  // A text the program put is never refused, even outside the range: the user did not type it.
+  if (platform::modified(field) && !typed_as_put(field, *r)) {
     const std::string t = text_of(field, kTextLimit);
     if (!blank(t)) {
       double number = 0.0;
@@ -339,10 +348,14 @@ void SpinFieldStep(Handle field, int delta) {
   FieldRecord* r = field_record(field);
   const ControlClass c = platform::control_class(field);
   if (r == nullptr || !platform::is_spin_class(c)) return;
-  services::SpinValues v{r->value, r->minimum, r->maximum, r->smallStep, r->largeStep, r->stepBase};
-  std::string text = platform::modified(field) ? platform::text(field) : std::string();
+  // A text typed back as the program's put left it steps from the number put.
+  const bool as_put = platform::modified(field) && typed_as_put(field, *r);
+  const bool typed = platform::modified(field) && !as_put;
+  services::SpinValues v{as_put ? r->putValue : r->value, r->minimum, r->maximum, r->smallStep, r->largeStep,
+                         r->stepBase};
+  std::string text = typed ? platform::text(field) : std::string();
   const bool stepped =
-      services::spin_value_step(v, text, platform::modified(field), number_kind(c), field_display_format(field), delta);
+      services::spin_value_step(v, text, typed, number_kind(c), field_display_format(field), delta);
   r->value = v.value;
   if (!stepped) return;
   platform::set_text(field, text);

@@ -73,13 +73,19 @@ void field_put(Handle f, double value, int& status, std::string_view text, std::
   // An edit cuts a text beyond its limit: the value and hasValue follow what it shows.
   const bool edit = platform::is_edit_class(platform::control_class(f));
   const std::string held = edit ? platform::text(f) : std::string(text);
-  if (value == 0.0) {
+  // A zero put with a text takes the text's number (a string put carries its value in the
+  // text). A put of -0 is a number put, not a string: departure: it keeps its sign, so that a
+  // stored -0 reads back as -0 and a dialog ended untouched changes no byte.
+  if (value == 0.0 && !std::signbit(value)) {
     double parsed = 0.0;
     int ok = 0;
     services::CStringToDoubleChecked(parsed, ok, held);
     if (ok != 0) value = parsed;
   }
   r->value = value;
+  r->putText = held;
+  r->putValue = value;
+  r->hasPut = true;
   r->hasValue = blank(held) ? 0 : 1;
   r->displayFormat = std::string(format);
   if (edit) platform::set_modified(f, false);
@@ -129,13 +135,25 @@ void FieldNumberGet(int field, double& value, int& status) {
     return;
   }
   status = 0;
-  // An unedited numeric field gives the number it holds, not the rounding it shows.
-  if (platform::is_numeric_class(platform::control_class(f)) && !platform::modified(f)) {
-    value = r->value;
-    return;
-  }
-  services::CStringToDoubleQuiet(value, text);
+  value = field_number(f, *r);
 }
+
+double field_number(Handle f, const FieldRecord& r) {
+  const std::string text = platform::text(f);
+  if (platform::is_numeric_class(platform::control_class(f))) {
+    // An unedited numeric field gives the number it holds, not the rounding it shows.
+    if (!platform::modified(f)) return r.value;
+    // Departure: a text typed exactly as the program's last put left it gives the number put,
+    // not the parse of its rounding (0.6100 typed back over a stored 0.61 keeps its bits); a
+    // number in another spelling (0.61) still reads as its parse.
+    if (typed_as_put(f, r)) return r.putValue;
+  }
+  double value = 0.0;
+  services::CStringToDoubleQuiet(value, std::string_view(text).substr(0, kReadLimit));
+  return value;
+}
+
+bool typed_as_put(Handle f, const FieldRecord& r) { return r.hasPut && platform::text(f) == r.putText; }
 
 void FieldFormatGet(int field, services::TextRef format) {
   const Handle f = field_window(field);
@@ -277,6 +295,15 @@ void WDialogPutDouble(int field, double value, std::string_view format) {
   const std::string f = put_format(field, format);
   const std::string text = formatted(kNumberWidth, [&](services::TextRef t) { services::yydbl2st(value, t, f); });
   DialogPutNumberFormatted(field, text, value, f, "WDialogPutDouble");
+}
+
+void put_double_any_value(int field, double value, std::string_view format) {
+  if (report_no_dialog("WDialogPutDouble")) return;
+  const std::string f = put_format(field, format);
+  const std::string text = formatted(kNumberWidth, [&](services::TextRef t) { services::yydbl2st(value, t, f); });
+  int status = 0;
+  NumericFieldPut(field, value, status, text, services::trimmed(f));
+  report_status(status, "WDialogPutDouble");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -94,6 +95,36 @@ int editor_validate(platform::Handle field) {
   return g != nullptr ? GridEditorValidate(*g) : 0;
 }
 
+// What every cell gives back as a dialog's SAVE routine reads it (the open editor's text
+// included): a number's bits or nothing, a text, a tick, a radio or menu choice.
+void read_back(platform::Handle field, std::string& out) {
+  const GridRecord* g = grid_record(field);
+  if (g == nullptr) return;
+  out += std::to_string(g->columnCount) + ',' + std::to_string(g->rowCount) + ';';
+  const int columns = std::min(g->columnCount, static_cast<int>(g->columns.size()));
+  for (int c = 0; c < columns; ++c) {
+    const int type = g->columns[static_cast<std::size_t>(c)].columnType;
+    for (int r = 0; r < std::min(g->rowCount, g->rowCapacity); ++r) {
+      if (is_numeric(type)) {
+        double value = 0.0;
+        bool undefined = true;
+        GridCellValue(*g, c, r, value, undefined);
+        if (undefined) {
+          out += 'U';
+        } else {
+          out += 'N';
+          out.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+        continue;
+      }
+      const std::string text = type == column_type::string || type == column_type::button
+                                   ? GridCellText(*g, c, r)
+                                   : GridCellDisplayText(*g, c, r, 0);
+      out += std::to_string(text.size()) + ':' + text;
+    }
+  }
+}
+
 GridRecord* find(int identifier) {
   // Identifier 0: the grid of the current grid editor window (none when the current window is
   // no grid editor).
@@ -159,6 +190,7 @@ void GridInstall() {
   h.clear = &clear;
   h.style_changed = &style_changed;
   h.editor_validate = &editor_validate;
+  h.read_back = &read_back;
   GridResolver& r = grid_resolver();
   r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
   r.find = &find;

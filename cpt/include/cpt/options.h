@@ -21,8 +21,7 @@ void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k);
 // Stores the dialog's values into CPT k: the groundwater depth it shows (the soil layer
 // table's), the unit weights, cone area ratio, pressure, Nkt, averaging, plot-by-level flag and
 // drill-out depth; the ground level is not stored. Returns false, storing nothing, when k names
-// no stored CPT, the dialog was never loaded or no field changed since the dialog was last
-// filled. The caller interprets the CPT again.
+// no stored CPT or the dialog was never loaded. The caller interprets the CPT again.
 bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k);
 
 // A new project's drill-out depth, 0, in a loaded dialog 264 (the other fields are filled

@@ -95,7 +95,13 @@ struct MaterialCheck {
 
 // Reads the fields of `model` in order through `value_of(field)`, checking each, and stops at
 // the first refused value. Stores nothing: the caller stores the slots when the status is 0.
+// Given the material's own slots, a row the layout hides (never shown, or hidden by a chosen
+// CPT) takes its slot from them, unread and unchecked.
 [[nodiscard]] MaterialCheck check_material(std::int32_t model, bool cpt_selected,
-                                           const std::function<double(int field)>& value_of);
+                                           const std::function<double(int field)>& value_of,
+                                           const std::array<double, model::kMaterialParams>* own = nullptr);
+// Whether the layout of `model` hides the row of `field` that shows its slot (never shown, or
+// hidden by a chosen CPT); false for a field it does not lay out.
+[[nodiscard]] bool hides_slot_row(std::int32_t model, int field, bool cpt_selected);
 
 }  // namespace input

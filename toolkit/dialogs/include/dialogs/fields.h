@@ -77,6 +77,13 @@ struct FieldRecord {
   std::vector<int> tabStops;
   // Numeric display format; empty means "(G15.5E2)".
   std::string displayFormat;
+  // The text the program's last put left in the field and the number it put (hasPut once a put
+  // was made). A number field whose text is that text reads back that number, bit for bit, even
+  // when the user typed it again: a value shown rounded and left as shown is the stored value,
+  // not the parse of its rounding, so a dialog ended without a change stores nothing new.
+  std::string putText;
+  double putValue = 0.0;
+  bool hasPut = false;
   int reportEveryChange = 0;
   int allowBlank = 0;
   // Layout data: right margin, bottom margin, anchor bits.

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/fields.h"
 #include "platform/dialog_widgets.h"
 #include "services/fixed_text.h"
 
@@ -25,6 +26,9 @@ void WDialogGetInteger(int field, int& value);
 void WDialogPutReal(int field, float value, std::string_view format = {});
 void WDialogGetReal(int field, float& value);
 void WDialogPutDouble(int field, double value, std::string_view format = {});
+// WDialogPutDouble without the range check: the value is put even outside the field's range
+// (a stored value the program shows as it is; the range still refuses what the user types).
+void put_double_any_value(int field, double value, std::string_view format = {});
 void WDialogGetDouble(int field, double& value);
 // Both bounds absent: the range is removed; one absent: open on that side.
 void WDialogRangeInteger(int field, std::optional<int> minimum = std::nullopt,
@@ -63,6 +67,11 @@ void FieldTabStopsSet(int field, std::span<const int> stops, int count, int& sta
 // The same on a field window, for callers that hold the window (the grid's find and replace,
 // the numeric procedures).
 void field_put(platform::Handle field, double value, int& status, std::string_view text, std::string_view format);
+// The number a field with text reads back: what it holds while unedited or while its text is
+// the one the program's last put left there (then the number put), else the parse of its text.
+[[nodiscard]] double field_number(platform::Handle field, const FieldRecord& record);
+// Whether the field's text is exactly the text the program's last put left there.
+[[nodiscard]] bool typed_as_put(platform::Handle field, const FieldRecord& record);
 // The stored display format of a field window, the default when it has none.
 [[nodiscard]] std::string_view field_display_format(platform::Handle field);
 
