@@ -171,20 +171,39 @@ TEST_F(EditorCommands, BookmarkFollowsChangesBeforeIt) {
   choose(window, c::set_bookmark);
   EXPECT_EQ(record(window).bookmark, 5);
   EXPECT_TRUE(menu_item(window, c::goto_bookmark)->enabled);
+  // The user's changes, and a program's (WEditPutTextPart) made with the caret elsewhere: the
+  // change's place moves the bookmark, not the caret.
   struct Step {
-    int at;         // where the user types or deletes
-    int deleted;    // characters deleted forward from at (0: "ab" typed)
-    int bookmark;   // the bookmark after
+    int at;         // where the text changes
+    int deleted;    // characters deleted forward from at (0: "ab" inserted)
+    int caret;      // -1: the user changes at `at`; else the caret when a program changes
+    int moved;      // how far the bookmark moves
   };
-  for (const Step s : {Step{2, 0, 7}, Step{0, 2, 5}, Step{9, 0, 5}, Step{5, 0, 7}, Step{8, 1, 7}}) {
-    select(window, s.at, s.at + s.deleted);
-    if (s.deleted > 0) {
-      pt::key_click(edit, {46, {}});
+  for (const Step s : {Step{0, 0, 9, 2}, Step{10, 0, 0, 0}, Step{0, 2, 11, -2}, Step{2, 0, -1, 2}, Step{0, 2, -1, -2},
+                       Step{9, 0, -1, 0}, Step{5, 0, -1, 2}, Step{8, 1, -1, 0}}) {
+    const std::string trace = std::to_string(s.at) + " " + std::to_string(s.deleted) + " " + std::to_string(s.caret);
+    const int bookmark = record(window).bookmark;
+    if (s.caret >= 0) {
+      select(window, s.caret, s.caret);
+      const std::string inserted = s.deleted > 0 ? "" : "ab";
+      if (s.deleted > 0) {
+        editor::WEditPutTextPart(inserted, s.at + 1, s.at + s.deleted);
+      } else {
+        editor::WEditPutTextPart(inserted, s.at + 1);
+      }
+      // The caret stands after what was inserted.
+      const int after = s.at + static_cast<int>(inserted.size());
+      EXPECT_EQ(selection(window), std::make_pair(after, after)) << trace;
     } else {
-      pt::type_text(edit, "ab");
+      select(window, s.at, s.at + s.deleted);
+      if (s.deleted > 0) {
+        pt::key_click(edit, {46, {}});
+      } else {
+        pt::type_text(edit, "ab");
+      }
     }
     settle();
-    EXPECT_EQ(record(window).bookmark, s.bookmark) << s.at << " " << s.deleted;
+    EXPECT_EQ(record(window).bookmark, bookmark + s.moved) << trace;
   }
   select(window, 0, 0);
   choose(window, c::goto_bookmark);
