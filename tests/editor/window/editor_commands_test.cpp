@@ -378,6 +378,68 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
   EXPECT_EQ(editor::editor_program_text(), cases[0].text);
 }
 
+// Right after Replace All, either way, the view shows the caret's line, the one the status bar
+// names; Undo then gives the text back with the user's selection, in view, on line 120. The
+// downward road goes through the dialog; upward (a program's option: the dialog replaces
+// downward) runs EditorReplaceNext until the start is reached.
+TEST_F(EditorCommands, ReplaceAllShowsTheCaretAndItsUndoGivesTheUsersPlaceBack) {
+  std::string text;
+  for (int i = 1; i <= 200; ++i) text += "line " + std::to_string(i) + " of the text\r\n";
+  for (const std::uint32_t flags : {0U, editor::EditRichText, editor::EditWordWrap}) {
+    const int window = editor_with(flags, text);
+    editor::EditorWindowRecord& r = record(window);
+    const Handle edit = control(window);
+    const std::u16string before = shown(window);
+    const int line120 = platform::rich_text_line_start(edit, 119);
+    const std::pair<int, int> number120{line120 + 5, line120 + 8};
+    const auto in_view = [&](int position) {
+      const int line = platform::rich_text_display_line_of(edit, position);
+      return platform::rich_text_first_visible_line(edit) <= line &&
+             line <= platform::rich_text_display_line_of(edit, platform::rich_text_last_visible_position(edit));
+    };
+    // The status bar's line number.
+    const auto status_line = [&] {
+      const std::string pane = platform::status_bar_text(r.statusBar, 1);
+      return pane.substr(0, pane.find(' '));
+    };
+    choose(window, c::replace);
+    const Handle dialog = pt::find_dialog_of(frame_of(window));
+    ASSERT_NE(dialog, Handle::none);
+    for (const bool down : {true, false}) {
+      SCOPED_TRACE(std::to_string(flags) + (down ? " downward" : " upward"));
+      select(window, number120.first, number120.second);
+      platform::rich_text_show_caret(edit);
+      settle();
+      ASSERT_TRUE(in_view(line120));
+      ASSERT_FALSE(in_view(0));
+      pt::answer_message_box(1);
+      if (down) {
+        platform::FindDialogState state;
+        state.find = u"of";
+        state.replacement = u"in";
+        ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace_all));
+        EXPECT_EQ(last_box(), "Replace All|End of text reached");
+      } else {
+        r.findFlags = 0;
+        editor::editor_replace_all(r);
+        EXPECT_EQ(last_box(), "Replace All|Start of text reached");
+      }
+      settle();
+      const int caret = selection(window).second;
+      EXPECT_TRUE(in_view(caret)) << caret;
+      EXPECT_EQ(status_line(), "Line:" + std::to_string(platform::rich_text_line_of(edit, caret) + 1));
+      choose(window, c::undo);
+      settle();
+      EXPECT_EQ(shown(window), before);
+      EXPECT_EQ(selection(window), number120);
+      EXPECT_TRUE(in_view(line120));
+      EXPECT_EQ(status_line(), "Line:120");
+    }
+    windows::WindowCloseChild(window);
+    settle();
+  }
+}
+
 TEST_F(EditorCommands, ProgramSetsTheFindTextAndOptions) {
   const int window = editor_with(0, "one Two two");
   int status = -1;
