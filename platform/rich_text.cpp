@@ -3,6 +3,7 @@
 #include "platform/rich_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractUndoItem>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "internal.h"
 #include "platform/canvas.h"
@@ -497,6 +500,24 @@ class RichTextWidget final : public QTextEdit {
   // A format set on an empty range: the text inserted there next takes it.
   QTextCharFormat pending_format;
   int pending_at = -1;
+
+  // The selection an undo step gives back (SelectionOnUndo), while it is undone.
+  std::optional<std::pair<int, int>> undone_selection;
+};
+
+// The first item of an undo step that gives a selection back (anchor, caret) once the step is
+// undone: the document undoes the step's items last to first.
+class SelectionOnUndo final : public QAbstractUndoItem {
+ public:
+  SelectionOnUndo(RichTextWidget* w, std::pair<int, int> selection) : w_(w), selection_(selection) {}
+  void undo() override {
+    if (w_ != nullptr) w_->undone_selection = selection_;
+  }
+  void redo() override {}
+
+ private:
+  QPointer<RichTextWidget> w_;
+  std::pair<int, int> selection_;
 };
 
 RichTextWidget* rich_widget(Handle h) { return dynamic_cast<RichTextWidget*>(resolve(h, HandleKind::control)); }
@@ -826,7 +847,14 @@ void rich_text_clear_undo(Handle control) {
 }
 
 void rich_text_undo(Handle control) {
-  if (detail::RichTextWidget* w = rich_widget(control)) w->as_program([&] { w->undo(); });
+  detail::RichTextWidget* w = rich_widget(control);
+  if (w == nullptr) return;
+  w->undone_selection.reset();
+  w->as_program([&] { w->undo(); });
+  // The document puts the caret after the step's first change, unless the step gives a
+  // selection of its own back.
+  if (const std::optional<std::pair<int, int>> s = std::exchange(w->undone_selection, std::nullopt))
+    rich_text_select(control, s->first, s->second);
 }
 
 void rich_text_redo(Handle control) {
@@ -932,7 +960,7 @@ bool rich_text_same_text(std::u16string_view found, std::u16string_view searched
 }
 
 std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text, std::u16string_view replacement,
-                                       int from, bool whole_word, bool match_case,
+                                       int from, std::pair<int, int> undone_selection, bool whole_word, bool match_case,
                                        const std::function<bool(std::u16string_view)>& take) {
   std::vector<int> replaced;
   detail::RichTextWidget* w = rich_widget(control);
@@ -983,6 +1011,7 @@ std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text,
       w->pause_layout();
       QTextCursor c(d);
       c.beginEditBlock();
+      d->appendUndoItem(new detail::SelectionOnUndo(w, undone_selection));
       for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
         c.setPosition(*it);
         c.setPosition(*it + size, QTextCursor::KeepAnchor);

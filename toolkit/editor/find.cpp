@@ -55,11 +55,27 @@ void shift_bookmark(EditorWindowRecord& r, int bookmark, int marked, int length,
 enum class Mode { find, replace, replace_all };
 Mode g_mode = Mode::find;
 
+// The running Replace All: the user's selection before it, and whether it replaced anything.
+struct ReplaceAllRun {
+  int start = 0;
+  int end = 0;
+  bool replaced = false;
+};
+ReplaceAllRun g_run;
+
 void not_found(EditorWindowRecord& r, int direction, bool down) {
   const char* caption = "Find Next";
   if (g_mode == Mode::replace_all) {
     caption = "Replace All";
+    // departure: a Replace All that replaced nothing gives the user's selection back, as its
+    // undo would have; the search's start at the text's start would otherwise lose the user's
+    // place with nothing to undo.
+    if (!g_run.replaced) platform::rich_text_select(r.richEdit, g_run.start, g_run.end);
     platform::rich_text_set_visible(r.richEdit, true);
+    // A rich or wrapped text is replaced with its layout off, and the caret placed then is not
+    // scrolled to: without this the view stays where the search's start put it, at the top,
+    // while the status bar names the caret's line.
+    platform::rich_text_show_caret(r.richEdit);
     editor_selection_follow(r);
   } else if (g_mode == Mode::replace) {
     caption = "Replace";
@@ -155,12 +171,16 @@ int EditorReplaceNext(EditorWindowRecord& r) {
   if (end - start == static_cast<int>(find.size()) &&
       equal_text(platform::rich_text_get(r.richEdit, start, end), find, (r.findFlags & kFindMatchCase) != 0)) {
     platform::rich_text_replace(r.richEdit, start, end, r.replaceText);
+    g_run.replaced = true;
   }
   return EditorFindNext(r, 1);
 }
 
 void editor_replace_all(EditorWindowRecord& r) {
   if (r.findText.empty()) return;
+  g_run = {};
+  platform::rich_text_selection(r.richEdit, g_run.start, g_run.end);
+  // The search itself starts at the start of the text, whatever the selection.
   platform::rich_text_select(r.richEdit, 0, 0);
   platform::rich_text_set_visible(r.richEdit, false);
   g_mode = Mode::replace_all;
@@ -174,10 +194,12 @@ void editor_replace_all(EditorWindowRecord& r) {
     const int bookmark = r.bookmark;
     const int marked = r.bufferMarkLength[static_cast<std::size_t>(r.currentBuffer - 1)];
     const int before = platform::rich_text_length(r.richEdit);
+    // Its undo gives back the user's selection from before the search.
     const std::vector<int> replaced = platform::rich_text_replace_all(
-        r.richEdit, find, replacement, 0, (r.findFlags & kFindWholeWord) != 0, match_case,
+        r.richEdit, find, replacement, 0, {g_run.start, g_run.end}, (r.findFlags & kFindWholeWord) != 0, match_case,
         [&](std::u16string_view text) { return equal_text(text, find, match_case); });
-    if (!replaced.empty()) shift_bookmark(r, bookmark, marked, before, replaced, find.size(), replacement.size());
+    g_run.replaced = !replaced.empty();
+    if (g_run.replaced) shift_bookmark(r, bookmark, marked, before, replaced, find.size(), replacement.size());
   }
   while (EditorReplaceNext(r) != 0) {
   }

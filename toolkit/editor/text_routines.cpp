@@ -109,6 +109,9 @@ void WEditPutTextPart(std::string_view text, int ifrom, std::optional<int> ito) 
   const int to = detail::control_position(*r, lines, span.to);
   const std::u16string part = text_from_program(text);
   const int room = detail::room_for(*r, from, to);
+  // The range is selected first: the bookmark follows the change by where the text changed,
+  // not by the user's caret; the caret then stands after the inserted text.
+  platform::rich_text_select(r->richEdit, from, to);
   detail::program_change(*r, [&] { platform::rich_text_replace(r->richEdit, from, to, detail::fitted(part, room)); });
   inserted_by_program(*r);
   platform::rich_text_show_caret(r->richEdit);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/printer.h"
@@ -137,11 +138,13 @@ void rich_text_document_free(std::uint64_t document);
 // Replace all, downward from `from`: each match that `take` accepts (given the matched text)
 // is replaced by `replacement`, which takes the format of the match's last character, and the
 // search goes on after the inserted text; a match not taken is passed over by one character.
-// One undoable step. The selection ends where such a loop of find and replace leaves it: after
-// the last replacement, or on the last match not taken (unchanged when nothing matched).
-// Returns where each replacement starts in the new text, in order.
+// One undoable step, whose undo selects undone_selection (anchor, caret). The selection ends
+// where such a loop of find and replace leaves it: after the last replacement, or on the last
+// match not taken (unchanged when nothing matched). Returns where each replacement starts in
+// the new text, in order.
 [[nodiscard]] std::vector<int> rich_text_replace_all(Handle control, std::u16string_view text,
-                                                     std::u16string_view replacement, int from, bool whole_word,
+                                                     std::u16string_view replacement, int from,
+                                                     std::pair<int, int> undone_selection, bool whole_word,
                                                      bool match_case,
                                                      const std::function<bool(std::u16string_view)>& take);
 // The positions of the characters at the view's top left and two pixels inside its bottom

@@ -171,20 +171,39 @@ TEST_F(EditorCommands, BookmarkFollowsChangesBeforeIt) {
   choose(window, c::set_bookmark);
   EXPECT_EQ(record(window).bookmark, 5);
   EXPECT_TRUE(menu_item(window, c::goto_bookmark)->enabled);
+  // The user's changes, and a program's (WEditPutTextPart) made with the caret elsewhere: the
+  // change's place moves the bookmark, not the caret.
   struct Step {
-    int at;         // where the user types or deletes
-    int deleted;    // characters deleted forward from at (0: "ab" typed)
-    int bookmark;   // the bookmark after
+    int at;         // where the text changes
+    int deleted;    // characters deleted forward from at (0: "ab" inserted)
+    int caret;      // -1: the user changes at `at`; else the caret when a program changes
+    int moved;      // how far the bookmark moves
   };
-  for (const Step s : {Step{2, 0, 7}, Step{0, 2, 5}, Step{9, 0, 5}, Step{5, 0, 7}, Step{8, 1, 7}}) {
-    select(window, s.at, s.at + s.deleted);
-    if (s.deleted > 0) {
-      pt::key_click(edit, {46, {}});
+  for (const Step s : {Step{0, 0, 9, 2}, Step{10, 0, 0, 0}, Step{0, 2, 11, -2}, Step{2, 0, -1, 2}, Step{0, 2, -1, -2},
+                       Step{9, 0, -1, 0}, Step{5, 0, -1, 2}, Step{8, 1, -1, 0}}) {
+    const std::string trace = std::to_string(s.at) + " " + std::to_string(s.deleted) + " " + std::to_string(s.caret);
+    const int bookmark = record(window).bookmark;
+    if (s.caret >= 0) {
+      select(window, s.caret, s.caret);
+      const std::string inserted = s.deleted > 0 ? "" : "ab";
+      if (s.deleted > 0) {
+        editor::WEditPutTextPart(inserted, s.at + 1, s.at + s.deleted);
+      } else {
+        editor::WEditPutTextPart(inserted, s.at + 1);
+      }
+      // The caret stands after what was inserted.
+      const int after = s.at + static_cast<int>(inserted.size());
+      EXPECT_EQ(selection(window), std::make_pair(after, after)) << trace;
     } else {
-      pt::type_text(edit, "ab");
+      select(window, s.at, s.at + s.deleted);
+      if (s.deleted > 0) {
+        pt::key_click(edit, {46, {}});
+      } else {
+        pt::type_text(edit, "ab");
+      }
     }
     settle();
-    EXPECT_EQ(record(window).bookmark, s.bookmark) << s.at << " " << s.deleted;
+    EXPECT_EQ(record(window).bookmark, bookmark + s.moved) << trace;
   }
   select(window, 0, 0);
   choose(window, c::goto_bookmark);
@@ -357,6 +376,68 @@ TEST_F(EditorCommands, ReplaceAllEndsAsReplacingOneByOne) {
   editor::editor_replace_all(r);
   platform::rich_text_undo(control(window));
   EXPECT_EQ(editor::editor_program_text(), cases[0].text);
+}
+
+// Right after Replace All, either way, the view shows the caret's line, the one the status bar
+// names; Undo then gives the text back with the user's selection, in view, on line 120. The
+// downward road goes through the dialog; upward (a program's option: the dialog replaces
+// downward) runs EditorReplaceNext until the start is reached.
+TEST_F(EditorCommands, ReplaceAllShowsTheCaretAndItsUndoGivesTheUsersPlaceBack) {
+  std::string text;
+  for (int i = 1; i <= 200; ++i) text += "line " + std::to_string(i) + " of the text\r\n";
+  for (const std::uint32_t flags : {0U, editor::EditRichText, editor::EditWordWrap}) {
+    const int window = editor_with(flags, text);
+    editor::EditorWindowRecord& r = record(window);
+    const Handle edit = control(window);
+    const std::u16string before = shown(window);
+    const int line120 = platform::rich_text_line_start(edit, 119);
+    const std::pair<int, int> number120{line120 + 5, line120 + 8};
+    const auto in_view = [&](int position) {
+      const int line = platform::rich_text_display_line_of(edit, position);
+      return platform::rich_text_first_visible_line(edit) <= line &&
+             line <= platform::rich_text_display_line_of(edit, platform::rich_text_last_visible_position(edit));
+    };
+    // The status bar's line number.
+    const auto status_line = [&] {
+      const std::string pane = platform::status_bar_text(r.statusBar, 1);
+      return pane.substr(0, pane.find(' '));
+    };
+    choose(window, c::replace);
+    const Handle dialog = pt::find_dialog_of(frame_of(window));
+    ASSERT_NE(dialog, Handle::none);
+    for (const bool down : {true, false}) {
+      SCOPED_TRACE(std::to_string(flags) + (down ? " downward" : " upward"));
+      select(window, number120.first, number120.second);
+      platform::rich_text_show_caret(edit);
+      settle();
+      ASSERT_TRUE(in_view(line120));
+      ASSERT_FALSE(in_view(0));
+      pt::answer_message_box(1);
+      if (down) {
+        platform::FindDialogState state;
+        state.find = u"of";
+        state.replacement = u"in";
+        ASSERT_TRUE(pt::find_dialog_press(dialog, state, platform::FindAction::replace_all));
+        EXPECT_EQ(last_box(), "Replace All|End of text reached");
+      } else {
+        r.findFlags = 0;
+        editor::editor_replace_all(r);
+        EXPECT_EQ(last_box(), "Replace All|Start of text reached");
+      }
+      settle();
+      const int caret = selection(window).second;
+      EXPECT_TRUE(in_view(caret)) << caret;
+      EXPECT_EQ(status_line(), "Line:" + std::to_string(platform::rich_text_line_of(edit, caret) + 1));
+      choose(window, c::undo);
+      settle();
+      EXPECT_EQ(shown(window), before);
+      EXPECT_EQ(selection(window), number120);
+      EXPECT_TRUE(in_view(line120));
+      EXPECT_EQ(status_line(), "Line:120");
+    }
+    windows::WindowCloseChild(window);
+    settle();
+  }
 }
 
 TEST_F(EditorCommands, ProgramSetsTheFindTextAndOptions) {
