@@ -108,6 +108,10 @@ bool ask_to_save() {
   return answer != 1 || save_command();
 }
 
+// Departure: Open, the recent files, Exit and the main window's close ask New's question too
+// (Open before its file dialog, a recent file once it is found), where they would otherwise
+// replace or end the project without a word and lose edits never saved. They ask only when
+// work would be lost, so an unchanged project goes as before.
 bool unsaved_work_settled() { return !unsaved_work() || ask_to_save(); }
 
 }  // namespace
