@@ -18,6 +18,7 @@
 #include "open_window.h"
 #include "picture_commands.h"
 #include "recent_files.h"
+#include "results/output_window.h"
 #include "services/file_io.h"
 #include "services/os_directory.h"
 #include "services/registry.h"
@@ -43,8 +44,9 @@ std::string choose_file(std::string_view filter, int flags, std::string_view tit
   return absolute_file_name(name);
 }
 
-// The project written under the name; on success the name is the project's and stands first
-// among the recent files. A failed save shows its box and changes nothing.
+// The project written under the name; on success the name is the project's, in the main window's
+// title and the open results window's, and stands first among the recent files. A failed save
+// shows its box and changes nothing.
 bool save_under(const std::string& name) {
   AppState& s = app_state();
   const model::SaveOutcome outcome = model::SAVEINPUTBINARYFILE(s.project, name);
@@ -54,6 +56,7 @@ bool save_under(const std::string& name) {
   }
   s.current_project_file = name;
   show_project_name(name);
+  results::output_window_retitle(name);
   model::FUNDARASETRECENT(name);
   FUNDARASHOWRECENT();
   return true;
@@ -105,6 +108,10 @@ bool ask_to_save() {
   return answer != 1 || save_command();
 }
 
+// Departure: Open, the recent files, Exit and the main window's close ask New's question too
+// (Open before its file dialog, a recent file once it is found), where they would otherwise
+// replace or end the project without a word and lose edits never saved. They ask only when
+// work would be lost, so an unchanged project goes as before.
 bool unsaved_work_settled() { return !unsaved_work() || ask_to_save(); }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "windows/split_windows.h"
 #include "windows/toolbars.h"
 #include "windows/window_ops.h"
+#include "windows/window_units.h"
 
 namespace results {
 namespace {
@@ -178,6 +179,17 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
 }
 
 bool output_window_open() { return results_window_state().OUTPUTWINDOWSTATE.open == 1; }
+
+// Departure: the title is set again when the project takes a new name, not only when the window
+// opens, so that it never names a file the project has left while the page names the new one.
+void output_window_retitle(std::string_view projectFileName) {
+  const OutputWindowState& state = results_window_state().OUTPUTWINDOWSTATE;
+  if (state.open != 1 || state.window < 1) return;
+  const int kept = windows::current_window().number;
+  windows::WindowSetCurrent(state.window);
+  windows::WindowTitle(output_window_title(projectFileName));
+  windows::WindowSetCurrent(kept);
+}
 
 void output_window_closed() { results_window_state().OUTPUTWINDOWSTATE.open = 0; }
 

@@ -232,6 +232,9 @@ double cpt_unit_factor(std::int32_t unit_system, Quantity quantity, std::int32_t
     return second ? 1.0 : 1000.0;                       // kPa or MPa to kPa
   }
   // English units through kPa with the project's own tsf and psi.
+  // Departure: the two factors are derived from the unit constants (0.0720000001 tsf per psi,
+  // 13.8888888741 psi per tsf) rather than taken as the rounded 0.072 and 13.8889, so that an
+  // imported value agrees with what the project's own unit conversions make of it.
   const double kpa_per_tsf = 1000.0 * U::mpa_per_tsf;
   if (quantity == kQc) return second ? U::kpa_per_psi / kpa_per_tsf : 1.0;  // psi or tsf to tsf
   return second ? 1.0 : kpa_per_tsf / U::kpa_per_psi;                        // psi or tsf to psi

@@ -80,6 +80,10 @@ double soft_clay(const PyCurveArgs& a, double y) noexcept {
 }
 
 // Cyclic loading stretches the static curve in y: at N = 1, yc = 16 y50 and the two agree.
+// Departure: the cyclic curve reaches the full resistance pu at yc and stays there (the
+// modified model capped by the subgrade line takes it too). Written with the static curve's
+// factor of one half over y / yc instead, it would reach only half of pu at yc and jump to pu
+// just beyond, and at N = 1 it would no longer be the static curve.
 double stiff_clay_no_water(const PyCurveArgs& a, double y) noexcept {
   const double pu = a.pu, y50 = a.reference;
   if (is_static(a.loading)) return y <= 16.0 * y50 ? 0.5 * pu * std::sqrt(std::sqrt(y / y50)) : pu;

@@ -32,6 +32,7 @@
 #include "hardcopy/settings.h"
 #include "event_driving.h"
 #include "fake_opener.h"
+#include "file_commands.h"
 #include "main_program.h"
 #include "main_window_driver.h"
 #include "model/maker_notice.h"
@@ -55,6 +56,7 @@
 #include "results_window_project.h"
 #include "run_test_support.h"
 #include "scratch_files.h"
+#include "screen_pieces.h"
 #include "settlement_run/analysis_run.h"
 #include "test_printers.h"
 #include "windows/events.h"
@@ -355,6 +357,28 @@ TEST_F(ResultsWindowCommands, APdfFileNamedInThePrintDialogTakesThePrintWithoutA
   ASSERT_FALSE(pt::printer_log().empty());
   EXPECT_EQ(pt::printer_log().front().rfind("begin Recorder ", 0), 0u) << pt::printer_log().front();
   EXPECT_NE(pt::printer_log().front().find(" file= "), std::string::npos) << pt::printer_log().front();
+}
+
+// Save As with the results window open: the main window's title, the results window's title as
+// the window system shows it, and the file line at the foot of its page all name the new file.
+TEST_F(ResultsWindowCommands, SaveAsGivesTheOpenResultsWindowTheNewName) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  ASSERT_EQ(platform::title(frame()), "Fundara Output  -  [" + path_ + "]");
+  const std::string saved = at("renamed.fdr");
+  pt::answer_file_dialog(saved);
+  click_menu(app::kSaveAsCommand);
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(main_window_test::window_title(), "Fundara  -  [" + saved + "]");
+  EXPECT_EQ(platform::title(frame()), "Fundara Output  -  [" + saved + "]");
+  const std::vector<screen_pieces::Piece> pieces =
+      screen_pieces::record([] { results::update_output_window(app::app_state()); });
+  const auto names = [&pieces](const std::string& file) {
+    return std::any_of(pieces.begin(), pieces.end(), [&file](const screen_pieces::Piece& p) { return p.text == file; });
+  };
+  EXPECT_TRUE(names(saved));
+  EXPECT_FALSE(names(path_));
 }
 
 // The desktop's opener may fail after the open stopped waiting for it (2 s): a box says so

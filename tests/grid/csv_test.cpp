@@ -201,22 +201,27 @@ TEST_F(GridFiles, RoundTripsThroughFilesLongerThanABlock) {
 
 // A file in UTF-8 (what the save writes) or in the code page (earlier saves, other programs)
 // loads the same cells; a character the code page has not becomes "?", and a string column's
-// limit counts characters, not the bytes UTF-8 takes for them.
+// limit counts characters, not the bytes UTF-8 takes for them. The byte-order mark a
+// spreadsheet puts first is no part of the first cell, whether the rest is UTF-8 or not.
 TEST_F(GridFiles, LoadsUtf8OrTheCodePageCountingCharacters) {
-  grid::GridRecord* g = define(1, "8 3 111");  // strings of at most 5 characters
-  ASSERT_NE(g, nullptr);
   struct Case {
     const char* what;
+    const char* grid;  // 111: a string column first (at most 5 characters); 113: an integer
     std::string file;
     std::string cell;
   };
   const Case cases[] = {
-      {"UTF-8", "\u00f8\u00e9\u20ac\u00e9\u00f8,1\n", "\xf8\xe9\x80\xe9\xf8"},
-      {"the code page", "\xf8\xe9\x80\xe9\xf8,1\n", "\xf8\xe9\x80\xe9\xf8"},
-      {"UTF-8 beyond the code page", "\u4e2d \u00f8,1\n", "? \xf8"},
+      {"UTF-8", "8 3 111", "\u00f8\u00e9\u20ac\u00e9\u00f8,1\n", "\xf8\xe9\x80\xe9\xf8"},
+      {"the code page", "8 3 111", "\xf8\xe9\x80\xe9\xf8,1\n", "\xf8\xe9\x80\xe9\xf8"},
+      {"UTF-8 beyond the code page", "8 3 111", "\u4e2d \u00f8,1\n", "? \xf8"},
+      {"a byte-order mark before a text", "8 3 111", "\xEF\xBB\xBF" "abc\u00e9,1\n", "abc\xe9"},
+      {"a byte-order mark before a number", "4 3 113", "\xEF\xBB\xBF" "17,1\n", "17"},
+      {"a byte-order mark before the code page", "8 3 111", "\xEF\xBB\xBF" "ab\xe9,1\n", "ab\xe9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    grid::GridRecord* g = define(1, c.grid);
+    ASSERT_NE(g, nullptr);
     fundara_test::put_file(path("in.csv"), c.file);
     grid::WGridLoad(1, path("in.csv"));
     EXPECT_EQ(last_error(), 0);

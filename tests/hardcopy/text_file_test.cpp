@@ -131,6 +131,26 @@ TEST_F(TextFile, FirstPageAndFormFeedsAndCarriageControl) {
   EXPECT_TRUE(out.empty());
 }
 
+// A file another program saved as UTF-8 with its byte-order mark prints its first line
+// without it, whether the rest of the line is UTF-8 or the code page.
+TEST_F(TextFile, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string first;
+  };
+  const Case cases[] = {
+      {"UTF-8", "\xEF\xBB\xBF" "Pile \u00f8 0.6\nnext\n", "|Pile \xf8 0.6"},
+      {"the code page", "\xEF\xBB\xBF" "Pile \xf8 0.6\nnext\n", "|Pile \xf8 0.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log().clear();
+    write(c.file);
+    EXPECT_EQ(printed(), (std::vector<std::string>{c.first, "|next"}));
+  }
+}
+
 TEST_F(TextFile, AMissingFileStartsNothing) {
   hardcopy::IGrHardcopyTextFile("/no/such/results.txt");
   EXPECT_TRUE(log().empty());

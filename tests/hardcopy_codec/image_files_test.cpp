@@ -19,6 +19,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hardcopy/file_info.h"
@@ -463,26 +464,31 @@ Bytes pcx_file(int width, int bitsPerPlane, int planes, int lineBytes) {
   return out;
 }
 
-// Lines padded beyond the minimum decode as the same picture as lines without padding.
+// Lines padded beyond the minimum decode as the same picture as lines without padding; an odd
+// minimum (a width that fills whole bytes) is read as stated, not rounded up to even.
 TEST_F(ImageFiles, PcxLinesFollowTheHeadersLineLength) {
   struct Case {
     const char* name;
-    int bits, planes, minimum;
+    int width, bits, planes, minimum;
   };
-  const int width = 13;
   const std::vector<Case> cases = {
-      {"1", 1, 1, 2}, {"4", 1, 4, 2}, {"8", 8, 1, 14}, {"24", 8, 3, 14},
+      {"1", 13, 1, 1, 2},    {"4", 13, 1, 4, 2},          {"8", 13, 8, 1, 14},   {"24", 13, 8, 3, 14},
+      {"4_odd", 8, 1, 4, 1}, {"4_odd_spare", 8, 1, 4, 1}, {"24_odd", 1, 8, 3, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = pcx_file(c.width, c.bits, c.planes, c.minimum);
+    // Bytes after the data, which a line read too long would take for pixels.
+    if (std::string_view(c.name).ends_with("spare")) file.insert(file.end(), 16, 0x55);
     int error = -1;
-    const Pixels plain = load(scratch(std::string(c.name) + ".pcx", pcx_file(width, c.bits, c.planes, c.minimum)), error);
-    EXPECT_EQ(error, 0) << c.name;
-    ASSERT_EQ(plain.size(), 2U * width) << c.name;
-    EXPECT_NE(std::adjacent_find(plain.begin(), plain.end(), std::not_equal_to<>()), plain.end()) << c.name;
-    const Pixels padded =
-        load(scratch(std::string(c.name) + "_padded.pcx", pcx_file(width, c.bits, c.planes, c.minimum + 6)), error);
-    EXPECT_EQ(error, 0) << c.name;
-    EXPECT_EQ(padded, plain) << c.name;
+    const Pixels plain = load(scratch(std::string(c.name) + ".pcx", file), error);
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(plain.size(), 2U * c.width);
+    EXPECT_NE(std::adjacent_find(plain.begin(), plain.end(), std::not_equal_to<>()), plain.end());
+    const Pixels padded = load(
+        scratch(std::string(c.name) + "_padded.pcx", pcx_file(c.width, c.bits, c.planes, c.minimum + 6)), error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(padded, plain);
   }
 }
 

@@ -288,9 +288,9 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
   }
   const bool once = s.labelsOnEachPage == 0;
   // Departure: with the labels on each page, a further page across repeats the grid's first
-  // printed column after the row labels too. A grid whose rows are keyed by a data column (the
-  // results' depth or pile length), its row labels blank, would leave that page's rows with
-  // nothing to tie them to.
+  // printed column after the row labels too, when the page's first column fits beside it. A grid
+  // whose rows are keyed by a data column (the results' depth or pile length), its row labels
+  // blank, would leave that page's rows with nothing to tie them to.
   int first_printed = -1;
   for (int c = firstColumn; c <= lastColumn && first_printed < 0; ++c) {
     if ((g.columns[static_cast<std::size_t>(c)].columnFlags & column_flag::print) != 0) first_printed = c;
@@ -337,9 +337,11 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
         if (!once) GridPrintRowLabels(p, band, x);
         else p.rule(x, band.top, x, band.bottom(p));
         labels_right = x;
+        // The key comes again only beside this page's first column whole: a column that fits a
+        // page by itself is never cut to make room for it.
         if (!once && first_printed >= 0 && first_printed != c) {
           const int key = printed_width(first_printed);
-          if (x + key < s.pageRight) {
+          if (x + key + W <= s.pageRight) {
             print_column(first_printed, key);
             if (s.verticalLines == 0) p.rule(x, band.top, x, band.bottom(p));
           }

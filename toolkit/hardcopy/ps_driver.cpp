@@ -500,8 +500,11 @@ void rectangle() {
 
 std::string one_decimal(double v) { return right_text(fixed_number(v, 1), 8); }
 
-// The el line and what it draws, inside gsave and a fresh path: the path under construction
-// neither joins the curve nor is painted with it, and comes back at grestore.
+// The el line and what it draws, inside gsave and a fresh path.
+// Departure: a "newpath" follows the gsave (a sector's centre is moved to after it), where the
+// plain sequence has el straight after gsave. Without it a path under construction (lines not
+// yet stroked) would join the curve and be painted with it; this way it is left out of the
+// curve's paint and comes back at grestore, to be stroked as its own.
 void curve(bool arc, std::string_view paint) {
   const graphics::DriverParameters& p = graphics::driver_parameters();
   line("gsave");

@@ -70,6 +70,10 @@ std::string utf8_from_windows1252(std::string_view text) {
 }
 
 std::string windows1252_from_either(std::string_view bytes) {
+  // The byte-order mark spreadsheets put before a UTF-8 file has no code-page byte; it goes
+  // before the test, so a file that is not UTF-8 after it is read as the code page without it.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kMark)) bytes.remove_prefix(kMark.size());
   if (!valid_utf8(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());

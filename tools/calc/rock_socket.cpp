@@ -288,6 +288,10 @@ SocketLength CALCULATESHORTPILEHONGKONGROCK2(double d, double qu, double h, doub
   } else if (g < 0) {
     // No length below the point of zero shear: the reaction at the top opposes the shear, with
     // the moment acting against it. Both balances hold, and the length is never shorter than a.
+    // Departure: the method's own rule for a negative g takes the length as a and the turn at
+    // the socket's top, which balances the shear but leaves the moment unanswered. D 0.6 m,
+    // qu 30 kPa, H 100 kN, BM 100 kN·m and k 3 give a = 16.667 m: that rule gives a length of
+    // 16.667 m and d1 = 0, this one 38.777 m and d1 = 27.722 m.
     out.form = SocketForm::against_shear;
     out.length = a + std::sqrt(2.0 * a * a - 4.0 * bm / r);
     out.turn_depth = 0.5 * (a + out.length);

@@ -2,8 +2,9 @@
 // What the input view keeps between events outside the project file, in one record: the
 // material and layer dialogs' counts, flags and backups, the layer the older Soil Layer dialog
 // shows with the layers' descriptions, the texts the Project Properties and pile section dialogs
-// showed when filled, the material shown last, the layer the T-Z and Q-Z model dialog edits and
-// the colour the section colour dialog starts from. One instance for the program's life.
+// showed when filled, the material shown last and the layer the T-Z and Q-Z model dialog edits
+// (the section colour dialog keeps nothing here: it starts from the chosen section's own colour,
+// blue for none). One instance for the program's life.
 
 #include <array>
 #include <cstdint>

@@ -22,6 +22,9 @@ inline constexpr std::int32_t kPileShorterThanFiveDiameters = 28;
 // never read. Reaching the last check copies the current pile's first dimension into
 // PILEINFO.PILEWIDTH, whatever its outcome. The diameter and the pile length are both in the
 // project's length unit (m or ft), so one comparison serves both unit systems.
+// Departure: a project in English units compares them with no factor of 12. The pile's
+// dimensions are held in feet there, as its length is, not in inches; a factor of 12 would
+// make the check pass every pile shorter than 60 diameters.
 std::int32_t VERIFYINPUTFILEFDR(ProjectModel& project);
 
 }  // namespace model

@@ -76,6 +76,9 @@ struct ClientSize {
 void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names);
 // Whether the window is open.
 [[nodiscard]] bool output_window_open();
+// The open window's title for the project's new file name (after Save As); nothing when it is
+// not open. The current window stays current.
+void output_window_retitle(std::string_view projectFileName);
 // Closes the window (and the Plot Selection dialog beside it) when a project replaces the one
 // whose results it shows; nothing when it is not open.
 void CLOSEOUTPUTWINDOW();

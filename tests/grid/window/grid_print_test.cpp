@@ -277,6 +277,50 @@ TEST_F(GridPrinting, AGridWiderAndLongerThanAPagePrintsBandByBandWithItsLabels) 
   }
 }
 
+// With the labels repeated on each page, the first printed column comes again on a further page
+// only when that page's first column fits beside it whole; otherwise the page goes without it and
+// takes the columns that follow as far as they fit. A wide third column (40 characters) after a
+// first column of 60 characters, which leaves room beside it for no other column, and of 40,
+// which does: every cell text whole, and the first column on the pages given.
+TEST_F(GridPrinting, ARepeatedFirstColumnCutsNoColumnThatFitsAPageByItself) {
+  constexpr int kRows = 3;
+  const auto wide = [](int row, int column, std::size_t n) {
+    return cell_name(row, column) + std::string(n, 'w') + "TAIL" + std::to_string(row);
+  };
+  struct Case {
+    std::size_t key;  // the first column's filling: 50 or 30 characters besides name and tail
+    std::vector<bool> keyed;  // per page, whether the first column is on it
+  };
+  const Case cases[] = {
+      {50, {true, false, false}},       // 2 to 4, then 5 to 8
+      {30, {true, false, true, true}},  // with 2; 3 to 5 alone; with 6 and 7; with 8
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    fill(190, kGrid, kRows);
+    for (int r = 1; r <= kRows; ++r) {
+      grid::WGridPutCellString(kGrid, 1, r, wide(r, 1, c.key));
+      grid::WGridPutCellString(kGrid, 3, r, wide(r, 3, 30));
+    }
+    hardcopy::GridPrintOptionStore(gp::repeat_labels, 1, 0);
+    const std::string path = scratch_.at("wide" + std::to_string(c.key) + ".pdf");
+    print_pdf(kGrid, path);
+    ASSERT_EQ(last_error(), 0);
+    ASSERT_EQ(pdf_pages(path), static_cast<int>(c.keyed.size()));
+    std::string all;
+    for (int page = 1; page <= pdf_pages(path); ++page) {
+      const std::string text = page_text(path, page);
+      EXPECT_EQ(has(text, wide(1, 1, c.key)), c.keyed[static_cast<std::size_t>(page - 1)]) << page << "\n" << text;
+      all += text;
+    }
+    for (int r = 1; r <= kRows; ++r) {
+      for (const std::string& cell : {wide(r, 3, 30), cell_name(r, 4), cell_name(r, 5), cell_name(r, 6)})
+        EXPECT_TRUE(has(all, cell)) << cell << " in\n" << all;
+    }
+    dialogs::WDialogUnload();
+  }
+}
+
 // The column header's line costs a band one row; a print without a title is "Untitled", and
 // the PDF file printer asks for its file (answered here).
 TEST_F(GridPrinting, AColumnHeaderCostsABandOneRowAndTheFilePrinterAsksForItsFile) {

@@ -287,15 +287,11 @@ void PcxDecode(ImageDecoder& d, int& status) {
   ImageSourceBytes in(d.unit, d.buffer);
   const std::size_t planeBytes = (w + 7) / 8;
   // Each plane line is as long as the header says, padding included (writers pad beyond the
-  // minimum); a value below the minimum keeps the minimum: a line shorter than the width would
-  // build the whole declared picture from no data.
+  // minimum, and an odd length that holds the width is read as it stands); a value below the
+  // minimum keeps the minimum: a line shorter than the width would build the whole declared
+  // picture from no data.
   const auto stated = static_cast<std::size_t>(lineBytes);
-  std::size_t lineLength = 0;
-  switch (bits) {
-    case 8: lineLength = std::max(stated, w); break;
-    case 24: lineLength = std::max(stated, w + w % 2); break;
-    default: lineLength = std::max(stated, planeBytes + planeBytes % 2); break;
-  }
+  const std::size_t lineLength = std::max(stated, bits == 8 || bits == 24 ? w : planeBytes);
   const int planes = bits == 24 ? 3 : (bits == 4 ? 4 : 1);
   std::vector<std::uint8_t> line(lineLength);
   for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {

@@ -16,8 +16,9 @@ void append_utf8(std::string& out, char32_t c);
 
 // A Windows-1252 text in UTF-8, every byte as its character (no byte-order mark).
 [[nodiscard]] std::string utf8_from_windows1252(std::string_view text);
-// A text in either form as Windows-1252: valid UTF-8 is read as UTF-8, a character 1252 has
-// no byte for becoming "?"; anything else is taken as Windows-1252 already.
+// A text in either form as Windows-1252, a leading UTF-8 byte-order mark dropped first: valid
+// UTF-8 is read as UTF-8, a character 1252 has no byte for becoming "?"; anything else is
+// taken as Windows-1252 already.
 [[nodiscard]] std::string windows1252_from_either(std::string_view bytes);
 
 }  // namespace services
