@@ -1,6 +1,5 @@
 #include "input/rows.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "dispatch/program_calls.h"
