@@ -333,7 +333,16 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::input_typical::api_rp2geo_cancel_button, [](ProgramState&) { hide(res::input_typical::api_rp2geo_dialog); }},
       {res::input_layers::soil_layers_add_button, [](ProgramState& s) { ADDPYLAYERS(s.project); }},
       {res::input_layers::soil_layers_insert_button, [](ProgramState& s) { INSERTPYLAYERS(s.project); }},
-      {res::input_layers::soil_layers_delete_button, [](ProgramState& s) { DELETEPYLAYERS(s.project); }},
+      // Departure: Delete stores the water table field with the levels it derives again, so it
+      // carries a water table typed before it to the CPTs as Apply does; otherwise OK would find
+      // it stored already and the CPTs would keep the old one.
+      {res::input_layers::soil_layers_delete_button,
+       [](ProgramState& s) {
+         (void)carrying_levels_to_cpts(s.project, [](model::ProjectModel& project) {
+           DELETEPYLAYERS(project);
+           return 0;
+         });
+       }},
       {res::input_layers::soil_layers_apply_button, apply_soil_layers},
       {res::input_layers::soil_layers_ok_button, save_soil_layers_dialog},
       {res::input_approach::advanced_input_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); }},

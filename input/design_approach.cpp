@@ -178,6 +178,12 @@ void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
     if (field.factor && !(value >= kLeastFactor)) continue;
     f.*(field.member) = value;
   }
+  // Departure: the SLS box is stored here as well as at its click. Over a project with results
+  // the click is put back until the unlock question is answered, while the factors it preset
+  // stay in the fields and are read above; reading the box with them keeps the flag and the
+  // factors of one row.
+  if (f.STANDARD == kSingaporeStandard || f.STANDARD == kMalaysiaStandard)
+    f.SLSCHECK = tick_of(sls_box(f.STANDARD).box) == 1 ? 1 : 0;
 }
 
 void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) { click_sls(project, preset, kSingaporeStandard); }

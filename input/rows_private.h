@@ -2,9 +2,11 @@
 // What the input view's row files share: their registrations, called by register_rows in the
 // order the rows were always registered, and the routines more than one of them calls.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "dispatch/program_calls.h"
 #include "dispatch/program_state.h"
 #include "model/project_model.h"
 #include "resources/names/input_soil120.h"
@@ -25,6 +27,33 @@ inline constexpr std::array<int, 10> kSoilLayerFields{
     res::input_soil120::stiffness_parameters_check, res::input_soil120::method_name_menu,
     res::input_soil120::resistance_parameters_check, res::input_soil120::maximum_resistance_check};
 void soil_layer_field_row(model::ProjectModel& project, int field);
+
+// The CPTs are interpreted with the project's water table (CPT Options shows it and its OK stores
+// it with the CPT): a water table changed in Soil Layers goes to every CPT, and the shown one is
+// interpreted again, as CPT Options' OK does. So is it when Soil Layers' OK gives the CPTs a new
+// ground level: the plots by level draw from the interpreted copy. The free positions take the
+// water table stored, changed or not and with no CPT stored, as an open derives them: a CPT
+// imported later carries the project's water table, not the one the project was opened with.
+template <typename Save>
+auto carrying_levels_to_cpts(model::ProjectModel& project, Save save) {
+  model::CptStore& store = project.CPTSTORE;
+  const std::int32_t stored = std::clamp(store.NUMCPT, 0, model::kMaxCptRecords);
+  const bool displayed = store.DISPLAYEDCPT >= 1 && store.DISPLAYEDCPT <= stored;
+  const double water_before = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  const double ground_before = displayed ? store.CPTGROUNDLEVEL[store.DISPLAYEDCPT] : 0.0;
+  const auto result = save(project);
+  const double water = project.SOILLAYERTABLE.WATERTABLEDEPTH;
+  for (std::int32_t k = stored + 1; k <= model::kMaxCptRecords; ++k) store.CPTWATERDEPTH[k] = water;
+  if (stored < 1) return result;
+  const bool water_changed = water != water_before;
+  if (water_changed)
+    for (std::int32_t k = 1; k <= stored; ++k) store.CPTWATERDEPTH[k] = water;
+  const bool ground_changed = displayed && store.CPTGROUNDLEVEL[store.DISPLAYEDCPT] != ground_before;
+  if (displayed && (water_changed || ground_changed))
+    dispatch::call_slot(dispatch::program_calls().CALCULATEDISPLAYCPTDATASIDMORA, store.DISPLAYEDCPT,
+                        project.ANALYSISOPTIONS.UNITFLAG);
+  return result;
+}
 
 // Apply and OK of Soil Layers: a water table changed there goes to every CPT and the shown one
 // is interpreted again. OK's result: kZeroThicknessFlag when a layer has no thickness.

@@ -240,9 +240,12 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   if (tz == 5 || tz == 8) {
     const double stored = table.TZMODULUS[layer];
     dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZMODULUS[layer]);
-    // A modulus typed is entered as the kind of the model whose field took it; one stored back
-    // unchanged keeps the kind it was entered as.
-    if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(table.TZMODULUS[layer]))
+    // A modulus typed is entered as the kind of the model whose field took it. So is one stored
+    // back unchanged under an explicit model: its field showed it under that model's label, and
+    // the user accepted it as that. Under the automatic choice, one stored back unchanged keeps
+    // the kind it was entered as.
+    const bool explicit_model = table.TZMODEL[layer] == tz;
+    if (explicit_model || std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(table.TZMODULUS[layer]))
       model::note_typed_tz_modulus(project, layer, tz);
   }
   if (qz == 3) dialogs::WDialogGetDouble(res::input_approach::youngs_modulus_e, table.QZEPS50[layer]);

@@ -482,12 +482,23 @@ void layer_values(Found& found, const ProjectModel& project, int layer) {
   // refused by the material's name. The run gave such a material no resistance at all and, with
   // a weight that is not a number, a capacity of 0 under the tolerance warning. Model 0 stays a
   // null material, as converted older files carry it.
+  // So is a number of the other pile type's list, which a file written elsewhere or edited by
+  // hand can carry (no dialog writes one): the run would compute a method of the other pile type
+  // under a material whose soil type reads null, and call it a success. The null material (100)
+  // is in both lists.
   const std::int32_t number = set.MODELNUMBER[m];
-  if (!found.refused && number != kZeroModel && material_model(number).set == MaterialSetKind::none) {
-    found.refused = labelled_value("MODELNUMBER", kLayer, layer, {}, "The material model must be one the program has",
-                                   set.MATERIALNAME[m].trimmed());
-    found.refused->value = number;
-    return;
+  if (!found.refused && number != kZeroModel) {
+    const MaterialModel& row = material_model(number);
+    std::string_view rule;
+    if (row.set == MaterialSetKind::none)
+      rule = "The material model must be one the program has";
+    else if (!in_material_set(row, project.ANALYSISOPTIONS.SELECTEDPILETYPE))
+      rule = "The material model must be one of the pile type's methods";
+    if (!rule.empty()) {
+      found.refused = labelled_value("MODELNUMBER", kLayer, layer, {}, rule, set.MATERIALNAME[m].trimmed());
+      found.refused->value = number;
+      return;
+    }
   }
   material_values(found, set, m, layer, project.CPTSTORE.SELECTEDCPT > 0);
   const TzQzModelTable& t = project.TZQZMODELTABLE;

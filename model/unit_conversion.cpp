@@ -177,7 +177,12 @@ double param_factor(ParamUnit unit) {
 // switch, by the kind it was entered as: typed, the kind of the model whose field took it; read
 // from a file, the kind of the model reading it at the Open; a start value, the kind of the model
 // reading it when it was set; a stress where none read it then (the file does not carry the
-// kind, and its layout stays). A change of pile type or model does not change that kind.
+// kind, and its layout stays). A change of pile type or model does not change that kind, with
+// one narrowing: an OK or Apply of the Advanced Input that stores the rock model or Mosher's as
+// the layer's explicit model notes that model's kind, the modulus changed or not, since its field
+// showed the value under that model's label and the user accepted it there.
+// Known limit: a modulus no model reads when the project is saved has no kind in the file; after
+// the reopen a switch converts it as a stress until such an OK notes its kind.
 // Consequence: while a model of the other kind reads the kept number (the driven set's Mosher
 // sand under a modulus typed as the bored set's rock Em), a switch converts it as its entered
 // kind, so that model reads after the switch a number 3.28 times off the one it read before (in

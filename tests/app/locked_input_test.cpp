@@ -946,4 +946,97 @@ TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
   }
 }
 
+// The SLS box of the Singapore and Malaysia dialogs cleared, on a project without results and on
+// one with results (the question answered OK), and the dialog ended by OK, the close box or
+// Escape: the flag and the factors it presets are stored together, and the dialog opens again
+// with the box and the factors of one row. Cancel to the question keeps both as they were.
+TEST_F(LockedInput, TheSlsBoxIsStoredWithTheFactorsItPresets) {
+  namespace approach = res::input_approach;
+  struct Annex {
+    std::int32_t standard;
+    int dialog, box, ok_button;
+  };
+  const Annex annexes[] = {
+      {6, approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check,
+       approach::eurocode_singapore_ok_button},
+      {7, approach::eurocode_malaysia_dialog, approach::malaysia_explicit_verification_sls_check,
+       approach::eurocode_malaysia_ok_button}};
+  enum class End { ok, close_box, escape, cancelled };
+  windows::EventEnable(windows::kind::field_changed, 1);
+  const auto factors = [](const model::DesignFactors& f) {
+    return std::vector<double>{f.SHAFTFACTOR1, f.BASEFACTOR1, f.TOTALFACTOR1, f.TENSIONFACTOR1};
+  };
+  const auto ticked = [](const Annex& a) {
+    dialogs::WDialogSelect(a.dialog);
+    int state = -1;
+    dialogs::WDialogGetCheckBox(a.box, state);
+    return state;
+  };
+  const auto shown_factors = [](const Annex& a) {
+    std::vector<double> out;
+    for (const int field : {approach::partial_safety_factor_shaft, approach::partial_safety_factor_base,
+                            approach::partial_safety_factor_total, approach::partial_safety_factor_tensile})
+      out.push_back(field_double(a.dialog, field));
+    return out;
+  };
+  for (const Annex& a : annexes) {
+    for (const bool results : {false, true}) {
+      for (const End how : {End::ok, End::close_box, End::escape, End::cancelled}) {
+        if (how == End::cancelled && !results) continue;
+        SCOPED_TRACE(testing::Message() << "standard " << a.standard << (results ? ", results" : ", no results")
+                                        << ", end " << static_cast<int>(how));
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("sls.fdr", 1, results)));
+        model::DesignFactors& f = project().DESIGNFACTORS;
+        f.STANDARD = a.standard;
+        f.SLSCHECK = 1;
+        input::preset_design_factors(f, a.standard, project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+        model::DesignFactors cleared = f;
+        cleared.SLSCHECK = 0;
+        input::preset_design_factors(cleared, a.standard, project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+        ASSERT_NE(factors(cleared), factors(f));
+        const model::DesignFactors ticked_row = f;
+
+        main_window_test::click_menu(res::application::design_approach);
+        ASSERT_TRUE(shown(a.dialog));
+        ASSERT_EQ(ticked(a), 1);
+        pt::inject(a.dialog, pt::press_key(a.box, key_codes::kSpaceKey));
+        main_window_test::dispatch_until_event(windows::kind::field_changed, a.box);
+        EXPECT_EQ(shown_factors(a), factors(cleared));
+        Seen seen;
+        const std::size_t boxes = pt::message_boxes_seen().size();
+        if (results) answer(seen, a.dialog, how == End::cancelled ? cancel : ok);
+        switch (how) {
+          case End::ok:
+          case End::cancelled: press(a.dialog, a.ok_button); break;
+          case End::close_box:
+            pt::request_close(dialogs::dialog_window_by_id(a.dialog));
+            main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+            break;
+          case End::escape:
+            pt::inject(a.dialog, pt::press_key(0, kEscapeKey));
+            main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+            break;
+        }
+        EXPECT_EQ(pt::message_boxes_seen().size(), boxes + (results ? 1 : 0));
+        EXPECT_EQ(seen.boxes, results ? 1 : 0);
+        const model::DesignFactors& want = how == End::cancelled ? ticked_row : cleared;
+        EXPECT_EQ(f.SLSCHECK, want.SLSCHECK);
+        EXPECT_EQ(factors(f), factors(want));
+        if (how == End::cancelled) {
+          ASSERT_TRUE(shown(a.dialog));
+          EXPECT_EQ(project().RESULTSFLAG, 1);
+          pt::request_close(dialogs::dialog_window_by_id(a.dialog));
+          main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+        }
+        ASSERT_FALSE(shown(a.dialog));
+        main_window_test::click_menu(res::application::design_approach);
+        EXPECT_EQ(ticked(a), want.SLSCHECK);
+        EXPECT_EQ(shown_factors(a), factors(want));
+        pt::request_close(dialogs::dialog_window_by_id(a.dialog));
+        main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+      }
+    }
+  }
+}
+
 }  // namespace locked_input_test

@@ -27,6 +27,7 @@
 #include "input/material_state.h"
 #include "model/binary_change_check.h"
 #include "model/limits.h"
+#include "model/new_project.h"
 #include "model/project_file_write.h"
 #include "model/project_file.h"
 #include "model/records_soil.h"
@@ -941,6 +942,88 @@ TEST_F(LayerDialogs, AGroundLevelChangeReachesTheCptPlots) {
   for (int p = 1; p <= 4; ++p)
     EXPECT_DOUBLE_EQ(cpt::cpt_table_value(s, 1, work, 2, p, project().ANALYSISOPTIONS.UNITFLAG), 2.5 - (p - 1.0)) << "point " << p;
   hide(186);
+}
+
+// A water table typed in Soil Layers reaches every stored CPT and every free position whichever
+// button follows it: Delete, which stores the levels and the water table at once, as well as
+// Insert and Add. The road "water table, Delete, OK" and the road "Delete, OK, water table, OK"
+// leave the same input and give the same run of a bored pile whose sand (UWA CPT) follows CPT 1.
+TEST_F(LayerDialogs, AWaterTableTypedBeforeALayerButtonReachesTheCpts) {
+  constexpr double kOwn = 1.85;
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 8;
+  spec.bored = true;
+  auto built = run_support::make_run_project(spec);
+  model::ProjectModel& p = *built;
+  p.MATERIALSET[model::kBoredSet].MODELNUMBER[run_support::kSand] = 228;
+  p.MATERIALSET[model::kBoredSet].MATERIALPARAMS[run_support::kSand] = {19.0, 8000.0, 2.0, 0.0, 0.0, 0.0, 0.0, 400.0};
+  // A fourth layer, more rock under the pile, for Delete to take.
+  model::SoilLayerTable& soil = p.SOILLAYERTABLE;
+  soil.NUMLAYERS = 4;
+  soil.LAYERMATERIAL[4] = run_support::kRock;
+  soil.LAYERTOP[4] = soil.LAYERBOTTOM[3];
+  soil.LAYERBOTTOM[4] = soil.LAYERTOP[4] - 10.0;
+  soil.LAYERTHICKNESS[4] = 10.0;
+  soil.WATERTABLEDEPTH = kOwn;
+  model::CptStore& s = p.CPTSTORE;
+  s.NUMCPT = 2;
+  s.SELECTEDCPT = 1;
+  for (const int c : {1, 2}) {
+    model::new_cpt_position_options(p, c);
+    s.CPTNAME[c] = "CPT-" + std::to_string(c);
+    s.CPTPOINTCOUNT[c] = 40;
+    for (int i = 1; i <= 40; ++i) {
+      s.CPTDEPTH[c][i] = 0.5 * i;
+      s.CPTQC[c][i] = 8.0 + 0.37 * ((i * 7) % 23) + 0.01 * c;
+      s.CPTFS[c][i] = 60.0 + 13.0 * ((i * 5) % 11);
+      s.CPTU2[c][i] = 20.0 + 17.0 * ((i * 3) % 13);
+    }
+  }
+  for (int c = 1; c <= model::kMaxCptRecords; ++c) s.CPTWATERDEPTH[c] = kOwn;
+  const std::string file = at("uwa.fdr");
+  ASSERT_TRUE(run_support::write_project(p, file));
+
+  // Soil Layers with the water table typed (or not), the cursor on the last row, a button, OK.
+  const auto layers_then = [](int button, bool water) {
+    open_layers();
+    if (water) type(186, kWaterDepth, "3.25");
+    pump();
+    dialogs::WDialogSelect(186);
+    grid::WGridSetCell(1425, 3, layers().NUMLAYERS);
+    click(186, button);
+    click(186, kOk);
+    ASSERT_FALSE(shown(186));
+  };
+  const auto shaft = [this] {
+    const std::string run_file = at("run.fdr");
+    const std::vector<std::byte> input = model::project_file_bytes(project()).bytes;
+    settlement_run::RunSettings settings;
+    settings.threads = 2;
+    EXPECT_TRUE(run_support::write_project(project(), run_file));
+    const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), run_file, settings);
+    EXPECT_EQ(report.outcome, settlement_run::RunOutcome::completed) << report.message.text.trimmed();
+    const auto& q = project().AXIALCAPACITYRESULTS.shaft_capacity[1];
+    return std::pair{input, std::vector<double>(q.begin(), q.end())};
+  };
+  for (const int button : {kDelete, kInsert, kAdd}) {
+    const std::string what = button == kDelete ? "Delete" : button == kInsert ? "Insert" : "Add";
+    ASSERT_TRUE(views_test::open_project(file)) << what;
+    layers_then(button, true);
+    EXPECT_EQ(layers().WATERTABLEDEPTH, 3.25) << what;
+    for (int c = 1; c <= model::kMaxCptRecords; ++c)
+      EXPECT_EQ(project().CPTSTORE.CPTWATERDEPTH[c], 3.25) << what << ", CPT position " << c;
+    const auto typed_first = shaft();
+
+    ASSERT_TRUE(views_test::open_project(file)) << what;
+    layers_then(button, false);
+    open_layers();
+    type(186, kWaterDepth, "3.25");
+    click(186, kOk);
+    const auto typed_after = shaft();
+    EXPECT_TRUE(typed_first.first == typed_after.first) << what << ": the two roads leave other input";
+    EXPECT_EQ(typed_first.second, typed_after.second) << what;
+  }
 }
 
 }  // namespace soil_layers_test

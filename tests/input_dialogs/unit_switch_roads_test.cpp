@@ -218,6 +218,16 @@ class UnitSwitchRoads : public input_dialogs_test::InputDialogs {
     click(kAdvancedDialog, kAdvancedOk);
     click(kLayersDialog, kLayersOk);
   }
+  // Layer 2's T-Z modulus typed as 500000 under the T-Z model `typed`, OK, and the Advanced
+  // Input opened again with the model `then` chosen.
+  static void type_modulus_then_choose(int typed, int then) {
+    open_advanced_input(2);
+    choose(kAdvancedDialog, kTzMenu, typed);
+    type(kAdvancedDialog, kTzValue, "500000");
+    ok_advanced_input();
+    open_advanced_input(2);
+    choose(kAdvancedDialog, kTzMenu, then);
+  }
   static void save_and_open(const std::string& file) {
     ASSERT_TRUE(model::SAVEINPUTBINARYFILE(project(), file).saved());
     ASSERT_TRUE(views_test::open_project(file));
@@ -498,8 +508,7 @@ TEST_F(UnitSwitchRoads, ANodeOnALayerBoundaryTakesTheUpperLayerOnEveryRoad) {
 // stress per length), kept under API Clay, comes back in the unit its label names when that model
 // is chosen again after a switch: on its own, with the project saved and reopened between the
 // switch and the choice, and with a layer inserted above it between the typing and the switch.
-// OK and the switch back give the number typed, but for the value reopened under API Clay, which
-// was entered by that Open as a stress.
+// OK and the switch back give the number typed.
 TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
   run_test::TempFolder folder;
   const std::string typed_file = folder.file("typed.fdr");
@@ -534,12 +543,7 @@ TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
                                         << (road == Road::reopened_after_the_switch ? ", saved and reopened after the switch" : "")
                                         << (road == Road::layer_inserted_above ? ", a layer inserted above before the switch" : ""));
         ASSERT_TRUE(views_test::open_project(typed_file));
-        open_advanced_input(2);
-        choose(kAdvancedDialog, kTzMenu, modulus.menu);
-        type(kAdvancedDialog, kTzValue, "500000");
-        ok_advanced_input();
-        open_advanced_input(2);
-        choose(kAdvancedDialog, kTzMenu, kTzApiClay);
+        type_modulus_then_choose(modulus.menu, kTzApiClay);
         ok_advanced_input();
         int layer = 2;
         if (road == Road::layer_inserted_above) {
@@ -558,14 +562,10 @@ TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
         ok_advanced_input();
 
         switch_to(units);
-        // Reopened under API Clay, which reads no modulus, the value was entered as a stress,
-        // and the OK that stored it unchanged kept that kind: an Ef so kept comes back converted
-        // as a stress (the switch takes the kind a value was entered as, not the kind a model
-        // chosen later reads it as).
-        const double back = road == Road::reopened_after_the_switch
-                                ? model::convert_unit_value(in_other, model::UnitConstants::kpa_per_psf,
-                                                            units == model::kUnitsSI ? model::kToSI : model::kToEnglish)
-                                : kTyped;
+        // Reopened under API Clay, which reads no modulus, the value was entered as a stress; the
+        // OK that chose the model again under its label took it as that model's kind, so an Ef
+        // comes back as typed too.
+        const double back = kTyped;
         EXPECT_EQ(project().TZQZMODELTABLE.TZMODEL[layer], modulus.menu);
         EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[layer], back, 1e-7 * kTyped);
         open_advanced_input(layer);
@@ -574,6 +574,59 @@ TEST_F(UnitSwitchRoads, AKeptModulusComesBackInTheUnitItsLabelNames) {
         close_box(kAdvancedDialog);
         close_box(kLayersDialog);
       }
+    }
+  }
+}
+
+// A modulus typed under one explicit T-Z model and accepted by OK under the other, which shows it
+// under its own label (Mosher's Ef then the rock model's Em, and the reverse): the switch
+// converts it as the kind of the model it was accepted under, so the other system shows the value
+// accepted in the unit its label names, the run after the switch is the run before it, and the
+// switch back gives the number typed.
+TEST_F(UnitSwitchRoads, AModulusAcceptedUnderAnotherExplicitModelConvertsAsThatModelsKind) {
+  run_test::TempFolder folder;
+  const std::string typed_file = folder.file("typed.fdr");
+  constexpr double kTyped = 500000.0;
+  struct Model {
+    int menu;
+    double factor;
+    const char* si_label;
+    const char* english_label;
+  };
+  const Model rock{kTzRock, model::UnitConstants::kpa_per_psf, "Rock mass modulus, Em (kPa)",
+                   "Rock mass modulus, Em (lbf/ft^2)"};
+  const Model mosher{kTzMosher, model::UnitConstants::knm3_per_pcf, "Initial modulus of shaft resistance, Ef (kPa/m)",
+                     "Initial modulus of shaft resistance, Ef (lbf/ft^2/ft)"};
+  const std::pair<Model, Model> roads[] = {{mosher, rock}, {rock, mosher}};
+  const auto ran = [&folder] {
+    run(project(), folder.file("run.fdr"));
+    return copy_of(project());
+  };
+  for (const std::int32_t units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    const auto si = fundara_example::example_project();
+    ASSERT_TRUE(run_support::write_project(units == model::kUnitsSI ? *si : *typed_in_english(*si), typed_file));
+    const std::int32_t to = other(units);
+    for (const auto& [typed_under, accepted_under] : roads) {
+      SCOPED_TRACE(testing::Message() << "typed under model " << typed_under.menu << ", accepted under model "
+                                      << accepted_under.menu << (units == model::kUnitsSI ? " in SI" : " in English units"));
+      ASSERT_TRUE(views_test::open_project(typed_file));
+      type_modulus_then_choose(typed_under.menu, accepted_under.menu);
+      EXPECT_EQ(field_text(kAdvancedDialog, kTzLabel),
+                units == model::kUnitsSI ? accepted_under.si_label : accepted_under.english_label);
+      EXPECT_EQ(field_double(kAdvancedDialog, kTzValue), kTyped);
+      ok_advanced_input();
+      ASSERT_EQ(project().TZQZMODELTABLE.TZMODEL[2], accepted_under.menu);
+      const auto before = ran();
+
+      switch_to(to);
+      EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[2],
+                  model::convert_unit_value(kTyped, accepted_under.factor,
+                                            to == model::kUnitsSI ? model::kToSI : model::kToEnglish),
+                  1e-9 * kTyped);
+      const auto after = ran();
+      EXPECT_EQ(results_apart(*after, *before), 0);
+      switch_to(units);
+      EXPECT_NEAR(project().TZQZMODELTABLE.TZMODULUS[2], kTyped, 1e-7 * kTyped);
     }
   }
 }

@@ -346,6 +346,24 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
   };
   const std::string unknown =
       "Warning:\tPile Section 1, soil layer 1 (API Clay): The material model must be one the program has";
+  // Material `m` of the driven or the bored set given the model `number`.
+  const auto other_list = [](bool bored, int m, std::int32_t number) {
+    return [=](model::ProjectModel& p) { p.MATERIALSET[bored ? model::kBoredSet : model::kDrivenSet].MODELNUMBER[m] = number; };
+  };
+  // A fourth material, which no layer uses, of the model `number`.
+  const auto unused_material = [](bool bored, std::int32_t number) {
+    return [=](model::ProjectModel& p) {
+      model::MaterialSet& set = p.MATERIALSET[bored ? model::kBoredSet : model::kDrivenSet];
+      set.NUMMATERIALS = 4;
+      set.MATERIALNAME[4] = "Carried";
+      set.MODELNUMBER[4] = number;
+      set.MATERIALPARAMS[4] = {19.0, 32.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    };
+  };
+  const auto other_type = [](const std::string& layer, std::int32_t number) {
+    return "Warning:\tPile Section 1, soil layer " + layer +
+           ": The material model must be one of the pile type's methods (it is " + std::to_string(number) + ").";
+  };
   const std::string max_length_refused =
       "Warning:\tAnalysis Option: The maximum pile length must be greater than zero and at most 1E+300";
   const FileValue rows[] = {
@@ -429,6 +447,21 @@ TEST(RunInputRanges, FileCarriedValuesAreRefusedByNameOrGiveFiniteResults) {
       {"model -1 unit weight NaN", unknown_model(-1, nan), unknown + " (it is -1)."},
       {"model 999", unknown_model(999, 17.0), unknown + " (it is 999)."},
       {"model 999 unit weight NaN", unknown_model(999, nan), unknown + " (it is 999)."},
+      // A model number of the other pile type's list, refused by the material's name; one in a
+      // material no layer uses, and the null material of both lists, run.
+      {"driven sand as FHWA sand (221)", other_list(false, kSand, 221), other_type("2 (API Sand)", 221)},
+      {"driven rock as weathered rock (246)", other_list(false, kRock, 246),
+       other_type("3 (General Rock)", 246)},
+      {"bored sand as API sand (121)", other_list(true, kSand, 121), other_type("2 (FHWA Sand)", 121),
+       settlement_run::RunOutcome::refused, true},
+      {"bored rock as driven rock (141)", other_list(true, kRock, 141), other_type("3 (Rowe and Armitage Rock)", 141),
+       settlement_run::RunOutcome::refused, true},
+      {"driven material 4 of no layer as FHWA sand (221)", unused_material(false, 221), ""},
+      {"bored material 4 of no layer as API sand (121)", unused_material(true, 121), "",
+       settlement_run::RunOutcome::refused, true},
+      {"driven sand as the null material (100)", other_list(false, kSand, 100), ""},
+      {"bored sand as the null material (100)", other_list(true, kSand, 100), "", settlement_run::RunOutcome::refused,
+       true},
       // The Kulhawy and Phoon rock's exponent, which the dialog sets to 0.5 and never shows.
       {"Kulhawy and Phoon exponent 0", kulhawy(0.0), beta + " (it is 0).", settlement_run::RunOutcome::refused, true},
       {"Kulhawy and Phoon exponent -5", kulhawy(-5.0), beta + " (it is -5).", settlement_run::RunOutcome::refused, true},
