@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,10 +114,10 @@ class BadNumbers : public InputDialogs {
     views_test::open_by_command(kDesignApproachCommand);
     pump();
   }
-  static void open_soil_layers() {
+  // Three layers between the four levels.
+  static void open_soil_layers(const std::array<double, 4>& levels = {0.0, -10.0, -20.0, -30.0}) {
     model::SoilLayerTable& t = project().SOILLAYERTABLE;
     t.NUMLAYERS = 3;
-    const double levels[] = {0.0, -10.0, -20.0, -30.0};
     for (int i = 1; i <= 3; ++i) {
       t.LAYERMATERIAL[i] = 1;
       t.LAYERTOP[i] = levels[i - 1];
@@ -390,19 +391,7 @@ std::string cell_text(int grid, int column, int row) {
 
 TEST_F(CellLeftWithBadText, TabThenAClickBackOrOkRefusesItAndABlankKeepsTheStoredValue) {
   model::ProjectModel& p = project();
-  const auto soil_layers = [&p] {
-    model::SoilLayerTable& t = p.SOILLAYERTABLE;
-    t.NUMLAYERS = 3;
-    const double levels[] = {0.0, -30.0, -35.0, -40.0};
-    for (int i = 1; i <= 3; ++i) {
-      t.LAYERMATERIAL[i] = 1;
-      t.LAYERTOP[i] = levels[i - 1];
-      t.LAYERBOTTOM[i] = levels[i];
-      t.LAYERTHICKNESS[i] = levels[i - 1] - levels[i];
-    }
-    views_test::open_by_command(kSoilLayersCommand);
-    pump();
-  };
+  const auto soil_layers = [] { open_soil_layers({0.0, -30.0, -35.0, -40.0}); };
   const auto three_layers = [&p] {
     p.SOILLAYERTABLE.NUMLAYERS = 3;
     for (int i = 1; i <= 3; ++i) p.SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
