@@ -39,4 +39,8 @@ int GridEditorRefused(platform::Handle grid) {
   return grid_field_hooks().editor_validate != nullptr ? grid_field_hooks().editor_validate(grid) : 0;
 }
 
+void GridReadBack(platform::Handle grid, std::string& out) {
+  if (grid_field_hooks().read_back != nullptr) grid_field_hooks().read_back(grid, out);
+}
+
 }  // namespace dialogs

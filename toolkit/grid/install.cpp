@@ -94,6 +94,10 @@ int editor_validate(platform::Handle field) {
   return g != nullptr ? GridEditorValidate(*g) : 0;
 }
 
+void read_back(platform::Handle field, std::string& out) {
+  if (const GridRecord* g = grid_record(field)) GridCellsReadBack(*g, out);
+}
+
 GridRecord* find(int identifier) {
   // Identifier 0: the grid of the current grid editor window (none when the current window is
   // no grid editor).
@@ -159,6 +163,7 @@ void GridInstall() {
   h.clear = &clear;
   h.style_changed = &style_changed;
   h.editor_validate = &editor_validate;
+  h.read_back = &read_back;
   GridResolver& r = grid_resolver();
   r.dialog_current = [] { return dialogs::dialog_state().CurrentDialogId != 0; };
   r.find = &find;
