@@ -24,6 +24,8 @@
 #include "model/material_codes.h"
 #include "profile/figures.h"
 #include "resources/names/input_layers.h"
+#include "services/errors.h"
+#include "services/statuses.h"
 
 namespace input {
 namespace {
@@ -78,10 +80,14 @@ bool has_zero_thickness(const model::ProjectModel& project) {
   return false;
 }
 
-double cell_double(int grid, int column, int row) {
-  double value = 0.0;
+// A cell's number. Departure: a blank cell, which the grid reads as undefined, gives the stored
+// value, not the empty-field value: a level of -999 would make the level rules flatten every
+// layer below, from an emptied cell the grid lets the user leave.
+double cell_double(int grid, int column, int row, double stored) {
+  (void)services::ErrorQuery(1);  // only this read's own status counts below
+  double value = stored;
   grid::WGridGetCellDouble(grid, column, row, value);
-  return value;
+  return services::ErrorQuery(1) == services::status::kValueUndefined ? stored : value;
 }
 
 void button_states(int n) {
@@ -152,7 +158,7 @@ void draw_or_clear(const model::ProjectModel& project) {
 // hold -0 where the grid reads back 0, the same level to the user, and an OK without an edit
 // must leave the project as it was.
 double cell_level(int column, int row, double stored) {
-  const double shown = cell_double(kSoilLayerGrid, column, row);
+  const double shown = cell_double(kSoilLayerGrid, column, row, stored);
   return shown == stored ? stored : shown;
 }
 
@@ -451,7 +457,7 @@ void SAVENSFOPTION(model::ProjectModel& project) {
     grid::WGridGetCellCheckBox(kDowndragGrid, kSelectColumn, i, flag);
     layers.DOWNDRAGFLAG[i] = flag;
     if (flag == 1) {
-      layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i);
+      layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);
       limits.FSMAX[i] = 0.0;
       limits.FBMAX[i] = 0.0;
       options[i][kMaxResistanceDefault] = 0;

@@ -1,10 +1,13 @@
 // The cell store: storing, reading, clearing, moving rows, colours, labels and the operations
 // no public routine reaches.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "grid_fixture.h"
+#include "services/number_text.h"
 
 namespace {
 
@@ -313,6 +316,69 @@ TEST_F(Grids, TheEditorHoldsTheCurrentCellUntilItIsStored) {
   grid::GridCellLockSet(*g, kDouble, 1, 2);
   EXPECT_TRUE(g->editor.readOnly);
   EXPECT_EQ(grid::GridCurrentCellSet(*g, 8, 0, -1), 1017);
+}
+
+// An editor whose text is the one the program's put (or the editor's load) left there gives
+// the number put, bit for bit, whether the user typed that text again or not, read with the
+// editor open or committed: 0.6099999999999999 shown as 0.6100 stays itself, and a put -0
+// keeps its sign. A text in another spelling is read as typed.
+TEST_F(Grids, AnEditorTextAsThePutLeftItGivesTheNumberPut) {
+  grid::GridRecord* g = define(1, "8 12 111");
+  ASSERT_NE(g, nullptr);
+  constexpr double kNear = 0.6099999999999999;
+  constexpr const char* kAsShown = "";  // typed again as the cell shows it
+  constexpr double kParsed = std::numeric_limits<double>::quiet_NaN();  // the parse of the text typed
+  struct Case {
+    double put;
+    const char* typed;  // nullptr: untouched
+    double read;
+  };
+  const Case cases[] = {
+      {kNear, nullptr, kNear},  {kNear, kAsShown, kNear}, {kNear, "0.61", kParsed}, {kNear, "0.610", kParsed},
+      {-0.0, nullptr, -0.0},    {-0.0, kAsShown, -0.0},   {-0.0, "0", 0.0},         {0.0, kAsShown, 0.0},
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto parse = [](std::string_view text) {
+    double v = 0.0;
+    services::CStringToDoubleQuiet(v, text);
+    return v;
+  };
+  for (const Case& c : cases) {
+    const double want = std::isnan(c.read) ? parse(c.typed) : c.read;
+    for (const bool loaded : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.put << " " << (c.typed == nullptr ? "untouched" : *c.typed ? c.typed : "as shown")
+                                      << (loaded ? ", put before the editor opened" : ", put into the open editor"));
+      // Put into the open editor's cell, or into a cell the editor then opens on.
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, loaded ? 1 : 0, -1), 0);
+      grid::WGridPutCellDouble(1, kDouble + 1, 1, c.put, "(F10.4)");
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, 0, -1), 0);
+      ASSERT_EQ(std::string(services::trimmed(g->editor.text)), c.put == kNear ? "0.6100" : "0.0000");
+      if (c.typed != nullptr) {
+        g->editor.text = *c.typed ? std::string(c.typed) : std::string(g->editor.text);
+        g->editor.modified = true;
+      }
+      double read = 1.0;
+      bool undefined = true;
+      grid::GridCellValue(*g, kDouble, 0, read, undefined);
+      EXPECT_FALSE(undefined);
+      EXPECT_EQ(bits(read), bits(want)) << read;
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, 2, -1), 0);
+      EXPECT_EQ(bits(g->columns[kDouble].doubles[0]), bits(want)) << g->columns[kDouble].doubles[0];
+    }
+  }
+  // A spin column's arrows step from the number put, as its text shows it or in another spelling.
+  grid::GridRecord* spin = define(2, "4 3 113");
+  ASSERT_NE(spin, nullptr);
+  ASSERT_EQ(grid::GridColumnStepSet(*spin, 2, 0.25, 1.0), 0);
+  for (const auto& [typed, stepped] : {std::pair{"0.61", kNear + 0.25}, std::pair{"0.610", parse("0.610") + 0.25}}) {
+    ASSERT_EQ(grid::GridCurrentCellSet(*spin, 2, 0, -1), 0);
+    grid::WGridPutCellDouble(2, 3, 1, kNear);
+    ASSERT_EQ(spin->editor.text, "0.61");
+    spin->editor.text = typed;
+    spin->editor.modified = true;
+    ASSERT_TRUE(grid::CellEditorSpin(*spin, 1));
+    EXPECT_EQ(bits(spin->editor.value), bits(stepped)) << typed;
+  }
 }
 
 }  // namespace

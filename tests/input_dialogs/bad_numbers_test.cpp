@@ -6,14 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cpt/editor.h"
 #include "dialogs/dialog_table.h"
+#include "grid/api.h"
+#include "input/end_bearing.h"
+#include "input/rows.h"
+#include "input/settlement_lengths.h"
+#include "input/soil_layers.h"
+#include "input/user_curves.h"
 #include "input_dialogs_fixture.h"
 #include "key_codes.h"
+#include "model/project_file_write.h"
 #include "model/project_model.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
@@ -23,6 +31,7 @@
 #include "resources/names/cpt_manager.h"
 #include "resources/names/results_buttons.h"
 #include "results/grid_buttons.h"
+#include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace input_dialogs_test {
@@ -33,6 +42,7 @@ constexpr int kSoilLayersCommand = 40016;
 using key_codes::kEnterKey;
 using key_codes::kKeyA;
 using key_codes::kEscapeKey;
+using key_codes::kTabKey;
 constexpr int kAfterPress = 4141;  // a frame timer's number
 
 constexpr int kAnalysisOption = 195;
@@ -104,10 +114,10 @@ class BadNumbers : public InputDialogs {
     views_test::open_by_command(kDesignApproachCommand);
     pump();
   }
-  static void open_soil_layers() {
+  // Three layers between the four levels.
+  static void open_soil_layers(const std::array<double, 4>& levels = {0.0, -10.0, -20.0, -30.0}) {
     model::SoilLayerTable& t = project().SOILLAYERTABLE;
     t.NUMLAYERS = 3;
-    const double levels[] = {0.0, -10.0, -20.0, -30.0};
     for (int i = 1; i <= 3; ++i) {
       t.LAYERMATERIAL[i] = 1;
       t.LAYERTOP[i] = levels[i - 1];
@@ -338,6 +348,195 @@ TEST_F(BadNumbers, ACloseThatStoresRefusesABadNumberWithoutAnOk) {
       }
       EXPECT_FALSE(shown(c.dialog));
       EXPECT_DOUBLE_EQ(c.stored(), c.good_number);
+      hide(c.dialog);
+    }
+  }
+}
+
+// A grid cell left holding a text that is not a number, the focus then taken out of the grid
+// (Tab) and brought back by a click on the same cell or another, or OK clicked: the Soil Layers
+// grid ran Apply on the value-0 event the focus coming back sends and read "-30.00-15" as 0,
+// which flattened every layer. Each road now refuses the text: one beep, the focus back in the
+// cell, nothing stored, the file's bytes as before. A cell emptied keeps its stored value (the
+// cell shows it again); a number is stored as typed. The other input grids read their cells
+// only on OK or Apply and are held by the press's check.
+class CellLeftWithBadText : public BadNumbers {
+ protected:
+  void TearDown() override {
+    for (const int dialog : {input::kDowndragDialog, input::kEndBearingDialog, input::kUserTzDialog,
+                             input::kUserQzDialog, 242, 270, 281})
+      hide(dialog);
+    BadNumbers::TearDown();
+  }
+};
+
+struct GridCellCase {
+  const char* what;
+  std::function<void()> open;
+  int dialog;
+  int grid;
+  int column;
+  int row;
+  int other_row;  // another cell of the same column clicked back into
+  int ok;
+  const char* good;  // a number the cell takes
+  std::function<double()> stored;
+};
+
+std::string cell_text(int grid, int column, int row) {
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  grid::WGridGetCellString(grid, column, row, text.ref());
+  return std::string(text.trimmed());
+}
+
+TEST_F(CellLeftWithBadText, TabThenAClickBackOrOkRefusesItAndABlankKeepsTheStoredValue) {
+  model::ProjectModel& p = project();
+  const auto soil_layers = [] { open_soil_layers({0.0, -30.0, -35.0, -40.0}); };
+  const auto three_layers = [&p] {
+    p.SOILLAYERTABLE.NUMLAYERS = 3;
+    for (int i = 1; i <= 3; ++i) p.SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+  };
+  const auto settlement_lengths = [] {
+    views_test::open_by_command(40169);
+    pump();
+    pt::inject(281, pt::click(1677));
+    dispatch_until(windows::kind::push_button, 1677);
+    pump();
+  };
+  const auto user_curves = [&p, three_layers](int dialog, int button) {
+    return [&p, three_layers, dialog, button] {
+      three_layers();
+      p.TZQZMODELTABLE.TZMODEL[2] = 9;
+      p.TZQZMODELTABLE.QZMODEL[2] = 8;
+      auto& c = p.USERCURVETABLE;
+      for (int i = 1; i <= 3; ++i) {
+        c.TZDISP[2][i] = c.QZDISP[2][i] = 0.01 * i;
+        c.TZRATIO[2][i] = c.QZRATIO[2][i] = 0.3 * i;
+      }
+      c.TZPOINTS[2] = c.QZPOINTS[2] = 3;
+      input::load_advanced_input(views_test::state().project, 2);
+      pump();
+      pt::inject(242, pt::click(button));
+      dispatch_until(windows::kind::push_button, button);
+      pump();
+      ASSERT_TRUE(dialog_driving::shown(dialog));
+    };
+  };
+  const auto end_bearing = [&p] {
+    p.PILESECTIONTABLE.NUMSECTIONS = 2;
+    for (int s = 1; s <= 2; ++s) {
+      p.PILESECTIONTABLE.ZONEABOVE[s] = 0.25 * s;
+      p.PILESECTIONTABLE.ZONEBELOW[s] = 0.5 * s;
+    }
+    views_test::open_by_command(40064);
+    pump();
+  };
+  const auto downdrag = [&p, three_layers] {
+    three_layers();
+    for (int i = 1; i <= 3; ++i) {
+      p.SOILLAYERTABLE.DOWNDRAGFLAG[i] = 1;
+      p.SOILLAYERTABLE.DOWNDRAGLOAD[i] = 50.0 * i;
+    }
+    views_test::open_by_command(40008);
+    pump();
+  };
+  const auto& curves = p.USERCURVETABLE;
+  const std::vector<GridCellCase> cases{
+      {"Soil Layers, layer 1's bottom", soil_layers, kSoilLayers, kLayerGrid, 4, 1, 2, kLayersOk, "-32",
+       [&p] { return p.SOILLAYERTABLE.LAYERBOTTOM[1]; }},
+      {"Soil Layers, layer 2's bottom", soil_layers, kSoilLayers, kLayerGrid, 4, 2, 3, kLayersOk, "-32",
+       [&p] { return p.SOILLAYERTABLE.LAYERBOTTOM[2]; }},
+      {"settlement lengths, Ms", settlement_lengths, 270, 1678, 2, 100, 99, 1731, "0.004",
+       [&p] { return p.SETTLEMENTPILELENGTHS.FLEMINGMS[100]; }},
+      {"T-Z curve, z/D", user_curves(input::kUserTzDialog, 1744), input::kUserTzDialog, 1652, 2, 2, 3, 1657, "0.015",
+       [&curves] { return curves.TZDISP[2][2]; }},
+      {"Q-Z curve, z/D", user_curves(input::kUserQzDialog, 1639), input::kUserQzDialog, 1388, 2, 2, 3, 1673, "0.015",
+       [&curves] { return curves.QZDISP[2][2]; }},
+      {"end bearing, zone above", end_bearing, input::kEndBearingDialog, 1637, 2, 1, 2, 1635, "0.75",
+       [&p] { return p.PILESECTIONTABLE.ZONEABOVE[1]; }},
+      {"downdrag, load", downdrag, input::kDowndragDialog, 1698, 6, 2, 3, 1407, "75",
+       [&p] { return p.SOILLAYERTABLE.DOWNDRAGLOAD[2]; }},
+  };
+  enum class Back { same_cell, other_cell, ok };
+  // Each input goes through the program's loop, one event at a time as its loop takes them,
+  // until a timer set after it: the value-0 event of a focus coming back is handled after it.
+  const auto through_loop = [](int dialog, const pt::FieldInput& input) {
+    pt::inject(dialog, input);
+    windows::EventTimerSet(10, kAfterPress, 2);
+    dispatch_until(windows::kind::timer, kAfterPress);
+  };
+  const auto enter = [through_loop](const GridCellCase& c, const std::string& text) {
+    // The cell made current first (a click from outside reports it), then typed into and left
+    // by Tab.
+    through_loop(c.dialog, pt::at_cell(pt::click(c.grid), c.column, c.row));
+    through_loop(c.dialog, pt::at_cell(pt::type_into(c.grid, std::string(16, '\b') + text), c.column, c.row));
+    through_loop(c.dialog, pt::at_cell(pt::press_key(c.grid, kTabKey), c.column, c.row));
+  };
+  const auto back = [through_loop](const GridCellCase& c, Back how) {
+    if (how == Back::ok) through_loop(c.dialog, pt::click(c.ok));
+    else through_loop(c.dialog, pt::at_cell(pt::click(c.grid), c.column, how == Back::same_cell ? c.row : c.other_row));
+  };
+  for (const GridCellCase& c : cases) {
+    for (const char* typed : {"-30.00-15", "1..2", "1-5"}) {
+      for (const Back how : {Back::same_cell, Back::other_cell, Back::ok}) {
+        SCOPED_TRACE(testing::Message() << c.what << ", \"" << typed << "\", "
+                                        << (how == Back::same_cell    ? "Tab, the same cell clicked"
+                                            : how == Back::other_cell ? "Tab, another cell clicked"
+                                                                      : "Tab, OK"));
+        c.open();
+        ASSERT_TRUE(shown(c.dialog));
+        const double before = c.stored();
+        const std::vector<std::byte> bytes = model::project_file_bytes(p).bytes;
+        enter(c, typed);
+        const platform::Handle grid = field_handle(c.dialog, c.grid);
+        ASSERT_FALSE(platform::grid_has_focus(grid)) << "Tab left the grid";
+        const int beeps = pt::beep_count();
+        back(c, how);
+
+        // Soil Layers reads its cells on the value-0 event of the focus coming back, and refuses
+        // the text there; the other grids read nothing then: the click on the same cell goes
+        // on with the edit, the one on another cell is held by the grid's move check.
+        const bool read_on_the_way_back = how == Back::ok || c.dialog == kSoilLayers;
+        EXPECT_TRUE(shown(c.dialog));
+        EXPECT_EQ(pt::beep_count(), beeps + (read_on_the_way_back ? 1 : 0));
+        EXPECT_TRUE(platform::grid_editor_has_focus(grid));
+        dialogs::WDialogSelect(c.dialog);
+        EXPECT_EQ(grid::WInfoGrid(c.grid, 5), c.row);
+        EXPECT_EQ(cell_text(c.grid, c.column, c.row), typed);
+        EXPECT_EQ(c.stored(), before);
+        EXPECT_TRUE(model::project_file_bytes(p).bytes == bytes);
+        hide(c.dialog);
+      }
+    }
+    // Emptied: the stored value stays and is shown again once the grid reads the cell.
+    for (const Back how : {Back::same_cell, Back::ok}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", emptied, " << (how == Back::ok ? "OK" : "clicked back"));
+      c.open();
+      const double before = c.stored();
+      const std::vector<std::byte> bytes = model::project_file_bytes(p).bytes;
+      const std::string shown_before = (dialogs::WDialogSelect(c.dialog), cell_text(c.grid, c.column, c.row));
+      enter(c, "");
+      const int beeps = pt::beep_count();
+      back(c, how);
+      if (c.dialog == kSoilLayers) EXPECT_EQ(pt::beep_count(), beeps);
+      EXPECT_EQ(c.stored(), before);
+      EXPECT_TRUE(model::project_file_bytes(p).bytes == bytes);
+      if (how == Back::same_cell && c.dialog == kSoilLayers) {
+        dialogs::WDialogSelect(c.dialog);
+        EXPECT_EQ(cell_text(c.grid, c.column, c.row), shown_before);
+      }
+      hide(c.dialog);
+    }
+    // A number is taken.
+    for (const Back how : {Back::same_cell, Back::ok}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << c.good);
+      c.open();
+      enter(c, c.good);
+      const int beeps = pt::beep_count();
+      back(c, how);
+      if (how == Back::same_cell) back(c, Back::ok);
+      EXPECT_EQ(pt::beep_count(), beeps);
+      EXPECT_DOUBLE_EQ(c.stored(), std::stod(c.good));
       hide(c.dialog);
     }
   }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -95,34 +94,8 @@ int editor_validate(platform::Handle field) {
   return g != nullptr ? GridEditorValidate(*g) : 0;
 }
 
-// What every cell gives back as a dialog's SAVE routine reads it (the open editor's text
-// included): a number's bits or nothing, a text, a tick, a radio or menu choice.
 void read_back(platform::Handle field, std::string& out) {
-  const GridRecord* g = grid_record(field);
-  if (g == nullptr) return;
-  out += std::to_string(g->columnCount) + ',' + std::to_string(g->rowCount) + ';';
-  const int columns = std::min(g->columnCount, static_cast<int>(g->columns.size()));
-  for (int c = 0; c < columns; ++c) {
-    const int type = g->columns[static_cast<std::size_t>(c)].columnType;
-    for (int r = 0; r < std::min(g->rowCount, g->rowCapacity); ++r) {
-      if (is_numeric(type)) {
-        double value = 0.0;
-        bool undefined = true;
-        GridCellValue(*g, c, r, value, undefined);
-        if (undefined) {
-          out += 'U';
-        } else {
-          out += 'N';
-          out.append(reinterpret_cast<const char*>(&value), sizeof value);
-        }
-        continue;
-      }
-      const std::string text = type == column_type::string || type == column_type::button
-                                   ? GridCellText(*g, c, r)
-                                   : GridCellDisplayText(*g, c, r, 0);
-      out += std::to_string(text.size()) + ':' + text;
-    }
-  }
+  if (const GridRecord* g = grid_record(field)) GridCellsReadBack(*g, out);
 }
 
 GridRecord* find(int identifier) {

@@ -493,7 +493,9 @@ GridFlags& grid_flags() { return detail::layer_state().flags; }
 
 int GridEditorValidate(GridRecord& g) {
   if (detail::layer_state().flags.layoutInProgress || dialogs::numeric_state().ValidationSuspended != 0) return 0;
-  if (!g.editor.open || !g.editor.modified) return 0;
+  // A text as the program's put left it is not checked: it gives the number put, even one the
+  // column's range refuses (CellEditor::text_typed).
+  if (!g.editor.open || !g.editor.text_typed()) return 0;
   const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
   if (!is_numeric(c.columnType)) return 0;
   const CellEditor& e = g.editor;

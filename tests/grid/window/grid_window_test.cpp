@@ -8,6 +8,7 @@
 #include "grid_window_fixture.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/grid_field.h"
 #include "dialogs/show.h"
 #include "grid/api.h"
 #include "grid/clipboard.h"
@@ -452,6 +453,61 @@ TEST_F(GridWindow, DeletingABlockClearsOnlyTheColumnsOfTheClipboard) {
   EXPECT_EQ(value(1117, 1, 2), 2.5);
   EXPECT_EQ(cell_text(1117, 2, 1), "");
   EXPECT_EQ(cell_text(1117, 2, 2), "");
+}
+
+// The dialogs' read-back of a grid changes with a cell's value, the open editor's included, and
+// stays the same when a cell is typed again as it shows.
+TEST_F(GridWindow, AGridsReadBackFollowsItsCellsValues) {
+  open(110);
+  grid::WGridPutCellDouble(1117, 1, 1, 12.3456);
+  grid::WGridPutCellString(1117, 2, 1, "Clay");
+  const auto read_back = [] {
+    std::string out;
+    dialogs::GridReadBack(field(1117), out);
+    return out;
+  };
+  const std::string first = read_back();
+  ASSERT_FALSE(first.empty());
+  grid::GridRecord& g = record(1117);
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 0, -1), 0);
+  ASSERT_TRUE(g.editor.open);
+  EXPECT_EQ(read_back(), first);
+  const std::string shown = g.editor.text;
+  ASSERT_EQ(shown, "12.35");
+  for (const auto& [typed, same] : {std::pair{"12.35", true}, std::pair{"12.3456", false}, std::pair{"12.36", false}}) {
+    g.editor.text = typed;
+    g.editor.modified = true;
+    EXPECT_EQ(read_back() == first, same) << typed;
+  }
+  g.editor.text = shown;
+  EXPECT_EQ(read_back(), first);
+  // Committed by a move, and then with the editor elsewhere.
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 1, 0, -1), 0);
+  EXPECT_EQ(read_back(), first);
+  grid::WGridPutCellDouble(1117, 1, 1, 12.3457);
+  EXPECT_NE(read_back(), first);
+  grid::WGridPutCellDouble(1117, 1, 1, 12.3456);
+  EXPECT_EQ(read_back(), first);
+  grid::WGridPutCellString(1117, 2, 1, "Sand");
+  EXPECT_NE(read_back(), first);
+}
+
+// A number the program put, now outside the column's range, is not refused while the editor's
+// text is as the put left it, typed again or not; typed in another spelling, or another number
+// outside the range, it is.
+TEST_F(GridWindow, TheEditorCheckTakesATextAsThePutLeftIt) {
+  open(110);
+  grid::WGridPutCellDouble(1117, 1, 1, 50.0);
+  grid::GridRecord& g = record(1117);
+  ASSERT_EQ(grid::GridColumnRangeSet(g, 0, 0.0, 10.0), 0);
+  ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 0, -1), 0);
+  const std::string shown = g.editor.text;
+  ASSERT_EQ(shown, "50.00");
+  for (const auto& [typed, refused] : {std::pair{shown.c_str(), 0}, std::pair{"50", 1}, std::pair{"1.2.3", 1}, std::pair{"5", 0}}) {
+    g.editor.text = typed;
+    g.editor.modified = true;
+    EXPECT_EQ(grid::GridEditorValidate(g), refused) << typed;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // colours and labels.
 
 #include <algorithm>
+#include <cmath>
 
 #include "grid/store.h"
 #include "services/number_casts.h"
@@ -76,7 +77,10 @@ void GridCellStore(GridRecord& g, int column, int row, double value, std::string
   const int type = c.columnType;
   const bool non_blank = !is_blank_text(text);
   double v = value;
-  if (is_numeric(type) && v == 0.0) {
+  // Departure: a zero put with its sign bit set keeps it. Its text shows an unsigned zero, and
+  // read as the value it would become +0: a stored -0 would change through a dialog ended
+  // without an edit.
+  if (is_numeric(type) && v == 0.0 && !std::signbit(v)) {
     int parsed = 0;
     services::CStringToDoubleChecked(v, parsed, text);
     if (parsed == 0) v = 0.0;
@@ -86,6 +90,7 @@ void GridCellStore(GridRecord& g, int column, int row, double value, std::string
     // The editor takes no more than the column keeps.
     if (type == column_type::string) g.editor.text.resize(std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, c.textLimit))));
     g.editor.modified = false;
+    g.editor.putText = g.editor.text;
     if (is_numeric(type)) {
       g.editor.value = v;
       g.editor.valueSet = non_blank ? 1 : 0;
@@ -150,7 +155,8 @@ void GridCellValue(const GridRecord& g, int column, int row, double& value, bool
   if (!is_numeric(c.columnType)) return;
   if (g.editor_on(column, row)) {
     if (is_blank_text(g.editor.text)) return;
-    if (g.editor.modified) services::CStringToDoubleQuiet(value, g.editor.text);
+    // The number put, for a text as the put left it (CellEditor::text_typed).
+    if (g.editor.text_typed()) services::CStringToDoubleQuiet(value, g.editor.text);
     else value = g.editor.value;
     undefined = false;
     return;
@@ -177,6 +183,7 @@ void GridCellClear(GridRecord& g, int column, int row, int menuMode) {
         break;
       default:
         e.text.clear();
+        e.putText.clear();
         e.modified = false;
         e.value = 0.0;
         e.valueSet = 0;
@@ -270,6 +277,42 @@ void GridOptionListReset(GridRecord& g, int column) {
 void GridOptionListAdd(GridRecord& g, int column, std::string_view text) {
   g.columns[column].templ.items.emplace_back(text);
   if (g.editor.open && g.currentColumn == column) g.editor.items.emplace_back(text);
+}
+
+void GridCellsReadBack(const GridRecord& g, std::string& out) {
+  const auto append = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  append(g.rowCount);
+  append(g.columnCount);
+  const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
+  const int rows = std::min(g.rowCount, g.rowCapacity);
+  for (int column = 0; column < columns; ++column) {
+    const int type = g.columns[column].columnType;
+    for (int row = 0; row < rows; ++row) {
+      switch (type) {
+        case column_type::integer:
+        case column_type::real:
+        case column_type::double_value: {
+          double value = 0.0;
+          bool undefined = true;
+          GridCellValue(g, column, row, value, undefined);
+          out += undefined ? 'u' : 'v';
+          if (!undefined) append(value);
+          break;
+        }
+        case column_type::string:
+        case column_type::button: {
+          const std::string text = GridCellText(g, column, row);
+          append(text.size());
+          out += text;
+          break;
+        }
+        case column_type::check_box: append(GridCheckGet(g, column, row)); break;
+        case column_type::radio_button: out += GridRadioGet(g, column) == row + 1 ? '1' : '0'; break;
+        case column_type::menu: append(GridOptionGet(g, column, row)); break;
+        default: break;
+      }
+    }
+  }
 }
 
 int GridRadioGet(const GridRecord& g, int column) { return g.columns[column].radioRow + 1; }
@@ -476,6 +519,7 @@ void GridClearCells(GridRecord& g, int resetMenus) {
       case column_type::radio_button: break;
       default:
         e.text.clear();
+        e.putText.clear();
         e.modified = false;
         e.value = 0.0;
         e.valueSet = 0;

@@ -69,6 +69,7 @@ void CellEditorLoad(GridRecord& g) {
       break;
     default: e.text.clear(); break;
   }
+  e.putText = e.text;
   if (is_numeric(c.columnType))
     e.valueSet = (c.cellFlags[static_cast<std::size_t>(row)] & cell_flag::value_set) != 0 ? 1 : 0;
   e.readOnly = g.read_only() || (c.cellFlags[static_cast<std::size_t>(row)] & cell_flag::locked) != 0;
@@ -103,8 +104,9 @@ void CellEditorCommit(GridRecord& g) {
         c.cellFlags[row] = static_cast<std::uint8_t>(c.cellFlags[row] & ~cell_flag::has_value);
         break;
       }
+      // The number put, for a text as the put left it (CellEditor::text_typed).
       double v = e.value;
-      if (e.modified) services::CStringToDoubleQuiet(v, text);
+      if (e.text_typed()) services::CStringToDoubleQuiet(v, text);
       if (c.columnType == column_type::integer) c.ints[row] = services::saturated_int(v);
       else if (c.columnType == column_type::real) c.reals[row] = services::saturated_float(v);
       else c.doubles[row] = v;
@@ -126,11 +128,14 @@ bool CellEditorSpin(GridRecord& g, int delta) {
                                     : c.columnType == column_type::real  ? services::NumberKind::real
                                                                          : services::NumberKind::double_value;
   services::SpinValues v{e.value, e.minimum, e.maximum, e.smallStep, e.largeStep, 0};
-  const bool stepped = services::spin_value_step(v, e.text, e.modified, kind, GridColumnFormat(g, g.currentColumn), delta);
+  // A text as the put left it steps from the number put (CellEditor::text_typed).
+  const bool stepped =
+      services::spin_value_step(v, e.text, e.text_typed(), kind, GridColumnFormat(g, g.currentColumn), delta);
   e.value = v.value;
   if (!stepped) return false;
   // The editor holds the stepped value in its record; its text is no longer typed.
   e.modified = false;
+  e.putText = e.text;
   e.valueSet = 1;
   grid_view().editor_changed(g);
   return true;

@@ -26,7 +26,7 @@ struct GridFieldHooks {
   // refused (the editor then has the focus with its text selected).
   // Why: the grid control is above the dialog layer.
   int (*editor_validate)(platform::Handle grid) = nullptr;
-  // Appends what every cell of the grid reads back (an open cell editor's text included).
+  // GridReadBack: appends what every cell of the grid reads back.
   // Why: the grid control is above the dialog layer.
   void (*read_back)(platform::Handle grid, std::string& out) = nullptr;
 };
@@ -40,6 +40,9 @@ void GridDefineFromExtension(platform::Handle grid, std::string_view text);
 void GridClearCells(platform::Handle grid, int resetMenus);
 void GridStyleChanged(platform::Handle grid);
 int GridEditorRefused(platform::Handle grid);
+// Appends what every cell of the grid reads back as a dialog's reading of it would (the open
+// cell editor's text included): equal read-backs mean nothing a reading sees has changed.
+// Nothing while no grid control is installed.
 void GridReadBack(platform::Handle grid, std::string& out);
 
 }  // namespace dialogs

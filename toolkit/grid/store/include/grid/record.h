@@ -127,6 +127,8 @@ struct CellEditor {
   std::string text;
   bool modified = false;
   double value = 0.0;  // the numeric editor's record value
+  // The text the program's last load, put or spin step left in the editor, as it left it.
+  std::string putText;
   int valueSet = 0;
   int check = 0;       // check box, radio button
   int selection = -1;  // menu: the selected item
@@ -138,6 +140,13 @@ struct CellEditor {
   double maximum = -1000.0;
   double smallStep = 0.0;
   double largeStep = 0.0;
+
+  // Departure: a numeric editor whose text is exactly the text the program's last put left
+  // there gives the number put, bit for bit, also when the user typed that same text again; only
+  // a text in another spelling is read as typed. An untouched cell, or one retyped as it shows,
+  // must give back the stored number (not the parse of its rounded text), so that a dialog
+  // ended without a change stores nothing.
+  [[nodiscard]] bool text_typed() const { return modified && text != putText; }
 };
 
 struct GridRecord {

@@ -103,6 +103,11 @@ void GridOptionSet(GridRecord& g, int column, int row, int option);
 // Algorithm 9: the option list of a menu column replaced.
 void GridOptionListReset(GridRecord& g, int column);
 void GridOptionListAdd(GridRecord& g, int column, std::string_view text);
+// What every cell reads back as a dialog's reading of it would: the row and column counts,
+// then column by column each numeric cell's value (its 8 bytes, an open editor's included) or
+// a mark for none, each string or button cell's text, each check box's state, radio button's
+// selection and menu's option. Two read-backs are equal when nothing a reading sees differs.
+void GridCellsReadBack(const GridRecord& g, std::string& out);
 [[nodiscard]] int GridRadioGet(const GridRecord& g, int column);  // 1-based
 void GridRadioSet(GridRecord& g, int column, int row);
 void GridRadioRowSet(GridRecord& g, int column, int row);
