@@ -518,7 +518,9 @@ TEST_F(CellLeftWithBadText, TabThenAClickBackOrOkRefusesItAndABlankKeepsTheStore
       enter(c, "");
       const int beeps = pt::beep_count();
       back(c, how);
-      if (c.dialog == kSoilLayers) EXPECT_EQ(pt::beep_count(), beeps);
+      if (c.dialog == kSoilLayers) {
+        EXPECT_EQ(pt::beep_count(), beeps);
+      }
       EXPECT_EQ(c.stored(), before);
       EXPECT_TRUE(model::project_file_bytes(p).bytes == bytes);
       if (how == Back::same_cell && c.dialog == kSoilLayers) {

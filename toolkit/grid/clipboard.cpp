@@ -180,7 +180,7 @@ void GridDeleteSelection(GridRecord& g, bool checkEditable) {
       if (!col.reals.empty()) col.reals[i] = 0.0f;
       if (!col.doubles.empty()) col.doubles[i] = 0.0;
       if (is_numeric(col.columnType))
-        col.cellFlags[i] = static_cast<std::uint8_t>(col.cellFlags[i] & ~(cell_flag::has_value | cell_flag::value_set));
+        col.cellFlags[i] = static_cast<std::uint8_t>(col.cellFlags[i] & ~(cell_flag::has_value | cell_flag::value_set | cell_flag::put));
     }
   }
   GridWindowSelectionClear(g);

@@ -93,6 +93,7 @@ void GridCellStore(GridRecord& g, int column, int row, double value, std::string
     g.editor.putText = g.editor.text;
     if (is_numeric(type)) {
       g.editor.value = v;
+      g.editor.putValue = v;
       g.editor.valueSet = non_blank ? 1 : 0;
     }
     grid_view().editor_changed(g);
@@ -115,9 +116,13 @@ void GridCellStore(GridRecord& g, int column, int row, double value, std::string
   }
   if (is_numeric(type)) {
     std::uint8_t& f = c.cellFlags[row];
-    f = static_cast<std::uint8_t>(f & ~(cell_flag::has_value | cell_flag::value_set));
+    f = static_cast<std::uint8_t>(f & ~(cell_flag::has_value | cell_flag::value_set | cell_flag::put));
     if (!text.empty()) f |= cell_flag::has_value;
     if (non_blank) f |= cell_flag::value_set;
+    if (type == column_type::double_value && non_blank) {
+      c.putDoubles[row] = v;
+      f |= cell_flag::put;
+    }
   }
   changed(g);
   grid_view().invalidate_cell(g, column, row);
@@ -157,7 +162,7 @@ void GridCellValue(const GridRecord& g, int column, int row, double& value, bool
     if (is_blank_text(g.editor.text)) return;
     // The number put, for a text as the put left it (CellEditor::text_typed).
     if (g.editor.text_typed()) services::CStringToDoubleQuiet(value, g.editor.text);
-    else value = g.editor.value;
+    else value = g.editor.untyped_value();
     undefined = false;
     return;
   }
@@ -205,7 +210,7 @@ void GridCellClear(GridRecord& g, int column, int row, int menuMode) {
       c.columnType == column_type::check_box)
     c.texts[row].clear();
   if (is_numeric(c.columnType))
-    c.cellFlags[row] = static_cast<std::uint8_t>(c.cellFlags[row] & ~(cell_flag::has_value | cell_flag::value_set));
+    c.cellFlags[row] = static_cast<std::uint8_t>(c.cellFlags[row] & ~(cell_flag::has_value | cell_flag::value_set | cell_flag::put));
   grid_view().invalidate_cell(g, column, row);
 }
 
@@ -535,7 +540,7 @@ void GridClearCells(GridRecord& g, int resetMenus) {
     if (c.columnType != column_type::radio_button)
       for (std::string& t : c.texts) std::string().swap(t);
     if (is_numeric(c.columnType))
-      for (std::uint8_t& f : c.cellFlags) f = static_cast<std::uint8_t>(f & ~(cell_flag::has_value | cell_flag::value_set));
+      for (std::uint8_t& f : c.cellFlags) f = static_cast<std::uint8_t>(f & ~(cell_flag::has_value | cell_flag::value_set | cell_flag::put));
   }
   grid_view().invalidate_all(g);
 }

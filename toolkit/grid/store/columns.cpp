@@ -38,7 +38,10 @@ void column_storage(GridColumnRecord& c, int capacity) {
       c.columnType == column_type::menu)
     c.ints.assign(n, 0);
   if (c.columnType == column_type::real) c.reals.assign(n, 0.0f);
-  if (c.columnType == column_type::double_value) c.doubles.assign(n, 0.0);
+  if (c.columnType == column_type::double_value) {
+    c.doubles.assign(n, 0.0);
+    c.putDoubles.assign(n, 0.0);
+  }
   const bool locked = c.templ.readOnly && is_edit_kind(c.columnType);
   c.cellFlags.assign(n, locked ? cell_flag::locked : std::uint8_t{0});
 }
@@ -51,7 +54,8 @@ void cell_move(GridRecord& g, GridColumnRecord& c, int from, int to) {
   if (!c.ints.empty()) c.ints[t] = c.ints[f];
   if (!c.reals.empty()) c.reals[t] = c.reals[f];
   if (!c.doubles.empty()) c.doubles[t] = c.doubles[f];
-  constexpr std::uint8_t kValueBits = cell_flag::has_value | cell_flag::value_set;
+  if (!c.putDoubles.empty()) c.putDoubles[t] = c.putDoubles[f];
+  constexpr std::uint8_t kValueBits = cell_flag::has_value | cell_flag::value_set | cell_flag::put;
   std::uint8_t flags = static_cast<std::uint8_t>((c.cellFlags[t] & kValueBits) | (c.cellFlags[f] & cell_flag::locked));
   if (is_numeric(c.columnType)) {
     // An undefined source clears the target; a defined one brings its value bits along.
@@ -72,7 +76,7 @@ void cell_empty(GridColumnRecord& c, int row) {
   if (!c.reals.empty()) c.reals[r] = 0.0f;
   if (!c.doubles.empty()) c.doubles[r] = 0.0;
   if (is_numeric(c.columnType))
-    c.cellFlags[r] = static_cast<std::uint8_t>(c.cellFlags[r] & ~(cell_flag::has_value | cell_flag::value_set));
+    c.cellFlags[r] = static_cast<std::uint8_t>(c.cellFlags[r] & ~(cell_flag::has_value | cell_flag::value_set | cell_flag::put));
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ void CellEditorLoad(GridRecord& g) {
     default: e.text.clear(); break;
   }
   e.putText = e.text;
+  e.putValue = e.value;
+  // A double cell the program put a number into, edited since, is typed back as that put showed it.
+  if (c.columnType == column_type::double_value && (c.cellFlags[static_cast<std::size_t>(row)] & cell_flag::put) != 0) {
+    e.putValue = c.putDoubles[static_cast<std::size_t>(row)];
+    e.putText = double_text(e.putValue, c.templ.displayFormat);
+  }
   if (is_numeric(c.columnType))
     e.valueSet = (c.cellFlags[static_cast<std::size_t>(row)] & cell_flag::value_set) != 0 ? 1 : 0;
   e.readOnly = g.read_only() || (c.cellFlags[static_cast<std::size_t>(row)] & cell_flag::locked) != 0;
@@ -105,7 +111,7 @@ void CellEditorCommit(GridRecord& g) {
         break;
       }
       // The number put, for a text as the put left it (CellEditor::text_typed).
-      double v = e.value;
+      double v = e.untyped_value();
       if (e.text_typed()) services::CStringToDoubleQuiet(v, text);
       if (c.columnType == column_type::integer) c.ints[row] = services::saturated_int(v);
       else if (c.columnType == column_type::real) c.reals[row] = services::saturated_float(v);
@@ -127,7 +133,7 @@ bool CellEditorSpin(GridRecord& g, int delta) {
   const services::NumberKind kind = c.columnType == column_type::integer ? services::NumberKind::integer
                                     : c.columnType == column_type::real  ? services::NumberKind::real
                                                                          : services::NumberKind::double_value;
-  services::SpinValues v{e.value, e.minimum, e.maximum, e.smallStep, e.largeStep, 0};
+  services::SpinValues v{e.untyped_value(), e.minimum, e.maximum, e.smallStep, e.largeStep, 0};
   // A text as the put left it steps from the number put (CellEditor::text_typed).
   const bool stepped =
       services::spin_value_step(v, e.text, e.text_typed(), kind, GridColumnFormat(g, g.currentColumn), delta);
@@ -136,6 +142,7 @@ bool CellEditorSpin(GridRecord& g, int delta) {
   // The editor holds the stepped value in its record; its text is no longer typed.
   e.modified = false;
   e.putText = e.text;
+  e.putValue = e.value;
   e.valueSet = 1;
   grid_view().editor_changed(g);
   return true;

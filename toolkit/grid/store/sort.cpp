@@ -206,6 +206,7 @@ class Sorter {
           break;
         case column_type::double_value:
           std::swap(c.doubles[ra], c.doubles[rb]);
+          std::swap(c.putDoubles[ra], c.putDoubles[rb]);
           std::swap(c.cellFlags[ra], c.cellFlags[rb]);
           break;
         case column_type::check_box:

@@ -40,6 +40,9 @@ namespace cell_flag {
 inline constexpr std::uint8_t locked = 1;
 inline constexpr std::uint8_t has_value = 2;
 inline constexpr std::uint8_t value_set = 4;
+// A double cell holds the program's put in putDoubles: the number a text typed back as the put
+// showed it gives.
+inline constexpr std::uint8_t put = 8;
 }  // namespace cell_flag
 
 // columnFlags: the operations a column takes part in.
@@ -113,6 +116,7 @@ struct GridColumnRecord {
   std::vector<int> ints;           // integer, check-box and menu columns
   std::vector<float> reals;        // real columns
   std::vector<double> doubles;     // double columns
+  std::vector<double> putDoubles;  // double columns: the number of the program's last put (cell_flag::put)
   int radioRow = 0;                // radio-button columns: the selected row
   std::vector<std::uint8_t> cellFlags;
   std::vector<CellColour> cellColours;  // empty until a single cell or row is coloured
@@ -127,8 +131,10 @@ struct CellEditor {
   std::string text;
   bool modified = false;
   double value = 0.0;  // the numeric editor's record value
-  // The text the program's last load, put or spin step left in the editor, as it left it.
+  // The text of the program's last put into the cell (or, where it has none, the editor's load or
+  // spin step), as it left it, and the number it stands for.
   std::string putText;
+  double putValue = 0.0;
   int valueSet = 0;
   int check = 0;       // check box, radio button
   int selection = -1;  // menu: the selected item
@@ -147,6 +153,10 @@ struct CellEditor {
   // must give back the stored number (not the parse of its rounded text), so that a dialog
   // ended without a change stores nothing.
   [[nodiscard]] bool text_typed() const { return modified && text != putText; }
+  // The number an editor gives whose text is not typed: the one it holds, or the put's number
+  // for a text typed back as the put showed it. A cell edited, left and typed back as the
+  // program's put showed it gives that put's number too.
+  [[nodiscard]] double untyped_value() const { return modified ? putValue : value; }
 };
 
 struct GridRecord {
