@@ -27,34 +27,48 @@ namespace {
 // the edit: either way a number the user did not type would be stored, or a refused one
 // dropped without a word. They are refused as button 1 is (a beep, the focus back in the field
 // or cell with its text selected, no push, so no row runs); Cancel, Close and the other buttons
-// read nothing back and are never refused. One rule for every dialog, whatever view its rows
-// belong to; the toolkit applies it when the button is pressed, before the push is posted.
-bool reads_back(const platform::Handle button) {
+// read nothing back and are never refused, whatever their number: a clicked button goes by its
+// caption, and the close box and Escape of a dialog whose own button 2 is Cancel or Close do
+// what that button does, unless the dialog's close row stores. One rule for every dialog,
+// whatever view its rows belong to; the toolkit applies it when the button is pressed, before
+// the push is posted.
+std::string caption_of(const platform::Handle button) {
   std::string caption = platform::text(button);
   std::erase(caption, '&');
+  return caption;
+}
+
+bool reads_back(const platform::Handle button) {
+  const std::string caption = caption_of(button);
   for (const std::string_view c : {"OK", "Apply", "Import", "Add", "Insert", "Delete", "Plot"})
     if (caption == c) return true;
   return false;
 }
 
+bool cancels(const platform::Handle button) {
+  const std::string caption = caption_of(button);
+  return caption == "Cancel" || caption == "Close";
+}
+
 std::set<int>& closes_reading_back();
 
 bool press_reads_back(platform::Handle dialog, platform::Handle button, int id) {
-  if (id == kCloseButton) {
-    // Escape names no button; the dialog's own buttons tell whether it reads itself back,
-    // unless its close row says so.
-    if (dialog == platform::Handle::none) return false;
-    for (const int storing : closes_reading_back())
-      if (dialogs::dialog_window_by_id(storing) == dialog) return true;
-    for (const platform::Handle child : platform::dialog_children(dialog)) {
-      if (platform::control_class(child) != platform::ControlClass::button) continue;
-      std::string caption = platform::text(child);
-      std::erase(caption, '&');
-      if (caption == "OK" || caption == "Apply") return true;
-    }
-    return false;
+  if (button != platform::Handle::none) return reads_back(button);
+  // Escape and the close box name no button: they post button 2, whose row is the dialog's
+  // close row. The rows registered as storing say so; otherwise the dialog's own buttons tell.
+  if (id != kCloseButton || dialog == platform::Handle::none) return false;
+  for (const int storing : closes_reading_back())
+    if (dialogs::dialog_window_by_id(storing) == dialog) return true;
+  std::vector<platform::Handle> buttons;
+  for (const platform::Handle child : platform::dialog_children(dialog))
+    if (platform::control_class(child) == platform::ControlClass::button) buttons.push_back(child);
+  for (const platform::Handle b : buttons)
+    if (platform::control_id(b) == kCloseButton && cancels(b)) return false;
+  for (const platform::Handle b : buttons) {
+    const std::string caption = caption_of(b);
+    if (caption == "OK" || caption == "Apply") return true;
   }
-  return button != platform::Handle::none && reads_back(button);
+  return false;
 }
 
 struct Tables {

@@ -1,5 +1,6 @@
 #include "dispatch/picture_sequences.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -111,7 +112,11 @@ bool run_print_sequence(const PrintRow& row) {
     }
     graphics::IGrStateReset("P");
     sent = failure == 0;
-    if (!sent) tell_print_failed(services::ErrorQuery(2));
+    if (!sent) {
+      const int reason = services::ErrorQuery(2);
+      // A save dialog the user cancelled is no failure to report.
+      if (reason != ECANCELED) tell_print_failed(reason);
+    }
   }
   if (row.redraw) row.redraw();
   return sent;

@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -40,6 +41,8 @@ struct PrinterLists {
   std::deque<std::function<testing::PrintSetupAnswer(const PrintSetup&)>> print_setups;
   std::deque<std::function<testing::PageSetupAnswer(const PageSetup&)>> page_setups;
   Handle page_setup_owner = Handle::none;
+  // The file the last PDF job wrote: where the PDF printer's save dialog starts.
+  std::string last_pdf;
 };
 PrinterLists& lists() {
   static PrinterLists l;
@@ -316,6 +319,13 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
       ask.save = true;
       ask.overwrite_prompt = true;
       ask.default_extension = true;
+      // The file named last, in the print dialog or here, is offered again: the same name
+      // replaces it only once the user has said yes to the overwrite question.
+      if (!lists().last_pdf.empty()) {
+        const QFileInfo last(QFile::decodeName(lists().last_pdf.c_str()));
+        ask.folder = QFile::encodeName(last.absolutePath()).toStdString();
+        ask.name = QFile::encodeName(last.fileName()).toStdString();
+      }
       const FileDialogResult chosen = select_file(ask);
       if (chosen.outcome != DialogOutcome::chosen || chosen.paths.empty()) {
         error = ECANCELED;
@@ -330,6 +340,7 @@ PrintJob print_begin(const PrintJobSpec& spec, int& error) {
         return PrintJob::none;
       }
       probe.close();
+      lists().last_pdf = file;
       job->pdf = std::make_unique<QPdfWriter>(QFile::decodeName(file.c_str()));
       job->pdf->setResolution(job->info.dpi);
       job->pdf->setTitle(detail::from_latin1(spec.title));

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -379,6 +380,55 @@ TEST_F(ResultsWindowCommands, SaveAsGivesTheOpenResultsWindowTheNewName) {
   };
   EXPECT_TRUE(names(saved));
   EXPECT_FALSE(names(path_));
+}
+
+// That file serves only the print its Page Setup's OK started. A later PDF job, the results
+// window's Print Report as File > Print again, meets the save dialog, started from that file in
+// its folder, and the file the user kept there stays as it is until the overwrite question is
+// answered yes. (They took it with no question: the name stayed with the set-up.)
+TEST_F(ResultsWindowCommands, ANamedPdfServesOnePrintALaterOneAsksBeforeReplacingIt) {
+  test_printers::forget_printer_choices();
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  pt::set_printers({test_printers::a4_recorder()});
+  const std::string pdf = at("first.pdf");
+  const std::size_t file_dialogs = pt::file_dialogs_seen().size();
+  test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf));
+  click_menu(app::kPrintProfileCommands[0]);
+  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
+  ASSERT_EQ(test_support::pdf_pages(pdf), 1);
+  const std::string kept = "the user's own first.pdf";
+  std::ofstream(pdf, std::ios::binary | std::ios::trunc) << kept;
+
+  struct Road {
+    const char* what;
+    std::function<void()> print;
+    bool replace;
+  };
+  const std::vector<Road> roads{
+      {"File > Print, replacing refused", [] { click_menu(app::kPrintProfileCommands[0]); }, false},
+      {"Print Report, replacing agreed", [] { click_output_toolbar(40140); }, true},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    const std::size_t boxes = boxes_before();
+    pt::answer_toolkit_dialog(kPageSetup, {pt::click(1)});
+    const auto asked = test_printers::save_with_the_name_shown(
+        road.replace, [&] { EXPECT_EQ(fundara_test::file_contents(pdf), kept); });
+    road.print();
+    ASSERT_EQ(asked->dialogs.size(), 1u);
+    EXPECT_TRUE(test_printers::started_from(asked->dialogs[0], pdf))
+        << asked->dialogs[0].folder << " " << asked->dialogs[0].name;
+    EXPECT_EQ(asked->questions, std::vector<std::string>{"first.pdf already exists.\nDo you want to replace it?"});
+    // A cancelled save dialog is no failure to report.
+    EXPECT_EQ(boxes_since(boxes).size(), 1u);
+    if (road.replace) {
+      EXPECT_GT(test_support::pdf_pages(pdf), 1);  // the report's pages
+    } else {
+      EXPECT_EQ(fundara_test::file_contents(pdf), kept);
+    }
+  }
 }
 
 // The desktop's opener may fail after the open stopped waiting for it (2 s): a box says so

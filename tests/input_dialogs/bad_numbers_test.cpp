@@ -7,32 +7,48 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cpt/editor.h"
 #include "dialogs/dialog_table.h"
+#include "dialogs/show.h"
 #include "grid/api.h"
+#include "hardcopy/grid_print.h"
+#include "hardcopy/grid_print_options.h"
+#include "hardcopy/page_setup.h"
+#include "hardcopy/settings.h"
 #include "input/end_bearing.h"
+#include "input/material_dialog.h"
 #include "input/rows.h"
 #include "input/settlement_lengths.h"
 #include "input/soil_layers.h"
 #include "input/user_curves.h"
 #include "input_dialogs_fixture.h"
 #include "key_codes.h"
+#include "model/material_codes.h"
 #include "model/project_file_write.h"
 #include "model/project_model.h"
+#include "platform/dialog_numeric.h"
 #include "platform/dialog_widgets.h"
 #include "platform/grid_field.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
+#include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
+#include "printer_choices.h"
 #include "resources/names/cpt_manager.h"
 #include "resources/names/results_buttons.h"
 #include "results/grid_buttons.h"
 #include "services/fixed_text.h"
+#include "stepped_input.h"
+#include "test_printers.h"
 #include "windows/events.h"
+#include "windows/message_boxes.h"
+#include "windows/window_table.h"
 
 namespace input_dialogs_test {
 namespace {
@@ -137,6 +153,28 @@ class BadNumbers : public InputDialogs {
     return out;
   }
 };
+
+// Each step run after the loop has gone round a few times since the one before.
+void after_a_while(std::vector<std::function<void()>> steps, std::size_t next = 0, int rounds = 0) {
+  if (next == steps.size()) return;
+  if (rounds == 0) {
+    steps[next]();
+    ++next;
+  }
+  platform::call_later([steps = std::move(steps), next, rounds]() mutable {
+    after_a_while(std::move(steps), next, (rounds + 1) % 8);
+  });
+}
+
+// Runs `then` once the time has come with the dialog still shown; nothing once it is gone.
+void when_still_shown(platform::Handle dialog, std::chrono::steady_clock::time_point at, std::function<void()> then) {
+  if (!platform::is_live(dialog) || !platform::is_shown(dialog)) return;
+  if (std::chrono::steady_clock::now() >= at) {
+    then();
+    return;
+  }
+  platform::call_later([=] { when_still_shown(dialog, at, then); });
+}
 
 struct FieldCase {
   const char* what;
@@ -541,6 +579,173 @@ TEST_F(CellLeftWithBadText, TabThenAClickBackOrOkRefusesItAndABlankKeepsTheStore
       EXPECT_DOUBLE_EQ(c.stored(), std::stod(c.good));
       hide(c.dialog);
     }
+  }
+}
+
+// A refused text in a toolkit dialog's number field, Grid Printing Options' scaling (what every
+// table's Print shows) and Page Setup's copies (what File > Print and Print Report show first):
+// OK refuses it, and then Cancel, Escape and the close box each end the dialog with nothing
+// stored. (They were refused as OK is, until a valid number was typed.)
+TEST_F(BadNumbers, CancelEscapeAndTheCloseBoxEndAToolkitDialogAfterARefusedText) {
+  namespace gp = hardcopy::grid_print;
+  pt::set_printers({test_printers::a4_recorder()});
+  test_printers::forget_printer_choices();
+  hardcopy::grid_print_options_reset();
+  hardcopy::image_print().printer_available = 1;
+  const auto scaling = [] {
+    int percent = 0;
+    hardcopy::GridPrintOptionGet(gp::scaling, percent, 0);
+    return percent;
+  };
+  struct Dialog {
+    const char* what;
+    int dialog;
+    int field;
+    std::function<void()> open;
+    std::function<bool()> untouched;
+  };
+  const std::vector<Dialog> dialogs{
+      {"Grid Printing Options", hardcopy::kGridPrintOptionsDialog, 1012, [] { hardcopy::WPrintGridOptions(); },
+       [&scaling] { return scaling() == 100; }},
+      {"Page Setup", 32010, 1038, [] { hardcopy::WHardcopyOptions(); },
+       [] { return hardcopy::printer_setup().initialised == 0; }},
+  };
+  enum class End { cancel, escape, close_box };
+  for (const Dialog& d : dialogs) {
+    for (const End end : {End::cancel, End::escape, End::close_box}) {
+      SCOPED_TRACE(testing::Message() << d.what
+                                      << (end == End::cancel ? ", Cancel" : end == End::escape ? ", Escape" : ", close box"));
+      hardcopy::GridPrintOptionStore(gp::scaling, 100, 0);
+      const int beeps = pt::beep_count();
+      // The user's steps, each after the dialog's loop has run a while on the one before (the
+      // refusal gives the focus back from a call of its own).
+      pt::respond_to_toolkit_dialog(d.dialog, [&d, end](const pt::ToolkitDialogSeen& seen) {
+        const int dialog = d.dialog, field = d.field;
+        const auto input = [dialog](const pt::FieldInput& i) { pt::inject(dialog, i); };
+        std::vector<std::function<void()>> steps{
+            // A sign alone: no number.
+            [=] {
+              for (const pt::FieldInput& i : test_support::retype(field, "-")) input(i);
+            },
+            [=] { input(pt::click(1)); },
+            [=] {
+              if (end == End::cancel) input(pt::click(2));
+              if (end == End::escape) input(pt::press_key(field, kEscapeKey));
+              if (end == End::close_box) pt::request_close(seen.dialog);
+            },
+        };
+        after_a_while(std::move(steps));
+        // Should the dialog stay up for a second, a valid number and OK end it, and the test
+        // sees it stored.
+        when_still_shown(seen.dialog, std::chrono::steady_clock::now() + std::chrono::seconds(1), [=] {
+          for (const pt::FieldInput& i : test_support::retype(field, "50")) input(i);
+          input(pt::click(1));
+        });
+        return std::vector<pt::FieldInput>{};
+      });
+      // The program's window active again, as the user left it after the dialog before.
+      platform::activate_frame(windows::window_slot(0).frame);
+      settle();
+      windows::ModalAnswer() = 0;
+      d.open();
+      EXPECT_GT(pt::beep_count(), beeps) << "OK refused the text";
+      EXPECT_EQ(windows::ModalAnswer(), 2);
+      EXPECT_TRUE(d.untouched());
+    }
+  }
+  hardcopy::image_print().printer_available = 0;
+  test_printers::forget_printer_choices();
+  hardcopy::grid_print_options_reset();
+  pt::restore_printers();
+}
+
+// After a refused number, a clicked Cancel ends the dialog whatever its number, with nothing
+// stored; Escape and the close box do what the dialog's close row does, and a close row that
+// stores what the dialog shows keeps refusing the number: the typical-value table (its Cancel
+// is button 1542, its close copies the values once the table was touched) and Analysis Option
+// (OK and Apply, no Cancel; its close stores the options).
+TEST_F(BadNumbers, AfterARefusedNumberCancelEndsTheDialogAndAStoringCloseStaysRefused) {
+  constexpr int kMaterial = 207, kKulhawyButton = 1516, kTargetField = 1398;
+  constexpr int kKulhawy = 216, kChiFactor = 1540, kKulhawyOk = 1541, kKulhawyCancel = 1542;
+  constexpr double kUntouched = 1234.5678;
+  // A rock material whose model has the table, shown in the material dialog, and the table
+  // opened by its "..." button.
+  const auto open_kulhawy = [] {
+    model::ProjectModel& p = project();
+    constexpr std::int32_t kModel = 245;
+    p.ANALYSISOPTIONS.SELECTEDPILETYPE = 2;
+    model::MaterialSet& set = model::material_set(p, 2);
+    set.NUMMATERIALS = 1;
+    set.MATERIALNAME[1].assign("Rock 1");
+    set.MODELNUMBER[1] = kModel;
+    std::int32_t soil_type = 1;
+    model::GETSOILTYPEFROMMODELNUM(kModel, 2, soil_type);
+    set.MATERIALSOILTYPE[1] = soil_type;
+    input::DISPLAYLAYERPYINPUT(p, 1);
+    dialogs::WDialogSelect(kMaterial);
+    dialogs::WDialogPutDouble(kTargetField, kUntouched, "(F15.3)");
+    dialogs::WDialogFieldState(kKulhawyButton, 1);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
+    settle();
+    dialog_driving::click(kMaterial, kKulhawyButton);
+    settle();
+  };
+  const auto target = [] {
+    dialogs::WDialogSelect(kMaterial);
+    double v = 0.0;
+    dialogs::WDialogGetDouble(kTargetField, v);
+    return v;
+  };
+  enum class End { cancel, escape, close_box };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    int dialog, field, ok, cancel;
+    End end;
+    bool ends;
+    std::function<bool()> untouched;
+  };
+  const auto max_length = [] { return project().ANALYSISOPTIONS.MAXPILELENGTH == 24.0; };
+  const auto kulhawy_untouched = [&target] { return target() == kUntouched; };
+  const std::vector<Case> cases{
+      {"typical values, Cancel", open_kulhawy, kKulhawy, kChiFactor, kKulhawyOk, kKulhawyCancel, End::cancel, true,
+       kulhawy_untouched},
+      {"typical values, Escape", open_kulhawy, kKulhawy, kChiFactor, kKulhawyOk, 0, End::escape, false, kulhawy_untouched},
+      {"typical values, close box", open_kulhawy, kKulhawy, kChiFactor, kKulhawyOk, 0, End::close_box, false,
+       kulhawy_untouched},
+      {"Analysis Option, Escape", open_analysis_option, kAnalysisOption, kMaximumLength, kAnalysisOk, 0, End::escape,
+       false, max_length},
+      {"Analysis Option, close box", open_analysis_option, kAnalysisOption, kMaximumLength, kAnalysisOk, 0,
+       End::close_box, false, max_length},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project().ANALYSISOPTIONS.MINPILELENGTH = 2.0;
+    project().ANALYSISOPTIONS.MAXPILELENGTH = 24.0;
+    c.open();
+    ASSERT_TRUE(shown(c.dialog));
+    retype(c.dialog, c.field, "1.2.3");
+    int beeps = pt::beep_count();
+    press(c.dialog, c.field, c.ok, Press::click);
+    ASSERT_TRUE(shown(c.dialog));
+    EXPECT_GT(pt::beep_count(), beeps) << "OK refused the number";
+    beeps = pt::beep_count();
+    if (c.end == End::cancel) {
+      press(c.dialog, c.field, c.cancel, Press::click);
+    } else if (c.end == End::escape) {
+      pt::inject(c.dialog, pt::press_key(0, kEscapeKey));
+      settle();
+    } else {
+      dialog_driving::refused_close(c.dialog);
+    }
+    EXPECT_EQ(shown(c.dialog), !c.ends);
+    if (!c.ends) {
+      EXPECT_GT(pt::beep_count(), beeps);
+      expect_refused(field_handle(c.dialog, c.field), "1.2.3");
+    }
+    EXPECT_TRUE(c.untouched());
+    hide(c.dialog);
+    hide(kMaterial);
   }
 }
 

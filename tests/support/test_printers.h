@@ -1,10 +1,15 @@
 #pragma once
 // Printers of the test facility's printer list, shared by the printing tests.
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/message_boxes.h"
 #include "platform/printer.h"
+#include "platform/testing_dialogs.h"
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 
@@ -56,6 +61,38 @@ inline platform::testing::PrintSetupAnswer printer_chosen(std::string printer) {
   platform::testing::PrintSetupAnswer a;
   a.printer = std::move(printer);
   return a;
+}
+
+// The PDF file printer's save dialog of the next job, answered with Save on the name it shows,
+// and its overwrite question answered by `replace`; a refusal leaves the dialog up, and it is
+// then cancelled. What the dialog showed and the questions' texts are kept in the result; at
+// each question `at_question` runs first (a test looks at the file still unreplaced there).
+struct SaveAsked {
+  std::vector<platform::testing::FileDialogSeen> dialogs;
+  std::vector<std::string> questions;
+};
+template <class AtQuestion>
+std::shared_ptr<SaveAsked> save_with_the_name_shown(bool replace, AtQuestion at_question) {
+  namespace pt = platform::testing;
+  auto asked = std::make_shared<SaveAsked>();
+  pt::respond_to_file_dialog([asked](const pt::FileDialogSeen& seen) {
+    asked->dialogs.push_back(seen);
+    return pt::FileDialogAnswer{};
+  });
+  pt::respond_to_message_box([asked, replace, at_question](const pt::MessageBoxSeen& box) {
+    asked->questions.push_back(box.text);
+    at_question();
+    return replace ? platform::box_answer::yes : platform::box_answer::no;
+  });
+  if (!replace) pt::cancel_file_dialog();
+  return asked;
+}
+
+// The folder and name a save dialog started from, as the file's own.
+inline bool started_from(const platform::testing::FileDialogSeen& seen, const std::string& file) {
+  const std::filesystem::path path(file);
+  return seen.name == path.filename().string() &&
+         std::filesystem::weakly_canonical(seen.folder) == std::filesystem::weakly_canonical(path.parent_path());
 }
 
 }  // namespace test_printers

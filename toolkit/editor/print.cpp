@@ -228,8 +228,11 @@ int EditorPrint(platform::Handle frame, EditorWindowRecord& record, int rangeFla
   spec.owner = frame;
   const std::string_view name = setup == 1 ? std::string_view(record.fileName) : documentName;
   spec.title = name.empty() ? std::string("Untitled") : std::string(name);
-  // A file given here goes before the one the page set-up's print dialog named.
-  spec.output_file = s.outputFile != 0 && !outputFile.empty() ? std::string(outputFile) : r.output_file;
+  // A file given here goes before the one the page set-up's print dialog named. That one serves
+  // this job alone: it leaves the kept set-up here, whether or not the job starts, so that the
+  // next PDF job asks for its file again, with its overwrite question.
+  std::string named = std::exchange(s.record.output_file, {});
+  spec.output_file = s.outputFile != 0 && !outputFile.empty() ? std::string(outputFile) : std::move(named);
   int error = 0;
   const platform::PrintJob job = platform::print_begin(spec, error);
   if (job == platform::PrintJob::none) {

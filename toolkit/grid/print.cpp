@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/api.h"
@@ -222,7 +223,7 @@ void column_cells(const Print& p, const Band& band, int column, int x, int W) {
 int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColumn, int lastColumn, int set,
                    std::string_view fileName, std::string_view text2, std::string_view text3) {
   hardcopy::GridPrintSettings& s = hardcopy::grid_print_settings(set);
-  const hardcopy::GridPrintPage& page = s.page;
+  hardcopy::GridPrintPage& page = s.page;
   const std::string_view named = set != 0 ? fileName : text3;
   platform::PrintJobSpec spec;
   spec.printer = page.printer;
@@ -231,8 +232,11 @@ int GridPrintPages(const GridRecord& g, int firstRow, int lastRow, int firstColu
   spec.paper = page.paper;
   spec.owner = windows::DialogOwnerWindow();
   spec.title = named.empty() ? "Untitled" : std::string(named);
-  // A file given here goes before the one the page set-up's print dialog named.
-  spec.output_file = s.printToFile != 0 && !text2.empty() ? std::string(text2) : page.outputFile;
+  // A file given here goes before the one the page set-up's print dialog named. That one serves
+  // this job alone: it leaves the set's page here, whether or not the job starts, so that the
+  // next PDF job asks for its file again, with its overwrite question.
+  std::string set_up_file = std::exchange(page.outputFile, {});
+  spec.output_file = s.printToFile != 0 && !text2.empty() ? std::string(text2) : std::move(set_up_file);
   int error = 0;
   Print p(g, s);
   p.mark_align.assign(static_cast<std::size_t>(g.columnCount), -1);

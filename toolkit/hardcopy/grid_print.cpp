@@ -73,6 +73,8 @@ void GridPrintOptionsRun(int units, int set, int window) {
     windows::ModalAnswer() = event.value1;
     if (event.value1 == 1) break;
     if (event.value1 == 2) {
+      // No print: a PDF file named by the set-up on the way serves no later one.
+      grid_print_settings(set).page.outputFile.clear();
       windows::ModalFreeze(0, window, freeze);
       return;
     }

@@ -185,6 +185,9 @@ void GridPrintDeviceName(int code, services::TextRef name) {
 }
 
 int run_page_setup(GridPrintPage& page) {
+  // A PDF file named for an earlier set-up whose job never began serves no other: this set-up
+  // starts without one, and a cancelled one leaves none behind.
+  page.outputFile.clear();
   PageSetupRecord r;
   r.printer = page.printer;
   r.paper = page.paper;
@@ -197,7 +200,6 @@ int run_page_setup(GridPrintPage& page) {
   r.top = page.marginTop;
   r.right = page.marginRight;
   r.bottom = page.marginBottom;
-  r.output_file = page.outputFile;
   if (!PageSetupRun(r)) return 0;
   if (r.printer != page.printer) {
     platform::PrinterInfo printer;

@@ -67,6 +67,10 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
                       int& paper_height, int& orientation, int& copies, int units, int& colours,
                       int& answer) {
   PrinterSetupState& st = printer_setup();
+  // A PDF file named for an earlier set-up whose job never began serves no other: this set-up
+  // starts without one, and a cancelled one leaves none behind.
+  st.saved.output_file.clear();
+  printer_selection().output_file.clear();
   const int flag = units <= 1 ? 4 : 8;
   PageSetupRecord record = st.initialised != 0 && flag == st.last_unit_flag ? st.saved : default_record(flag);
   if (st.initialised != 0 && flag != st.last_unit_flag) {
@@ -75,7 +79,6 @@ void PrinterPageSetup(int& left, int& top, int& right, int& bottom, int& paper_w
     record.paper = st.saved.paper;
     record.source = st.saved.source;
     record.fields = st.saved.fields;
-    record.output_file = st.saved.output_file;
     paper_size_of(record);
   }
   st.last_unit_flag = flag;

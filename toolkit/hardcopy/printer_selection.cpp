@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <utility>
 
+#include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "state.h"
 #include "windows/message_boxes.h"
@@ -44,7 +47,12 @@ void PrinterPageQuery(int mode, PrinterPage& page) {
 }
 
 bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
-  const PrinterSelectionState& s = printer_selection();
+  PrinterSelectionState& s = printer_selection();
+  // The PDF file named in the page set-up's print dialog serves the job that set-up's OK
+  // starts, this one, and no later one: it leaves the kept set-up here, whether or not the job
+  // starts, so that the next PDF job asks for its file again, with its overwrite question.
+  std::string named = std::exchange(s.output_file, {});
+  printer_setup().saved.output_file.clear();
   platform::PrinterInfo printer;
   if (!platform::printer_find(s.name.trimmed(), printer)) return false;
   spec.printer = printer.name;
@@ -53,7 +61,7 @@ bool PrinterDcCreate(int landscape, int copies, platform::PrintJobSpec& spec) {
   spec.paper = s.setup_valid != 0 ? s.paper : 0;
   if (s.setup_valid != 0) {
     spec.fields = s.fields;
-    spec.output_file = s.output_file;
+    spec.output_file = std::move(named);
   }
   // The PDF printer's file dialog belongs to the printing window, as the program's dialogs do.
   spec.owner = windows::DialogOwnerWindow();

@@ -29,6 +29,7 @@
 #include "platform/testing_printers.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
+#include "scratch_files.h"
 #include "test_printers.h"
 #include "windows/event_queue.h"
 #include "windows/message_boxes.h"
@@ -433,9 +434,11 @@ TEST_F(EditorPrint, PageSetupComesUpOnTheEditorAwayFromTheMainWindow) {
 }
 
 // A file named in the print dialog's PDF output (Page Setup's Printer...) takes the pages of
-// the print that Page Setup's OK starts, with no second dialog asking for a file; the file stays
-// with the set-up (the next print writes it again) until a printer is chosen there again.
-TEST_F(EditorPrint, AFileNamedInThePrintDialogTakesThePagesWithoutAskingAgain) {
+// the print that Page Setup's OK starts, with no second dialog asking for a file, and of that
+// print only: the next print's Page Setup OK meets the save dialog, started from that file, and
+// the file stays as it is until the overwrite question is answered yes. A printer chosen there
+// again prints on it.
+TEST_F(EditorPrint, AFileNamedInThePrintDialogTakesThePagesOfThatPrintOnly) {
   hardcopy::page_setup_template_hidden() = false;
   const int window = editor_with("First line\r\nSecond line");
   record(window).fileName = "notes.txt";
@@ -449,16 +452,33 @@ TEST_F(EditorPrint, AFileNamedInThePrintDialogTakesThePagesWithoutAskingAgain) {
   test_printers::page_setup_through_print_dialog(test_printers::output_file_named(pdf));
   print();
   EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
-  const std::string text = test_support::command_output("pdftotext '" + pdf + "' -");
-  EXPECT_NE(text.find("First line"), std::string::npos) << text;
-  EXPECT_NE(text.find("Second line"), std::string::npos) << text;
-  EXPECT_EQ(editor::editor_print_setup(1).record.output_file, pdf);
+  const auto text = [&] { return test_support::command_output("pdftotext '" + pdf + "' -"); };
+  EXPECT_NE(text().find("First line"), std::string::npos) << text();
+  EXPECT_NE(text().find("Second line"), std::string::npos) << text();
+  EXPECT_EQ(editor::editor_print_setup(1).record.output_file, "");
+
+  const std::string kept = "the user's own named.pdf";
+  std::ofstream(pdf, std::ios::binary | std::ios::trunc) << kept;
+  const auto contents = [&] { return fundara_test::file_contents(pdf); };
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replacing agreed" : "replacing refused");
+    pt::answer_toolkit_dialog(32010, {pt::click(1)});
+    const auto asked = test_printers::save_with_the_name_shown(replace, [&] { EXPECT_EQ(contents(), kept); });
+    print();
+    ASSERT_FALSE(asked->dialogs.empty());
+    EXPECT_TRUE(test_printers::started_from(asked->dialogs[0], pdf)) << asked->dialogs[0].folder << " " << asked->dialogs[0].name;
+    EXPECT_EQ(asked->questions, std::vector<std::string>{"named.pdf already exists.\nDo you want to replace it?"});
+    if (replace) {
+      EXPECT_NE(text().find("Second line"), std::string::npos) << text();
+    } else {
+      EXPECT_EQ(contents(), kept);
+    }
+  }
 
   std::remove(pdf.c_str());
   pt::printer_log().clear();
   test_printers::page_setup_through_print_dialog(test_printers::printer_chosen("Recorder"));
   print();
-  EXPECT_EQ(pt::file_dialogs_seen().size(), file_dialogs);
   EXPECT_FALSE(std::ifstream(pdf).good());
   const std::vector<std::string> begun = log_lines_starting("begin ");
   ASSERT_EQ(begun.size(), 1u);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "hardcopy/settings.h"
 #include "windows/message_boxes.h"
 #include "windows/resources.h"
+#include "scratch_files.h"
 #include "test_printers.h"
 
 namespace {
@@ -342,8 +344,10 @@ TEST_F(GridPrinting, AColumnHeaderCostsABandOneRowAndTheFilePrinterAsksForItsFil
 }
 
 // A PDF file named in the print dialog (the set's Page Setup, Printer...) takes the set's
-// print without a file dialog; a printer chosen there again forgets it.
-TEST_F(GridPrinting, AFileNamedInThePrintDialogTakesThePrintWithoutAskingAgain) {
+// print without a file dialog, and that print only: the next print meets the save dialog,
+// started from that file, and the file stays as it is until the overwrite question is answered
+// yes. A printer chosen there again prints on it.
+TEST_F(GridPrinting, AFileNamedInThePrintDialogTakesThatPrintOnly) {
   hardcopy::page_setup_template_hidden() = false;
   fill(190, kGrid, 3);
   use_printer("Recorder");
@@ -357,6 +361,26 @@ TEST_F(GridPrinting, AFileNamedInThePrintDialogTakesThePrintWithoutAskingAgain) 
   ASSERT_EQ(last_error(), 0);
   EXPECT_EQ(platform::testing::file_dialogs_seen().size(), file_dialogs);
   EXPECT_EQ(rows_on(page_text(path, 1), 3).size(), 3u) << page_text(path, 1);
+
+  const std::string kept = "the user's own named.pdf";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << kept;
+  const auto contents = [&] { return fundara_test::file_contents(path); };
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replacing agreed" : "replacing refused");
+    platform::testing::answer_toolkit_dialog(32010, {platform::testing::click(1)});
+    ASSERT_EQ(hardcopy::GridPrintPageSetup(0, 0), 1);
+    const auto asked = test_printers::save_with_the_name_shown(replace, [&] { EXPECT_EQ(contents(), kept); });
+    dialogs::WDialogSelect(190);
+    grid::WGridPrint(kGrid, 1, 1);
+    ASSERT_FALSE(asked->dialogs.empty());
+    EXPECT_TRUE(test_printers::started_from(asked->dialogs[0], path)) << asked->dialogs[0].folder << " " << asked->dialogs[0].name;
+    EXPECT_EQ(asked->questions, std::vector<std::string>{"named.pdf already exists.\nDo you want to replace it?"});
+    if (replace) {
+      EXPECT_EQ(rows_on(page_text(path, 1), 3).size(), 3u) << page_text(path, 1);
+    } else {
+      EXPECT_EQ(contents(), kept);
+    }
+  }
 
   std::filesystem::remove(path);
   platform::testing::printer_log().clear();

@@ -52,7 +52,8 @@ struct GridPrintPage {
   int pageUnits = kUnitsInch;
   int paperWidth = 0, paperHeight = 0;
   int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
-  // The PDF file the page set-up's print dialog named (empty: none): the set's prints write it.
+  // The PDF file the page set-up's print dialog named (empty: none): the set's next print writes
+  // it and takes it out; a later print asks for its file again.
   std::string outputFile;
 };
 

@@ -27,8 +27,8 @@ struct PageSetupRecord {
   int unit_flag = 4;
   int paper_x = 0, paper_y = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
-  // The file the print dialog's PDF output named: the record's jobs write it without asking
-  // again; empty once a printer is chosen there.
+  // The file the print dialog's PDF output named: the job the set-up's OK starts writes it
+  // without asking again, and takes it out of the kept record; empty once a printer is chosen.
   std::string output_file;
   // The window the Page Setup dialog belongs to; none: the usual dialog owner.
   platform::Handle owner = platform::Handle::none;

@@ -21,7 +21,7 @@ struct PrinterSelectionState {
   int orientation = 0;
   int copies = 1;
   platform::PrinterFields fields;
-  std::string output_file;  // the set-up's PDF output file (empty: none)
+  std::string output_file;  // the set-up's PDF output file until its job begins (empty: none)
 };
 PrinterSelectionState& printer_selection();
 
