@@ -46,24 +46,19 @@ void read_field(Handle child, std::string& out, int depth) {
     return;
   }
   append_int(out, platform::control_id(child));
+  if (platform::is_numeric_class(c)) {
+    const FieldRecord* r = field_record(child);
+    const std::string text = platform::text(child);
+    if (r == nullptr || text.find_first_not_of(' ') == std::string::npos) {
+      out += 'B';
+    } else {
+      out += 'N';
+      append_number(out, field_number(child, *r));
+    }
+    return;
+  }
   switch (c) {
     case ControlClass::edit: append_text(out, platform::text(child)); break;
-    case ControlClass::integer_edit:
-    case ControlClass::integer_spin:
-    case ControlClass::real_edit:
-    case ControlClass::real_spin:
-    case ControlClass::double_edit:
-    case ControlClass::double_spin: {
-      const FieldRecord* r = field_record(child);
-      const std::string text = platform::text(child);
-      if (r == nullptr || text.find_first_not_of(' ') == std::string::npos) {
-        out += 'B';
-      } else {
-        out += 'N';
-        append_number(out, field_number(child, *r));
-      }
-      break;
-    }
     case ControlClass::button: append_int(out, platform::check(child)); break;
     case ControlClass::combo_box:
       append_int(out, platform::current_item(child));
