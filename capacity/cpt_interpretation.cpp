@@ -94,8 +94,8 @@ Normalised normalised(double qn, double pa, double sigma, double a_term, double 
 
 std::unique_ptr<CptWork> make_cpt_work() { return std::make_unique<CptWork>(); }
 
-CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_number, std::int32_t unit_flag,
-                               CptWork& work) {
+CptStatus prepare_cpt_record(const model::CptStore& store, std::int32_t cpt_number, std::int32_t unit_flag,
+                             CptWork& work) {
   if (store.NUMCPT < 0 || store.NUMCPT > model::kMaxCptRecords || cpt_number < 1 ||
       cpt_number > store.NUMCPT) {
     return CptStatus::bad_record_number;
@@ -121,10 +121,7 @@ CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_nu
   s.averaging = store.CPTAVERAGING[c];
   s.use_levels = store.CPTUSELEVELS[c];
   s.n = n;
-  if (n == 0) {
-    work.grid_count = 0;
-    return CptStatus::ok;
-  }
+  if (n == 0) return CptStatus::ok;
 
   const auto& depth = store.CPTDEPTH[c];
   for (int i = 1; i <= n; ++i) {
@@ -146,16 +143,37 @@ CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_nu
   const CptColumn& qc = si ? si->qc : work.raw_qc;
   const CptColumn& fs = si ? si->fs : work.raw_fs;
   const CptColumn& u2 = si ? si->u2 : work.raw_u2;
-  for (int i = 1; i <= n; ++i) {
-    work.depth[i] = in_si(depth[i], Units::m_per_ft, english);
-    work.qc[i] = averaged(qc, i, n, s.averaging);
-    work.fs[i] = averaged(fs, i, n, s.averaging);
-    work.u2[i] = averaged(u2, i, n, s.averaging);
+  for (int i = 1; i <= n; ++i) work.depth[i] = in_si(depth[i], Units::m_per_ft, english);
+  if (s.averaging == 2 || s.averaging == 3) {
+    for (int i = 1; i <= n; ++i) {
+      work.qc[i] = averaged(qc, i, n, s.averaging);
+      work.fs[i] = averaged(fs, i, n, s.averaging);
+      work.u2[i] = averaged(u2, i, n, s.averaging);
+    }
+  } else {
+    for (int i = 1; i <= n; ++i) {
+      work.qc[i] = qc[i];
+      work.fs[i] = fs[i];
+      work.u2[i] = u2[i];
+    }
+  }
+  return CptStatus::ok;
+}
+
+CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_number, std::int32_t unit_flag,
+                               CptWork& work) {
+  const CptStatus prepared = prepare_cpt_record(store, cpt_number, unit_flag, work);
+  if (prepared != CptStatus::ok) return prepared;
+  const std::int32_t n = work.settings.n;
+  if (n == 0) {
+    work.grid_count = 0;
+    return CptStatus::ok;
   }
 
   CALCULATECPTDATA(unit_flag, work);
 
   // Depth grid of the plots, in the record's units: a step fitting the deepest point.
+  const auto& depth = store.CPTDEPTH[cpt_number];
   double dmax = -std::numeric_limits<double>::infinity();
   for (int i = 1; i <= n; ++i) dmax = std::max(dmax, depth[i]);
   const double step = dmax <= 15.0 ? 0.5 : dmax <= 30.0 ? 1.0 : dmax <= 50.0 ? 2.0 : 5.0;
@@ -204,18 +222,9 @@ void CALCULATECPTDATA(std::int32_t unit_flag, CptWork& w) {
     const double u2 = w.u2[i];
 
     // Corrected cone resistance and friction ratio.
-    double qt = 0.0;
-    double rf = 0.0;
-    if (!(qc < 0.0)) {
-      qt = qc + u2 * (1.0 - a) / 1000.0;
-      if (qt <= 0.0) {
-        qt = 0.0;
-      } else {
-        rf = 0.1 * fs / qt;
-      }
-    }
+    const double qt = corrected_qt(qc, u2, a);
     w.qt[i] = qt;
-    w.rf[i] = rf;
+    w.rf[i] = qt <= 0.0 ? 0.0 : 0.1 * fs / qt;
 
     // Stresses.
     w.unit_weight[i] = gamma;

@@ -185,24 +185,6 @@ void zero(Table& table) {
   std::memset(static_cast<void*>(&table), 0, sizeof table);
 }
 
-// Zero for every curve point a file with `sections` sections of `nodes` nodes does not carry:
-// points 52 to 100 of the nodes it carries, the nodes past them, the sections past them.
-inline void clear_unread_curve_points(CurveData& table, int sections, int nodes) {
-  static_assert(kCurvePointsUsed < kCurveTablePoints);
-  for (auto* column : {&table.displacement, &table.resistance}) {
-    for (int s = 1; s <= kMaxSections; ++s) {
-      auto& section = (*column)[s];
-      const int kept_nodes = s <= sections ? nodes : 0;
-      for (int j = 1; j <= kept_nodes; ++j)
-        std::memset(static_cast<void*>(&section[j][kCurvePointsUsed + 1]), 0,
-                    sizeof(double) * (kCurveTablePoints - kCurvePointsUsed));
-      if (kept_nodes < kMaxNodes)
-        std::memset(static_cast<void*>(&section[kept_nodes + 1]), 0,
-                    sizeof(section[1]) * static_cast<std::size_t>(kMaxNodes - kept_nodes));
-    }
-  }
-}
-
 // Where a value goes, as a function of the model. The loop indices are captured by reference,
 // which is safe because a pass calls it at once or never.
 #define FIELD(expr) [&](ProjectModel & m) -> auto& { return expr; }
@@ -403,7 +385,14 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   // Results.
   p.enter(Block::results);
   p.skip(7);
-  if (p.results_flag(FIELD(m.RESULTSFLAG)) != 1) return;
+  // The result store is not cleared before the read (see start_from_program_start): what the
+  // file carries is read over the project before's values, the rest cleared here.
+  if (p.results_flag(FIELD(m.RESULTSFLAG)) != 1) {
+    p.fill([](ProjectModel& m) { clear_results_outside(m, ResultExtent{}); });
+    return;
+  }
+  // 2.4 carries the curves of section 1 alone.
+  p.fill([=](ProjectModel& m) { clear_results_outside(m, ResultExtent{sections, n, v24 ? 1 : sections}); });
 
   const int nodes = n + 1;
   p.stretch([&](auto& q) {
@@ -494,11 +483,8 @@ void walk_project(Pass& p, ProjectFileVersion version) {
   }
   if (!p.ok()) return;
 
-  // The curve tables get 0 wherever the file does not write them, so points 52 to 100 and
-  // sections the file does not carry read as 0. 2.4 carries section 1 alone.
   const int curve_sections = v24 ? 1 : sections;
   auto curves = [&](CurveData& (*table)(ProjectModel&)) {
-    p.fill([=](ProjectModel& m) { clear_unread_curve_points(table(m), curve_sections, nodes); });
     p.stretch([&](auto& q) {
       for (int s = 1; s <= curve_sections; ++s)
         for (int j = 1; j <= nodes; ++j)

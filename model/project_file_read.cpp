@@ -337,8 +337,10 @@ bool name_taken(std::string_view name) {
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
-// What a file is read over, once it has passed: the project records and the result store at
-// their program-start values, then a new project's values.
+// What a file is read over, once it has passed: the project records at their program-start
+// values, then a new project's values. The result store is left to the read, which clears what
+// the file does not carry (every table when it carries no results): the pages a file's results
+// fill are then written once, where clearing them first would write them twice.
 // Departure: the project that was open before leaves nothing in the one opened. Values a file
 // does not carry (slots beyond its counts, the Fleming parameters of a 2.4 file, what an older
 // file's conversion leaves as it was, the results of a file saved without them) would otherwise
@@ -348,7 +350,6 @@ bool name_taken(std::string_view name) {
 // where the new-project values leave them.
 void start_from_program_start(ProjectModel& project) {
   reset_project_records(project);
-  reset_result_records(project);
   DEFAULTNEWINPUTFILE(project);
 }
 
@@ -395,6 +396,7 @@ OpenOutcome open_older_project(ProjectModel& project, std::span<const std::byte>
   }
 
   start_from_program_start(project);
+  reset_result_records(project);  // an older file carries no results
   FillPass fill(bytes, project);
   detail::walk_older_project(fill, version);
   if (version != ProjectFileVersion::v23) older_file_presets(project);

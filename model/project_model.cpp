@@ -1,13 +1,13 @@
 #include "model/project_model.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <new>
 
@@ -87,31 +87,148 @@ void put_result_start_values(ProjectModel& m) {
   m.ENDBEARINGRESULTS.calc_text.fill(tbc);
 }
 
-// Every byte from first to end to zero. The result tables are about 100 MB, of which a run
-// writes a few: the whole pages inside the range go back to the system, which hands them out
-// zeroed when they are next touched, so a page never written is never written here either.
-void zero_dropping_pages(void* first, void* end) {
-  char* const begin = static_cast<char*>(first);
-  char* const stop = static_cast<char*>(end);
-  const long page_size = ::sysconf(_SC_PAGESIZE);
-  const auto page = static_cast<std::uintptr_t>(page_size > 0 ? page_size : 4096);
-  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
-  const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(stop) / page * page;
-  if (to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0) {
-    std::memset(begin, 0, from - reinterpret_cast<std::uintptr_t>(begin));
-    std::memset(reinterpret_cast<char*>(to), 0, static_cast<std::size_t>(stop - reinterpret_cast<char*>(to)));
-    return;
+// Whether n bytes from p are all zero.
+bool all_zero(const unsigned char* p, std::size_t n) {
+  std::uint64_t any = 0;
+  std::size_t k = 0;
+  for (; k + sizeof any <= n; k += sizeof any) {
+    std::uint64_t word;
+    std::memcpy(&word, p + k, sizeof word);
+    any |= word;
   }
-  std::memset(begin, 0, static_cast<std::size_t>(stop - begin));
+  for (; k < n; ++k) any |= p[k];
+  return any == 0;
+}
+
+// Every byte from first to end to zero, page by page, writing only the pages that hold
+// something: the result tables are about 100 MB, of which a project writes a part, and a page
+// already zero (never touched, or cleared before) is read, not written, so it is neither faulted
+// in writable nor made resident. Plain stores: the model may lie in any memory.
+void clear_bytes(void* first, const void* end) {
+  constexpr std::uintptr_t kPage = 4096;
+  auto* p = static_cast<unsigned char*>(first);
+  const auto* const stop = static_cast<const unsigned char*>(end);
+  while (p < stop) {
+    const std::size_t to_page = kPage - reinterpret_cast<std::uintptr_t>(p) % kPage;
+    const std::size_t n = std::min(to_page, static_cast<std::size_t>(stop - p));
+    if (!all_zero(p, n)) std::memset(p, 0, n);
+    p += n;
+  }
+}
+
+// Entries after + 1 .. upto of a 1-based row to zero, the range cut to the row.
+template <typename Row>
+void clear_entries(Row& row, int after, int upto) {
+  static_assert(std::is_trivially_copyable_v<Row>);
+  constexpr int size = static_cast<int>(Row::size());
+  const int from = std::clamp(after, 0, size);
+  const int to = std::clamp(upto, 0, size);
+  if (to > from) clear_bytes(row.data() + from, row.data() + to);
+}
+
+// What the result store may hold beyond an extent: `bound`'s extent when known, else anything.
+struct Clearing {
+  ResultExtent now;
+  const ResultStoreBound& before;
+
+  // Clears the entries past kept(now, ...) up to kept(before, ...) of a row; kept gives the
+  // entries results of an extent occupy in the row.
+  template <typename Row, typename Kept, typename... Index>
+  void row(Row& r, Kept kept, Index... index) const {
+    const int upto = before.known == 1 ? kept(before.extent, index...) : static_cast<int>(Row::size());
+    clear_entries(r, kept(now, index...), upto);
+  }
+  // Every row of a table [section][row][entry].
+  template <typename Table, typename Kept>
+  void rows(Table& table, Kept kept) const {
+    for (int s = 1; s <= static_cast<int>(Table::size()); ++s)
+      for (int i = 1; i <= static_cast<int>(table[s].size()); ++i) row(table[s][i], kept, s, i);
+  }
+  // Whether an entry lies where the results of an extent may be.
+  template <typename Inside>
+  bool cleared(Inside inside, int s, int n) const {
+    return !inside(now, s, n) && (before.known != 1 || inside(before.extent, s, n));
+  }
+};
+
+ResultExtent clamped(const ResultExtent& e) {
+  const int sections = std::clamp(e.sections, 0, kMaxSections);
+  return {sections, std::clamp(e.lengths, 0, kMaxPileLengths), std::clamp(e.curve_sections, 0, sections)};
 }
 
 }  // namespace
 
 void reset_result_records(ProjectModel& m) {
   m.RESULTSFLAG = 0;
-  // The result tables follow one another in the model, from the node table to the q-z curves.
-  zero_dropping_pages(&m.RESULTNODETABLE, &m.QZCURVEDATA + 1);
+  // The result tables follow one another in the model (the header asserts it). A run writes
+  // next, wherever it writes: the bound is forgotten, and nothing the bound leaves out is
+  // trusted to be clear.
+  clear_bytes(&m.RESULTNODETABLE, &m.QZCURVEDATA + 1);
   put_result_start_values(m);
+  results_written(m);
+}
+
+void results_written(ProjectModel& m) { m.RESULTSBOUND = ResultStoreBound{}; }
+
+void clear_results_outside(ProjectModel& m, const ResultExtent& extent) {
+  ResultStoreBound before = m.RESULTSBOUND;
+  before.extent = clamped(before.extent);
+  const Clearing c{clamped(extent), before};
+  constexpr int kWhole = std::numeric_limits<int>::max();
+  const auto nodes = [](const ResultExtent& e, auto...) { return e.sections > 0 ? e.lengths + 1 : 0; };
+  const auto section_nodes = [](const ResultExtent& e, int s) { return s <= e.sections ? e.lengths + 1 : 0; };
+  const auto whole_rows = [](const ResultExtent& e, int s, int i) {
+    return s <= e.sections && i <= e.lengths ? kWhole : 0;
+  };
+  // Length i's profile lies on the nodes of its pile, 1 .. i + 1.
+  const auto profile = [](const ResultExtent& e, int s, int i) { return s <= e.sections && i <= e.lengths ? i + 1 : 0; };
+  const auto curve = [](const ResultExtent& e, int s, int n) {
+    return s <= e.curve_sections && n <= e.lengths + 1 ? kCurvePointsUsed : 0;
+  };
+  const auto node_inside = [](const ResultExtent& e, int s, int n) { return s <= e.sections && n <= e.lengths + 1; };
+
+  ResultNodeTable& node = m.RESULTNODETABLE;
+  c.row(node.node_depth, nodes);
+  c.row(node.node_qz_model, nodes);
+  c.row(node.node_tz_model, nodes);
+  // The read paints every node's colour, results or not: cleared whole.
+  clear_entries(node.node_colour, 0, kMaxNodes);
+  for (int n = 1; n <= kMaxNodes; ++n) {
+    if (c.cleared([&](const ResultExtent& e, int, int j) { return j <= nodes(e); }, 1, n))
+      node.node_model[n] = kNullMaterial;
+  }
+  const auto tbc = Text<kCalcTextLength>::from("TBC");
+  for (NodeTextTable* texts : {&m.SHAFTRESISTANCERESULTS.calc_text, &m.ENDBEARINGRESULTS.calc_text}) {
+    for (int s = 1; s <= kMaxSections; ++s) {
+      for (int n = 1; n <= kMaxNodes; ++n) {
+        if (!c.cleared(node_inside, s, n)) continue;
+        Text<kCalcTextLength>& text = node_text(*texts, s, n);
+        if (std::memcmp(&text, &tbc, sizeof text) != 0) text = tbc;
+      }
+    }
+  }
+  AxialCapacityResults& axial = m.AXIALCAPACITYRESULTS;
+  for (NodeValues* t : {&m.SHAFTRESISTANCERESULTS.unit_shaft, &m.ENDBEARINGRESULTS.unit_base_plugged,
+                        &m.ENDBEARINGRESULTS.unit_base_unplugged, &axial.effective_stress, &axial.unit_shaft,
+                        &axial.shaft_capacity, &axial.base_capacity_plugged, &axial.base_capacity_copy,
+                        &axial.base_capacity_unplugged, &axial.self_weight}) {
+    for (int s = 1; s <= kMaxSections; ++s) c.row((*t)[s], section_nodes, s);
+  }
+
+  AxialForceDistributionResults& steps = m.AXIALFORCEDISTRIBUTIONRESULTS;
+  c.rows(steps.step_load, whole_rows);
+  c.rows(steps.step_settlement, whole_rows);
+  c.rows(steps.step_status, whole_rows);
+  for (Distribution* t : {&steps.force, &steps.displacement, &steps.mobilised_shaft}) c.rows(*t, profile);
+  c.rows(m.LOADTRANSFERSETTLEMENTRESULTS.head_force, whole_rows);
+  c.rows(m.LOADTRANSFERSETTLEMENTRESULTS.head_settlement, whole_rows);
+  c.rows(m.FLEMINGSETTLEMENTRESULTS.load, whole_rows);
+  c.rows(m.FLEMINGSETTLEMENTRESULTS.settlement, whole_rows);
+  for (CurveData* curves : {&m.TZCURVEDATA, &m.QZCURVEDATA}) {
+    c.rows(curves->displacement, curve);
+    c.rows(curves->resistance, curve);
+  }
+  m.RESULTSBOUND = ResultStoreBound{1, c.now};
 }
 
 void set_start_values(ProjectModel& m) {

@@ -34,15 +34,19 @@ void columns(ReportLines& out, const std::array<std::string_view, 5>& texts) {
 void cpt_records(ReportLines& out, const model::ProjectModel& project, int records, bool si) {
   const model::CptStore& cpt = project.CPTSTORE;
   heading(out, "CPT Data Records");
-  const std::unique_ptr<capacity::CptWork> work = capacity::make_cpt_work();
+  // Left unzeroed: the file reads only what each record's preparation writes, and zeroing the
+  // 6 MB would cost more than the preparation.
+  const std::unique_ptr<capacity::CptWork> work(new capacity::CptWork);
   for (int i = 1; i <= records; ++i) {
     // Departure: the rule prints the qt stored in the record, which only the run, an import and
     // a changed option write: another CPT than the analysed one would show what an earlier
-    // state left there, or 0 when never interpreted. Each record is interpreted here as the CPT
-    // plots interpret it, without writing it, so the file prints the qt the plots show. A record
-    // the interpretation refuses keeps its stored qt.
-    const bool interpreted =
-        capacity::interpret_cpt_record(cpt, i, si ? model::kUnitsSI : model::kUnitsEnglish, *work) ==
+    // state left there, or 0 when never interpreted. Each record's qt is computed here as the
+    // CPT plots' interpretation computes it (the same preparation, then the same qt of each
+    // point; the rest of the interpretation, which the file does not print, is skipped), without
+    // writing it, so the file prints the qt the plots show. A record the preparation refuses
+    // keeps its stored qt.
+    const bool prepared =
+        capacity::prepare_cpt_record(cpt, i, si ? model::kUnitsSI : model::kUnitsEnglish, *work) ==
         capacity::CptStatus::ok;
     numbered(out, "CPT Data Record No: ", i);
     out.empty_plain();
@@ -64,7 +68,9 @@ void cpt_records(ReportLines& out, const model::ProjectModel& project, int recor
       // Departure: the rule prints every value as stored, but qt is stored in MPa whatever the
       // project's units (the interpretation works in SI), so an English project's qt would stand
       // under "(tsf)" in MPa: it is printed in tsf, as its heading says.
-      const double qt_mpa = interpreted && j <= work->settings.n ? work->qt[j] : cpt.CPTDERIVED1[i][j];
+      const double qt_mpa = prepared && j <= work->settings.n
+                                ? capacity::corrected_qt(work->qc[j], work->u2[j], work->settings.area_ratio)
+                                : cpt.CPTDERIVED1[i][j];
       const double qt =
           si ? qt_mpa : model::convert_unit_value(qt_mpa, model::UnitConstants::mpa_per_tsf, model::kToEnglish);
       for (double v : {cpt.CPTDEPTH[i][j], cpt.CPTQC[i][j], cpt.CPTFS[i][j], cpt.CPTU2[i][j], qt}) {

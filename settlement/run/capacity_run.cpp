@@ -64,6 +64,7 @@ CapacityRunReport RUNFUNDARACAPACITY(model::ProjectModel& project, std::string_v
 
   const auto results = std::make_unique<capacity::EarlierSectionResults>();
   const auto weight = std::make_unique<capacity::SectionResistance>();
+  model::results_written(project);
   auto& store = project.AXIALCAPACITYRESULTS;
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
   std::optional<settlement::SummaryMessage> refusal;  // the first refused section's

@@ -246,4 +246,55 @@ TEST(ProjectReopen, NothingOfThePreviousProjectReachesTheOneOpened) {
   }
 }
 
+// Whether two models' result stores, RESULTSFLAG and the node table to the q-z curves, hold
+// the same bytes.
+bool same_results(const ProjectModel& a, const ProjectModel& b) {
+  const auto size = static_cast<std::size_t>(reinterpret_cast<const char*>(&a.QZCURVEDATA + 1) -
+                                             reinterpret_cast<const char*>(&a.RESULTNODETABLE));
+  return a.RESULTSFLAG == b.RESULTSFLAG && std::memcmp(&a.RESULTNODETABLE, &b.RESULTNODETABLE, size) == 0;
+}
+
+// A file's results, or their absence, read over a result store the project before filled: after
+// a larger project with results (every section, more lengths) or over a store written
+// everywhere, the store is the one the same file gives in a fresh program, byte for byte.
+TEST(ProjectReopen, NothingOfThePreviousResultsStaysBesideTheFilesOwn) {
+  auto older = fixture::small_older_project(fixture::OlderVersion::v22);
+  struct File {
+    const char* what;
+    std::vector<std::byte> bytes;
+  };
+  const File files[] = {
+      {"2.6.1 with results", bytes_of(fixture::build(fixture::make_project(FileVersion::v261, 7, 3, 2, 3, 1, 4, true)))},
+      {"2.6.1 without results", bytes_of(fixture::build(fixture::make_project(FileVersion::v261, 7, 3, 2, 3, 1, 4, false)))},
+      {"2.6 with results", bytes_of(fixture::build(fixture::make_project(FileVersion::v26, 5, 2, 2, 3, 1, 4, true)))},
+      {"2.5 with results", bytes_of(fixture::build(fixture::make_project(FileVersion::v25, 5, 2, 2, 3, 1, 4, true)))},
+      {"2.4 with results", bytes_of(fixture::build(fixture::make_project(FileVersion::v24, 4, 3, 1, 2, 1, 3, true)))},
+      {"2.2 converted", bytes_of(fixture::build(older))},
+  };
+  const auto larger = fixture::build(fixture::make_project(FileVersion::v261, 40, 10, 2, 3, 1, 4, true));
+  const auto read = [](ProjectModel& m, std::span<const std::byte> bytes) {
+    const OpenStatus status = open_bytes(m, bytes).status;
+    return status == OpenStatus::opened || status == OpenStatus::converted;
+  };
+  for (const File& f : files) {
+    SCOPED_TRACE(f.what);
+    auto fresh = new_project();
+    ASSERT_TRUE(read(*fresh, f.bytes));
+
+    auto after_larger = new_project();
+    ASSERT_EQ(fundara_test::open_built(*after_larger, larger).status, OpenStatus::opened);
+    ASSERT_EQ(after_larger->RESULTSFLAG, 1);
+    ASSERT_TRUE(read(*after_larger, f.bytes));
+    EXPECT_TRUE(same_results(*after_larger, *fresh)) << "after a larger project";
+
+    auto written = new_project();
+    written->RESULTSFLAG = 1;
+    std::memset(static_cast<void*>(&written->RESULTNODETABLE), 0x5a,
+                static_cast<std::size_t>(reinterpret_cast<const char*>(&written->QZCURVEDATA + 1) -
+                                         reinterpret_cast<const char*>(&written->RESULTNODETABLE)));
+    ASSERT_TRUE(read(*written, f.bytes));
+    EXPECT_TRUE(same_results(*written, *fresh)) << "over a store written everywhere";
+  }
+}
+
 }  // namespace

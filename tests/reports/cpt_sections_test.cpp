@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "capacity/cpt_interpretation.h"
 #include "layer_section_fixture.h"
+#include "model/unit_constants.h"
+#include "model/unit_conversion.h"
 #include "reports_text/report_sections.h"
 
 namespace reports_text {
@@ -84,6 +89,70 @@ TEST(CptSections, AnEnglishProjectsQtStandsInTheUnitItsHeadingNames) {
                                           "     (ft)         (tsf)        (psi)        (psi)        (tsf)",
                                           "     0.07         19.53        2.19         0.54         19.54"};
   EXPECT_TRUE(std::equal(first.begin(), first.end(), t.begin() + 8)) << t[8] << "\n" << t[9] << "\n" << t[10];
+}
+
+// The Qt column of record 1's points, as printed.
+std::vector<std::string> printed_qt(const model::ProjectModel& project) {
+  const std::vector<std::string> t = texts(cpt_and_sections(project));
+  const auto head = std::find(t.begin(), t.end(), "     CPT Data Record No: 1");
+  std::vector<std::string> out;
+  if (head == t.end()) return out;
+  for (auto line = head + 6; line != t.end() && !line->empty(); ++line) {
+    std::istringstream columns(*line);
+    std::string v;
+    for (int k = 0; k < 5; ++k) columns >> v;
+    out.push_back(v);
+  }
+  return out;
+}
+
+// The file prints the qt the CPT plots' interpretation gives each point of a record, in the
+// project's unit, and the stored qt of a record the interpretation refuses.
+TEST(CptSections, TheQtPrintedIsTheInterpretationsQt) {
+  struct Case {
+    const char* what;
+    bool english;
+    std::function<void(model::CptStore&)> change;
+    capacity::CptStatus status;
+  };
+  const auto zigzag = [](model::CptStore& c) {
+    for (int j = 1; j <= 5; ++j) c.CPTQC[1][j] += j % 2 == 1 ? 0.8 : 0.0;
+  };
+  const Case cases[] = {
+      {"SI record", false, [](model::CptStore&) {}, capacity::CptStatus::ok},
+      {"English record", true, [](model::CptStore&) {}, capacity::CptStatus::ok},
+      {"five-point averaging", false, [&](model::CptStore& c) { zigzag(c), c.CPTAVERAGING[1] = 3; },
+       capacity::CptStatus::ok},
+      {"three-point averaging, English", true, [&](model::CptStore& c) { zigzag(c), c.CPTAVERAGING[1] = 2; },
+       capacity::CptStatus::ok},
+      {"a negative qc", false, [](model::CptStore& c) { c.CPTQC[1][3] = -0.5; }, capacity::CptStatus::ok},
+      {"u2 under an area ratio below 1", false,
+       [](model::CptStore& c) {
+         c.CPTAREARATIO[1] = 0.5;
+         for (int j = 1; j <= 5; ++j) c.CPTU2[1][j] = 300.0 * j;
+       },
+       capacity::CptStatus::ok},
+      {"refused for pa = 0", false, [](model::CptStore& c) { c.CPTATMPRESSURE[1] = 0.0; },
+       capacity::CptStatus::bad_atmospheric_pressure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto project = c.english ? reports_test::driven_project_english() : reports_test::driven_project();
+    model::CptStore& cpt = project->CPTSTORE;
+    cpt.CPTAREARATIO[1] = 0.8;
+    c.change(cpt);
+    const std::int32_t units = project->ANALYSISOPTIONS.UNITFLAG;
+    const auto work = capacity::make_cpt_work();
+    ASSERT_EQ(capacity::interpret_cpt_record(cpt, 1, units, *work), c.status);
+    std::vector<std::string> expected;
+    for (int j = 1; j <= cpt.CPTPOINTCOUNT[1]; ++j) {
+      const double mpa = c.status == capacity::CptStatus::ok ? work->qt[j] : cpt.CPTDERIVED1[1][j];
+      const double qt = c.english ? model::convert_unit_value(mpa, model::UnitConstants::mpa_per_tsf, model::kToEnglish)
+                                  : mpa;
+      expected.push_back(number_text(qt, "(F13.2)"));
+    }
+    EXPECT_EQ(printed_qt(*project), expected);
+  }
 }
 
 TEST(CptSections, WithoutCptRecordsThePileSectionsFollowDirectly) {

@@ -107,10 +107,26 @@ struct CptWork {
 // A zeroed set of working arrays on the heap.
 std::unique_ptr<CptWork> make_cpt_work();
 
+// The first half of interpret_cpt_record, which interprets nothing: checks record cpt_number
+// as interpret_cpt_record does and refuses it the same way, else copies its settings into
+// work.settings and its points 1 .. n into the working arrays' depth, qc, fs and u2 (in SI and
+// averaged) and raw columns. The depth grid and the interpreted columns are left as they were.
+[[nodiscard]] CptStatus prepare_cpt_record(const model::CptStore& store, std::int32_t cpt_number,
+                                           std::int32_t unit_flag, CptWork& work);
+
+// The corrected cone resistance qt (MPa) of a point from its qc (MPa) and u2 (kPa) in SI and the
+// cone's area ratio: qc + u2 (1 - a) / 1000, and 0 where qc is negative or that sum is not
+// positive. The interpretation's own qt: whoever shows qt without the rest computes it here.
+inline double corrected_qt(double qc, double u2, double area_ratio) {
+  if (qc < 0.0) return 0.0;
+  const double qt = qc + u2 * (1.0 - area_ratio) / 1000.0;
+  return qt <= 0.0 ? 0.0 : qt;
+}
+
 // Interprets record cpt_number (1 .. store.NUMCPT) of the store; unit_flag 1 SI, 2 English
 // (any other value acts as 1). Fills the settings and the working arrays of points 1 .. n and
 // the depth grid; the store is left as it is. A record of no points interprets nothing and
-// leaves a grid of 0 values.
+// leaves a grid of 0 values. prepare_cpt_record, then CALCULATECPTDATA and the depth grid.
 [[nodiscard]] CptStatus interpret_cpt_record(const model::CptStore& store, std::int32_t cpt_number,
                                              std::int32_t unit_flag, CptWork& work);
 

@@ -6,11 +6,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "model/records.h"
 #include "model/unit_constants.h"
 
 namespace model {
+
+// The entries results of `sections` pile sections and `lengths` pile lengths occupy, as a file
+// carries them: of each section, nodes 1 .. lengths + 1 of the node tables and texts, and of each
+// length i, its load steps, its load-transfer and Fleming curves and its profiles on nodes 1 ..
+// i + 1; the t-z and q-z curves' points 1 .. 51 at those nodes of the first `curve_sections`
+// sections.
+struct ResultExtent {
+  std::int32_t sections;
+  std::int32_t lengths;
+  std::int32_t curve_sections;
+};
+// The part of the result store a file's read may find written (not saved): nothing outside
+// `extent` holds other than its start value, nor past the entries a row's results occupy, when
+// `known` is 1. Only clear_results_outside makes it known, and the read after it writes inside
+// the extent alone; reset_result_records (a run writes next) and results_written forget it, and
+// a new model (0) does not know it: the next clear then reads every table.
+struct ResultStoreBound {
+  std::int32_t known;
+  ResultExtent extent;
+};
 
 struct ProjectModel {
   // Project records
@@ -56,8 +77,9 @@ struct ProjectModel {
   UnitConstants UNITCONSTANTS;
 
   // Result store. The tables from RESULTNODETABLE to QZCURVEDATA follow one another with nothing
-  // else between them: reset_result_records clears them as one range.
+  // else between them (asserted below): reset_result_records clears them as one range.
   std::int32_t RESULTSFLAG;  // 1 when the tables hold the results of an analysis
+  ResultStoreBound RESULTSBOUND;
   ResultNodeTable RESULTNODETABLE;
   ShaftResistanceResults SHAFTRESISTANCERESULTS;
   EndBearingResults ENDBEARINGRESULTS;
@@ -77,6 +99,14 @@ struct ProjectModel {
   static void operator delete(void* block) noexcept;
 };
 
+// The result tables lie in one range, in this order, with nothing else and no padding between
+// them: reset_result_records clears that range, clear_results_outside each of these tables.
+static_assert(std::is_standard_layout_v<ProjectModel>);
+static_assert(offsetof(ProjectModel, QZCURVEDATA) + sizeof(CurveData) - offsetof(ProjectModel, RESULTNODETABLE) ==
+              sizeof(ResultNodeTable) + sizeof(ShaftResistanceResults) + sizeof(EndBearingResults) +
+                  sizeof(AxialCapacityResults) + sizeof(AxialForceDistributionResults) +
+                  sizeof(LoadTransferSettlementResults) + sizeof(FlemingSettlementResults) + 2 * sizeof(CurveData));
+
 // A model in its program-start state, on the heap. Every byte, padding included, starts at
 // zero before the start values are set, so two fresh models are identical byte for byte.
 std::unique_ptr<ProjectModel> make_project_model();
@@ -91,7 +121,18 @@ void set_start_values(ProjectModel& project);
 void reset_project_records(ProjectModel& project);
 // The result store (RESULTSFLAG, the node table to the q-z curves) back to its program-start
 // values: no results. The LCPC pair the run works with is input (a file sets it) and stays.
+// Pages that hold nothing are only read.
 void reset_result_records(ProjectModel& project);
+
+// Every entry of the result tables outside `extent` back to its program-start value; the
+// entries inside and RESULTSFLAG are left as they are. An Open clears this way what the file's
+// results do not overwrite, so that the pages the file fills are written once, not cleared
+// first. Where RESULTSBOUND is known only the entries inside its extent are cleared; it is then
+// `extent`. Pages that hold nothing are only read.
+void clear_results_outside(ProjectModel& project, const ResultExtent& extent);
+// To be called before writing the result tables by any road other than a file's read and a run
+// (which resets them first): the next clear reads them all.
+void results_written(ProjectModel& project);
 
 // The calculation text of node n (1..501) of section s (1..10) in a node text table.
 int node_text_entry(int section, int node);
