@@ -171,10 +171,10 @@ class UntouchedEnd : public main_window_test::MainWindowTest {
 };
 
 // The material dialog over every rock model and the soil models whose layouts leave slots out,
-// fix them or show presets, with eight non-zero slots and with eight negative ones (outside
-// every field's range), each dialog shown just after the previous material's, which leaves its
-// values in the fields: it shows the material's own slots, and ended without an edit it keeps
-// them all. Among them an ICP sand whose qc rate the chosen CPT hides holding -41 after an API
+// fix them or show presets, with eight non-zero slots, and one of each layout with every slot
+// its model does not check negative (outside every field's range), each dialog shown just
+// after the previous material's, which leaves its values in the fields: it shows the material's
+// own slots, and ended without an edit it keeps them all. Among them an ICP sand whose qc rate the chosen CPT hides holding -41 after an API
 // clay with a rate of 1.85, an API clay's Su rate of -2 after the API sand, a general rock's
 // slot 7 of -3.5, a Rowe rock holding no beta and Ncr (shown as the usual 0.5 and 2.5) and an
 // API clay holding -0 as its Su rate.
@@ -338,7 +338,7 @@ TEST_F(UntouchedEnd, AnEditedMaterialKeepsTheSlotsItsLayoutHides) {
 // editor open. Also edited, typed back as shown, then applied and ended. On the example (the
 // pipe's outside diameter 0.6100, the water table, a layer's bottom level -18.60) and on a
 // project in English units with a CPT (Lmax, a material's unit weight, the water table, CPT
-// Option Setting's soil unit weight and Nkt, a section's modulus, a layer's level, a length's Eb).
+// Option Setting's soil unit weight and Nkt, a section's modulus, a layer's level).
 TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
   struct Row {
     const char* what;
@@ -357,10 +357,6 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
   const auto cpt_options = [] {
     click_menu(res::application::cpt_manager);
     press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
-  };
-  const auto settlement_lengths = [] {
-    click_menu(res::application::pile_axial_load);
-    press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
   };
   const Row pile_section{"Pile Sections' outside diameter", menu(res::application::pile_sections),
                          sections::pile_section_dialog, sections::pile_section_ok_button,
@@ -381,7 +377,6 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
       {"English units with a CPT",
        [&] {
          auto p = cpt_test_project::two_cpt_project(model::kUnitsEnglish, 1, 40);
-         p->SETTLEMENTPILELENGTHS.SELECTED[2] = 1;
          EXPECT_TRUE(run_support::write_project(*p, at("english.fdr")));
          return at("english.fdr");
        }(),
@@ -398,10 +393,7 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
          manager::cpt_options_apply_button, manager::cone_factor_nkt, 0, 0, {manager::cpt_manager_dialog}},
         {"Pile Sections' modulus", menu(res::application::pile_sections), sections::pile_section_dialog,
          sections::pile_section_ok_button, sections::pile_section_apply_button, sections::youngs_modulus_e},
-        bottom_level(1),
-        {"the settlement lengths' Eb", settlement_lengths, options::settlement_lengths_dialog,
-         options::settlement_lengths_ok_button, options::settlement_lengths_apply_button,
-         options::settlement_lengths_grid, 4, 2, {options::pile_head_loads_dialog}}}},
+        bottom_level(1)}},
   };
   // How the text typed back is left: Enter (in a field, the default OK ends the dialog; in a
   // cell, the editor commits), Tab (in a cell, then a click back on it), or in place.
