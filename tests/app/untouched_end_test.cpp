@@ -95,8 +95,9 @@ bool same_kinds(const model::TzModulusKinds& a, const model::TzModulusKinds& b) 
 }
 
 // After an end without an edit: no box, the dialog gone, the project's bytes, moduli kinds and
-// results as they were. Then the dialog and the ones its opening left up are put away.
-void expect_kept(const Kept& kept, int dialog, const std::vector<int>& parents) {
+// results as they were. Then the dialog and the ones its opening left up are put away. False
+// when the project changed (a case after it would start from the change).
+bool expect_kept(const Kept& kept, int dialog, const std::vector<int>& parents) {
   EXPECT_TRUE(pt::message_boxes_seen().empty())
       << pt::message_boxes_seen().size() << " boxes, the first: " << pt::message_boxes_seen().front().text;
   EXPECT_FALSE(shown(dialog));
@@ -107,6 +108,7 @@ void expect_kept(const Kept& kept, int dialog, const std::vector<int>& parents) 
   hide_if_shown(dialog);
   for (const int parent : parents) hide_if_shown(parent);
   pt::reset_dialog_responders();
+  return project_bytes() == kept.bytes;
 }
 
 std::string trimmed(std::string text) {
@@ -401,7 +403,7 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
   constexpr const char* leave_names[] = {"Enter", "Tab", "in place"};
   for (const Project& p : projects) {
     SCOPED_TRACE(p.what);
-    const auto cases = [&](State) {
+    const auto cases = [&](State state) {
       for (const Row& r : p.rows) {
         const bool cell = r.column != 0;
         const auto shown_text = [&] {
@@ -460,7 +462,10 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
               if (edited_first) press(r.dialog, r.apply);
               if (!enter_ends) end_dialog(r.dialog, end, r.ok, r.apply);
               EXPECT_EQ(pt::beep_count(), 0);
-              expect_kept(kept, r.dialog, r.parents);
+              // Changed without results, the project is opened again for the next case.
+              if (!expect_kept(kept, r.dialog, r.parents) && state == State::no_results) {
+                ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, p.file));
+              }
             }
           }
         }
@@ -585,7 +590,8 @@ TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.what);
-    const auto cases = [&](State) {
+    const std::string file = road.write();
+    const auto cases = [&](State state) {
       ASSERT_TRUE(road.holds());
       for (const End how : kEnds) {
         if (how == End::apply_then_ok && road.apply == 0) continue;
@@ -596,10 +602,14 @@ TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
         ASSERT_TRUE(shown(road.dialog));
         end_dialog(road.dialog, how, road.ok, road.apply);
         EXPECT_TRUE(road.holds());
-        expect_kept(kept, road.dialog, road.parents);
+        // Changed without results, the project is opened again for the next case.
+        if (!expect_kept(kept, road.dialog, road.parents) && state == State::no_results) {
+          ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+          if (road.after_open) road.after_open();
+        }
       }
     };
-    in_each_state(road.write(), cases, road.after_open);
+    in_each_state(file, cases, road.after_open);
   }
 }
 
