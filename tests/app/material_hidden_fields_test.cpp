@@ -8,125 +8,36 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app_state.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/lists.h"
-#include "dialogs/show.h"
-#include "dispatch/event_dispatch.h"
-#include "key_codes.h"
+#include "input_dialog_steps.h"
 #include "main_window_driver.h"
-#include "model/material_codes.h"
-#include "model/project_file_write.h"
 #include "open_window.h"
-#include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
-#include "platform/testing_toolkit_dialogs.h"
-#include "platform/window_system.h"
 #include "resources/names/application.h"
 #include "resources/names/input_materials.h"
 #include "results/output_window.h"
-#include "run_project_fixture.h"
 #include "windows/events.h"
 
 namespace material_hidden_fields_test {
 
 namespace pt = platform::testing;
 namespace materials = res::input_materials;
-using main_window_test::dispatch_until_event;
-
-model::ProjectModel& project() { return app::app_state().project; }
-
-std::vector<std::byte> project_bytes() { return model::project_file_bytes(project()).bytes; }
-
-bool shown(int dialog) {
-  const platform::Handle h = dialogs::dialog_window_by_id(dialog);
-  return h != platform::Handle::none && platform::is_shown(h);
-}
-
-void press(int dialog, int button) {
-  pt::inject(dialog, pt::click(button));
-  dispatch_until_event(windows::kind::push_button, button);
-}
-
-void hide_if_shown(int dialog) {
-  if (!shown(dialog)) return;
-  dialogs::WDialogSelect(dialog);
-  dialogs::WDialogHide();
-}
-
-// Material Sets' list moved to line k with the arrow keys.
-void choose_material(int k) {
-  const auto chosen = [] {
-    dialogs::WDialogSelect(materials::material_sets_dialog);
-    int line = 0;
-    dialogs::WDialogGetMenu(materials::material_sets_list, line);
-    return line;
-  };
-  for (int at = chosen(); at != k; at += k > at ? 1 : -1) {
-    pt::inject(materials::material_sets_dialog,
-               pt::press_key(materials::material_sets_list, k > at ? key_codes::kDownArrow : key_codes::kUpArrow));
-    main_window_test::settle();
-  }
-  ASSERT_EQ(chosen(), k);
-}
-
-using Slots = std::array<double, 8>;
-struct Material {
-  std::int32_t model;
-  Slots slots;
-};
-
-// The run fixture's pile with the SPT material as material 4 and the materials after it; a CPT
-// of a few points chosen for the analysis when `cpt` is set.
-std::string write_material_project(const std::string& path, bool bored, bool cpt, bool results,
-                                   const std::vector<Material>& after_spt) {
-  run_support::RunProjectSpec spec;
-  spec.sections = {run_support::SectionSpec{}};
-  spec.N = 4;
-  spec.bored = bored;
-  auto p = run_support::make_run_project(spec);
-  const std::int32_t pile_type = p->ANALYSISOPTIONS.SELECTEDPILETYPE;
-  model::MaterialSet& set = model::material_set(*p, pile_type);
-  std::vector<Material> all{{bored ? 227 : 129, {19.0, 31.5, 1.85, 0.4, 77.7, 0, 0, 0}}};
-  all.insert(all.end(), after_spt.begin(), after_spt.end());
-  int m = set.NUMMATERIALS;
-  for (const Material& material : all) {
-    ++m;
-    set.MATERIALNAME[m].assign("Material " + std::to_string(material.model));
-    set.MATERIALCOLOUR[m] = 1000 + m;
-    set.MODELNUMBER[m] = material.model;
-    std::int32_t soil_type = 1;
-    model::GETSOILTYPEFROMMODELNUM(material.model, pile_type, soil_type);
-    set.MATERIALSOILTYPE[m] = soil_type;
-    for (int k = 1; k <= 8; ++k) set.MATERIALPARAMS[m][k] = material.slots[static_cast<std::size_t>(k - 1)];
-  }
-  set.NUMMATERIALS = m;
-  if (cpt) {
-    model::CptStore& store = p->CPTSTORE;
-    store.NUMCPT = 1;
-    store.CPTNAME[1] = "CPT-1";
-    store.CPTFILE[1] = "/site/CPT-1.txt";
-    store.CPTPOINTCOUNT[1] = 20;
-    for (int i = 1; i <= 20; ++i) {
-      store.CPTDEPTH[1][i] = 0.5 * i;
-      store.CPTQC[1][i] = 8.0 + 0.25 * i;
-      store.CPTFS[1][i] = 0.05 + 0.002 * i;
-      store.CPTU2[1][i] = 0.01 * i;
-    }
-    store.SELECTEDCPT = 1;
-  }
-  p->RESULTSFLAG = results ? 1 : 0;
-  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
-  return path;
-}
+using input_dialog_steps::choose_line;
+using input_dialog_steps::End;
+using input_dialog_steps::end_dialog;
+using input_dialog_steps::hide_if_shown;
+using input_dialog_steps::Material;
+using input_dialog_steps::press;
+using input_dialog_steps::project;
+using input_dialog_steps::project_bytes;
+using input_dialog_steps::shown;
+using input_dialog_steps::write_material_project;
 
 class MaterialHiddenFields : public main_window_test::MainWindowTest {
  protected:
@@ -175,9 +86,7 @@ TEST_F(MaterialHiddenFields, AnEndWithoutAnEditKeepsWhatTheHiddenFieldsStandFor)
         {247, {22, 0, 100, 2000, 0, 8, 0, 0}}}},
   };
   enum class Results { none, results, window_open };
-  enum class End { ok, apply_then_ok, close_box, escape };
   const char* const result_names[] = {"no results", "results", "the results window open"};
-  const char* const end_names[] = {"OK", "Apply then OK", "the close box", "Escape"};
   // The kinds of event the program's loop enables: a field's change reaches its row.
   for (const int kind : {windows::kind::field_changed, windows::kind::mouse_up}) windows::EventEnable(kind, 1);
   for (const Project& p : projects) {
@@ -196,42 +105,22 @@ TEST_F(MaterialHiddenFields, AnEndWithoutAnEditKeepsWhatTheHiddenFieldsStandFor)
       ASSERT_TRUE(shown(materials::material_sets_dialog));
       for (std::size_t i = 0; i < p.materials.size(); ++i) {
         const int m = spt + 1 + static_cast<int>(i);
-        for (const End how : {End::ok, End::apply_then_ok, End::close_box, End::escape}) {
+        for (const End how : input_dialog_steps::kEnds) {
           SCOPED_TRACE(testing::Message() << "model " << p.materials[i].model << ", ended by "
-                                          << end_names[static_cast<int>(how)]);
+                                          << input_dialog_steps::end_name(how));
           const std::vector<std::byte> before = project_bytes();
-          pt::reset_dialog_responders();
           // A question is refused, as a user who only looked refuses it.
-          for (int box = 0; box < 4; ++box) {
-            pt::respond_to_message_box([](const pt::MessageBoxSeen& seen) {
-              for (const int b : seen.buttons)
-                if (b == platform::box_answer::cancel) return b;
-              return platform::box_answer::ok;
-            });
-          }
+          input_dialog_steps::refuse_questions();
           // The SPT material's dialog leaves its values in the fields the next one hides.
-          ASSERT_NO_FATAL_FAILURE(choose_material(spt));
+          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, spt));
           press(materials::material_sets_dialog, materials::material_sets_edit_button);
           ASSERT_TRUE(shown(materials::soil_material_dialog));
           press(materials::soil_material_dialog, materials::soil_material_ok_button);
-          ASSERT_NO_FATAL_FAILURE(choose_material(m));
+          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
           press(materials::material_sets_dialog, materials::material_sets_edit_button);
           ASSERT_TRUE(shown(materials::soil_material_dialog));
-          switch (how) {
-            case End::ok: press(materials::soil_material_dialog, materials::soil_material_ok_button); break;
-            case End::apply_then_ok:
-              press(materials::soil_material_dialog, materials::soil_material_apply_button);
-              press(materials::soil_material_dialog, materials::soil_material_ok_button);
-              break;
-            case End::close_box:
-              pt::request_close(dialogs::dialog_window_by_id(materials::soil_material_dialog));
-              dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
-              break;
-            case End::escape:
-              pt::inject(materials::soil_material_dialog, pt::press_key(0, key_codes::kEscapeKey));
-              dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
-              break;
-          }
+          end_dialog(materials::soil_material_dialog, how, materials::soil_material_ok_button,
+                     materials::soil_material_apply_button);
           EXPECT_TRUE(pt::message_boxes_seen().empty())
               << pt::message_boxes_seen().size() << " boxes, the first: " << pt::message_boxes_seen().front().text;
           EXPECT_FALSE(shown(materials::soil_material_dialog));

@@ -11,6 +11,7 @@ inline constexpr int kSpaceKey = 32;
 inline constexpr int kHomeKey = 36;
 inline constexpr int kUpArrow = 38;
 inline constexpr int kDownArrow = 40;
+inline constexpr int kDeleteKey = 46;
 inline constexpr int kKeyA = 65;
 
 }  // namespace key_codes

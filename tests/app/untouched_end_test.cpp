@@ -1,0 +1,708 @@
+// An input dialog ended without an edit, as a user meets it: whatever its fill shows that the
+// project does not hold (a material's slots its layout leaves out or shows as presets, a value
+// outside a field's range, a driven-pile section shown converted under a bored pile, a name
+// another material has, downdrag limits the dialog does not show, a stored -0), and whatever
+// the user typed back exactly as the dialog shows it, its OK, Apply then OK, close box or Escape
+// keeps every byte of the project and asks nothing: without results, after Run Analysis with
+// the results window open, and once that window is closed. An end after a real edit stores.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "cpt_test_project.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/read_back.h"
+#include "dialogs/show.h"
+#include "dialogs/text_fields.h"
+#include "example_project.h"
+#include "grid/api.h"
+#include "input/material_layouts.h"
+#include "input_dialog_steps.h"
+#include "key_codes.h"
+#include "main_window_driver.h"
+#include "model/input_ranges.h"
+#include "model/project_file_write.h"
+#include "model/unit_conversion.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/message_boxes.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "resources/names/application.h"
+#include "resources/names/cpt_manager.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "results/output_window.h"
+#include "run_project_fixture.h"
+#include "services/fixed_text.h"
+#include "windows/events.h"
+
+namespace untouched_end_test {
+
+namespace pt = platform::testing;
+namespace materials = res::input_materials;
+namespace sections = res::input_sections;
+namespace layers = res::input_layers;
+namespace options = res::input_options;
+namespace manager = res::cpt_manager;
+namespace approach = res::input_approach;
+using input_dialog_steps::choose_line;
+using input_dialog_steps::End;
+using input_dialog_steps::end_dialog;
+using input_dialog_steps::end_name;
+using input_dialog_steps::hide_if_shown;
+using input_dialog_steps::kEnds;
+using input_dialog_steps::Material;
+using input_dialog_steps::press;
+using input_dialog_steps::project;
+using input_dialog_steps::project_bytes;
+using input_dialog_steps::retype;
+using input_dialog_steps::shown;
+using main_window_test::click_menu;
+using main_window_test::settle;
+
+// The states a dialog is met in: the project as opened, without results; after Run Analysis
+// with the results window the run opened; that window closed.
+enum class State { no_results, window_open, window_closed };
+constexpr const char* kStateNames[] = {"no results", "after a run, the results window open",
+                                       "after a run, the results window closed"};
+
+// What an untouched end keeps.
+struct Kept {
+  std::vector<std::byte> bytes = project_bytes();
+  model::TzModulusKinds kinds = model::remembered_tz_modulus_kinds(project());
+  std::int32_t results = project().RESULTSFLAG;
+  bool window_open = results::output_window_open();
+};
+
+bool same_kinds(const model::TzModulusKinds& a, const model::TzModulusKinds& b) {
+  for (int layer = 1; layer <= model::kMaxLayers; ++layer)
+    if (a[layer] != b[layer]) return false;
+  return true;
+}
+
+// After an end without an edit: no box, the dialog gone, the project's bytes, moduli kinds and
+// results as they were. Then the dialog and the ones its opening left up are put away. False
+// when the project changed (a case after it would start from the change).
+bool expect_kept(const Kept& kept, int dialog, const std::vector<int>& parents) {
+  EXPECT_TRUE(pt::message_boxes_seen().empty())
+      << pt::message_boxes_seen().size() << " boxes, the first: " << pt::message_boxes_seen().front().text;
+  EXPECT_FALSE(shown(dialog));
+  EXPECT_TRUE(project_bytes() == kept.bytes) << "the project changed";
+  EXPECT_TRUE(same_kinds(model::remembered_tz_modulus_kinds(project()), kept.kinds)) << "the moduli kinds changed";
+  EXPECT_EQ(project().RESULTSFLAG, kept.results);
+  EXPECT_EQ(results::output_window_open(), kept.window_open);
+  hide_if_shown(dialog);
+  for (const int parent : parents) hide_if_shown(parent);
+  pt::reset_dialog_responders();
+  return project_bytes() == kept.bytes;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The text a number field or a grid cell shows.
+std::string field_text(int dialog, int field) {
+  return trimmed(platform::text(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field)));
+}
+std::string cell_text(int dialog, int grid, int column, int row) {
+  dialogs::WDialogSelect(dialog);
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  grid::WGridGetCellString(grid, column, row, text.ref());
+  return trimmed(std::string(text.view()));
+}
+
+// Typing into a grid cell: a click on it, its text deleted, `text` typed.
+void type_in_cell(int dialog, int grid, int column, int row, const std::string& text) {
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text), column, row));
+  settle();
+}
+
+// The example project as built for the examples folder, changed by `change`, written to `path`.
+std::string write_example(const std::string& path, const std::function<void(model::ProjectModel&)>& change = {}) {
+  auto p = fundara_example::example_project();
+  if (change) change(*p);
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+class UntouchedEnd : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // The kinds of event the program's loop enables: a field's change reaches its row.
+    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
+                           windows::kind::mouse_up})
+      windows::EventEnable(kind, 1);
+  }
+  void TearDown() override {
+    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
+    MainWindowTest::TearDown();
+  }
+  // Opens `file`, then `after_open`, and runs `cases` in each state; the analysis runs once.
+  static void in_each_state(const std::string& file, const std::function<void(State)>& cases,
+                            const std::function<void()>& after_open = {}) {
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+    if (after_open) after_open();
+    for (const State state : {State::no_results, State::window_open, State::window_closed}) {
+      if (state == State::window_open) {
+        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+      }
+      if (state == State::window_closed) results::CLOSEOUTPUTWINDOW();
+      SCOPED_TRACE(kStateNames[static_cast<int>(state)]);
+      cases(state);
+    }
+  }
+};
+
+// The material dialog over every rock model and the soil models whose layouts leave slots out,
+// fix them or show presets, with eight non-zero slots, and one of each layout with every slot
+// its model does not check negative (outside every field's range), each dialog shown just
+// after the previous material's, which leaves its values in the fields: it shows the material's
+// own slots, and ended without an edit it keeps them all. Among them an ICP sand whose qc rate the chosen CPT hides holding -41 after an API
+// clay with a rate of 1.85, an API clay's Su rate of -2 after the API sand, a general rock's
+// slot 7 of -3.5, a Rowe rock holding no beta and Ncr (shown as the usual 0.5 and 2.5) and an
+// API clay holding -0 as its Su rate.
+TEST_F(UntouchedEnd, AMaterialEndedWithoutAnEditKeepsEverySlot) {
+  struct Project {
+    const char* what;
+    bool bored;
+    bool cpt;
+    std::vector<Material> materials;
+  };
+  const Material rock{0, {22, 25000, 0.35, 0.5, 4.5, 0.8, 3.5, 12}};
+  const auto with_model = [](Material m, std::int32_t model) {
+    m.model = model;
+    return m;
+  };
+  // A material with every slot its model's own checks leave free negated, outside every
+  // field's range (a checked one is refused by OK, untouched or not).
+  const auto negated = [](Material m) {
+    for (int slot = 1; slot <= 8; ++slot)
+      if (model::material_param_check(m.model, slot) == nullptr) m.slots[static_cast<std::size_t>(slot - 1)] *= -1;
+    return m;
+  };
+  std::vector<Material> rocks;
+  for (std::int32_t model = 241; model <= 247; ++model) {
+    rocks.push_back(with_model(rock, model));
+    // One of each layout negated.
+    if (model != 246) rocks.push_back(negated(with_model(rock, model)));
+  }
+  rocks.push_back({241, {22, 25000, 0.35, 0, 0, 0.8, 3.5, 12}});
+  const std::vector<Project> projects{
+      {"driven piles",
+       false,
+       false,
+       {{101, {17.5, 45, 3, 4, 5, 6, 7, 2.5}},
+        negated({101, {17.5, 45, 3, 4, 5, 6, 7, 2.5}}),
+        {102, {17.5, 45, 3, 4, 5, 6, 7, 2.5}},
+        {103, {18, 50, 3, 4, 5, 6, 7, 2}},
+        negated({103, {18, 50, 3, 4, 5, 6, 7, 2}}),
+        {121, {19, 30, 0.8, 20, 81.3, 4800, 7, 8}},
+        {101, {17, 40, 3, 4, 5, 6, 7, -2}},
+        {122, {19, 30, 0.8, 20, 81.3, 4800, 7, 8}},
+        negated({122, {19, 30, 0.8, 20, 81.3, 4800, 7, 8}}),
+        {124, {19.4, 7250, 32, 4, 5, 6, 7, 410}},
+        negated({124, {19.4, 7250, 32, 4, 5, 6, 7, 410}}),
+        {141, {22, 5000, 150, 0.5, 0.001, 6, 3.5, 10}},
+        {141, {22, 5000, 150, 0.5, 0.001, 6, -3.5, 10}},
+        negated({141, {22, 5000, 150, 0.5, 0.001, 6, 3.5, 10}}),
+        {101, {17, 40, 3, 4, 5, 6, 7, -0.0}}}},
+      {"driven piles, a CPT chosen",
+       false,
+       true,
+       {{101, {17, 40, 3, 4, 5, 6, 7, 1.85}},
+        {124, {19.4, 7250, 32, 4, 5, 6, 7, -41}},
+        {124, {19.4, 7250, 32, 4, 5, 6, 7, 410}},
+        negated({124, {19.4, 7250, 32, 4, 5, 6, 7, 410}})}},
+      {"bored piles",
+       true,
+       false,
+       [&] {
+         std::vector<Material> all{{201, {17, 40, 3, 4, 5, 6, 7, 2}},
+                                   negated({201, {17, 40, 3, 4, 5, 6, 7, 2}}),
+                                   {221, {19, 32, 3, 4, 5, 6, 7, 8}},
+                                   negated({221, {19, 32, 3, 4, 5, 6, 7, 8}}),
+                                   {222, {19, 32, 3, 4, 5, 6, 7, 8}},
+                                   {223, {19, 32, 3, 4, 5, 6, 7, 8}}};
+         all.insert(all.end(), rocks.begin(), rocks.end());
+         return all;
+       }()},
+  };
+  for (const Project& p : projects) {
+    SCOPED_TRACE(p.what);
+    const std::string file =
+        input_dialog_steps::write_material_project(at("materials.fdr"), p.bored, p.cpt, false, p.materials);
+    const auto cases = [&](State) {
+      const model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+      const int first = set.NUMMATERIALS - static_cast<int>(p.materials.size());
+      click_menu(res::application::soil_materials);
+      ASSERT_TRUE(shown(materials::material_sets_dialog));
+      for (int m = first; m < set.NUMMATERIALS; ++m) {
+        const Material& material = p.materials[static_cast<std::size_t>(m - first)];
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << "material " << m + 1 << ", model " << material.model << ", slot 8 "
+                                          << material.slots[7] << ", ended by " << end_name(how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          // The material before it shown and ended by OK: its values stay in the fields.
+          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+          press(materials::material_sets_dialog, materials::material_sets_edit_button);
+          press(materials::soil_material_dialog, materials::soil_material_ok_button);
+          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m + 1));
+          press(materials::material_sets_dialog, materials::material_sets_edit_button);
+          ASSERT_TRUE(shown(materials::soil_material_dialog));
+          // Every row that shows a slot shows the material's own, in range or not, hidden or not.
+          for (const input::LayoutRow& row : input::material_layout(material.model)->rows) {
+            const double slot = material.slots[static_cast<std::size_t>(row.slot - 1)];
+            if (row.shows == input::Shows::preset || (row.shows == input::Shows::slot_or_preset && slot == 0.0))
+              continue;
+            dialogs::WDialogSelect(materials::soil_material_dialog);
+            // Read into a NaN, which no number equals: the field's own number, sign and all.
+            double value = std::nan("");
+            dialogs::WDialogGetDouble(row.field, value);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(slot))
+                << "field " << row.field << " shows " << value << " for slot " << row.slot << " holding " << slot;
+          }
+          end_dialog(materials::soil_material_dialog, how, materials::soil_material_ok_button,
+                     materials::soil_material_apply_button);
+          expect_kept(kept, materials::soil_material_dialog, {});
+        }
+      }
+      hide_if_shown(materials::material_sets_dialog);
+    };
+    in_each_state(file, cases);
+  }
+}
+
+// An edited material (its name retyped) stores what its dialog shows, and the rows its layout
+// hides keep the material's own slots, unchecked: a general rock's slot 7 of -3.5 and an ICP
+// sand's qc rate of -41 under a chosen CPT are neither refused nor replaced.
+TEST_F(UntouchedEnd, AnEditedMaterialKeepsTheSlotsItsLayoutHides) {
+  struct Case {
+    const char* what;
+    bool cpt;
+    Material material;
+    int slot;
+  };
+  const std::vector<Case> cases{
+      {"a general rock", false, {141, {22, 5000, 150, 0.5, 0.001, 0, -3.5, 10}}, 7},
+      {"an ICP sand, a CPT chosen", true, {124, {19.4, 7250, 32, 0, 0, 0, 0, -41}}, 8},
+  };
+  for (const Case& c : cases) {
+    for (const bool by_apply : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (by_apply ? ", Apply then OK" : ", OK"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+          0, input_dialog_steps::write_material_project(at("edited.fdr"), false, c.cpt, false, {c.material})));
+      const int m = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS;
+      click_menu(res::application::soil_materials);
+      // The SPT material's dialog first, which leaves its values in the fields.
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m - 1));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+      press(materials::soil_material_dialog, materials::soil_material_ok_button);
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+      retype(materials::soil_material_dialog, materials::material_name, "Renamed");
+      pt::reset_dialog_responders();
+      end_dialog(materials::soil_material_dialog, by_apply ? End::apply_then_ok : End::ok,
+                 materials::soil_material_ok_button, materials::soil_material_apply_button);
+      EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+      EXPECT_FALSE(shown(materials::soil_material_dialog));
+      const model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+      EXPECT_EQ(set.MATERIALNAME[m].trimmed(), "Renamed");
+      EXPECT_EQ(set.MATERIALPARAMS[m][c.slot], c.material.slots[static_cast<std::size_t>(c.slot - 1)]);
+      hide_if_shown(materials::soil_material_dialog);
+      hide_if_shown(materials::material_sets_dialog);
+    }
+  }
+}
+
+// A number field or grid cell typed back exactly as the dialog shows it (a converted or rounded
+// value) is the number stored: left by Enter, by Tab, or in place to a click on OK, Apply, the
+// close box or Escape; a cell committed by Enter, left by Tab and clicked again, or left with its
+// editor open. Also edited, typed back as shown, then applied and ended. On the example (the
+// pipe's outside diameter 0.6100, the water table, a layer's bottom level -18.60) and on a
+// project in English units with a CPT (Lmax, a material's unit weight, the water table, CPT
+// Option Setting's soil unit weight and Nkt, a section's modulus, a layer's level).
+TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
+  struct Row {
+    const char* what;
+    std::function<void()> open;
+    int dialog, ok, apply;
+    int field;
+    int column = 0, row = 0;  // a cell of the grid `field` when set
+    std::vector<int> parents = {};
+  };
+  const auto menu = [](int command) { return [command] { click_menu(command); }; };
+  const auto material_dialog = [] {
+    click_menu(res::application::soil_materials);
+    ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, 1));
+    press(materials::material_sets_dialog, materials::material_sets_edit_button);
+  };
+  const auto cpt_options = [] {
+    click_menu(res::application::cpt_manager);
+    press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+  };
+  const Row pile_section{"Pile Sections' outside diameter", menu(res::application::pile_sections),
+                         sections::pile_section_dialog, sections::pile_section_ok_button,
+                         sections::pile_section_apply_button, sections::outside_diameter_d1};
+  const Row water_table{"Soil Layers' water table", menu(res::application::soil_layers), layers::soil_layers_dialog,
+                        layers::soil_layers_ok_button, layers::soil_layers_apply_button, layers::water_table_depth};
+  const auto bottom_level = [&](int layer) {
+    return Row{"Soil Layers' bottom level", menu(res::application::soil_layers), layers::soil_layers_dialog,
+               layers::soil_layers_ok_button, layers::soil_layers_apply_button, layers::soil_layers_grid, 4, layer};
+  };
+  struct Project {
+    const char* what;
+    std::string file;
+    std::vector<Row> rows;
+  };
+  const std::vector<Project> projects{
+      {"the example", write_example(at("example.fdr")), {pile_section, water_table, bottom_level(2)}},
+      {"English units with a CPT",
+       [&] {
+         auto p = cpt_test_project::two_cpt_project(model::kUnitsEnglish, 1, 40);
+         EXPECT_TRUE(run_support::write_project(*p, at("english.fdr")));
+         return at("english.fdr");
+       }(),
+       {{"Analysis Option's Lmax", menu(res::application::analysis_option), options::analysis_option_dialog,
+         options::analysis_option_ok_button, options::analysis_option_apply_button, options::maximum_pile_length_lmax},
+        {"a material's unit weight", material_dialog, materials::soil_material_dialog,
+         materials::soil_material_ok_button, materials::soil_material_apply_button, materials::total_unit_weight, 0, 0,
+         {materials::material_sets_dialog}},
+        water_table,
+        {"CPT Option Setting's soil unit weight", cpt_options, manager::cpt_options_dialog,
+         manager::cpt_options_ok_button, manager::cpt_options_apply_button, manager::soil_unit_weight, 0, 0,
+         {manager::cpt_manager_dialog}},
+        {"CPT Option Setting's Nkt", cpt_options, manager::cpt_options_dialog, manager::cpt_options_ok_button,
+         manager::cpt_options_apply_button, manager::cone_factor_nkt, 0, 0, {manager::cpt_manager_dialog}},
+        {"Pile Sections' modulus", menu(res::application::pile_sections), sections::pile_section_dialog,
+         sections::pile_section_ok_button, sections::pile_section_apply_button, sections::youngs_modulus_e},
+        bottom_level(1)}},
+  };
+  // How the text typed back is left: Enter (in a field, the default OK ends the dialog; in a
+  // cell, the editor commits), Tab (in a cell, then a click back on it), or in place.
+  enum class Leave { enter, tab, in_place };
+  constexpr const char* leave_names[] = {"Enter", "Tab", "in place"};
+  for (const Project& p : projects) {
+    SCOPED_TRACE(p.what);
+    const auto cases = [&](State state) {
+      for (const Row& r : p.rows) {
+        const bool cell = r.column != 0;
+        const auto shown_text = [&] {
+          return cell ? cell_text(r.dialog, r.field, r.column, r.row) : field_text(r.dialog, r.field);
+        };
+        const auto type = [&](const std::string& text) {
+          if (cell) {
+            type_in_cell(r.dialog, r.field, r.column, r.row, text);
+          } else {
+            retype(r.dialog, r.field, text);
+          }
+        };
+        const auto leave = [&](Leave how) {
+          if (how == Leave::in_place) return;
+          if (!cell) {
+            pt::inject(r.dialog, pt::press_key(r.field, how == Leave::enter ? key_codes::kEnterKey : key_codes::kTabKey));
+            if (how == Leave::enter) {
+              main_window_test::dispatch_until_event(windows::kind::push_button, r.ok);
+            } else {
+              settle();
+            }
+            return;
+          }
+          pt::inject(r.dialog, pt::type_into(r.field, how == Leave::enter ? "\r" : "\t"));
+          settle();
+          if (how == Leave::tab) {
+            pt::inject(r.dialog, pt::at_cell(pt::click(r.field), r.column, r.row));
+            settle();
+          }
+        };
+        for (const bool edited_first : {false, true}) {
+          for (const Leave how : {Leave::enter, Leave::tab, Leave::in_place}) {
+            // Enter in a field is the end itself; an edit is reverted in place (then applied).
+            const bool enter_ends = how == Leave::enter && !cell;
+            if (edited_first && (enter_ends || how != Leave::in_place)) continue;
+            for (const End end : kEnds) {
+              if (enter_ends && end != End::ok) continue;
+              SCOPED_TRACE(testing::Message() << r.what << (edited_first ? ", edited then typed back" : ", typed back")
+                                              << ", left by " << leave_names[static_cast<int>(how)] << ", ended by "
+                                              << (enter_ends ? "Enter" : end_name(end)));
+              const Kept kept;
+              input_dialog_steps::refuse_questions();
+              pt::reset_beep_count();
+              r.open();
+              ASSERT_TRUE(shown(r.dialog));
+              const std::string as_shown = shown_text();
+              ASSERT_FALSE(as_shown.empty());
+              if (edited_first) {
+                const std::string filled = dialogs::DialogReadBack(r.dialog);
+                type(std::to_string(std::stod(as_shown) * 1.01 + 0.5));
+                leave(Leave::tab);
+                EXPECT_NE(dialogs::DialogReadBack(r.dialog), filled) << "the edit did not take";
+              }
+              type(as_shown);
+              leave(how);
+              if (edited_first) press(r.dialog, r.apply);
+              if (!enter_ends) end_dialog(r.dialog, end, r.ok, r.apply);
+              EXPECT_EQ(pt::beep_count(), 0);
+              // Changed without results, the project is opened again for the next case.
+              if (!expect_kept(kept, r.dialog, r.parents) && state == State::no_results) {
+                ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, p.file));
+              }
+            }
+          }
+        }
+      }
+    };
+    in_each_state(p.file, cases);
+  }
+}
+
+// Roads where a dialog's fill shows what the project does not hold, each ended without an edit
+// in the three states: the project keeps what it holds (and every byte).
+TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
+  struct Road {
+    const char* what;
+    std::function<std::string()> write;
+    std::function<void()> after_open;
+    std::function<void()> open;
+    int dialog, ok, apply;
+    std::vector<int> parents;
+    std::function<bool()> holds;
+  };
+  const auto menu = [](int command) { return [command] { click_menu(command); }; };
+  const auto driven_set = []() -> const model::MaterialSet& { return model::material_set(project(), model::kDrivenPile); };
+  const std::vector<Road> roads{
+      {"Pile Sections: a driven pipe section under a bored pile",
+       [&] {
+         run_support::RunProjectSpec spec;
+         run_support::SectionSpec pipe;
+         pipe.type = model::kSectionPipe;
+         pipe.d1 = 0.610;
+         pipe.d2 = 0.584;
+         pipe.E = 2.0e8;
+         spec.sections = {pipe};
+         spec.N = 4;
+         auto p = run_support::make_run_project(spec);
+         EXPECT_TRUE(run_support::write_project(*p, at("pipe.fdr")));
+         return at("pipe.fdr");
+       },
+       // Analysis Option: the pile type changed to bored.
+       [] {
+         click_menu(res::application::analysis_option);
+         ASSERT_NO_FATAL_FAILURE(choose_line(options::analysis_option_dialog, options::pile_type_menu, 2));
+         press(options::analysis_option_dialog, options::analysis_option_ok_button);
+         ASSERT_EQ(project().ANALYSISOPTIONS.SELECTEDPILETYPE, model::kBoredPile);
+       },
+       menu(res::application::pile_sections), sections::pile_section_dialog, sections::pile_section_ok_button,
+       sections::pile_section_apply_button, {},
+       [] { return project().PILESECTIONTABLE.SECTIONTYPE[1] == model::kSectionPipe; }},
+      {"a material named as another",
+       [&] {
+         return write_example(at("names.fdr"), [](model::ProjectModel& p) {
+           model::MaterialSet& set = model::material_set(p, model::kDrivenPile);
+           set.MATERIALNAME[2] = set.MATERIALNAME[1];
+         });
+       },
+       {},
+       [] {
+         click_menu(res::application::soil_materials);
+         ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, 2));
+         press(materials::material_sets_dialog, materials::material_sets_edit_button);
+       },
+       materials::soil_material_dialog, materials::soil_material_ok_button, materials::soil_material_apply_button,
+       {materials::material_sets_dialog},
+       [&] { return driven_set().MATERIALNAME[2].trimmed() == driven_set().MATERIALNAME[1].trimmed(); }},
+      {"Downdrag Option: layer 2 unmarked with an fs-max of 0",
+       [&] {
+         return write_example(at("downdrag.fdr"), [](model::ProjectModel& p) { p.TZQZMODELTABLE.FSMAX[2] = 0.0; });
+       },
+       {}, menu(res::application::downdrag_option), layers::downdrag_option_dialog, layers::downdrag_option_ok_button,
+       0, {}, [] { return project().TZQZMODELTABLE.FSMAX[2] == 0.0; }},
+      {"Downdrag Option: layer 1 marked, keeping its fs-max and fb-max",
+       [&] {
+         return write_example(at("downdrag.fdr"), [](model::ProjectModel& p) {
+           p.SOILLAYERTABLE.DOWNDRAGFLAG[1] = 1;
+           p.SOILLAYERTABLE.DOWNDRAGLOAD[1] = 50.0;
+           p.TZQZMODELTABLE.FSMAX[1] = 150.0;
+           p.TZQZMODELTABLE.FBMAX[1] = 5000.0;
+         });
+       },
+       {}, menu(res::application::downdrag_option), layers::downdrag_option_dialog, layers::downdrag_option_ok_button,
+       0, {},
+       [] { return project().TZQZMODELTABLE.FSMAX[1] == 150.0 && project().TZQZMODELTABLE.FBMAX[1] == 5000.0; }},
+      {"the settlement lengths: a Fleming Ms of -0",
+       [&] {
+         return write_example(at("fleming.fdr"), [](model::ProjectModel& p) {
+           p.SETTLEMENTPILELENGTHS.FLEMINGMS[10] = -0.0;
+           p.SETTLEMENTPILELENGTHS.FLEMINGMS[20] = -0.0;
+         });
+       },
+       {},
+       [] {
+         click_menu(res::application::pile_axial_load);
+         press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+       },
+       options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
+       options::settlement_lengths_apply_button, {options::pile_head_loads_dialog},
+       [] {
+         return std::signbit(project().SETTLEMENTPILELENGTHS.FLEMINGMS[10]) &&
+                std::signbit(project().SETTLEMENTPILELENGTHS.FLEMINGMS[20]);
+       }},
+      {"Advanced Input of the rock's explicit T-Z model 8, in English units",
+       [&] {
+         run_support::RunProjectSpec spec;
+         spec.sections = {run_support::SectionSpec{}};
+         spec.N = 4;
+         spec.units = model::kUnitsEnglish;
+         spec.in_si = [](model::ProjectModel& p) { p.TZQZMODELTABLE.TZMODEL[run_support::kRock] = 8; };
+         auto p = run_support::make_run_project(spec);
+         EXPECT_TRUE(run_support::write_project(*p, at("tz8.fdr")));
+         return at("tz8.fdr");
+       },
+       {},
+       [] {
+         click_menu(res::application::soil_layers);
+         for (int i = 0; i < 3; ++i) platform::pump(false);
+         pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, run_support::kRock));
+         main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
+       },
+       approach::advanced_input_dialog, approach::advanced_input_ok_button, approach::advanced_input_apply_button,
+       {layers::soil_layers_dialog},
+       [] { return project().TZQZMODELTABLE.TZMODEL[run_support::kRock] == 8; }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    const std::string file = road.write();
+    const auto cases = [&](State state) {
+      ASSERT_TRUE(road.holds());
+      for (const End how : kEnds) {
+        if (how == End::apply_then_ok && road.apply == 0) continue;
+        SCOPED_TRACE(end_name(how));
+        const Kept kept;
+        input_dialog_steps::refuse_questions();
+        road.open();
+        ASSERT_TRUE(shown(road.dialog));
+        end_dialog(road.dialog, how, road.ok, road.apply);
+        EXPECT_TRUE(road.holds());
+        // Changed without results, the project is opened again for the next case.
+        if (!expect_kept(kept, road.dialog, road.parents) && state == State::no_results) {
+          ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+          if (road.after_open) road.after_open();
+        }
+      }
+    };
+    in_each_state(file, cases, road.after_open);
+  }
+}
+
+// The same driven pipe section under a bored pile, after an edit in Pile Sections (its modulus):
+// the end stores the equivalent user-defined section with the edit.
+TEST_F(UntouchedEnd, PileSectionsEditedUnderABoredPileStoresTheConversion) {
+  run_support::RunProjectSpec spec;
+  run_support::SectionSpec pipe;
+  pipe.type = model::kSectionPipe;
+  pipe.d1 = 0.610;
+  pipe.d2 = 0.584;
+  spec.sections = {pipe};
+  spec.N = 4;
+  spec.bored = true;
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), at("pipe.fdr")));
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, at("pipe.fdr")));
+  click_menu(res::application::pile_sections);
+  retype(sections::pile_section_dialog, sections::youngs_modulus_e, "31234567");
+  press(sections::pile_section_dialog, sections::pile_section_ok_button);
+  EXPECT_FALSE(shown(sections::pile_section_dialog));
+  EXPECT_EQ(project().PILESECTIONTABLE.SECTIONTYPE[1], model::kSectionUserDefined);
+  EXPECT_EQ(project().PILESECTIONTABLE.SECTIONPROPS[1][1], 31234567.0);
+}
+
+// A material's model moved to another and back, its values typed again as they were shown: an
+// edited end, which stores the material with the values typed (the model's change having set
+// its slots to 0), not the input as the model's change left it.
+TEST_F(UntouchedEnd, AMaterialModelMovedAwayAndBackStoresTheValuesRetyped) {
+  const Material sand{121, {19, 30, 0.8, 20, 81.3, 4800, 7, 8}};
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+      0, input_dialog_steps::write_material_project(at("model.fdr"), false, false, false, {sand})));
+  const int m = model::material_set(project(), model::kDrivenPile).NUMMATERIALS;
+  click_menu(res::application::soil_materials);
+  ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+  press(materials::material_sets_dialog, materials::material_sets_edit_button);
+  const input::MaterialLayout& layout = *input::material_layout(sand.model);
+  std::vector<input::LayoutRow> rows{input::unit_weight_row(layout)};
+  rows.insert(rows.end(), layout.rows.begin(), layout.rows.end());
+  std::vector<std::string> texts;
+  for (const input::LayoutRow& row : rows) texts.push_back(field_text(materials::soil_material_dialog, row.field));
+  // The model menu moved down one line and back with the arrow keys, each move handed to its row.
+  const auto move_model = [](int key) {
+    pt::inject(materials::soil_material_dialog, pt::press_key(materials::method_name_menu, key));
+    main_window_test::dispatch_until_event(windows::kind::field_changed, materials::method_name_menu);
+    settle();
+  };
+  move_model(key_codes::kDownArrow);
+  ASSERT_NE(model::material_set(project(), model::kDrivenPile).MODELNUMBER[m], sand.model);
+  move_model(key_codes::kUpArrow);
+  ASSERT_EQ(model::material_set(project(), model::kDrivenPile).MODELNUMBER[m], sand.model);
+  for (std::size_t i = 0; i < rows.size(); ++i) retype(materials::soil_material_dialog, rows[i].field, texts[i]);
+  pt::reset_dialog_responders();
+  press(materials::soil_material_dialog, materials::soil_material_ok_button);
+  EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+  EXPECT_FALSE(shown(materials::soil_material_dialog));
+  const model::MaterialSet& set = model::material_set(project(), model::kDrivenPile);
+  EXPECT_EQ(set.MODELNUMBER[m], sand.model);
+  EXPECT_EQ(set.MATERIALPARAMS[m][1], sand.slots[0]);
+  for (const input::LayoutRow& row : layout.rows)
+    EXPECT_EQ(set.MATERIALPARAMS[m][row.slot], sand.slots[static_cast<std::size_t>(row.slot - 1)]) << row.slot;
+}
+
+// The water table typed over, then a digit of it deleted (Home, Delete): the field no longer
+// holds what the program put there, and OK is an end after an edit, which stores the number
+// left; after a run it asks.
+TEST_F(UntouchedEnd, AWaterTableTypedThenPartlyDeletedIsAnEdit) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_example(at("water.fdr"))));
+  const double water = project().SOILLAYERTABLE.WATERTABLEDEPTH;
+  const auto typed_then_deleted = [] {
+    click_menu(res::application::soil_layers);
+    retype(layers::soil_layers_dialog, layers::water_table_depth, "17.25");
+    pt::inject(layers::soil_layers_dialog, pt::press_key(layers::water_table_depth, key_codes::kHomeKey));
+    pt::inject(layers::soil_layers_dialog, pt::press_key(layers::water_table_depth, key_codes::kDeleteKey));
+    settle();
+    press(layers::soil_layers_dialog, layers::soil_layers_ok_button);
+  };
+  pt::reset_dialog_responders();
+  typed_then_deleted();
+  EXPECT_TRUE(pt::message_boxes_seen().empty());
+  EXPECT_FALSE(shown(layers::soil_layers_dialog));
+  EXPECT_EQ(project().SOILLAYERTABLE.WATERTABLEDEPTH, 7.25);
+  hide_if_shown(layers::soil_layers_dialog);
+
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_example(at("water.fdr"))));
+  ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+  results::CLOSEOUTPUTWINDOW();
+  input_dialog_steps::refuse_questions();
+  typed_then_deleted();
+  ASSERT_EQ(pt::message_boxes_seen().size(), 1u);
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+  EXPECT_EQ(project().SOILLAYERTABLE.WATERTABLEDEPTH, water);
+  hide_if_shown(layers::soil_layers_dialog);
+  pt::reset_dialog_responders();
+}
+
+}  // namespace untouched_end_test
