@@ -3,7 +3,9 @@
 #include "input/soil_layers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,11 +121,25 @@ void put_material_menu(const model::ProjectModel& project) {
   grid::WGridPutMenu(kSoilLayerGrid, kMaterialColumn, names, count, selections, n);
 }
 
+// A level put into its cell, unless the cell already gives that level bit for bit. Apply shows
+// the rows again after the level rules: a cell the user typed keeps the program's fill as the
+// text a level typed back as shown stands for (a cell typed, applied by the focus coming back
+// to the grid and then typed back as it was shown gives the stored level, not the parse of its
+// rounding), and keeps the user's own text while it is being edited.
+void put_level(int column, int row, double level) {
+  (void)services::ErrorQuery(1);
+  double shown = 0.0;
+  grid::WGridGetCellDouble(kSoilLayerGrid, column, row, shown);
+  const bool defined = services::ErrorQuery(1) != services::status::kValueUndefined;
+  if (defined && std::bit_cast<std::uint64_t>(shown) == std::bit_cast<std::uint64_t>(level)) return;
+  grid::WGridPutCellDouble(kSoilLayerGrid, column, row, level, kLevelFormat);
+}
+
 // Levels of a row, its thickness and the state of its top.
 void show_levels(model::ProjectModel& project, int row) {
   auto& layers = project.SOILLAYERTABLE;
-  grid::WGridPutCellDouble(kSoilLayerGrid, kTopColumn, row, layers.LAYERTOP[row], kLevelFormat);
-  grid::WGridPutCellDouble(kSoilLayerGrid, kBottomColumn, row, layers.LAYERBOTTOM[row], kLevelFormat);
+  put_level(kTopColumn, row, layers.LAYERTOP[row]);
+  put_level(kBottomColumn, row, layers.LAYERBOTTOM[row]);
   layers.LAYERTHICKNESS[row] = layers.LAYERTOP[row] - layers.LAYERBOTTOM[row];
   grid::WGridStateCell(kSoilLayerGrid, kTopColumn, row, row == 1 ? kEnabled : kReadOnly);
 }

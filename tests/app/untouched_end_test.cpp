@@ -427,7 +427,7 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
             }
             return;
           }
-          pt::inject(r.dialog, pt::type_into(r.field, how == Leave::enter ? "\r" : "\t"));
+          pt::inject(r.dialog, pt::at_cell(pt::type_into(r.field, how == Leave::enter ? "\r" : "\t"), r.column, r.row));
           settle();
           if (how == Leave::tab) {
             pt::inject(r.dialog, pt::at_cell(pt::click(r.field), r.column, r.row));
@@ -453,8 +453,17 @@ TEST_F(UntouchedEnd, ANumberTypedBackAsShownKeepsTheNumberStored) {
               ASSERT_FALSE(as_shown.empty());
               if (edited_first) {
                 const std::string filled = dialogs::DialogReadBack(r.dialog);
-                type(std::to_string(std::stod(as_shown) * 1.01 + 0.5));
-                leave(Leave::tab);
+                const std::string edit = std::to_string(std::stod(as_shown) * 1.01 + 0.5);
+                // A field's edit is left by Tab; a cell's by a click on the cell below, so that
+                // the cell typed back opens a fresh editor.
+                if (cell) {
+                  type(edit);
+                  pt::inject(r.dialog, pt::at_cell(pt::click(r.field), r.column, r.row + 1));
+                  settle();
+                } else {
+                  type(edit);
+                  leave(Leave::tab);
+                }
                 EXPECT_NE(dialogs::DialogReadBack(r.dialog), filled) << "the edit did not take";
               }
               type(as_shown);
