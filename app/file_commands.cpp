@@ -19,6 +19,7 @@
 #include "picture_commands.h"
 #include "recent_files.h"
 #include "results/output_window.h"
+#include "results/rows.h"
 #include "services/file_io.h"
 #include "services/os_directory.h"
 #include "services/registry.h"
@@ -57,6 +58,8 @@ bool save_under(const std::string& name) {
   s.current_project_file = name;
   show_project_name(name);
   results::output_window_retitle(name);
+  // The page's foot names the project's file too.
+  if (results::output_window_open()) results::update_output_window(s);
   model::FUNDARASETRECENT(name);
   FUNDARASHOWRECENT();
   return true;

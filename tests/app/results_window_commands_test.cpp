@@ -369,12 +369,11 @@ TEST_F(ResultsWindowCommands, SaveAsGivesTheOpenResultsWindowTheNewName) {
   ASSERT_EQ(platform::title(frame()), "Fundara Output  -  [" + path_ + "]");
   const std::string saved = at("renamed.fdr");
   pt::answer_file_dialog(saved);
-  click_menu(app::kSaveAsCommand);
+  // What the results window draws on the screen as Save As runs.
+  const std::vector<screen_pieces::Piece> pieces = screen_pieces::record([] { click_menu(app::kSaveAsCommand); });
   ASSERT_TRUE(std::filesystem::exists(saved));
   EXPECT_EQ(main_window_test::window_title(), "Fundara  -  [" + saved + "]");
   EXPECT_EQ(platform::title(frame()), "Fundara Output  -  [" + saved + "]");
-  const std::vector<screen_pieces::Piece> pieces =
-      screen_pieces::record([] { results::update_output_window(app::app_state()); });
   const auto names = [&pieces](const std::string& file) {
     return std::any_of(pieces.begin(), pieces.end(), [&file](const screen_pieces::Piece& p) { return p.text == file; });
   };
