@@ -444,4 +444,49 @@ TEST(MaterialLayouts, EveryCheckOfAModelHasItsFieldInTheLayout) {
   EXPECT_EQ(models, 38);
 }
 
+// Given the material's own slots, a row the layout hides (never shown, or hidden by a chosen CPT)
+// takes its slot from them, unread and unchecked, a value its field could not show included; a
+// row shown is read and checked as ever. Without them, hidden rows are read as before.
+TEST(MaterialLayouts, RowsTheLayoutHidesKeepTheMaterialsOwnSlots) {
+  const std::array<double, model::kMaterialParams> own{11.0, 12.0, 13.0, 14.0, 15.0, 16.0, -3.5, -41.0};
+  struct Case {
+    std::int32_t model;
+    bool cpt;
+  } cases[] = {{124, true}, {104, true}, {130, true}, {241, false}, {246, false}, {247, false}, {124, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "model " << c.model << (c.cpt ? " with a CPT" : ""));
+    const input::MaterialLayout* layout = input::material_layout(c.model);
+    ASSERT_NE(layout, nullptr);
+    std::vector<int> read;
+    const input::MaterialCheck check = input::check_material(
+        c.model, c.cpt, [&](int field) {
+          read.push_back(field);
+          return 2.5;
+        },
+        &own);
+    ASSERT_EQ(check.status, 0) << check.message;
+    int hidden = 0;
+    for (const input::LayoutRow& row : layout->rows) {
+      const bool hides = input::hides_slot_row(c.model, row.field, c.cpt);
+      hidden += hides ? 1 : 0;
+      const auto slot = static_cast<std::size_t>(row.slot - 1);
+      if (hides) {
+        EXPECT_EQ(check.slots[slot], own[slot]) << "field " << row.field;
+        EXPECT_EQ(std::count(read.begin(), read.end(), row.field), 0) << "field " << row.field << " was read";
+      } else if (row.shows == input::Shows::slot) {
+        EXPECT_EQ(check.slots[slot], 2.5) << "field " << row.field;
+      }
+    }
+    // The cases are chosen so that each hides a row, but for the ICP sand without a CPT.
+    EXPECT_EQ(hidden > 0, c.cpt || c.model != 124);
+    // Without the material's slots, a hidden row is read back.
+    const input::MaterialCheck plain = input::check_material(c.model, c.cpt, [](int) { return 2.5; });
+    for (const input::LayoutRow& row : layout->rows) {
+      if (input::hides_slot_row(c.model, row.field, c.cpt)) {
+        EXPECT_EQ(plain.slots[static_cast<std::size_t>(row.slot - 1)], 2.5) << "field " << row.field;
+      }
+    }
+  }
+}
+
 }  // namespace
