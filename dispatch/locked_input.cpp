@@ -214,9 +214,11 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
     model::put_remembered_tz_modulus_kinds(project, kinds);
   };
   row();
-  // A dialog ended without an edit stores nothing and asks nothing, whatever its fill showed that
-  // the input does not hold (a preset, a conversion, a value its field cannot show): its row ran
-  // (its checks, hiding and redraw), and the input goes back as it was.
+  // Departure: a dialog ended without an edit stores nothing and asks nothing, whatever its fill
+  // showed that the input does not hold (a preset, a conversion, a value its field cannot show,
+  // a name made unique), where its OK, close box and Escape would store what it shows: its row
+  // ran (its checks, hiding and redraw), and the input goes back as it was. A look must not
+  // change the project, nor, after a run, ask to delete the results at every end.
   if (untouched_end) {
     const bool changed = input_bytes(project) != before || project.CPTSTORE.TOPDISTANCE != top_distance ||
                          !same_kinds(model::remembered_tz_modulus_kinds(project), kinds);

@@ -348,7 +348,8 @@ void SpinFieldStep(Handle field, int delta) {
   FieldRecord* r = field_record(field);
   const ControlClass c = platform::control_class(field);
   if (r == nullptr || !platform::is_spin_class(c)) return;
-  // A text typed back as the program's put left it steps from the number put.
+  // Departure: a text typed back as the program's put left it steps from the number put, not from
+  // the parse of its rounding.
   const bool as_put = platform::modified(field) && typed_as_put(field, *r);
   const bool typed = platform::modified(field) && !as_put;
   services::SpinValues v{as_put ? r->putValue : r->value, r->minimum, r->maximum, r->smallStep, r->largeStep,
