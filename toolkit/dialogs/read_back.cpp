@@ -3,6 +3,8 @@
 
 #include "dialogs/read_back.h"
 
+#include <array>
+#include <charconv>
 #include <cstring>
 
 #include "dialogs/dialog_table.h"
@@ -21,7 +23,9 @@ using platform::Handle;
 constexpr int kMaxDepth = 8;
 
 void append_int(std::string& out, long long n) {
-  out += std::to_string(n);
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  out.append(digits.data(), end);
   out += ';';
 }
 
