@@ -15,6 +15,7 @@
 
 #include "analyze_command.h"
 #include "app_state.h"
+#include "input_dialog_steps.h"
 #include "capacity/cpt_interpretation.h"
 #include "cpt_plot/plot_data.h"
 #include "cpt_test_project.h"
@@ -148,15 +149,8 @@ TEST_F(CptUnchangedClose, EndsWithoutAnEditChangeNothingAndAskNothing) {
                                               << end_names[static_cast<int>(how)]);
               const std::vector<std::byte> before = project_bytes();
               const std::int32_t results_flag = project().RESULTSFLAG;
-              pt::reset_dialog_responders();
               // A question would be refused, as a user who only looked refuses it.
-              for (int box = 0; box < 4; ++box) {
-                pt::respond_to_message_box([](const pt::MessageBoxSeen& seen) {
-                  for (const int b : seen.buttons)
-                    if (b == platform::box_answer::cancel) return b;
-                  return platform::box_answer::ok;
-                });
-              }
+              input_dialog_steps::refuse_questions();
               // The user's steps; a dialog a question kept on screen ends them.
               const auto steps = [&] {
                 click_menu(res::application::cpt_manager);
