@@ -27,7 +27,6 @@
 #include "profile/figures.h"
 #include "resources/names/input_layers.h"
 #include "services/errors.h"
-#include "services/statuses.h"
 
 namespace input {
 namespace {
@@ -82,14 +81,21 @@ bool has_zero_thickness(const model::ProjectModel& project) {
   return false;
 }
 
-// A cell's number. Departure: a blank cell, which the grid reads as undefined, gives the stored
-// value, not the empty-field value: a level of -999 would make the level rules flatten every
-// layer below, from an emptied cell the grid lets the user leave.
-double cell_double(int grid, int column, int row, double stored) {
+// A cell's number; none for a blank cell, which the grid reads as undefined, or a read the grid
+// refuses.
+std::optional<double> cell_number(int grid, int column, int row) {
   (void)services::ErrorQuery(1);  // only this read's own status counts below
-  double value = stored;
+  double value = 0.0;
   grid::WGridGetCellDouble(grid, column, row, value);
-  return services::ErrorQuery(1) == services::status::kValueUndefined ? stored : value;
+  if (services::ErrorQuery(1) != 0) return std::nullopt;
+  return value;
+}
+
+// A cell's number. Departure: a blank cell gives the stored value, not the empty-field value: a
+// level of -999 would make the level rules flatten every layer below, from an emptied cell the
+// grid lets the user leave.
+double cell_double(int grid, int column, int row, double stored) {
+  return cell_number(grid, column, row).value_or(stored);
 }
 
 void button_states(int n) {
@@ -127,11 +133,8 @@ void put_material_menu(const model::ProjectModel& project) {
 // to the grid and then typed back as it was shown gives the stored level, not the parse of its
 // rounding), and keeps the user's own text while it is being edited.
 void put_level(int column, int row, double level) {
-  (void)services::ErrorQuery(1);
-  double shown = 0.0;
-  grid::WGridGetCellDouble(kSoilLayerGrid, column, row, shown);
-  const bool defined = services::ErrorQuery(1) != services::status::kValueUndefined;
-  if (defined && std::bit_cast<std::uint64_t>(shown) == std::bit_cast<std::uint64_t>(level)) return;
+  const std::optional<double> shown = cell_number(kSoilLayerGrid, column, row);
+  if (shown && std::bit_cast<std::uint64_t>(*shown) == std::bit_cast<std::uint64_t>(level)) return;
   grid::WGridPutCellDouble(kSoilLayerGrid, column, row, level, kLevelFormat);
 }
 
