@@ -109,6 +109,9 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
   if (!problem.empty()) return problem;
   // Numeric fields of the dialogs may not be left blank.
   dialogs::DialogDefaultsSet(4, 0);
+  // A SAVE routine reads an emptied number field as 0, from the start: not only after some
+  // dialog's close row has run.
+  windows::WDialogSetEmptyValues(0, 0.0f, 0.0);
   (void)windows::WMenuItemDelete(kCheckUpdates);
 
   windows::WindowSplitArgs split;

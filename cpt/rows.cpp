@@ -271,14 +271,6 @@ void input_restored(model::ProjectModel& project, int dialog) {
   dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
 }
 
-// After an end without an edit whose row changed the input, which was then put back: the CPT
-// shown is interpreted again from its record as it is, and the ground profile drawn again.
-void input_kept(model::ProjectModel& project) {
-  const std::int32_t k = project.CPTSTORE.DISPLAYEDCPT;
-  if (cpt_stored(project.CPTSTORE, k)) CALCULATEDISPLAYCPTDATASIDMORA(project, k, units(project));
-  dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
-}
-
 }  // namespace
 
 void register_rows(dispatch::ProgramState& state) {
@@ -286,8 +278,7 @@ void register_rows(dispatch::ProgramState& state) {
   for (const int dialog : {manager::cpt_manager_dialog, manager::cpt_data_dialog, manager::cpt_options_dialog,
                            import_names::cpt_file_preview_dialog})
     dispatch::register_locked_input_dialog(dialog, project,
-                                           [&project, dialog](int) { input_restored(project, dialog); },
-                                           [&project] { input_kept(project); });
+                                           [&project, dialog](int) { input_restored(project, dialog); });
   // CPT Plot Layout is not among them: its ranges and items are the plots' display, which the
   // project file does not hold, and its fields read back the numbers they were filled with, so
   // that its end without an edit stores what it had.

@@ -12,7 +12,6 @@
 #include "dispatch/locked_input.h"
 #include "dispatch/steps.h"
 #include "platform/dialog_widgets.h"
-#include "windows/window_ops.h"
 
 namespace dispatch {
 namespace {
@@ -113,8 +112,6 @@ bool run(const std::unordered_map<int, EventHandler>& table, int key, const wind
 }
 
 void close_request(const CloseAction* row) {
-  // A SAVE routine reads an emptied number field as 0.
-  windows::WDialogSetEmptyValues(0, 0.0f, 0.0);
   if (row != nullptr) (*row)();
   // A copy: the step's action may register rows.
   const CloseAction step = tables().close_step;
@@ -161,9 +158,10 @@ bool dispatch_rows(int kind, const windows::ToolkitEvent& event);
 bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
   // An input dialog an event shows is remembered as it was filled, so that its end without an
   // edit can be told.
-  const std::vector<int> shown = input_dialogs_on_screen();
+  const std::vector<ShownDialog> shown = input_dialogs_on_screen();
   const bool taken = dispatch_rows(kind, event);
-  remember_shown_input_dialogs(shown);
+  const bool from_dialog = kind == windows::kind::push_button || kind == windows::kind::field_changed;
+  remember_shown_input_dialogs(shown, from_dialog ? event.window : 0);
   return taken;
 }
 
@@ -177,14 +175,15 @@ bool dispatch_rows(int kind, const windows::ToolkitEvent& event) {
       return run(t.commands, event.value1, event);
     case windows::kind::push_button: {
       bool taken = false;
-      run_input_row(event.window, event.value1, [&] {
+      if (run_input_row(event.window, event.value1, [&] {
         const bool first = run(t.dialog_buttons_first, event.window, event);
         if (event.value1 == kCloseButton && run(t.closes, event.window, event)) {
           taken = true;
           return;
         }
         taken = run(t.buttons, event.value1, event) || first;
-      }, true);
+      }, true))
+        taken = true;
       return taken;
     }
     case windows::kind::field_changed: {

@@ -1,8 +1,6 @@
 #include "dispatch/locked_input.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,7 +14,7 @@
 #include "dialogs/read_back.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
-#include "model/project_file_write.h"
+#include "model/input_snapshot.h"
 #include "model/unit_conversion.h"
 #include "platform/dialog_widgets.h"
 
@@ -26,7 +24,8 @@ namespace {
 struct Guarded {
   model::ProjectModel* project = nullptr;
   InputRestored restored;
-  InputKept kept;
+  // The input dialogs ask before a change of locked input; the results window's never do.
+  bool locks = true;
 };
 
 std::unordered_map<int, Guarded>& guarded() {
@@ -34,24 +33,10 @@ std::unordered_map<int, Guarded>& guarded() {
   return table;
 }
 
-// What an input dialog gave back and what the input was when the dialog was last shown, filled
-// again after a refused change, or applied: an end that finds both still so is untouched.
-struct Remembered {
-  std::string fields;
-  std::vector<std::byte> input;
-  double top_distance = 0.0;
-  model::TzModulusKinds kinds;
-};
-
-std::unordered_map<int, Remembered>& remembered() {
-  static std::unordered_map<int, Remembered> table;
-  return table;
-}
-
 // The records a project file holds besides its results, the CPT plots' panel ranges, which an
 // import sets as it draws the CPT it reads, and the lateral load input, whose p-multipliers move
-// with their layers: what an input dialog can change. One list makes the copy in both
-// directions, so that no record is copied out and forgotten on the way back.
+// with their layers: what a dialog can change. One list makes the copy in both directions, so
+// that no record is copied out and forgotten on the way back.
 template <auto... Records>
 struct RecordList {
   using Kept = std::tuple<std::remove_cvref_t<decltype(std::declval<model::ProjectModel&>().*Records)>...>;
@@ -70,38 +55,48 @@ using InputRecords =
                &model::ProjectModel::SOILLAYERTABLE, &model::ProjectModel::TZQZMODELTABLE,
                &model::ProjectModel::USERCURVETABLE, &model::ProjectModel::SOILLAYERPROPS,
                &model::ProjectModel::CPTSTORE, &model::ProjectModel::SELECTEDCPTDATA,
+               &model::ProjectModel::CURRENTLCPCCATEGORIES, &model::ProjectModel::PLOTSETTINGS,
                &model::ProjectModel::CPTPLOTLAYOUT, &model::ProjectModel::LATERALLOADINPUT>;
 
-// The input as Save writes it; the results, which no input dialog touches, left out.
-std::vector<std::byte> input_bytes(model::ProjectModel& project) {
-  const std::int32_t flag = project.RESULTSFLAG;
-  project.RESULTSFLAG = 0;
-  std::vector<std::byte> bytes = model::project_file_bytes(project).bytes;
-  project.RESULTSFLAG = flag;
-  return bytes;
+// The input as it stands, with the kinds remembered beside it for its layers' moduli, which
+// move with their layers and go back with them.
+struct KeptInput {
+  InputRecords::Kept records;
+  model::TzModulusKinds kinds;
+};
+
+std::unique_ptr<KeptInput> kept_input(const model::ProjectModel& project) {
+  auto kept = std::make_unique<KeptInput>();
+  InputRecords::copy_out(project, kept->records);
+  kept->kinds = model::remembered_tz_modulus_kinds(project);
+  return kept;
 }
 
-// Whether two images of the input hold the same values: equal bytes, or bytes that differ only
-// in the sign of a zero (a file may hold -0 where a dialog's read-back writes 0: the same level
-// to the user, and no change of the input). A double's sign is the top bit of its last byte in
-// the file's order, the other seven bytes of a zero all clear.
-bool same_input(const std::vector<std::byte>& a, const std::vector<std::byte>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == b[i]) continue;
-    const bool sign_byte = (a[i] | b[i]) == std::byte{0x80} && (a[i] & b[i]) == std::byte{0};
-    if (!sign_byte || i < 7) return false;
-    for (std::size_t k = i - 7; k < i; ++k)
-      if (a[k] != std::byte{0} || b[k] != std::byte{0}) return false;
-  }
-  return true;
+void put_input(const KeptInput& kept, model::ProjectModel& project) {
+  InputRecords::copy_back(kept.records, project);
+  model::put_remembered_tz_modulus_kinds(project, kept.kinds);
 }
 
-// What the run reads besides the file: the distance of the CPT testing top, which the file does
-// not carry. The rest of the CPT store's record outside the file (the CPT the dialogs show)
-// moves with every look and is no input.
-bool same_unsaved_input(const model::ProjectModel& project, double top_distance) {
-  return project.CPTSTORE.TOPDISTANCE == top_distance;
+// What a dialog gave back and what the input was when the dialog was last remembered.
+struct Remembered {
+  std::string fields;
+  std::shared_ptr<const model::InputSnapshot> input;
+  int shows = 0;
+  // An Apply changed the input since: every end is touched.
+  bool applied = false;
+  // Over locked input: the input as the field changes of this showing would have left it,
+  // which the dialog's next row starts from.
+  std::unique_ptr<KeptInput> chosen;
+};
+
+std::unordered_map<int, Remembered>& remembered() {
+  static std::unordered_map<int, Remembered> table;
+  return table;
+}
+
+Remembered* remembered_of(int dialog) {
+  const auto found = remembered().find(dialog);
+  return found != remembered().end() ? &found->second : nullptr;
 }
 
 bool input_locked() {
@@ -109,29 +104,32 @@ bool input_locked() {
   return locked && locked();
 }
 
-bool same_kinds(const model::TzModulusKinds& a, const model::TzModulusKinds& b) {
-  for (int layer = 1; layer <= model::kMaxLayers; ++layer)
-    if (a[layer] != b[layer]) return false;
-  return true;
+// The input as it is now: the snapshot of another dialog shown over the same input, or a new
+// one (a child shown over its parent keeps one copy for both).
+std::shared_ptr<const model::InputSnapshot> snapshot_of(const model::ProjectModel& project) {
+  for (const auto& [dialog, r] : remembered())
+    if (r.input && r.input->same_as(project)) return r.input;
+  auto snapshot = std::make_shared<model::InputSnapshot>();
+  snapshot->take(project);
+  return snapshot;
 }
 
-void remember(int dialog, model::ProjectModel& project) {
+void remember(int dialog, const model::ProjectModel& project) {
   Remembered& r = remembered()[dialog];
   r.fields = dialogs::DialogReadBack(dialog);
-  r.input = input_bytes(project);
-  r.top_distance = project.CPTSTORE.TOPDISTANCE;
-  r.kinds = model::remembered_tz_modulus_kinds(project);
+  r.input = snapshot_of(project);
+  r.shows = dialogs::dialog_shows(dialog);
+  r.applied = false;
+  r.chosen.reset();
 }
 
 // Whether the dialog and the input are as remembered: every field, page and grid gives back what
-// it gave back then, and the input keeps every byte and the kinds of its moduli.
-bool untouched(int dialog, model::ProjectModel& project) {
-  const auto found = remembered().find(dialog);
-  if (found == remembered().end()) return false;
-  const Remembered& r = found->second;
-  return project.CPTSTORE.TOPDISTANCE == r.top_distance &&
-         same_kinds(model::remembered_tz_modulus_kinds(project), r.kinds) && input_bytes(project) == r.input &&
-         dialogs::DialogReadBack(dialog) == r.fields;
+// it gave back then (asked first: an edited dialog needs no look at the input), and the input
+// holds every value it held and the kinds of its moduli.
+bool untouched(int dialog, const model::ProjectModel& project) {
+  const Remembered* r = remembered_of(dialog);
+  if (r == nullptr || r->applied || !r->input) return false;
+  return dialogs::DialogReadBack(dialog) == r->fields && r->input->same_as(project);
 }
 
 std::string caption(int dialog, int control) {
@@ -154,88 +152,38 @@ End end_of(int dialog, int control) {
   return End::none;
 }
 
-}  // namespace
-
-void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored, InputKept kept) {
-  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(kept)};
-}
-
-void clear_locked_input_dialogs() {
-  guarded().clear();
-  remembered().clear();
-}
-
-std::vector<int> input_dialogs_on_screen() {
-  std::vector<int> shown;
-  for (const auto& [dialog, guard] : guarded())
-    if (steps::on_screen(dialog)) shown.push_back(dialog);
-  return shown;
-}
-
-void remember_shown_input_dialogs(const std::vector<int>& shown_before) {
-  for (const auto& [dialog, guard] : guarded()) {
-    if (!steps::on_screen(dialog)) {
-      remembered().erase(dialog);
-    } else if (std::find(shown_before.begin(), shown_before.end(), dialog) == shown_before.end()) {
-      remember(dialog, *guard.project);
-    }
-  }
-}
-
-void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
-  const auto found = guarded().find(dialog);
-  if (found == guarded().end()) {
-    row();
-    return;
-  }
-  const Guarded guard = found->second;
+// A row over locked input. A field change's row stores nothing: what it changed stays with the
+// dialog as its choices. A press that changed the input asks; agreed, the change stands;
+// refused, the input goes back and the dialog is filled again from it.
+void run_locked_row(int dialog, int control, const Guarded& guard, const std::function<void()>& row, bool asks,
+                    End kind) {
   model::ProjectModel& project = *guard.project;
-  const End kind = asks ? end_of(dialog, control) : End::none;
-  const bool end = kind != End::none;
-  const bool apply = kind == End::applies;
-  // Applied, a dialog still on screen shows what the input now holds.
-  const auto remember_applied = [&] {
-    if (apply && steps::on_screen(dialog)) remember(dialog, project);
-  };
-  const bool untouched_end = end && untouched(dialog, project);
-  if (!untouched_end && !input_locked()) {
-    row();
-    remember_applied();
-    return;
+  const std::unique_ptr<KeptInput> kept = kept_input(project);
+  model::InputSnapshot before;
+  before.take(project);
+  // The row starts from the choices of this showing, as it would without results.
+  model::InputSnapshot chosen;
+  if (const Remembered* r = remembered_of(dialog); r != nullptr && r->chosen) {
+    put_input(*r->chosen, project);
+    chosen.take(project);
   }
-  const std::vector<std::byte> before = input_bytes(project);
-  const double top_distance = project.CPTSTORE.TOPDISTANCE;
-  const auto kept = std::make_unique<InputRecords::Kept>();
-  InputRecords::copy_out(project, *kept);
-  // What is remembered beside the input moves with its layers, and goes back with them.
-  const model::TzModulusKinds kinds = model::remembered_tz_modulus_kinds(project);
-  const auto copy_back = [&] {
-    InputRecords::copy_back(*kept, project);
-    model::put_remembered_tz_modulus_kinds(project, kinds);
-  };
   row();
-  // Departure: a dialog ended without an edit stores nothing and asks nothing, whatever its fill
-  // showed that the input does not hold (a preset, a conversion, a value its field cannot show,
-  // a name made unique), where its OK, close box and Escape would store what it shows: its row
-  // ran (its checks, hiding and redraw), and the input goes back as it was. A look must not
-  // change the project, nor, after a run, ask to delete the results at every end.
-  if (untouched_end) {
-    const bool changed = input_bytes(project) != before || project.CPTSTORE.TOPDISTANCE != top_distance ||
-                         !same_kinds(model::remembered_tz_modulus_kinds(project), kinds);
-    copy_back();
-    if (changed && guard.kept) guard.kept();
-    remember_applied();
+  Remembered* r = remembered_of(dialog);
+  const bool changed = !before.same_as(project);
+  // A field change, or a press that is no end and changed nothing beyond the choices (a list
+  // moved, a table opened): the choices as the row left them stay with the dialog.
+  if (!asks || (kind == End::none && !chosen.empty() && chosen.same_as(project))) {
+    if (!changed && chosen.empty()) return;
+    if (changed) {
+      remembered()[dialog].chosen = kept_input(project);
+    } else if (r != nullptr) {
+      r->chosen.reset();
+    }
+    put_input(*kept, project);
     return;
   }
-  if (same_input(input_bytes(project), before) && same_unsaved_input(project, top_distance)) {
-    remember_applied();
-    return;
-  }
-  // A field change stores nothing while the input is locked: the dialog keeps the choice on
-  // screen, and the press that stores it asks. Asking here would ask again at every field the
-  // focus passes once the user cancelled, the dialog still differing from the input.
-  if (!asks) {
-    copy_back();
+  if (!changed) {
+    if (r != nullptr) r->chosen.reset();
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
@@ -244,13 +192,90 @@ void run_input_row(int dialog, int control, const std::function<void()>& row, bo
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {
     if (hidden) steps::hide(dialog);
-    remember_applied();
+    if (r = remembered_of(dialog); r != nullptr) {
+      r->chosen.reset();
+      if (kind == End::applies) r->applied = true;
+    }
     return;
   }
-  copy_back();
+  put_input(*kept, project);
   if (guard.restored) guard.restored(control);
   // Filled again from the input, the dialog's next end without an edit is untouched.
   if (steps::on_screen(dialog)) remember(dialog, project);
+}
+
+}  // namespace
+
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored) {
+  guarded()[dialog] = Guarded{&project, std::move(restored), true};
+}
+
+void register_guarded_dialog(int dialog, model::ProjectModel& project) {
+  guarded()[dialog] = Guarded{&project, {}, false};
+}
+
+void clear_locked_input_dialogs() {
+  guarded().clear();
+  remembered().clear();
+}
+
+std::vector<ShownDialog> input_dialogs_on_screen() {
+  std::vector<ShownDialog> shown;
+  for (const auto& [dialog, guard] : guarded())
+    if (steps::on_screen(dialog)) shown.push_back({dialog, dialogs::dialog_shows(dialog)});
+  return shown;
+}
+
+void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own) {
+  for (const auto& [dialog, guard] : guarded()) {
+    if (!steps::on_screen(dialog)) {
+      remembered().erase(dialog);
+      continue;
+    }
+    const auto before = std::find_if(shown_before.begin(), shown_before.end(),
+                                     [dialog = dialog](const ShownDialog& d) { return d.dialog == dialog; });
+    // Shown by the event, or filled and shown again by another window's row or a command. A
+    // dialog's own rows fill it again as they store (Apply), which is no new showing.
+    if (before == shown_before.end() || (dialog != own && dialogs::dialog_shows(dialog) != before->shows))
+      remember(dialog, *guard.project);
+  }
+}
+
+bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
+  const auto found = guarded().find(dialog);
+  if (found == guarded().end()) {
+    row();
+    return false;
+  }
+  const Guarded guard = found->second;
+  model::ProjectModel& project = *guard.project;
+  const End kind = asks ? end_of(dialog, control) : End::none;
+  // Departure: a dialog ended without an edit is a Cancel, whatever its end row does: the row
+  // does not run, so nothing it would store (what the fill showed that the project does not
+  // hold: a preset, a conversion, a value its field cannot show, a name made unique) is stored,
+  // and none of its checks runs (a zero-thickness layer, a settlement length selection of none
+  // or more than ten, a material value out of range), where the documented OK, close box and
+  // Escape of Soil Layers, the settlement lengths and the material dialog refuse such input
+  // until it is mended. The project already holds what the user did not change; a run still
+  // meets its own input check. A look must not change the project, nor, after a run, ask to
+  // delete the results, nor keep the user in a dialog that has no Cancel. None of the registered
+  // dialogs' end rows does more than store, check, hide and draw the views again.
+  if (kind != End::none && untouched(dialog, project)) {
+    if (kind == End::ends) steps::hide(dialog);
+    return true;
+  }
+  if (!guard.locks || !input_locked()) {
+    row();
+    // Applied, the input the dialog was shown over is gone: its next end stores as an end
+    // after the edit alone would. An Apply that stored nothing (refused) keeps what was
+    // remembered.
+    if (kind == End::applies)
+      if (Remembered* r = remembered_of(dialog); r != nullptr && r->input && !r->input->same_as(project))
+        r->applied = true;
+    return false;
+  }
+  run_locked_row(dialog, control, guard, row, asks, kind);
+  return false;
 }
 
 }  // namespace dispatch

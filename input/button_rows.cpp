@@ -522,8 +522,7 @@ void reload_input_dialog(ProgramState& s, int dialog) {
   }
 }
 
-// The tree and the profile drawn from the input as it is: after an end without an edit whose
-// row changed the input, which was then put back, and before a refused change's refill.
+// The tree and the profile drawn from the input as it is, before a refused change's refill.
 void input_kept(ProgramState& s) {
   rebuild_tree(s);
   profile_pane_current();
@@ -547,8 +546,7 @@ void input_restored(ProgramState& s, int dialog) {
 void register_buttons(ProgramState& state) {
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
-                                           [&state, dialog](int) { input_restored(state, dialog); },
-                                           [&state] { input_kept(state); });
+                                           [&state, dialog](int) { input_restored(state, dialog); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

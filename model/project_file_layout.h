@@ -202,6 +202,27 @@ void walk_title(Pass& p) {
   p.value(FIELD(m.PROJECTTITLE.DESCRIPTION));
 }
 
+// The results window's plot settings, which a file carries after its results.
+template <typename Pass>
+void walk_plot_settings(Pass& p) {
+  for (int k = 1; k <= kChartItems; ++k) {
+    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOTHERS[k]));
+    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOPENPIPE[k]));
+  }
+  for (int s = 1; s <= kMaxSections; ++s) {
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONCOLOUR[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETYPE[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETHICKNESS[s]));
+    p.value(FIELD(m.PLOTSETTINGS.SECTIONSHOWN[s]));
+  }
+  for (int c = 1; c <= kDesignCurves; ++c) {
+    p.value(FIELD(m.PLOTSETTINGS.CURVECOLOUR[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVELINETHICKNESS[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVELINETYPE[c]));
+    p.value(FIELD(m.PLOTSETTINGS.CURVESHOWN[c]));
+  }
+}
+
 template <typename Pass>
 void walk_project(Pass& p, ProjectFileVersion version) {
   using V = ProjectFileVersion;
@@ -515,22 +536,7 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     if (v24) zero(m.FLEMINGSETTLEMENTRESULTS);
   });
 
-  for (int k = 1; k <= kChartItems; ++k) {
-    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOTHERS[k]));
-    p.value(FIELD(m.PLOTSETTINGS.CHARTITEMOPENPIPE[k]));
-  }
-  for (int s = 1; s <= kMaxSections; ++s) {
-    p.value(FIELD(m.PLOTSETTINGS.SECTIONCOLOUR[s]));
-    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETYPE[s]));
-    p.value(FIELD(m.PLOTSETTINGS.SECTIONLINETHICKNESS[s]));
-    p.value(FIELD(m.PLOTSETTINGS.SECTIONSHOWN[s]));
-  }
-  for (int c = 1; c <= kDesignCurves; ++c) {
-    p.value(FIELD(m.PLOTSETTINGS.CURVECOLOUR[c]));
-    p.value(FIELD(m.PLOTSETTINGS.CURVELINETHICKNESS[c]));
-    p.value(FIELD(m.PLOTSETTINGS.CURVELINETYPE[c]));
-    p.value(FIELD(m.PLOTSETTINGS.CURVESHOWN[c]));
-  }
+  walk_plot_settings(p);
 }
 
 #undef FIELD

@@ -966,15 +966,16 @@ TEST_F(SettlementLengths, ANewCountOrMaximumKeepsEachLengthsOwnValues) {
   }
 }
 
-// A file may hold no lengths: the message says so and the dialog closes.
-TEST_F(SettlementLengths, NoLengthsClosesAfterTheMessage) {
+// A file may hold no lengths: the dialog shows no row to tick, and its OK, an end without an
+// edit, closes it without the selection's message.
+TEST_F(SettlementLengths, NoLengthsClosesWithoutTheMessage) {
   open();
   hide(270);
   project().ANALYSISOPTIONS.NUMPILELENGTHS = 0;
   open();
-  pt::answer_message_box(platform::box_answer::ok);
+  const std::size_t boxes = pt::message_boxes_seen().size();
   click(270, 1731);
-  EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneSelected);
+  EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
   EXPECT_FALSE(shown(270));
 }
 

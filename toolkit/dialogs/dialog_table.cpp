@@ -209,6 +209,11 @@ Handle dialog_window_by_id(int dialogId) {
   return slot > 0 ? dialog_window(slot) : Handle::none;
 }
 
+int dialog_shows(int dialogId) {
+  const DialogRecord* r = dialog_record(dialog_window_by_id(dialogId));
+  return r != nullptr ? r->shows : 0;
+}
+
 // ---- loading and selection ----------------------------------------------------------------
 
 void WDialogLoad(int resourceId, std::optional<int> dialogId, std::optional<int> windowNumber) {

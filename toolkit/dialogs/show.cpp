@@ -358,6 +358,7 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
     return;
   }
   status = 0;
+  ++r->shows;
   platform::set_dialog_identity(dialog, r->dialogId);
 
   if (r->visible != 0) {

@@ -1,22 +1,27 @@
 #pragma once
-// The input dialogs over a locked project. While results exist the Define menu still opens its
-// dialogs, but a press in one that changes what Save would write of the input, or the distance
-// of the CPT testing top, which the run reads but the file does not hold, first asks the
-// Unlock question (the main program's `unlock_project_input`): OK clears the results and
-// unlocks, and the change stands; Cancel, or the results window still open, puts the input back
-// as it was and keeps the dialog on screen, which its view fills again from the input, so that
-// the next OK, close box or Escape ends it unchanged. A press that changes nothing passes as
-// before; a field change never changes the locked input. The dispatch runs every push button
-// and field change of a registered dialog through this check.
+// The dialogs that write what the project file holds, and the input lock over them.
 //
-// Locked or not, a registered dialog ended without an edit stores nothing: the dispatch
-// remembers what the dialog gives back (every field, page and grid, hidden ones too) and the
-// input when an event shows it, when a refused change filled it again and after each Apply; an
-// OK, Apply, close box, Escape or Cancel that finds both as remembered runs its row as ever (its
-// checks, hiding and redraw) and then puts the input back as it was, with the view's redraw, and
-// asks nothing. A fill may show what the input does not hold (a preset, a conversion, a value a
-// field cannot show, a name made unique): only a user's change stores it. A dialog with nothing
-// remembered (shown other than by an event) counts as touched.
+// One rule for every such dialog, the input dialogs and the results window's alike: an end
+// without an edit is a Cancel. The dispatch remembers what the dialog gives back (every field,
+// page and grid, hidden ones too) and the input, value by value, when an event shows the dialog
+// or fills it again from another window (its command, another row's cell), and when a refused
+// change filled it again. An OK, close box or Escape that finds both as remembered hides the
+// dialog and runs nothing else: no row, no check, no box, no view drawn again, nothing stored;
+// an untouched Apply does nothing. A fill may show what the input does not hold (a preset, a
+// conversion, a value a field cannot show, a name made unique): only a user's change stores
+// it. An Apply that changed the input leaves the dialog touched until it is remembered again,
+// so that the end after it runs its row as an end after the same edit alone does. A dialog
+// with nothing remembered (shown other than by an event) counts as touched.
+//
+// The lock: while results exist the Define menu still opens the input dialogs, but a press in
+// one that changes the input first asks the Unlock question (the main program's
+// `unlock_project_input`): OK clears the results and unlocks, and the change stands; Cancel, or
+// the results window still open, puts the input back as it was and has the view fill the
+// dialog again from it, so that the next end is untouched. A field change never changes the
+// locked input: what its row would have stored (a model's zeros, a standard's presets) stays
+// with the dialog, and the dialog's next row starts from it, so that a press the unlock lets
+// through stores what the same choices store without results. The results window's dialogs
+// take the rule but never the lock: an edit of how results are drawn keeps them.
 
 #include <functional>
 #include <vector>
@@ -28,22 +33,29 @@ namespace dispatch {
 // What a view does after the input was put back, given the control the change came from: the
 // dialog filled again from the project, which no longer holds the refused change.
 using InputRestored = std::function<void(int control)>;
-// What a view draws again from the input put back after an untouched end whose row changed it
-// (the tree, the ground profile): the dialog itself is not filled again.
-using InputKept = std::function<void()>;
 
-void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
-                                  InputKept kept = {});
+// An input dialog: the rule and the lock.
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored);
+// A dialog of the results window that writes what the file holds: the rule alone.
+void register_guarded_dialog(int dialog, model::ProjectModel& project);
 // Every registration gone (with the dispatch tables).
 void clear_locked_input_dialogs();
 
-// Runs a row of the dialog under the check (a dialog not registered: the row alone). A push
-// button's row asks; a field change's row that changed the input has it put back silently.
-void run_input_row(int dialog, int control, const std::function<void()>& row, bool asks);
+// Runs a row of the dialog under the rule and the lock (a dialog not registered: the row alone).
+// A push button's row may end the dialog and asks; a field change's row never ends it and, over
+// locked input, stores nothing. True when the press was an end without an edit, which the rule
+// took in place of the row.
+bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks);
 
-// The registered dialogs on the screen, taken before an event is dispatched; after it, each one
-// the event showed is remembered and each one off the screen forgotten.
-[[nodiscard]] std::vector<int> input_dialogs_on_screen();
-void remember_shown_input_dialogs(const std::vector<int>& shown_before);
+// The registered dialogs on the screen with how often each was shown, taken before an event is
+// dispatched; after it, each one the event showed, or showed again from outside it (`own`:
+// the dialog whose press or field change the event is, 0 for none), is remembered, and each one
+// off the screen forgotten.
+struct ShownDialog {
+  int dialog = 0;
+  int shows = 0;
+};
+[[nodiscard]] std::vector<ShownDialog> input_dialogs_on_screen();
+void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own);
 
 }  // namespace dispatch

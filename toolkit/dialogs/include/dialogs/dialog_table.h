@@ -61,6 +61,9 @@ struct DialogRecord {
   int placed = 0;
   // Our own: the window its loader named it for (dialog_load_for); none for the other loads.
   platform::Handle ownerWindow = platform::Handle::none;
+  // Our own: how many times it was shown, on the screen already or not; a caller that fills a
+  // dialog and shows it again can so be told from one that only reads it.
+  int shows = 0;
 };
 
 // DialogTable and the process-wide dialog state beside it.
@@ -119,6 +122,8 @@ void reset_dialogs_state();
 [[nodiscard]] DialogRecord* current_dialog_record();
 // The loaded dialog with this id (none when not loaded).
 [[nodiscard]] platform::Handle dialog_window_by_id(int dialogId);
+// How many times the loaded dialog with this id was shown (0 when not loaded).
+[[nodiscard]] int dialog_shows(int dialogId);
 
 // ---- public routines ----
 void WDialogLoad(int resourceId, std::optional<int> dialogId = std::nullopt,

@@ -1,0 +1,177 @@
+// The input snapshot: the file layout's walk puts each value of the input out into one buffer in
+// the order the file holds them, and walks again to compare the project's values with it.
+
+#include "model/input_snapshot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "project_file_layout.h"
+
+namespace model {
+namespace {
+
+using detail::CountRule;
+using detail::FieldType;
+using detail::kIsNumber;
+
+// What both passes share: the walk over a project they only read (its fill actions, which
+// change the model as it is read, do nothing here), stopped at the first count beyond its limit
+// as the writer stops.
+template <typename Derived>
+class SnapshotPass {
+ public:
+  explicit SnapshotPass(const ProjectModel& project) : project_(project) {}
+
+  void enter(detail::Block) {}
+  void skip(std::size_t) {}
+  template <typename Action>
+  void fill(Action&&) {}
+  void done(detail::Stage) {}
+  template <typename Loop>
+  void stretch(Loop&& loop) {
+    loop(static_cast<Derived&>(*this));
+  }
+  [[nodiscard]] bool ok() const { return !stopped_; }
+
+  template <typename F>
+  std::int32_t count(F field, const CountRule& rule, int) {
+    const std::int32_t v = static_cast<Derived&>(*this).value(field);
+    if (v < rule.min || v > rule.max) {
+      stopped_ = true;
+      return 0;
+    }
+    return v;
+  }
+  template <typename F>
+  std::int32_t count_again(F field, const CountRule& rule, int item) {
+    return count(field, rule, item);
+  }
+  // The results are no input: the walk ends before them.
+  template <typename F>
+  std::int32_t results_flag(F) {
+    return 0;
+  }
+
+ protected:
+  ProjectModel& model() const { return const_cast<ProjectModel&>(project_); }
+  void stop() { stopped_ = true; }
+
+ private:
+  const ProjectModel& project_;
+  bool stopped_ = false;
+};
+
+// Two doubles hold the same value: the same bits, or zeros of either sign.
+bool same_double(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a == 0.0 && b == 0.0); }
+
+template <typename T>
+const std::byte* bytes_of(const T& v) {
+  if constexpr (kIsNumber<T>) {
+    return reinterpret_cast<const std::byte*>(&v);
+  } else {
+    return reinterpret_cast<const std::byte*>(v.data());
+  }
+}
+
+class TakePass final : public SnapshotPass<TakePass> {
+ public:
+  TakePass(const ProjectModel& project, std::vector<std::byte>& values) : SnapshotPass(project), values_(values) {}
+
+  template <typename F>
+  auto value(F field) {
+    using T = FieldType<F>;
+    const T& v = field(model());
+    constexpr std::size_t size = detail::file_size_of<T>();
+    if (!ok()) {
+      if constexpr (kIsNumber<T>) {
+        return v;
+      } else {
+        return;
+      }
+    }
+    if (used_ + size > values_.size()) values_.resize(std::max<std::size_t>(2 * values_.size(), used_ + size + 4096));
+    std::memcpy(values_.data() + used_, bytes_of(v), size);
+    used_ += size;
+    if constexpr (kIsNumber<T>) return v;
+  }
+
+  [[nodiscard]] std::size_t used() const { return used_; }
+
+ private:
+  std::vector<std::byte>& values_;
+  std::size_t used_ = 0;
+};
+
+class ComparePass final : public SnapshotPass<ComparePass> {
+ public:
+  ComparePass(const ProjectModel& project, const std::byte* values, std::size_t used)
+      : SnapshotPass(project), values_(values), used_(used) {}
+
+  template <typename F>
+  auto value(F field) {
+    using T = FieldType<F>;
+    const T& v = field(model());
+    constexpr std::size_t size = detail::file_size_of<T>();
+    if (ok()) {
+      if (at_ + size > used_) {
+        differ();
+      } else {
+        const std::byte* taken = values_ + at_;
+        at_ += size;
+        if (std::memcmp(taken, bytes_of(v), size) != 0) {
+          // Bits apart: the same value only for two zeros of either sign.
+          if constexpr (std::is_same_v<T, double>) {
+            double was = 0.0;
+            std::memcpy(&was, taken, sizeof was);
+            if (!same_double(was, v)) differ();
+          } else {
+            differ();
+          }
+        }
+      }
+    }
+    if constexpr (kIsNumber<T>) return v;
+  }
+
+  // Every value compared equal and none left over.
+  [[nodiscard]] bool same() const { return !differs_ && at_ == used_; }
+
+ private:
+  void differ() {
+    differs_ = true;
+    stop();
+  }
+
+  const std::byte* values_;
+  std::size_t used_;
+  std::size_t at_ = 0;
+  bool differs_ = false;
+};
+
+}  // namespace
+
+void InputSnapshot::take(const ProjectModel& project) {
+  TakePass pass(project, values_);
+  detail::walk_project(pass, ProjectFileVersion::v261);
+  detail::walk_plot_settings(pass);
+  used_ = pass.used();
+  top_distance_ = project.CPTSTORE.TOPDISTANCE;
+  kinds_ = remembered_tz_modulus_kinds(project);
+  taken_ = true;
+}
+
+bool InputSnapshot::same_as(const ProjectModel& project) const {
+  if (!taken_) return false;
+  if (!same_double(project.CPTSTORE.TOPDISTANCE, top_distance_)) return false;
+  const TzModulusKinds kinds = remembered_tz_modulus_kinds(project);
+  for (int layer = 1; layer <= kMaxLayers; ++layer)
+    if (kinds[layer] != kinds_[layer]) return false;
+  ComparePass pass(project, values_.data(), used_);
+  detail::walk_project(pass, ProjectFileVersion::v261);
+  detail::walk_plot_settings(pass);
+  return pass.same();
+}
+
+}  // namespace model
