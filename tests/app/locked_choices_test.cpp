@@ -1,0 +1,425 @@
+// Edits after a run, as a user makes them. Every real change of a value asks the Unlock question
+// first, whatever bytes the new value differs from the old in (a factor of 16 typed as 16.5
+// differs in one byte, 0x00 against 0x80, after zero bytes); a stored -0 typed back as 0 asks
+// nothing. And a choice made while the input is locked (a material's model or soil type, the
+// design standard, a section's type, a downdrag tick, a layer's material, a T-Z or Q-Z model, an
+// SLS box), then stored by OK with the unlock agreed, stores the project the same choices and
+// typing store without results: the zeros, presets and conversions of the last choice.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/text_fields.h"
+#include "input/material_layouts.h"
+#include "input_dialog_steps.h"
+#include "key_codes.h"
+#include "main_window_driver.h"
+#include "model/material_codes.h"
+#include "model/project_file_write.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "resources/names/application.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "results/output_window.h"
+#include "run_project_fixture.h"
+#include "services/number_text.h"
+#include "windows/events.h"
+
+namespace locked_choices_test {
+
+namespace pt = platform::testing;
+namespace approach = res::input_approach;
+namespace layers = res::input_layers;
+namespace materials = res::input_materials;
+namespace options = res::input_options;
+namespace sections = res::input_sections;
+using input_dialog_steps::choose_line;
+using input_dialog_steps::hide_if_shown;
+using input_dialog_steps::Material;
+using input_dialog_steps::press;
+using input_dialog_steps::project;
+using input_dialog_steps::project_bytes;
+using input_dialog_steps::retype;
+using input_dialog_steps::shown;
+using main_window_test::click_menu;
+using main_window_test::settle;
+
+constexpr std::string_view kUnlockQuestion = "The analysis file will be unlocked and all existing results will be deleted.";
+
+using Change = std::function<void(model::ProjectModel&)>;
+
+// The run fixture's project (driven or bored, SI or English) changed by `change`, with results
+// flagged or not, written to `path`.
+std::string write_run_project(const std::string& path, bool results, bool bored, int units, const Change& change) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 4;
+  spec.bored = bored;
+  spec.units = units;
+  auto p = run_support::make_run_project(spec);
+  if (change) change(*p);
+  p->RESULTSFLAG = results ? 1 : 0;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+// Every box answered as `answer`, its text noted.
+std::vector<std::string>& answer_every_box(int answer) {
+  static std::vector<std::string> texts;
+  texts.clear();
+  pt::reset_dialog_responders();
+  for (int box = 0; box < 4; ++box)
+    pt::respond_to_message_box([answer](const pt::MessageBoxSeen& seen) {
+      texts.push_back(seen.text);
+      return answer;
+    });
+  return texts;
+}
+
+bool asks_unlock(const std::vector<std::string>& texts) {
+  return texts.size() == 1 && texts.front().starts_with(kUnlockQuestion);
+}
+
+class LockedChoices : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
+                           windows::kind::mouse_up})
+      windows::EventEnable(kind, 1);
+  }
+  void TearDown() override {
+    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
+    pt::reset_dialog_responders();
+    MainWindowTest::TearDown();
+  }
+};
+
+// Working Load's shaft factor over a clear SLS box, after a run: each value typed over the one
+// stored asks, in both unit systems; Cancel keeps every byte and the dialog, whose next end
+// without an edit closes it; OK stores the value typed and deletes the results. A -0 typed back
+// as 0 asks nothing and keeps the results.
+TEST_F(LockedChoices, AnEditAfterARunAsksWhateverBytesItsValueDiffersIn) {
+  struct Row {
+    double stored;
+    const char* typed;
+    int field = approach::partial_safety_factor_shaft;
+  };
+  const std::vector<Row> rows{{16, "16.5"}, {2, "512"},   {2, "2.0625"}, {8, "8.25"},  {32, "33"},
+                              {1, "1.03125"}, {64, "66"}, {128, "132"},  {4, "4.125"}};
+  for (const int units : {model::kUnitsSI, model::kUnitsEnglish}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << (units == model::kUnitsSI ? "SI" : "English") << ", " << r.stored << " to "
+                                      << r.typed);
+      const std::string file = write_run_project(at("factor.fdr"), true, false, units, [&](model::ProjectModel& p) {
+        p.DESIGNFACTORS.STANDARD = 1;
+        p.DESIGNFACTORS.SLSCHECK = 0;
+        p.DESIGNFACTORS.SHAFTFACTOR1 = r.stored;
+      });
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      const std::vector<std::byte> before = project_bytes();
+      // Refused: nothing stored, the dialog up and filled again.
+      std::vector<std::string>& seen = answer_every_box(platform::box_answer::cancel);
+      click_menu(res::application::design_approach);
+      ASSERT_TRUE(shown(approach::working_load_dialog));
+      retype(approach::working_load_dialog, r.field, r.typed);
+      press(approach::working_load_dialog, approach::working_load_ok_button);
+      EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+      EXPECT_TRUE(project_bytes() == before);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      EXPECT_TRUE(shown(approach::working_load_dialog));
+      seen.clear();
+      press(approach::working_load_dialog, approach::working_load_ok_button);
+      EXPECT_TRUE(seen.empty()) << seen.front();
+      EXPECT_FALSE(shown(approach::working_load_dialog));
+      EXPECT_TRUE(project_bytes() == before);
+      // Agreed: stored, the results gone.
+      answer_every_box(platform::box_answer::ok);
+      click_menu(res::application::design_approach);
+      retype(approach::working_load_dialog, r.field, r.typed);
+      press(approach::working_load_dialog, approach::working_load_ok_button);
+      EXPECT_TRUE(asks_unlock(seen));
+      // The number as the program reads a typed text (digit by digit, as the system sums them).
+      double typed = 0.0;
+      services::CStringToDoubleQuiet(typed, r.typed);
+      EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, typed);
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      hide_if_shown(approach::working_load_dialog);
+    }
+  }
+  // A stored -0 typed back as 0: the same value, no question, the results kept.
+  const std::string file = write_run_project(at("zero.fdr"), true, false, model::kUnitsSI, [](model::ProjectModel& p) {
+    p.DESIGNFACTORS.STANDARD = 1;
+    p.DESIGNFACTORS.COMPRESSIONLOAD1 = -0.0;
+  });
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+  std::vector<std::string>& seen = answer_every_box(platform::box_answer::cancel);
+  click_menu(res::application::design_approach);
+  retype(approach::working_load_dialog, approach::working_load_compression, "0");
+  press(approach::working_load_dialog, approach::working_load_ok_button);
+  EXPECT_TRUE(seen.empty()) << seen.front();
+  EXPECT_FALSE(shown(approach::working_load_dialog));
+  EXPECT_EQ(project().DESIGNFACTORS.COMPRESSIONLOAD1, 0.0);
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+}
+
+// The menu line of a material model in the material dialog's method menu.
+int method_line(std::int32_t model_number, bool bored) {
+  std::int32_t soil_type = 1;
+  const std::int32_t pile_type = bored ? model::kBoredPile : model::kDrivenPile;
+  model::GETSOILTYPEFROMMODELNUM(model_number, pile_type, soil_type);
+  std::int32_t index = 0;
+  model::GETMENUNUMFROMMODELNUM(model_number, index, soil_type, pile_type);
+  return index;
+}
+
+// A choice or a typed value as the user makes it: a menu moved with the arrow keys, a radio
+// button or a grid's tick box clicked, a field typed over, a menu cell typed into.
+void choose(int dialog, int menu, int line) {
+  const auto at = [dialog, menu] {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetMenu(menu, item);
+    return item;
+  };
+  for (int step = 0; at() != line && step < 50; ++step) {
+    pt::inject(dialog, pt::press_key(menu, line > at() ? key_codes::kDownArrow : key_codes::kUpArrow));
+    main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
+    settle();
+  }
+  ASSERT_EQ(at(), line);
+}
+void click_field(int dialog, int field) {
+  pt::inject(dialog, pt::click(field));
+  main_window_test::dispatch_until_event(windows::kind::field_changed, field);
+}
+void click_cell(int dialog, int grid, int column, int row) {
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(dialog, pt::at_cell(pt::click(grid), column, row));
+  settle();
+}
+void type_in_cell(int dialog, int grid, int column, int row, const std::string& text) {
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(dialog, pt::at_cell(pt::type_into(grid, text + "\r"), column, row));
+  settle();
+}
+
+// Every field the material dialog's menus' model shows typed as 2.5: what its checks ask for is
+// then given.
+void type_shown_fields() {
+  dialogs::WDialogSelect(materials::soil_material_dialog);
+  int soil_type = 0;
+  int method = 0;
+  dialogs::WDialogGetMenu(materials::material_type_menu, soil_type);
+  dialogs::WDialogGetMenu(materials::method_name_menu, method);
+  std::int32_t model_number = 0;
+  model::GETMODELNUMFROMMENUNUM(method, model_number, soil_type, project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  const input::MaterialLayout* layout = input::material_layout(model_number);
+  ASSERT_NE(layout, nullptr) << model_number;
+  const platform::Handle dialog = dialogs::dialog_window_by_id(materials::soil_material_dialog);
+  for (const input::LayoutRow& row : layout->rows) {
+    const platform::Handle field = dialogs::dialog_field(dialog, row.field);
+    if (row.shows == input::Shows::slot && platform::is_shown(field) && platform::is_enabled(field))
+      retype(materials::soil_material_dialog, row.field, "2.5");
+  }
+}
+
+void open_material(int m) {
+  click_menu(res::application::soil_materials);
+  ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+  press(materials::material_sets_dialog, materials::material_sets_edit_button);
+  ASSERT_TRUE(shown(materials::soil_material_dialog));
+}
+
+void open_advanced_input() {
+  click_menu(res::application::soil_layers);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
+  main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
+  ASSERT_TRUE(shown(approach::advanced_input_dialog));
+}
+
+// The same choices and typing, ended by OK, without results and after a run with the unlock
+// agreed, store the same project.
+TEST_F(LockedChoices, AChoiceMadeUnderTheLockStoresWhatItStoresWithoutResults) {
+  struct Road {
+    const char* what;
+    std::function<std::string(const std::string& path, bool results)> write;
+    std::function<void()> steps;
+    int dialog, ok;
+    std::vector<int> parents;
+    // What the choice stores, checked on the road without results.
+    std::function<void()> stores = {};
+  };
+  const auto materials_project = [](bool bored, bool cpt, std::vector<Material> after_spt) {
+    return [=](const std::string& path, bool results) {
+      return input_dialog_steps::write_material_project(path, bored, cpt, results, after_spt);
+    };
+  };
+  const auto run_project = [](bool bored, Change change = {}) {
+    return [=](const std::string& path, bool results) {
+      return write_run_project(path, results, bored, model::kUnitsSI, change);
+    };
+  };
+  // The last material of the set, opened from Material Sets.
+  const auto last_material = [] {
+    return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS;
+  };
+  const auto material_model = [=](std::vector<std::int32_t> models, bool bored, const char* typed) {
+    return [=] {
+      ASSERT_NO_FATAL_FAILURE(open_material(last_material()));
+      for (const std::int32_t m : models)
+        ASSERT_NO_FATAL_FAILURE(choose(materials::soil_material_dialog, materials::method_name_menu,
+                                            method_line(m, bored)));
+      if (typed != nullptr) retype(materials::soil_material_dialog, materials::total_unit_weight, typed);
+      ASSERT_NO_FATAL_FAILURE(type_shown_fields());
+    };
+  };
+  const auto material_slot = [=](int slot, double value) {
+    return [=] {
+      const model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+      EXPECT_EQ(set.MATERIALPARAMS[set.NUMMATERIALS][slot], value) << "slot " << slot;
+    };
+  };
+  const Material api_clay{101, {17, 50, 2.5, 3, 25, 0, 0, 1.85}};
+  const Material icp_clay{104, {17, 50, 2.5, 3, 25, 0, 0, 1.85}};
+  const Material rowe{241, {22, 25000, 0.35, 0.5, 4.5, 0.8, 3.5, 12}};
+  const std::vector<Road> roads{
+      {"API Clay to ICP Clay under a CPT, the unit weight typed", materials_project(false, true, {api_clay}),
+       material_model({104}, false, "18.5"), materials::soil_material_dialog, materials::soil_material_ok_button,
+       {materials::material_sets_dialog}, material_slot(8, 0.0)},
+      {"ICP Clay to LCPC under a CPT", materials_project(false, true, {icp_clay}), material_model({130}, false, "18.5"),
+       materials::soil_material_dialog, materials::soil_material_ok_button, {materials::material_sets_dialog},
+       material_slot(4, 0.0)},
+      {"Rowe and Armitage to Williams and Pells", materials_project(true, false, {rowe}),
+       material_model({242}, true, "21.5"), materials::soil_material_dialog, materials::soil_material_ok_button,
+       {materials::material_sets_dialog}, material_slot(7, 0.0)},
+      {"API Clay to ICP Clay and back, the unit weight typed", materials_project(false, true, {api_clay}),
+       material_model({104, 101}, false, "18.5"), materials::soil_material_dialog, materials::soil_material_ok_button,
+       {materials::material_sets_dialog}, material_slot(4, 0.0)},
+      {"clay to sand and back, the unit weight typed", materials_project(false, false, {api_clay}),
+       [=] {
+         ASSERT_NO_FATAL_FAILURE(open_material(last_material()));
+         ASSERT_NO_FATAL_FAILURE(choose(materials::soil_material_dialog, materials::material_type_menu, model::kSoilGranular));
+         ASSERT_NO_FATAL_FAILURE(choose(materials::soil_material_dialog, materials::material_type_menu, model::kSoilCohesive));
+         retype(materials::soil_material_dialog, materials::total_unit_weight, "18.5");
+         ASSERT_NO_FATAL_FAILURE(type_shown_fields());
+       },
+       materials::soil_material_dialog, materials::soil_material_ok_button, {materials::material_sets_dialog}},
+      {"Working Load to AASHTO and back, Lmin typed",
+       run_project(false,
+                   [](model::ProjectModel& p) {
+                     p.DESIGNFACTORS.STANDARD = 1;
+                     p.DESIGNFACTORS.SHAFTFACTOR1 = 16.0;
+                   }),
+       [] {
+         click_menu(res::application::analysis_option);
+         click_field(options::analysis_option_dialog, options::aashto_radio);
+         click_field(options::analysis_option_dialog, options::working_load_design_approach_radio);
+         retype(options::analysis_option_dialog, options::minimum_pile_length_lmin, "0.5");
+       },
+       options::analysis_option_dialog, options::analysis_option_ok_button, {},
+       [] { EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.0) << "the standard's preset"; }},
+      {"the pile type, Lmin typed", run_project(false),
+       [] {
+         click_menu(res::application::analysis_option);
+         ASSERT_NO_FATAL_FAILURE(choose(options::analysis_option_dialog, options::pile_type_menu, 2));
+         retype(options::analysis_option_dialog, options::minimum_pile_length_lmin, "0.5");
+       },
+       options::analysis_option_dialog, options::analysis_option_ok_button, {}},
+      {"a section's type, its diameter typed", run_project(false),
+       [] {
+         click_menu(res::application::pile_sections);
+         dialogs::WDialogSelect(sections::pile_section_dialog);
+         int at = 0;
+         dialogs::WDialogGetMenu(sections::section_type_menu, at);
+         ASSERT_NO_FATAL_FAILURE(choose(sections::pile_section_dialog, sections::section_type_menu, at == 1 ? 2 : 1));
+         retype(sections::pile_section_dialog, sections::outside_diameter_d1, "0.75");
+       },
+       sections::pile_section_dialog, sections::pile_section_ok_button, {}},
+      {"a downdrag tick", run_project(false),
+       [] {
+         click_menu(res::application::downdrag_option);
+         click_cell(layers::downdrag_option_dialog, layers::downdrag_option_grid, 1, 1);
+       },
+       layers::downdrag_option_dialog, layers::downdrag_option_ok_button, {},
+       [] { EXPECT_EQ(project().SOILLAYERTABLE.DOWNDRAGFLAG[1], 1); }},
+      {"a layer's material", run_project(false),
+       [] {
+         click_menu(res::application::soil_layers);
+         type_in_cell(layers::soil_layers_dialog, layers::soil_layers_grid, 2, 1, "API S");
+       },
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, {},
+       [] { EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[1], 2); }},
+      {"a T-Z and a Q-Z model, the maximum shaft resistance typed", run_project(false),
+       [] {
+         ASSERT_NO_FATAL_FAILURE(open_advanced_input());
+         dialogs::WDialogSelect(approach::advanced_input_dialog);
+         int tz = 0;
+         int qz = 0;
+         dialogs::WDialogGetMenu(approach::tz_model_menu, tz);
+         dialogs::WDialogGetMenu(approach::qz_model_menu, qz);
+         ASSERT_NO_FATAL_FAILURE(choose(approach::advanced_input_dialog, approach::tz_model_menu, tz == 2 ? 3 : 2));
+         ASSERT_NO_FATAL_FAILURE(choose(approach::advanced_input_dialog, approach::qz_model_menu, qz == 2 ? 3 : 2));
+         retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5");
+       },
+       approach::advanced_input_dialog, approach::advanced_input_ok_button, {layers::soil_layers_dialog}},
+      {"Singapore's SLS box",
+       run_project(false,
+                   [](model::ProjectModel& p) {
+                     p.DESIGNFACTORS.STANDARD = 6;
+                     p.DESIGNFACTORS.SLSCHECK = 0;
+                     p.DESIGNFACTORS.SHAFTFACTOR1 = 16.0;
+                   }),
+       [] {
+         click_menu(res::application::design_approach);
+         click_field(approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check);
+       },
+       approach::eurocode_singapore_dialog, approach::eurocode_singapore_ok_button, {},
+       [] {
+         EXPECT_EQ(project().DESIGNFACTORS.SLSCHECK, 1);
+         EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.0) << "the box's preset";
+       }},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.what);
+    std::vector<std::byte> stored[2];
+    for (const bool results : {false, true}) {
+      SCOPED_TRACE(results ? "after a run, the unlock agreed" : "without results");
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, r.write(at(results ? "locked.fdr" : "free.fdr"), results)));
+      ASSERT_EQ(project().RESULTSFLAG, results ? 1 : 0);
+      const std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
+      ASSERT_NO_FATAL_FAILURE(r.steps());
+      press(r.dialog, r.ok);
+      EXPECT_FALSE(shown(r.dialog));
+      if (results) {
+        EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+      } else {
+        EXPECT_TRUE(seen.empty()) << seen.front();
+        if (r.stores) r.stores();
+      }
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      stored[results ? 1 : 0] = project_bytes();
+      hide_if_shown(r.dialog);
+      for (const int parent : r.parents) hide_if_shown(parent);
+    }
+    EXPECT_TRUE(stored[0] == stored[1]) << "the two roads stored two projects";
+  }
+}
+
+}  // namespace locked_choices_test
