@@ -85,7 +85,11 @@ struct Remembered {
   // An Apply changed the input since: every end is touched.
   bool applied = false;
   // Over locked input: the input as the field changes of this showing would have left it,
-  // which the dialog's next row starts from.
+  // which the dialog's next row starts from. Departure: a choice moved away and back with
+  // nothing else changed (a model A to B to A, a standard and back) leaves the dialog as it was
+  // filled, and its end is a Cancel that drops these choices, where without results each click
+  // has already stored its model's zeros or its standard's presets: a look under the lock must
+  // not ask to delete the results. With any other edit the end stores them, as without results.
   std::unique_ptr<KeptInput> chosen;
 };
 
