@@ -29,6 +29,11 @@ using AppState = dispatch::ProgramState;
 AppState& app_state();
 // PROJECTFILENAME as the other parts read it (the results and their views name the project by
 // it): the absolute name of the project's file, blank when untitled.
+// Departure: the results window's title (and the page's foot and the grid print's title with
+// it) carries the project file's whole path, where the documented title gives the name Save As
+// chose without its folder. The name is one with the main program's CURRENTPROJECTFILE, kept
+// absolute because a run saves its results under it: a name without its folder would be found
+// again against whatever folder is current by then, and the results would go into another file.
 [[nodiscard]] inline std::string_view PROJECTFILENAME() { return app_state().current_project_file; }
 // Back to the values the program starts with (the project model emptied, with its start values),
 // the main program's own state and the input view's state with it.

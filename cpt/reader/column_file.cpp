@@ -9,6 +9,12 @@
 // separators (",,,," as spreadsheets write below their data) counts as blank. Instruments and
 // editors end files with such lines, which otherwise stop every import at a line the user
 // never sees; a blank line followed by a data line still stops it, at its own number.
+//
+// Departure: a UTF-8 byte-order mark (EF BB BF) that opens the file is dropped, for the preview
+// and the import alike, where the file's documented layout knows no mark. Spreadsheets save
+// "CSV UTF-8" with one; kept, it shows at the head of line 1 and refuses a file whose data begin
+// there. The mark's bytes are held while a piece ends inside it, and a start that turns out to
+// be no mark (EF BB and another byte, or a file of EF BB alone) is read as it is.
 
 #include "cpt_reader/column_file.h"
 
@@ -33,6 +39,8 @@ bool is_field_break(char c) { return c == '\t' || c == ',' || c == ';' || c == '
 bool is_content(char c) { return c != ' ' && !is_field_break(c); }
 
 bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The next word of text from position at on: [first, last), or first == size when none.
 void next_word(std::string_view text, std::size_t& at, std::size_t& first, std::size_t& last) {
@@ -64,6 +72,34 @@ void CptColumnReader::take(char c) {
 }
 
 void CptColumnReader::feed(std::string_view bytes) {
+  if (!start_read_) bytes = past_mark(bytes);
+  read_bytes(bytes);
+}
+
+std::string_view CptColumnReader::past_mark(std::string_view bytes) {
+  for (; !bytes.empty() && mark_held_ < kByteOrderMark.size(); bytes.remove_prefix(1)) {
+    if (bytes.front() != kByteOrderMark[mark_held_]) {
+      end_of_start();
+      return bytes;
+    }
+    ++mark_held_;
+  }
+  if (mark_held_ == kByteOrderMark.size()) {
+    start_read_ = true;
+    mark_held_ = 0;
+  }
+  return bytes;
+}
+
+void CptColumnReader::end_of_start() {
+  // The bytes held were no mark: they are the file's own.
+  start_read_ = true;
+  const std::string_view held = kByteOrderMark.substr(0, mark_held_);
+  mark_held_ = 0;
+  read_bytes(held);
+}
+
+void CptColumnReader::read_bytes(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size() && !done_) {
     const char c = bytes[i];
@@ -196,6 +232,7 @@ void CptColumnReader::read_data_line(std::int32_t number) {
 }
 
 CptReadOutcome CptColumnReader::finish() {
+  if (!start_read_) end_of_start();
   if (!done_) {
     if (held_crs_ > 0) {
       end_held_crs();

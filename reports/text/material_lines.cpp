@@ -197,7 +197,13 @@ constexpr ModelSpec kModels[] = {
     {244, "Weathered Rock - Pells", {kUnitWeight, kUcs, kUcsRate, kRockFs, kRockFb}, 5},
     {245, "Weathered Rock - Kulhawy and Phoon", {kUnitWeight, kUcs, kUcsRate, kChi, kNcr}, 5},
     {246, "Weathered Rock - General Rock", {kUnitWeight, kUcs, kUcsRate, kRockAlpha, kRockBeta, kNcr}, 6},
-    // The user-defined rock of bored piles: the values its analysis reads.
+    // Departure: the user-defined rock of bored piles gets a title and the three lines its
+    // analysis reads (unit weight, and fs and fb as entered, with no increments, which it never
+    // reads), on the printed material page as in the text results file, where the page's
+    // documented layout gives it no capacity lines and starts its load-transfer lines at
+    // y 0.8125. This table serves both outputs: without the lines a rock socket's page named no
+    // capacity method and hid the two resistances its capacity is made of, and the page and the
+    // text file would describe the same layer differently.
     {247, "User-defined Rock - Bored Pile", {kUnitWeight, kUserFs, kUserFb}, 3},
 };
 // clang-format on

@@ -103,6 +103,9 @@ TEST(CptColumnFile, FixturesReadInEveryShape) {
       // A spreadsheet's CSV with CR line ends and rows of empty cells below the data.
       {"spreadsheet_cr.csv", settings(2, {1, 2, 2}), 4,
        {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
+      // A spreadsheet's "CSV UTF-8": a byte-order mark, data from line 1, CR LF.
+      {"spreadsheet_utf8.csv", settings(1, {1, 2, 2}), 3,
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
   };
   for (const FixtureCase& c : cases) {
     const std::string bytes = fixture(c.file);
@@ -216,6 +219,63 @@ TEST(CptColumnFile, LineEndsAndBlankLinesAtTheEnd) {
   const CptReadOutcome repeated = read("1 2 3 4\n1 3 4 5\n", settings(1, {2, 2, 2}));
   EXPECT_TRUE(repeated.ok());
   EXPECT_EQ(repeated.points.size(), 2u);
+}
+
+struct MarkCase {
+  const char* what;
+  std::vector<std::string> pieces;  // the file as it is fed
+  int first_line;
+  std::vector<std::string> preview;
+  int error_line;  // 0: the import reads
+  std::vector<CptPoint> points;
+};
+
+// A UTF-8 byte-order mark opening the file, as spreadsheets save "CSV UTF-8": gone from the
+// preview and the import however the pieces cut it; bytes that only begin like one, or a mark
+// further on, are read as they are.
+TEST(CptColumnFile, ByteOrderMarkAtTheStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string data = "1,2,3,4\r\n2,3,4,5\r\n";
+  const std::vector<std::string> shown = {"1 2 3 4", "2 3 4 5"};
+  const std::vector<CptPoint> two = {{1.0, 2e-3, 3.0, 4.0}, {2.0, 3e-3, 4.0, 5.0}};
+  const std::vector<MarkCase> cases = {
+      {"a header line after the mark", {mark + "Depth (m),qc (kPa),fs (kPa),u2 (kPa)\r\n" + data}, 2,
+       {"Depth (m) qc (kPa) fs (kPa) u2 (kPa)", "1 2 3 4", "2 3 4 5"}, 0, two},
+      {"data from line 1 after the mark", {mark + data}, 1, shown, 0, two},
+      {"the mark cut 1+2", {"\xEF", "\xBB\xBF" + data}, 1, shown, 0, two},
+      {"the mark cut 2+1", {"\xEF\xBB", "\xBF" + data}, 1, shown, 0, two},
+      {"the mark cut 1+1+1, an empty piece between", {"\xEF", "", "\xBB", "\xBF", data}, 1, shown, 0, two},
+      {"a file without the mark", {data}, 1, shown, 0, two},
+      {"a file of the mark alone", {mark}, 1, {}, 0, {}},
+      {"EF BB and another byte", {"\xEF\xBB", "1,2,3,4\r\n"}, 1, {"\xEF\xBB" "1 2 3 4"}, 1, {}},
+      {"EF and another byte", {"\xEF" + data}, 1, {"\xEF" "1 2 3 4", "2 3 4 5"}, 1, {}},
+      {"a file of EF BB alone", {"\xEF", "\xBB"}, 1, {"\xEF\xBB"}, 1, {}},
+      {"a second mark is the file's own", {mark + mark + data}, 1, {mark + "1 2 3 4", "2 3 4 5"}, 1, {}},
+      {"a mark after the start is the file's own", {"1,2,3,4\r\n" + mark + "2,3,4,5\r\n"}, 1, {"1 2 3 4", mark + "2 3 4 5"}, 2, {}},
+  };
+  const auto fed = [](const MarkCase& c, const CptReadSettings& s) {
+    cpt::CptColumnReader reader(s);
+    for (const std::string& piece : c.pieces) reader.feed(piece);
+    return reader.finish();
+  };
+  for (const MarkCase& c : cases) {
+    std::string file;
+    for (const std::string& piece : c.pieces) file += piece;
+    CptReadSettings preview = settings(c.first_line, {2, 2, 2});
+    preview.preview = true;
+    const CptReadOutcome seen = fed(c, preview);
+    EXPECT_EQ(seen.preview, c.preview) << c.what;
+    EXPECT_EQ(seen.lines_read, static_cast<int>(c.preview.size())) << c.what;
+    const CptReadOutcome imported = fed(c, settings(c.first_line, {2, 2, 2}));
+    EXPECT_EQ(imported.error_line, c.error_line) << c.what << " [" << imported.error_text << "]";
+    expect_points(imported.points, c.points, c.what);
+    // The same file whole or a byte at a time reads the same.
+    expect_same(read(file, preview), seen, std::string(c.what) + ", preview whole");
+    expect_same(read_in_pieces(file, preview, 1), seen, std::string(c.what) + ", preview a byte at a time");
+    expect_same(read(file, settings(c.first_line, {2, 2, 2})), imported, std::string(c.what) + ", whole");
+    expect_same(read_in_pieces(file, settings(c.first_line, {2, 2, 2}), 1), imported,
+                std::string(c.what) + ", a byte at a time");
+  }
 }
 
 TEST(CptColumnFile, ErrorReportText) {

@@ -178,6 +178,11 @@ TEST_F(CptImport, ImportsAFixtureAsTheUserChoosesIt) {
       {"CSV with CR line ends and empty rows at the end", 1, 1138, "spreadsheet_cr.csv", "CSV", 2, {1, 2, 3, 4}, {1, 2, 2},
        {"m", "MPa", "MPa", "MPa"}, 4, "\"Depth (m)\" \"qc (MPa)\" \"fs (kPa)\" \"u2 (kPa)\"",
        {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
+      // A spreadsheet's "CSV UTF-8": its byte-order mark neither shown nor read, the data from
+      // line 1 on.
+      {"CSV UTF-8 with its mark, data from line 1", 1, 1138, "spreadsheet_utf8.csv", "CSV", 1, {1, 2, 3, 4}, {1, 2, 2},
+       {"m", "MPa", "MPa", "MPa"}, 3, "0.5 1.2 15.0 2.0",
+       {{0.5, 1.2, 15.0, 2.0}, {1.0, 2.5, 30.5, 4.5}, {1.5, 4.75, 41.0, -1.5}}},
   };
   for (const ImportCase& c : cases) {
     views_test::state().project.ANALYSISOPTIONS.UNITFLAG = c.units;

@@ -590,7 +590,10 @@ void WEditFile(const WEditFileArgs& a) {
   auto flags = static_cast<std::uint32_t>(a.flags.value_or(0));
   if ((flags & (EditCommandHistory | EditCommandTop)) != 0) flags |= EditCommandLine;
   const std::string name(a.fileName ? services::trimmed(*a.fileName) : std::string_view());
-  if (!name.empty() && (flags & EditMustExist) != 0 && !services::IOsNameExists(name)) {
+  // A folder's name passes as existing: the load then shows an empty editor under it, with its
+  // "Open Error" box unless quiet.
+  if (!name.empty() && (flags & EditMustExist) != 0 && !services::IOsNameExists(name) &&
+      !services::OsIsDirectory(name)) {
     services::ErrorReport(status::kOpenFailed, "WEditFile");
     return;
   }

@@ -107,6 +107,10 @@ void WInfoFilename(int item, TextRef name) {
       }
       break;
     }
+    // Departure: of the items 100 + folder code only 126 and 140 answer, where the documented
+    // routine asks the system for any folder code. This system has two such folders, the
+    // application data and the home folder; every other code names nothing here, and its item
+    // is blank like any item without a name.
     case 14:
     case 17:
     case 140:
@@ -119,6 +123,10 @@ void WInfoFilename(int item, TextRef name) {
     default:
       break;
   }
+  // Departure: a name too long for the caller's text leaves the text blank, with status 1023,
+  // where the documented routine leaves the cut name in it. A cut path names another file or
+  // folder (item 11's new file is not the one made), and a caller that goes on past the status
+  // would write there; a blank name fails at its first use instead.
   if (result.size() > name.size() || result.size() >= static_cast<std::size_t>(kPathBuffer)) {
     ErrorReport(status::kVariableTooSmall, "WInfoFilename");
     return;

@@ -449,20 +449,27 @@ TEST_F(EditorWindow, FilesThatCannotBeShown) {
     std::string name;
     const char* caption;  // empty: loaded
     std::u16string text;
+    std::uint32_t flags = 0;
   };
   const std::vector<Case> cases = {
       {path("zero.txt"), "", u"a b"},
       {path("folder"), "Open Error", u""},
+      // A folder is a name that exists.
+      {path("folder"), "Open Error", u"", editor::EditMustExist},
       {path("none.txt"), "Open Error", u""},
       {path(std::string(300, 'n')), "Open Error", u""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.name + (c.flags != 0 ? ", must exist" : ""));
     const std::size_t boxes = pt::message_boxes_seen().size();
     if (*c.caption != 0) pt::answer_message_box(1);
     editor::WEditFileArgs args;
     args.fileName = c.name;
+    if (c.flags != 0) args.flags = static_cast<int>(c.flags);
+    (void)last_error();
     const int window = editor_window(args);
+    EXPECT_EQ(last_error(), 0);
+    ASSERT_NE(editor::editor_record(window), nullptr);
     EXPECT_EQ(shown(window), c.text);
     if (*c.caption != 0) {
       ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
@@ -474,13 +481,20 @@ TEST_F(EditorWindow, FilesThatCannotBeShown) {
     }
     windows::WindowCloseChild(window);
   }
-  // Quietly: no box for a file the program asked for.
-  editor::WEditFileArgs quiet;
-  quiet.fileName = kept("none.txt");
-  quiet.flags = static_cast<int>(editor::EditQuietOpen);
-  const std::size_t boxes = pt::message_boxes_seen().size();
-  editor_window(quiet);
-  EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+  // Quietly: no box for a file the program asked for, nor for a folder that must exist.
+  for (const auto& [name, flags] : {std::pair{"none.txt", editor::EditQuietOpen},
+                                    std::pair{"folder", editor::EditQuietOpen | editor::EditMustExist}}) {
+    SCOPED_TRACE(name);
+    editor::WEditFileArgs quiet;
+    quiet.fileName = kept(name);
+    quiet.flags = static_cast<int>(flags);
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    const int window = editor_window(quiet);
+    EXPECT_EQ(last_error(), 0);
+    ASSERT_NE(editor::editor_record(window), nullptr);
+    EXPECT_EQ(shown(window), u"");
+    EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+  }
 }
 
 TEST_F(EditorWindow, BuffersKeepTheirTextsAndNamesCompareExactly) {

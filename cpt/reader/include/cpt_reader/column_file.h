@@ -4,7 +4,8 @@
 // a line, four of them taken as depth, qc, fs and u2 in chosen units, the depths never falling.
 // Blank lines at the end of the file are not read. One reader for the preview, the import, the
 // tests and the fuzz target; it keeps at most one line of 256 bytes besides what it returns, so
-// a file of any size reads in bounded memory when it is fed in pieces.
+// a file of any size reads in bounded memory when it is fed in pieces. A UTF-8 byte-order mark
+// that opens the file is not read.
 
 #include <array>
 #include <cstdint>
@@ -66,6 +67,9 @@ class CptColumnReader {
   [[nodiscard]] CptReadOutcome finish();
 
  private:
+  std::string_view past_mark(std::string_view bytes);
+  void end_of_start();
+  void read_bytes(std::string_view bytes);
   void take(char c);
   void end_held_crs();
   void end_line();
@@ -83,6 +87,9 @@ class CptColumnReader {
   std::int32_t blank_run_ = 0;    // blank lines since the last line with content
   std::int32_t first_blank_ = 0;  // the number of the first of them
   bool done_ = false;
+  // The file's first bytes that match a byte-order mark so far, while the start is not read.
+  std::size_t mark_held_ = 0;
+  bool start_read_ = false;
 };
 
 // The whole file at once.
