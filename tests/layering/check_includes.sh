@@ -144,6 +144,7 @@ app_programs=(
   "bench/bench_print_report.cpp|times Print Report in the program's window"
   "bench/bench_results_window.cpp|times the results window opened in the program's window"
   "bench/bench_input_tree.cpp|times the input tree rebuilt in the program's main window"
+  "bench/bench_input_dialog_ends.cpp|times the input dialogs' shows and ends in the program's window"
   "tests/demo/results_views.cpp|shows the results views over the program's window for the smoke test"
 )
 # Today's tests of the views that include the program's headers or its test drivers: the views
