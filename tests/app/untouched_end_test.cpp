@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app_state.h"
+#include "capacity/cpt_interpretation.h"
+#include "cpt_plot/plot_data.h"
 #include "cpt_test_project.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -40,6 +42,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/names/application.h"
 #include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_materials.h"
@@ -620,6 +623,199 @@ TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
     };
     in_each_state(file, cases, road.after_open);
   }
+}
+
+// What a dialog's own end refuses, put into the project in each state (after the run, which
+// meets its own input check first): a layer of zero thickness in Soil Layers, no settlement
+// length ticked and eleven ticked in the settlement lengths, an API clay's unit weight of -16.3
+// and its Su of 0 in the material dialog. Ended without an edit (OK, Apply then OK, the close
+// box, Escape), the dialog goes at once: no box, nothing stored, the results as they were. The
+// views keep what they showed: with two materials named "API Clay", the second's dialog ended
+// untouched leaves the Material Sets list's lines as they were (its OK would make the name
+// unique); with CPTs standing above the top layer, Soil Layers ended untouched leaves the shown
+// CPT interpreted at its own ground level (its OK would give the CPTs the top layer's).
+TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
+  using Undo = std::function<void()>;
+  struct Case {
+    const char* what;
+    bool cpt;  // on the CPT project (else the example)
+    // Puts the value into the project, and gives what takes it out again.
+    std::function<Undo()> put;
+    std::function<void()> open;
+    int dialog, ok, apply;
+    std::vector<int> parents;
+    // A view the end must leave as the opening showed it (none: empty).
+    std::function<std::string()> view = {};
+  };
+  // The record `member` of the project changed by `change`; the undo puts the record back.
+  const auto changing = [](auto member, auto change) {
+    return [member, change]() -> Undo {
+      auto& record = project().*member;
+      const auto kept = record;
+      change(record);
+      return [member, kept] { project().*member = kept; };
+    };
+  };
+  const auto clay = [](int slot, double value) {
+    return [slot, value](auto& sets) { sets[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][slot] = value; };
+  };
+  const auto material = [](int m) {
+    return [m] {
+      click_menu(res::application::soil_materials);
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+    };
+  };
+  const auto lengths = [] {
+    click_menu(res::application::pile_axial_load);
+    press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+  };
+  const auto ticked = [](int count) {
+    return [count](model::SettlementPileLengths& l) {
+      l.SELECTED.fill(0);
+      for (int i = 1; i <= count; ++i) l.SELECTED[i] = 1;
+    };
+  };
+  const auto soil_layers = [] { click_menu(res::application::soil_layers); };
+  const Case soil_layers_case{"", false, {}, soil_layers, layers::soil_layers_dialog, layers::soil_layers_ok_button,
+                              layers::soil_layers_apply_button, {}};
+  const Case lengths_case{"", false, {}, lengths, options::settlement_lengths_dialog,
+                          options::settlement_lengths_ok_button, options::settlement_lengths_apply_button,
+                          {options::pile_head_loads_dialog}};
+  const Case material_case{"", false, {}, material(run_support::kClay), materials::soil_material_dialog,
+                           materials::soil_material_ok_button, materials::soil_material_apply_button,
+                           {materials::material_sets_dialog}};
+  const auto with = [](Case c, const char* what, std::function<Undo()> put) {
+    c.what = what;
+    c.put = std::move(put);
+    return c;
+  };
+  // The lines of the Material Sets list.
+  const auto list_lines = [] {
+    const platform::Handle list = dialogs::dialog_field(
+        dialogs::dialog_window_by_id(materials::material_sets_dialog), materials::material_sets_list);
+    std::string lines;
+    for (int i = 0; i < platform::item_count(list); ++i) lines += platform::item_text(list, i) + "\n";
+    return lines;
+  };
+  // The ground level the shown CPT was interpreted at for the views, and its record's.
+  const auto cpt_ground = [] {
+    const model::CptStore& store = project().CPTSTORE;
+    return testing::PrintToString(cpt::CPTWORKINGDATA().settings.ground_level) + " interpreted, " +
+           testing::PrintToString(store.CPTGROUNDLEVEL[store.DISPLAYEDCPT]) + " in the shown CPT's record";
+  };
+  std::vector<Case> cases{
+      with(soil_layers_case, "Soil Layers: layer 2 of zero thickness",
+           changing(&model::ProjectModel::SOILLAYERTABLE,
+                    [](model::SoilLayerTable& t) {
+                      t.LAYERBOTTOM[2] = t.LAYERTOP[2];
+                      t.LAYERTHICKNESS[2] = 0.0;
+                      t.LAYERTOP[3] = t.LAYERTOP[2];
+                      t.LAYERTHICKNESS[3] = t.LAYERTOP[3] - t.LAYERBOTTOM[3];
+                    })),
+      with(lengths_case, "the settlement lengths: none ticked",
+           changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, ticked(0))),
+      with(lengths_case, "the settlement lengths: eleven ticked",
+           changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, ticked(11))),
+      with(material_case, "the material dialog: a unit weight of -16.3",
+           changing(&model::ProjectModel::MATERIALSET, clay(1, -16.3))),
+      with(material_case, "the material dialog: an Su of 0", changing(&model::ProjectModel::MATERIALSET, clay(2, 0.0))),
+      {"the material dialog: material 2 named as material 1",
+       false,
+       changing(&model::ProjectModel::MATERIALSET,
+                [](auto& sets) { sets[model::kDrivenSet].MATERIALNAME[2] = sets[model::kDrivenSet].MATERIALNAME[1]; }),
+       material(2), materials::soil_material_dialog, materials::soil_material_ok_button,
+       materials::soil_material_apply_button, {materials::material_sets_dialog}, list_lines},
+      {"Soil Layers: the CPTs' ground level above the top layer's",
+       true,
+       [] {
+         model::CptStore& store = project().CPTSTORE;
+         const auto kept = store.CPTGROUNDLEVEL;
+         for (int c = 1; c <= store.NUMCPT; ++c) store.CPTGROUNDLEVEL[c] = project().SOILLAYERTABLE.LAYERTOP[1] + 0.75;
+         return Undo([kept] { project().CPTSTORE.CPTGROUNDLEVEL = kept; });
+       },
+       [&] {
+         // The CPT Manager's Display: the shown CPT interpreted from its record for the views.
+         click_menu(res::application::cpt_manager);
+         press(manager::cpt_manager_dialog, manager::cpt_manager_display_button);
+         ASSERT_TRUE(shown(res::cpt_plots::cpt_plots_dialog));
+         end_dialog(res::cpt_plots::cpt_plots_dialog, End::close_box, 0, 0);
+         end_dialog(manager::cpt_manager_dialog, End::close_box, 0, 0);
+         ASSERT_FALSE(shown(manager::cpt_manager_dialog));
+         const model::CptStore& store = project().CPTSTORE;
+         ASSERT_EQ(cpt::CPTWORKINGDATA().settings.ground_level, store.CPTGROUNDLEVEL[store.DISPLAYEDCPT]);
+         soil_layers();
+       },
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, layers::soil_layers_apply_button, {}, cpt_ground},
+  };
+  const std::string example = write_example(at("example.fdr"));
+  const std::string cpts = at("cpts.fdr");
+  ASSERT_TRUE(run_support::write_project(*cpt_test_project::two_cpt_project(model::kUnitsSI, 1, 40), cpts));
+  for (const bool cpt : {false, true}) {
+    SCOPED_TRACE(cpt ? "the CPT project" : "the example");
+    in_each_state(cpt ? cpts : example, [&](State) {
+      for (const Case& c : cases) {
+        if (c.cpt != cpt) continue;
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << c.what << ", ended by " << end_name(how));
+          const std::vector<std::byte> as_opened = project_bytes();
+          const Undo undo = c.put();
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          ASSERT_NO_FATAL_FAILURE(c.open());
+          ASSERT_TRUE(shown(c.dialog));
+          settle();
+          const std::string seen = c.view ? c.view() : std::string();
+          if (c.view) ASSERT_FALSE(seen.empty());
+          end_dialog(c.dialog, how, c.ok, c.apply);
+          settle();
+          if (c.view) {
+            EXPECT_EQ(c.view(), seen);
+          }
+          expect_kept(kept, c.dialog, c.parents);
+          undo();
+          ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";
+        }
+      }
+    });
+  }
+}
+
+// The program makes the state itself: the example's Lmax of 24 typed as 23.7 in Analysis Option
+// leaves none of its two settlement lengths among the lengths analysed, and its OK says so. The
+// settlement lengths dialog then shows no length ticked, and one Escape (or OK, Apply then OK,
+// the close box) closes it without a box, in each state.
+TEST_F(UntouchedEnd, SettlementLengthsLeftUntickedByAnLmaxChangeCloseAtOnce) {
+  const auto lmax_typed = [] {
+    input_dialog_steps::refuse_questions();
+    click_menu(res::application::analysis_option);
+    retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, "23.7");
+    press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    EXPECT_EQ(pt::message_boxes_seen().size(), 1u);
+    pt::reset_dialog_responders();
+    ASSERT_FALSE(shown(options::analysis_option_dialog));
+    ASSERT_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 23.7);
+    for (int i = 1; i <= project().ANALYSISOPTIONS.NUMPILELENGTHS; ++i)
+      ASSERT_NE(project().SETTLEMENTPILELENGTHS.SELECTED[i], 1) << "length " << i << " is still ticked";
+  };
+  in_each_state(
+      write_example(at("example.fdr")),
+      [](State) {
+        for (const End how : kEnds) {
+          SCOPED_TRACE(end_name(how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          click_menu(res::application::pile_axial_load);
+          press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+          ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+          settle();
+          end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
+                     options::settlement_lengths_apply_button);
+          settle();
+          expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
+        }
+      },
+      lmax_typed);
 }
 
 // The same driven pipe section under a bored pile, after an edit in Pile Sections (its modulus):
