@@ -146,6 +146,36 @@ std::string write_example(const std::string& path, const std::function<void(mode
   return path;
 }
 
+// A value put into the project in memory for one case (after the state's run, which meets its
+// own input check first), and what takes it out again.
+using Undo = std::function<void()>;
+using Put = std::function<Undo()>;
+
+// The record `member` of the project changed by `change`; the undo puts the record back.
+template <class Record, class Change>
+Put changing(Record model::ProjectModel::*member, Change change) {
+  return [member, change]() -> Undo {
+    Record& record = project().*member;
+    const Record kept = record;
+    change(record);
+    return [member, kept] { project().*member = kept; };
+  };
+}
+
+// The settlement lengths 1 to `count` ticked, the others not.
+Put lengths_ticked(int count) {
+  return changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, [count](model::SettlementPileLengths& l) {
+    l.SELECTED.fill(0);
+    for (int i = 1; i <= count; ++i) l.SELECTED[i] = 1;
+  });
+}
+
+// Pile Axial Load for Settlement, then its lengths button: the settlement lengths dialog.
+void open_settlement_lengths() {
+  click_menu(res::application::pile_axial_load);
+  press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+}
+
 class UntouchedEnd : public main_window_test::MainWindowTest {
  protected:
   void SetUp() override {
@@ -635,26 +665,15 @@ TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
 // unique); with CPTs standing above the top layer, Soil Layers ended untouched leaves the shown
 // CPT interpreted at its own ground level (its OK would give the CPTs the top layer's).
 TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
-  using Undo = std::function<void()>;
   struct Case {
     const char* what;
     bool cpt;  // on the CPT project (else the example)
-    // Puts the value into the project, and gives what takes it out again.
-    std::function<Undo()> put;
+    Put put;
     std::function<void()> open;
     int dialog, ok, apply;
     std::vector<int> parents;
     // A view the end must leave as the opening showed it (none: empty).
     std::function<std::string()> view = {};
-  };
-  // The record `member` of the project changed by `change`; the undo puts the record back.
-  const auto changing = [](auto member, auto change) {
-    return [member, change]() -> Undo {
-      auto& record = project().*member;
-      const auto kept = record;
-      change(record);
-      return [member, kept] { project().*member = kept; };
-    };
   };
   const auto clay = [](int slot, double value) {
     return [slot, value](auto& sets) { sets[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][slot] = value; };
@@ -666,26 +685,16 @@ TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
       press(materials::material_sets_dialog, materials::material_sets_edit_button);
     };
   };
-  const auto lengths = [] {
-    click_menu(res::application::pile_axial_load);
-    press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
-  };
-  const auto ticked = [](int count) {
-    return [count](model::SettlementPileLengths& l) {
-      l.SELECTED.fill(0);
-      for (int i = 1; i <= count; ++i) l.SELECTED[i] = 1;
-    };
-  };
   const auto soil_layers = [] { click_menu(res::application::soil_layers); };
   const Case soil_layers_case{"", false, {}, soil_layers, layers::soil_layers_dialog, layers::soil_layers_ok_button,
                               layers::soil_layers_apply_button, {}};
-  const Case lengths_case{"", false, {}, lengths, options::settlement_lengths_dialog,
+  const Case lengths_case{"", false, {}, open_settlement_lengths, options::settlement_lengths_dialog,
                           options::settlement_lengths_ok_button, options::settlement_lengths_apply_button,
                           {options::pile_head_loads_dialog}};
   const Case material_case{"", false, {}, material(run_support::kClay), materials::soil_material_dialog,
                            materials::soil_material_ok_button, materials::soil_material_apply_button,
                            {materials::material_sets_dialog}};
-  const auto with = [](Case c, const char* what, std::function<Undo()> put) {
+  const auto with = [](Case c, const char* what, Put put) {
     c.what = what;
     c.put = std::move(put);
     return c;
@@ -713,10 +722,8 @@ TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
                       t.LAYERTOP[3] = t.LAYERTOP[2];
                       t.LAYERTHICKNESS[3] = t.LAYERTOP[3] - t.LAYERBOTTOM[3];
                     })),
-      with(lengths_case, "the settlement lengths: none ticked",
-           changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, ticked(0))),
-      with(lengths_case, "the settlement lengths: eleven ticked",
-           changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, ticked(11))),
+      with(lengths_case, "the settlement lengths: none ticked", lengths_ticked(0)),
+      with(lengths_case, "the settlement lengths: eleven ticked", lengths_ticked(11)),
       with(material_case, "the material dialog: a unit weight of -16.3",
            changing(&model::ProjectModel::MATERIALSET, clay(1, -16.3))),
       with(material_case, "the material dialog: an Su of 0", changing(&model::ProjectModel::MATERIALSET, clay(2, 0.0))),
@@ -766,7 +773,9 @@ TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
           ASSERT_TRUE(shown(c.dialog));
           settle();
           const std::string seen = c.view ? c.view() : std::string();
-          if (c.view) ASSERT_FALSE(seen.empty());
+          if (c.view) {
+            ASSERT_FALSE(seen.empty());
+          }
           end_dialog(c.dialog, how, c.ok, c.apply);
           settle();
           if (c.view) {
@@ -805,8 +814,7 @@ TEST_F(UntouchedEnd, SettlementLengthsLeftUntickedByAnLmaxChangeCloseAtOnce) {
           SCOPED_TRACE(end_name(how));
           const Kept kept;
           input_dialog_steps::refuse_questions();
-          click_menu(res::application::pile_axial_load);
-          press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+          open_settlement_lengths();
           ASSERT_TRUE(shown(options::settlement_lengths_dialog));
           settle();
           end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
