@@ -1080,6 +1080,68 @@ TEST_F(UntouchedEnd, AnEditAppliedThenTypedBackEndsAsTheEndAloneEnds) {
   }
 }
 
+// An Apply that stores nothing leaves the dialog untouched, so that the end after it, without an
+// edit, is a Cancel: asks nothing, keeps every byte and the results, in each state. Every dialog
+// with Apply, pressed without an edit; and the settlement lengths' Apply refused by its check
+// (its box shown), which stores nothing either: Select All over no length ticked (more than ten),
+// Unselect All over eleven ticked (none), the dialog filled again with the lengths as they were.
+TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
+  const ApplyFiles files = write_apply_files([this](const std::string& name) { return at(name); });
+  struct Refused {
+    const char* what;
+    Put put;
+    int button;
+  };
+  const std::vector<Refused> refused{
+      {"no length ticked, Select All", lengths_ticked(0), options::settlement_lengths_select_all_button},
+      {"eleven lengths ticked, Unselect All", lengths_ticked(11), options::settlement_lengths_unselect_all_button},
+  };
+  for (const bool cpt : {false, true}) {
+    SCOPED_TRACE(cpt ? "the CPT project" : "the example");
+    in_each_state(cpt ? files.cpts : files.example, [&](State state) {
+      for (const ApplyRow& row : apply_rows()) {
+        if (row.cpt != cpt || (state != State::no_results && row.unlocked_only)) continue;
+        for (const End how : {End::ok, End::close_box, End::escape}) {
+          SCOPED_TRACE(testing::Message() << row.what << ", Apply, then " << end_name(how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          row.open();
+          ASSERT_TRUE(shown(row.dialog));
+          settle();
+          press(row.dialog, row.apply);
+          end_dialog(row.dialog, how, row.ok, row.apply);
+          settle();
+          expect_kept(kept, row.dialog, row.parents);
+        }
+      }
+      if (cpt) return;
+      for (const Refused& r : refused) {
+        for (const End how : {End::ok, End::close_box, End::escape}) {
+          SCOPED_TRACE(testing::Message() << "the settlement lengths, " << r.what << ", Apply refused, then "
+                                          << end_name(how));
+          const std::vector<std::byte> as_opened = project_bytes();
+          const Undo undo = r.put();
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          open_settlement_lengths();
+          ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+          settle();
+          press(options::settlement_lengths_dialog, r.button);
+          press(options::settlement_lengths_dialog, options::settlement_lengths_apply_button);
+          EXPECT_EQ(pt::message_boxes_seen().size(), 1u);
+          input_dialog_steps::refuse_questions();
+          end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
+                     options::settlement_lengths_apply_button);
+          settle();
+          expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
+          undo();
+          ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";
+        }
+      }
+    });
+  }
+}
+
 // The same driven pipe section under a bored pile, after an edit in Pile Sections (its modulus):
 // the end stores the equivalent user-defined section with the edit.
 TEST_F(UntouchedEnd, PileSectionsEditedUnderABoredPileStoresTheConversion) {
