@@ -863,15 +863,7 @@ std::vector<ApplyRow> apply_rows() {
   const auto user_curve = [advanced_input](int model_menu, int user_model, int edit) {
     return [=] {
       advanced_input();
-      // Each arrow key's move handed to the menu's row, as the user picks the model.
-      dialogs::WDialogSelect(approach::advanced_input_dialog);
-      int at = 0;
-      dialogs::WDialogGetMenu(model_menu, at);
-      for (; at != user_model; at += user_model > at ? 1 : -1) {
-        pt::inject(approach::advanced_input_dialog,
-                   pt::press_key(model_menu, user_model > at ? key_codes::kDownArrow : key_codes::kUpArrow));
-        main_window_test::dispatch_until_event(windows::kind::field_changed, model_menu);
-      }
+      input_dialog_steps::pick_line(approach::advanced_input_dialog, model_menu, user_model);
       press(approach::advanced_input_dialog, edit);
     };
   };
