@@ -1,7 +1,7 @@
 #pragma once
 // A user's steps at the input dialogs of the main window, for its tests: a button pressed, a
-// field typed over, a dialog ended each way a user ends one, a line of a list chosen with the
-// arrow keys, the questions a user who only looked refuses, Run Analysis with the results window
+// field typed over, a dialog ended each way a user ends one, a line of a list or menu chosen with
+// the arrow keys, the questions a user who only looked refuses, Run Analysis with the results window
 // it opens; and a project of materials of the tests' choosing written for them to open.
 
 #include <gtest/gtest.h>
@@ -101,6 +101,19 @@ inline void choose_line(int dialog, int list, int k) {
     main_window_test::settle();
   }
   ASSERT_EQ(chosen(), k);
+}
+
+// A menu of a dialog moved to line k with the arrow keys, each move handed to the menu's row
+// before the next key, as a user picks a line of a menu whose choice changes the dialog.
+inline void pick_line(int dialog, int menu, int k) {
+  namespace pt = platform::testing;
+  dialogs::WDialogSelect(dialog);
+  int at = 0;
+  dialogs::WDialogGetMenu(menu, at);
+  for (; at != k; at += k > at ? 1 : -1) {
+    pt::inject(dialog, pt::press_key(menu, k > at ? key_codes::kDownArrow : key_codes::kUpArrow));
+    main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
+  }
 }
 
 // The boxes seen so far forgotten, and the next ones answered as a user who only looked answers

@@ -30,6 +30,7 @@
 #include "input/design_approach.h"
 #include "input/design_presets.h"
 #include "input/rows.h"
+#include "input_dialog_steps.h"
 #include "key_codes.h"
 #include "resources/names/application.h"
 #include "resources/names/cpt_import.h"
@@ -730,13 +731,7 @@ TEST_F(LockedInput, EveryDialogEndsUnchangedWithoutAnEditAndAfterARefusedOne) {
   const auto open_user_curve = [open_advanced_input](int model_menu, int user_model, int edit) {
     return [=] {
       open_advanced_input();
-      dialogs::WDialogSelect(approach::advanced_input_dialog);
-      int at = 0;
-      dialogs::WDialogGetMenu(model_menu, at);
-      for (; at != user_model; at += user_model > at ? 1 : -1) {
-        pt::inject(approach::advanced_input_dialog, pt::press_key(model_menu, user_model > at ? kDownArrow : kUpArrow));
-        main_window_test::dispatch_until_event(windows::kind::field_changed, model_menu);
-      }
+      input_dialog_steps::pick_line(approach::advanced_input_dialog, model_menu, user_model);
       press(approach::advanced_input_dialog, edit);
     };
   };

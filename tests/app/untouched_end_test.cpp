@@ -4,7 +4,8 @@
 // another material has, downdrag limits the dialog does not show, a stored -0), and whatever
 // the user typed back exactly as the dialog shows it, its OK, Apply then OK, close box or Escape
 // keeps every byte of the project and asks nothing: without results, after Run Analysis with
-// the results window open, and once that window is closed. An end after a real edit stores.
+// the results window open, and once that window is closed. An end after a real edit stores, and
+// after an edit applied it stores what the same end alone stores.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app_state.h"
+#include "capacity/cpt_interpretation.h"
+#include "cpt_plot/plot_data.h"
 #include "cpt_test_project.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -40,6 +44,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/names/application.h"
 #include "resources/names/cpt_manager.h"
+#include "resources/names/cpt_plots.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_materials.h"
@@ -141,6 +146,36 @@ std::string write_example(const std::string& path, const std::function<void(mode
   if (change) change(*p);
   EXPECT_TRUE(run_support::write_project(*p, path)) << path;
   return path;
+}
+
+// A value put into the project in memory for one case (after the state's run, which meets its
+// own input check first), and what takes it out again.
+using Undo = std::function<void()>;
+using Put = std::function<Undo()>;
+
+// The record `member` of the project changed by `change`; the undo puts the record back.
+template <class Record, class Change>
+Put changing(Record model::ProjectModel::*member, Change change) {
+  return [member, change]() -> Undo {
+    Record& record = project().*member;
+    const Record kept = record;
+    change(record);
+    return [member, kept] { project().*member = kept; };
+  };
+}
+
+// The settlement lengths 1 to `count` ticked, the others not.
+Put lengths_ticked(int count) {
+  return changing(&model::ProjectModel::SETTLEMENTPILELENGTHS, [count](model::SettlementPileLengths& l) {
+    l.SELECTED.fill(0);
+    for (int i = 1; i <= count; ++i) l.SELECTED[i] = 1;
+  });
+}
+
+// Pile Axial Load for Settlement, then its lengths button: the settlement lengths dialog.
+void open_settlement_lengths() {
+  click_menu(res::application::pile_axial_load);
+  press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
 }
 
 class UntouchedEnd : public main_window_test::MainWindowTest {
@@ -619,6 +654,483 @@ TEST_F(UntouchedEnd, AFillShowingWhatTheProjectDoesNotHoldStoresNothing) {
       }
     };
     in_each_state(file, cases, road.after_open);
+  }
+}
+
+// What a dialog's own end refuses, put into the project in each state (after the run, which
+// meets its own input check first): a layer of zero thickness in Soil Layers, no settlement
+// length ticked and eleven ticked in the settlement lengths, an API clay's unit weight of -16.3
+// and its Su of 0 in the material dialog. Ended without an edit (OK, Apply then OK, the close
+// box, Escape), the dialog goes at once: no box, nothing stored, the results as they were. The
+// views keep what they showed: with two materials named "API Clay", the second's dialog ended
+// untouched leaves the Material Sets list's lines as they were (its OK would make the name
+// unique); with CPTs standing above the top layer, Soil Layers ended untouched leaves the shown
+// CPT interpreted at its own ground level (its OK would give the CPTs the top layer's).
+TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
+  struct Case {
+    const char* what;
+    bool cpt;  // on the CPT project (else the example)
+    Put put;
+    std::function<void()> open;
+    int dialog, ok, apply;
+    std::vector<int> parents;
+    // A view the end must leave as the opening showed it (none: empty).
+    std::function<std::string()> view = {};
+  };
+  const auto clay = [](int slot, double value) {
+    return [slot, value](auto& sets) { sets[model::kDrivenSet].MATERIALPARAMS[run_support::kClay][slot] = value; };
+  };
+  const auto material = [](int m) {
+    return [m] {
+      click_menu(res::application::soil_materials);
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+    };
+  };
+  const auto soil_layers = [] { click_menu(res::application::soil_layers); };
+  const Case soil_layers_case{"", false, {}, soil_layers, layers::soil_layers_dialog, layers::soil_layers_ok_button,
+                              layers::soil_layers_apply_button, {}};
+  const Case lengths_case{"", false, {}, open_settlement_lengths, options::settlement_lengths_dialog,
+                          options::settlement_lengths_ok_button, options::settlement_lengths_apply_button,
+                          {options::pile_head_loads_dialog}};
+  const Case material_case{"", false, {}, material(run_support::kClay), materials::soil_material_dialog,
+                           materials::soil_material_ok_button, materials::soil_material_apply_button,
+                           {materials::material_sets_dialog}};
+  const auto with = [](Case c, const char* what, Put put) {
+    c.what = what;
+    c.put = std::move(put);
+    return c;
+  };
+  // The lines of the Material Sets list.
+  const auto list_lines = [] {
+    const platform::Handle list = dialogs::dialog_field(
+        dialogs::dialog_window_by_id(materials::material_sets_dialog), materials::material_sets_list);
+    std::string lines;
+    for (int i = 0; i < platform::item_count(list); ++i) lines += platform::item_text(list, i) + "\n";
+    return lines;
+  };
+  // The ground level the shown CPT was interpreted at for the views, and its record's.
+  const auto cpt_ground = [] {
+    const model::CptStore& store = project().CPTSTORE;
+    return testing::PrintToString(cpt::CPTWORKINGDATA().settings.ground_level) + " interpreted, " +
+           testing::PrintToString(store.CPTGROUNDLEVEL[store.DISPLAYEDCPT]) + " in the shown CPT's record";
+  };
+  std::vector<Case> cases{
+      with(soil_layers_case, "Soil Layers: layer 2 of zero thickness",
+           changing(&model::ProjectModel::SOILLAYERTABLE,
+                    [](model::SoilLayerTable& t) {
+                      t.LAYERBOTTOM[2] = t.LAYERTOP[2];
+                      t.LAYERTHICKNESS[2] = 0.0;
+                      t.LAYERTOP[3] = t.LAYERTOP[2];
+                      t.LAYERTHICKNESS[3] = t.LAYERTOP[3] - t.LAYERBOTTOM[3];
+                    })),
+      with(lengths_case, "the settlement lengths: none ticked", lengths_ticked(0)),
+      with(lengths_case, "the settlement lengths: eleven ticked", lengths_ticked(11)),
+      with(material_case, "the material dialog: a unit weight of -16.3",
+           changing(&model::ProjectModel::MATERIALSET, clay(1, -16.3))),
+      with(material_case, "the material dialog: an Su of 0", changing(&model::ProjectModel::MATERIALSET, clay(2, 0.0))),
+      {"the material dialog: material 2 named as material 1",
+       false,
+       changing(&model::ProjectModel::MATERIALSET,
+                [](auto& sets) { sets[model::kDrivenSet].MATERIALNAME[2] = sets[model::kDrivenSet].MATERIALNAME[1]; }),
+       material(2), materials::soil_material_dialog, materials::soil_material_ok_button,
+       materials::soil_material_apply_button, {materials::material_sets_dialog}, list_lines},
+      {"Soil Layers: the CPTs' ground level above the top layer's",
+       true,
+       [] {
+         model::CptStore& store = project().CPTSTORE;
+         const auto kept = store.CPTGROUNDLEVEL;
+         for (int c = 1; c <= store.NUMCPT; ++c) store.CPTGROUNDLEVEL[c] = project().SOILLAYERTABLE.LAYERTOP[1] + 0.75;
+         return Undo([kept] { project().CPTSTORE.CPTGROUNDLEVEL = kept; });
+       },
+       [&] {
+         // The CPT Manager's Display: the shown CPT interpreted from its record for the views.
+         click_menu(res::application::cpt_manager);
+         press(manager::cpt_manager_dialog, manager::cpt_manager_display_button);
+         ASSERT_TRUE(shown(res::cpt_plots::cpt_plots_dialog));
+         end_dialog(res::cpt_plots::cpt_plots_dialog, End::close_box, 0, 0);
+         end_dialog(manager::cpt_manager_dialog, End::close_box, 0, 0);
+         ASSERT_FALSE(shown(manager::cpt_manager_dialog));
+         const model::CptStore& store = project().CPTSTORE;
+         ASSERT_EQ(cpt::CPTWORKINGDATA().settings.ground_level, store.CPTGROUNDLEVEL[store.DISPLAYEDCPT]);
+         soil_layers();
+       },
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, layers::soil_layers_apply_button, {}, cpt_ground},
+  };
+  const std::string example = write_example(at("example.fdr"));
+  const std::string cpts = at("cpts.fdr");
+  ASSERT_TRUE(run_support::write_project(*cpt_test_project::two_cpt_project(model::kUnitsSI, 1, 40), cpts));
+  for (const bool cpt : {false, true}) {
+    SCOPED_TRACE(cpt ? "the CPT project" : "the example");
+    in_each_state(cpt ? cpts : example, [&](State) {
+      for (const Case& c : cases) {
+        if (c.cpt != cpt) continue;
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << c.what << ", ended by " << end_name(how));
+          const std::vector<std::byte> as_opened = project_bytes();
+          const Undo undo = c.put();
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          ASSERT_NO_FATAL_FAILURE(c.open());
+          ASSERT_TRUE(shown(c.dialog));
+          settle();
+          const std::string seen = c.view ? c.view() : std::string();
+          if (c.view) {
+            ASSERT_FALSE(seen.empty());
+          }
+          end_dialog(c.dialog, how, c.ok, c.apply);
+          settle();
+          if (c.view) {
+            EXPECT_EQ(c.view(), seen);
+          }
+          expect_kept(kept, c.dialog, c.parents);
+          undo();
+          ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";
+        }
+      }
+    });
+  }
+}
+
+// The program makes the state itself: the example's Lmax of 24 typed as 23.7 in Analysis Option
+// leaves none of its two settlement lengths among the lengths analysed, and its OK says so. The
+// settlement lengths dialog then shows no length ticked, and one Escape (or OK, Apply then OK,
+// the close box) closes it without a box, in each state.
+TEST_F(UntouchedEnd, SettlementLengthsLeftUntickedByAnLmaxChangeCloseAtOnce) {
+  const auto lmax_typed = [] {
+    input_dialog_steps::refuse_questions();
+    click_menu(res::application::analysis_option);
+    retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, "23.7");
+    press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    EXPECT_EQ(pt::message_boxes_seen().size(), 1u);
+    pt::reset_dialog_responders();
+    ASSERT_FALSE(shown(options::analysis_option_dialog));
+    ASSERT_EQ(project().ANALYSISOPTIONS.MAXPILELENGTH, 23.7);
+    for (int i = 1; i <= project().ANALYSISOPTIONS.NUMPILELENGTHS; ++i)
+      ASSERT_NE(project().SETTLEMENTPILELENGTHS.SELECTED[i], 1) << "length " << i << " is still ticked";
+  };
+  in_each_state(
+      write_example(at("example.fdr")),
+      [](State) {
+        for (const End how : kEnds) {
+          SCOPED_TRACE(end_name(how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          open_settlement_lengths();
+          ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+          settle();
+          end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
+                     options::settlement_lengths_apply_button);
+          settle();
+          expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
+        }
+      },
+      lmax_typed);
+}
+
+// A dialog with Apply as a user reaches it (by its command or a button of another dialog), and an
+// edit of one field or cell that its Apply and its end store.
+struct ApplyRow {
+  const char* what;
+  bool cpt;  // on the CPT project (else the example)
+  std::function<void()> open;
+  int dialog, ok, apply;
+  std::vector<int> parents;
+  std::function<void()> edit;
+  // What the edit stores, checked after either road (none: nothing more than the bytes).
+  std::function<void()> stored = {};
+  // Greyed while the project has results.
+  bool unlocked_only = false;
+};
+
+// Every input dialog with Apply that a command or a button opens.
+std::vector<ApplyRow> apply_rows() {
+  const auto menu = [](int command) { return [command] { click_menu(command); }; };
+  const auto material = [](int m) {
+    return [m] {
+      click_menu(res::application::soil_materials);
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+    };
+  };
+  const auto advanced_input = [] {
+    click_menu(res::application::soil_layers);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, run_support::kClay));
+    main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
+  };
+  // Advanced Input's model menu moved to the user-defined curve, and that curve's Edit.
+  const auto user_curve = [advanced_input](int model_menu, int user_model, int edit) {
+    return [=] {
+      advanced_input();
+      input_dialog_steps::pick_line(approach::advanced_input_dialog, model_menu, user_model);
+      press(approach::advanced_input_dialog, edit);
+    };
+  };
+  const auto cpt_manager = menu(res::application::cpt_manager);
+  const auto cpt_options = [] {
+    click_menu(res::application::cpt_manager);
+    press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+  };
+  const auto field = [](int dialog, int field, std::string text) {
+    return [dialog, field, text] { retype(dialog, field, text); };
+  };
+  const auto cell = [](int dialog, int grid, int column, int row, std::string text) {
+    return [=] { type_in_cell(dialog, grid, column, row, text); };
+  };
+  // The CPTs' records take the ground level typed as layer 1's top.
+  const auto cpts_at = [](double level) {
+    return [level] {
+      for (int c = 1; c <= project().CPTSTORE.NUMCPT; ++c) EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[c], level) << c;
+    };
+  };
+  return {
+      {"Project Properties", false, menu(res::application::project_properties), options::project_properties_dialog,
+       options::project_properties_ok_button, options::project_properties_apply_button, {},
+       field(options::project_properties_dialog, options::project_title, "Wharf extension, berth 4"), {}, true},
+      {"Analysis Option", false, menu(res::application::analysis_option), options::analysis_option_dialog,
+       options::analysis_option_ok_button, options::analysis_option_apply_button, {},
+       field(options::analysis_option_dialog, options::reduction_factor, "0.65")},
+      {"End Bearing Option", false, menu(res::application::end_bearing_option), sections::end_bearing_option_dialog,
+       sections::end_bearing_option_ok_button, sections::end_bearing_option_apply_button, {},
+       cell(sections::end_bearing_option_dialog, sections::end_bearing_option_grid, 2, 1, "0.35")},
+      {"the material dialog of the API clay", false, material(run_support::kClay), materials::soil_material_dialog,
+       materials::soil_material_ok_button, materials::soil_material_apply_button, {materials::material_sets_dialog},
+       field(materials::soil_material_dialog, materials::total_unit_weight, "18.5")},
+      {"the material dialog of the General Rock, slot 6 holding 6", false, material(run_support::kRock),
+       materials::soil_material_dialog, materials::soil_material_ok_button, materials::soil_material_apply_button,
+       {materials::material_sets_dialog}, field(materials::soil_material_dialog, materials::total_unit_weight, "22.5")},
+      {"Soil Layers' water table over a ground level of -0", false, menu(res::application::soil_layers),
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, layers::soil_layers_apply_button, {},
+       field(layers::soil_layers_dialog, layers::water_table_depth, "7.25")},
+      {"Soil Layers' layer 1 top under two CPTs", true, menu(res::application::soil_layers), layers::soil_layers_dialog,
+       layers::soil_layers_ok_button, layers::soil_layers_apply_button, {},
+       cell(layers::soil_layers_dialog, layers::soil_layers_grid, 3, 1, "1.5"), cpts_at(1.5)},
+      {"Advanced Input", false, advanced_input, approach::advanced_input_dialog, approach::advanced_input_ok_button,
+       approach::advanced_input_apply_button, {layers::soil_layers_dialog},
+       field(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5")},
+      {"the user T-Z curve", false, user_curve(approach::tz_model_menu, 9, approach::edit_user_defined_tz_button),
+       approach::user_tz_curves_dialog, approach::user_tz_curves_ok_button, approach::user_tz_curves_apply_button,
+       {approach::advanced_input_dialog, layers::soil_layers_dialog},
+       cell(approach::user_tz_curves_dialog, approach::user_tz_curves_grid, 3, 2, "0.45")},
+      {"the user Q-Z curve", false, user_curve(approach::qz_model_menu, 8, approach::edit_user_defined_qz_button),
+       approach::user_qz_curves_dialog, approach::user_qz_curves_ok_button, approach::user_qz_curves_apply_button,
+       {approach::advanced_input_dialog, layers::soil_layers_dialog},
+       cell(approach::user_qz_curves_dialog, approach::user_qz_curves_grid, 3, 2, "0.45")},
+      {"Pile Sections", false, menu(res::application::pile_sections), sections::pile_section_dialog,
+       sections::pile_section_ok_button, sections::pile_section_apply_button, {},
+       field(sections::pile_section_dialog, sections::youngs_modulus_e, "31234567")},
+      {"Pile Head Loads", false, menu(res::application::pile_axial_load), options::pile_head_loads_dialog,
+       options::pile_head_loads_ok_button, options::pile_head_loads_apply_button, {},
+       field(options::pile_head_loads_dialog, options::axial_load, "321.5")},
+      // Length 10 is ticked in the example.
+      {"the settlement lengths", false, open_settlement_lengths, options::settlement_lengths_dialog,
+       options::settlement_lengths_ok_button, options::settlement_lengths_apply_button,
+       {options::pile_head_loads_dialog},
+       cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 2, 10, "0.0025")},
+      {"the CPT Manager", true, cpt_manager, manager::cpt_manager_dialog, manager::cpt_manager_ok_button,
+       manager::cpt_manager_apply_button, {}, field(manager::cpt_manager_dialog, manager::top_distance, "1.25")},
+      {"CPT Option Setting", true, cpt_options, manager::cpt_options_dialog, manager::cpt_options_ok_button,
+       manager::cpt_options_apply_button, {manager::cpt_manager_dialog},
+       field(manager::cpt_options_dialog, manager::soil_unit_weight, "18.5")},
+  };
+}
+
+// The example, its General Rock holding 6 in slot 6, which the rock's layout leaves out (its OK
+// after an edit stores 0 there, Apply keeps it); and the run fixture's pile with two CPTs.
+struct ApplyFiles {
+  std::string example, cpts;
+  const std::string& of(const ApplyRow& row) const { return row.cpt ? cpts : example; }
+};
+
+ApplyFiles write_apply_files(const std::function<std::string(const std::string&)>& at) {
+  ApplyFiles files;
+  files.example = write_example(at("example.fdr"), [](model::ProjectModel& p) {
+    p.MATERIALSET[model::kDrivenSet].MATERIALPARAMS[run_support::kRock][6] = 6.0;
+  });
+  files.cpts = at("cpts.fdr");
+  EXPECT_TRUE(run_support::write_project(*cpt_test_project::two_cpt_project(model::kUnitsSI, 1, 40), files.cpts));
+  return files;
+}
+
+// Every dialog with Apply: its edit, Apply, then OK, the close box or Escape stores what the same
+// edit then that end alone stores, byte for byte, and asks what it asks: without results, and
+// after a run with the Unlock question agreed (at Apply on the one road, at the end on the
+// other). Among them the issue's own: Soil Layers' layer 1 top typed 1.5 over 0 under two CPTs
+// gives both CPT records the ground level 1.5 (OK stores it, Apply does not); the General Rock's
+// slot 6 holding 6 is stored as OK alone stores it; the example's water table, over its ground
+// level of -0, as OK alone stores it.
+TEST_F(UntouchedEnd, AnEditAppliedThenEndedStoresWhatTheEndAloneStores) {
+  const ApplyFiles files = write_apply_files([this](const std::string& name) { return at(name); });
+  const std::string road_file = at("road.fdr");
+  // What a road leaves: the file's bytes and the CPT testing top, which the file does not hold.
+  struct Road {
+    std::vector<std::byte> bytes;
+    double top_distance = 0.0;
+    std::vector<std::string> boxes;
+    bool shown = false;
+  };
+  for (const bool after_run : {false, true}) {
+    SCOPED_TRACE(after_run ? "after a run, the Unlock question agreed" : "no results");
+    for (const ApplyRow& row : apply_rows()) {
+      for (const End how : {End::ok, End::close_box, End::escape}) {
+        if (after_run && row.unlocked_only) continue;
+        SCOPED_TRACE(testing::Message() << row.what << ", ended by " << end_name(how));
+        Road as_opened;
+        // The project opened, the dialog shown, the edit typed, Apply pressed or not, then the end.
+        const auto road = [&](bool applied) {
+          Road seen;
+          // A copy: the run saves the project into the file it opened.
+          std::filesystem::copy_file(files.of(row), road_file, std::filesystem::copy_options::overwrite_existing);
+          EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, road_file));
+          if (after_run) {
+            input_dialog_steps::run_analysis();
+            results::CLOSEOUTPUTWINDOW();
+          }
+          as_opened.bytes = project_bytes();
+          as_opened.top_distance = project().CPTSTORE.TOPDISTANCE;
+          pt::reset_dialog_responders();
+          for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+          row.open();
+          EXPECT_TRUE(shown(row.dialog));
+          settle();
+          row.edit();
+          if (applied) press(row.dialog, row.apply);
+          end_dialog(row.dialog, how, row.ok, row.apply);
+          settle();
+          seen.bytes = project_bytes();
+          seen.top_distance = project().CPTSTORE.TOPDISTANCE;
+          for (const pt::MessageBoxSeen& box : pt::message_boxes_seen()) seen.boxes.push_back(box.text);
+          seen.shown = shown(row.dialog);
+          if (row.stored) row.stored();
+          hide_if_shown(row.dialog);
+          for (const int parent : row.parents) hide_if_shown(parent);
+          pt::reset_dialog_responders();
+          return seen;
+        };
+        const Road alone = road(false);
+        EXPECT_FALSE(alone.shown);
+        EXPECT_FALSE(alone.bytes == as_opened.bytes && alone.top_distance == as_opened.top_distance)
+            << "the edit alone stored nothing";
+        EXPECT_EQ(alone.boxes.size(), after_run ? 1u : 0u);
+        const Road applied = road(true);
+        EXPECT_FALSE(applied.shown);
+        EXPECT_TRUE(applied.bytes == alone.bytes) << "Apply then the end stored another project";
+        EXPECT_EQ(applied.top_distance, alone.top_distance);
+        EXPECT_EQ(applied.boxes, alone.boxes);
+      }
+    }
+  }
+}
+
+// An edit applied, then typed back as the dialog showed it and applied again: the input is as
+// the dialog was shown over, but this showing stored a change, so its end runs its row, as the
+// end after the same typing without the second Apply does (an end after an Apply stores what the
+// end alone stores). Soil Layers' water table over CPTs standing 0.75 m above the top layer,
+// which its OK brings to the top layer's level and its Apply leaves: both roads bring them
+// there; without results, and after a run with the Unlock question agreed.
+TEST_F(UntouchedEnd, AnEditAppliedThenTypedBackEndsAsTheEndAloneEnds) {
+  auto cpts = cpt_test_project::two_cpt_project(model::kUnitsSI, 1, 40);
+  const double top = cpts->SOILLAYERTABLE.LAYERTOP[1];
+  for (int c = 1; c <= cpts->CPTSTORE.NUMCPT; ++c) cpts->CPTSTORE.CPTGROUNDLEVEL[c] = top + 0.75;
+  const std::string file = at("cpts.fdr");
+  const std::string road_file = at("road.fdr");
+  ASSERT_TRUE(run_support::write_project(*cpts, file));
+  for (const bool after_run : {false, true}) {
+    SCOPED_TRACE(after_run ? "after a run, the Unlock question agreed" : "no results");
+    for (const End how : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(end_name(how));
+      const auto road = [&](bool applied_again) {
+        std::filesystem::copy_file(file, road_file, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, road_file));
+        EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[1], top + 0.75);
+        if (after_run) {
+          input_dialog_steps::run_analysis();
+          results::CLOSEOUTPUTWINDOW();
+        }
+        pt::reset_dialog_responders();
+        for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+        click_menu(res::application::soil_layers);
+        settle();
+        const std::string as_shown = field_text(layers::soil_layers_dialog, layers::water_table_depth);
+        retype(layers::soil_layers_dialog, layers::water_table_depth, "7.25");
+        press(layers::soil_layers_dialog, layers::soil_layers_apply_button);
+        retype(layers::soil_layers_dialog, layers::water_table_depth, as_shown);
+        if (applied_again) press(layers::soil_layers_dialog, layers::soil_layers_apply_button);
+        end_dialog(layers::soil_layers_dialog, how, layers::soil_layers_ok_button, layers::soil_layers_apply_button);
+        settle();
+        EXPECT_FALSE(shown(layers::soil_layers_dialog));
+        EXPECT_EQ(pt::message_boxes_seen().size(), after_run ? 1u : 0u);
+        for (int c = 1; c <= project().CPTSTORE.NUMCPT; ++c) EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[c], top) << c;
+        hide_if_shown(layers::soil_layers_dialog);
+        pt::reset_dialog_responders();
+        return project_bytes();
+      };
+      const std::vector<std::byte> typed_back = road(false);
+      EXPECT_TRUE(road(true) == typed_back) << "Apply then the end stored another project";
+    }
+  }
+}
+
+// An Apply that stores nothing leaves the dialog untouched, so that the end after it, without an
+// edit, is a Cancel: asks nothing, keeps every byte and the results, in each state. Every dialog
+// with Apply, pressed without an edit; and the settlement lengths' Apply refused by its check
+// (its box shown), which stores nothing either: Select All over no length ticked (more than ten),
+// Unselect All over eleven ticked (none), the dialog filled again with the lengths as they were.
+TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
+  const ApplyFiles files = write_apply_files([this](const std::string& name) { return at(name); });
+  struct Refused {
+    const char* what;
+    Put put;
+    int button;
+  };
+  const std::vector<Refused> refused{
+      {"no length ticked, Select All", lengths_ticked(0), options::settlement_lengths_select_all_button},
+      {"eleven lengths ticked, Unselect All", lengths_ticked(11), options::settlement_lengths_unselect_all_button},
+  };
+  for (const bool cpt : {false, true}) {
+    SCOPED_TRACE(cpt ? "the CPT project" : "the example");
+    in_each_state(cpt ? files.cpts : files.example, [&](State state) {
+      for (const ApplyRow& row : apply_rows()) {
+        if (row.cpt != cpt || (state != State::no_results && row.unlocked_only)) continue;
+        for (const End how : {End::ok, End::close_box, End::escape}) {
+          SCOPED_TRACE(testing::Message() << row.what << ", Apply, then " << end_name(how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          row.open();
+          ASSERT_TRUE(shown(row.dialog));
+          settle();
+          press(row.dialog, row.apply);
+          end_dialog(row.dialog, how, row.ok, row.apply);
+          settle();
+          expect_kept(kept, row.dialog, row.parents);
+        }
+      }
+      if (cpt) return;
+      for (const Refused& r : refused) {
+        for (const End how : {End::ok, End::close_box, End::escape}) {
+          SCOPED_TRACE(testing::Message() << "the settlement lengths, " << r.what << ", Apply refused, then "
+                                          << end_name(how));
+          const std::vector<std::byte> as_opened = project_bytes();
+          const Undo undo = r.put();
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          open_settlement_lengths();
+          ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+          settle();
+          press(options::settlement_lengths_dialog, r.button);
+          press(options::settlement_lengths_dialog, options::settlement_lengths_apply_button);
+          EXPECT_EQ(pt::message_boxes_seen().size(), 1u);
+          input_dialog_steps::refuse_questions();
+          end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
+                     options::settlement_lengths_apply_button);
+          settle();
+          expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
+          undo();
+          ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";
+        }
+      }
+    });
   }
 }
 
