@@ -160,8 +160,9 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
   // edit can be told.
   const std::vector<ShownDialog> shown = input_dialogs_on_screen();
   const bool taken = dispatch_rows(kind, event);
-  const bool from_dialog = kind == windows::kind::push_button || kind == windows::kind::field_changed;
-  remember_shown_input_dialogs(shown, from_dialog ? event.window : 0);
+  const bool from_dialog = kind == windows::kind::push_button || kind == windows::kind::field_changed ||
+                           kind == windows::kind::grid_button;
+  remember_shown_input_dialogs(shown, from_dialog ? event.window : 0, taken);
   return taken;
 }
 

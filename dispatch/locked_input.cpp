@@ -82,6 +82,8 @@ struct Remembered {
   std::string fields;
   std::shared_ptr<const model::InputSnapshot> input;
   int shows = 0;
+  // The dialog whose row showed it (0: a command's).
+  int opener = 0;
   // An Apply changed the input since: every end is touched.
   bool applied = false;
   // Over locked input: the input as the field changes of this showing would have left it,
@@ -118,13 +120,27 @@ std::shared_ptr<const model::InputSnapshot> snapshot_of(const model::ProjectMode
   return snapshot;
 }
 
-void remember(int dialog, const model::ProjectModel& project) {
+void remember(int dialog, const model::ProjectModel& project, int opener) {
   Remembered& r = remembered()[dialog];
   r.fields = dialogs::DialogReadBack(dialog);
   r.input = snapshot_of(project);
   r.shows = dialogs::dialog_shows(dialog);
+  r.opener = opener;
   r.applied = false;
   r.chosen.reset();
+}
+
+// Whether `window`, the window of an event, is `dialog` or a dialog it opened, directly or
+// through others; true too where that cannot be told (a window on the way not remembered).
+bool within(int dialog, int window) {
+  for (std::size_t step = 0; step <= remembered().size(); ++step) {
+    if (window == 0) return false;
+    if (window == dialog) return true;
+    const Remembered* r = remembered_of(window);
+    if (r == nullptr) return true;
+    window = r->opener;
+  }
+  return true;
 }
 
 // Whether the dialog and the input are as remembered: every field, page and grid gives back what
@@ -202,10 +218,11 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     }
     return;
   }
+  const int opener = r != nullptr ? r->opener : 0;
   put_input(*kept, project);
   if (guard.restored) guard.restored(control);
   // Filled again from the input, the dialog's next end without an edit is untouched.
-  if (steps::on_screen(dialog)) remember(dialog, project);
+  if (steps::on_screen(dialog)) remember(dialog, project, opener);
 }
 
 }  // namespace
@@ -230,7 +247,22 @@ std::vector<ShownDialog> input_dialogs_on_screen() {
   return shown;
 }
 
-void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own) {
+void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own, bool taken) {
+  // The input changed by a command or by a dialog this one did not open (a unit switch, Analysis
+  // Option's Lmax under the settlement lengths): no edit of this dialog, whose end without one
+  // stays a Cancel rather than storing what it still shows over the change. A change by a dialog
+  // it opened (a material under Material Sets) is its own: its end stores and draws as before.
+  // Told before the event's window, ended, is forgotten.
+  if (taken) {
+    for (auto& [dialog, r] : remembered()) {
+      if (!r.input || within(dialog, own) || !steps::on_screen(dialog)) continue;
+      const model::ProjectModel& project = *guarded().at(dialog).project;
+      if (r.input->same_as(project)) continue;
+      r.input = snapshot_of(project);
+      // Its choices over locked input were made over the input before the change.
+      r.chosen.reset();
+    }
+  }
   for (const auto& [dialog, guard] : guarded()) {
     if (!steps::on_screen(dialog)) {
       remembered().erase(dialog);
@@ -241,7 +273,7 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
     // Shown by the event, or filled and shown again by another window's row or a command. A
     // dialog's own rows fill it again as they store (Apply), which is no new showing.
     if (before == shown_before.end() || (dialog != own && dialogs::dialog_shows(dialog) != before->shows))
-      remember(dialog, *guard.project);
+      remember(dialog, *guard.project, own);
   }
 }
 

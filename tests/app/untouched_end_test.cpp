@@ -828,6 +828,62 @@ TEST_F(UntouchedEnd, SettlementLengthsLeftUntickedByAnLmaxChangeCloseAtOnce) {
       lmax_typed);
 }
 
+// A dialog left open while another window changes the input it shows: the settlement lengths
+// over an Lmax typed in Analysis Option (which leaves no length ticked), Pile Sections over a
+// switch to English units (which converts the modulus it shows in kPa). Its end without an edit
+// is still a Cancel: it stores none of what it shows over the change, and the project is the one
+// the same change makes with the dialog closed.
+TEST_F(UntouchedEnd, ADialogOpenOverAChangeByAnotherWindowEndsUntouched) {
+  struct Row {
+    const char* what;
+    std::function<void()> open;
+    int dialog, ok, apply;
+    std::vector<int> parents;
+    std::function<void()> change;
+  };
+  const std::vector<Row> rows{
+      {"the settlement lengths, Lmax typed in Analysis Option", open_settlement_lengths,
+       options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
+       options::settlement_lengths_apply_button, {options::pile_head_loads_dialog},
+       [] {
+         click_menu(res::application::analysis_option);
+         retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, "23.7");
+         press(options::analysis_option_dialog, options::analysis_option_ok_button);
+       }},
+      {"Pile Sections, the units switched to English", [] { click_menu(res::application::pile_sections); },
+       sections::pile_section_dialog, sections::pile_section_ok_button, sections::pile_section_apply_button, {},
+       [] { click_menu(res::application::english_units); }},
+  };
+  for (const Row& r : rows) {
+    for (const End how : kEnds) {
+      SCOPED_TRACE(testing::Message() << r.what << ", ended by " << end_name(how));
+      // The change made with the dialog closed.
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_example(at("example.fdr"))));
+      input_dialog_steps::refuse_questions();
+      r.change();
+      settle();
+      const std::vector<std::byte> changed = project_bytes();
+      // The same change made with the dialog open, then the dialog ended.
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_example(at("example.fdr"))));
+      input_dialog_steps::refuse_questions();
+      r.open();
+      ASSERT_TRUE(shown(r.dialog));
+      settle();
+      r.change();
+      settle();
+      ASSERT_TRUE(project_bytes() == changed);
+      pt::reset_dialog_responders();
+      end_dialog(r.dialog, how, r.ok, r.apply);
+      settle();
+      EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+      EXPECT_FALSE(shown(r.dialog));
+      EXPECT_TRUE(project_bytes() == changed) << "the dialog stored what it showed over the change";
+      hide_if_shown(r.dialog);
+      for (const int parent : r.parents) hide_if_shown(parent);
+    }
+  }
+}
+
 // A dialog with Apply as a user reaches it (by its command or a button of another dialog), and an
 // edit of one field or cell that its Apply and its end store.
 struct ApplyRow {
