@@ -295,7 +295,10 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
   // until it is mended. The project already holds what the user did not change; a run still
   // meets its own input check. A look must not change the project, nor, after a run, ask to
   // delete the results, nor keep the user in a dialog that has no Cancel. None of the registered
-  // dialogs' end rows does more than store, check, hide and draw the views again.
+  // dialogs' end rows does more than store, check, hide and draw the views again; the close of a
+  // dialog without a close row of its own no longer falls back to the input step's action either,
+  // which would read back and hide the dialog of the step opened last (Project Properties, say)
+  // at the close of another one.
   if (kind != End::none && untouched(dialog, project)) {
     if (kind == End::ends) steps::hide(dialog);
     return true;
