@@ -197,7 +197,7 @@ bool dispatch_rows(int kind, const windows::ToolkitEvent& event) {
           handler(event);
           taken = true;
         }
-      }, false);
+      }, false, event.value3 == 0);
       return taken;
     }
     default:

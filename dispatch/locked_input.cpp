@@ -160,12 +160,18 @@ std::string caption(int dialog, int control) {
   return text;
 }
 
-// The presses that end a dialog or apply it: OK (by its caption: most OK buttons have numbers
-// of their own), the close box, Escape and Cancel (button 2), and Apply.
+// The presses that end a dialog or apply it: OK (button 1, or by its caption: most OK buttons
+// have numbers of their own), the close box, Escape and Cancel (button 2), and Apply. Enter in a
+// dialog without a button 1 posts one that no row takes: no end.
 enum class End { none, ends, applies };
 
+bool has_control(int dialog, int control) {
+  const platform::Handle window = dialogs::dialog_window_by_id(dialog);
+  return window != platform::Handle::none && dialogs::dialog_field(window, control) != platform::Handle::none;
+}
+
 End end_of(int dialog, int control) {
-  if (control == 1 || control == 2) return End::ends;
+  if (control == 2 || (control == 1 && has_control(dialog, 1))) return End::ends;
   const std::string text = caption(dialog, control);
   if (text == "OK") return End::ends;
   if (text == "Apply") return End::applies;
@@ -277,7 +283,7 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
   }
 }
 
-bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks) {
+bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks, bool no_value_changed) {
   const auto found = guarded().find(dialog);
   if (found == guarded().end()) {
     row();
@@ -285,6 +291,10 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
   }
   const Guarded guard = found->second;
   model::ProjectModel& project = *guard.project;
+  // The focus come to a field (or a grid's cell moved) in a dialog nothing was changed in: its
+  // row would store what the fill shows (Soil Layers applies the levels it shows, which the
+  // project may not hold), and there is nothing the user typed to apply.
+  if (no_value_changed && untouched(dialog, project)) return false;
   const End kind = asks ? end_of(dialog, control) : End::none;
   // Departure: a dialog ended without an edit is a Cancel, whatever its end row does: the row
   // does not run, so nothing it would store (what the fill showed that the project does not

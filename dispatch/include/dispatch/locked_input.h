@@ -43,9 +43,11 @@ void clear_locked_input_dialogs();
 
 // Runs a row of the dialog under the rule and the lock (a dialog not registered: the row alone).
 // A push button's row may end the dialog and asks; a field change's row never ends it and, over
-// locked input, stores nothing. True when the press was an end without an edit, which the rule
-// took in place of the row.
-bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks);
+// locked input, stores nothing; one that reports no changed value (`no_value_changed`: the focus
+// come to a field, a grid's cell moved) does not run while nothing in the dialog was changed. True
+// when the press was an end without an edit, which the rule took in place of the row.
+bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks,
+                   bool no_value_changed = false);
 
 // The registered dialogs on the screen with how often each was shown, taken before an event is
 // dispatched; after it, each one the event showed, or showed again from outside it (`own`:
