@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -24,6 +22,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
+#include "event_driving.h"
 #include "example_project.h"
 #include "file_commands.h"
 #include "grid/api.h"
@@ -110,7 +109,7 @@ constexpr Project kProjects[] = {
     {"odd plot settings, nothing charted", "nothing_charted.fdr", nothing_charted},
 };
 
-// The results window's frame, menu, toolbar and its charts' pop-up menu.
+// The results window's frame, menu and toolbar, and the pop-up menus of its pictures.
 platform::Handle frame() {
   return windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.window).frame;
 }
@@ -124,9 +123,10 @@ void results_toolbar(int command) {
   dispatch_until_command(command);
   settle();
 }
-void chart_popup(int command) {
+// A plot's picture right-clicked and its pop-up's command chosen.
+void picture_popup(int dialog, int picture, int command) {
   pt::answer_floating_menu(command);
-  pt::inject(results::kChartPage, pt::right_click(results::kChartField));
+  pt::inject(dialog, pt::right_click(picture));
   dispatch_until_command(command);
   settle();
 }
@@ -139,56 +139,30 @@ void tree_item(int item) {
 }
 // The injected double click comes as one burst, whose first release would fill the loop's one
 // pending slot before the double click arrives: releases are not taken meanwhile.
-void double_click_chart();
-// The loop's dispatch, one event at a time as the loop takes them, until it has handled the one
-// `awaited` knows (a few seconds at most), then what waits behind it.
-void dispatch_until_handled(const std::function<bool(int, const windows::ToolkitEvent&)>& awaited) {
-  for (int round = 0; round < 4000; ++round) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      platform::pump(false);
-      ::usleep(500);
-      continue;
-    }
-    (void)dispatch::dispatch_event(kind, event);
-    if (awaited(kind, event)) {
-      settle();
-      return;
-    }
-  }
-  ADD_FAILURE() << "the event awaited did not come";
+void double_click_chart() {
+  windows::EventEnable(windows::kind::mouse_up, 0);
+  pt::inject(results::kChartPage, pt::double_click(results::kChartField));
+  event_driving::dispatch_while([] { return !shown(ps::plot_selection_dialog); });
+  windows::EventEnable(windows::kind::mouse_up, 1);
+  settle();
 }
 // A change of `field`'s value handled. A field's first event may only tell that the focus came
 // to it; the change names the field twice (a list, combo or spin) or carries 1 as its third
 // value (a grid's cell). The loop keeps one field change waiting: the next input waits for it.
 void dispatch_until_changed(int field) {
-  dispatch_until_handled([field](int kind, const windows::ToolkitEvent& event) {
-    return kind == windows::kind::field_changed && event.value2 == field &&
-           (event.value1 == field || event.value3 == 1);
-  });
-}
-void double_click_chart() {
-  windows::EventEnable(windows::kind::mouse_up, 0);
-  pt::inject(results::kChartPage, pt::double_click(results::kChartField));
-  dispatch_until_handled([](int, const windows::ToolkitEvent&) { return shown(ps::plot_selection_dialog); });
-  windows::EventEnable(windows::kind::mouse_up, 1);
-}
-// A plot's picture right-clicked and its pop-up's command chosen.
-void picture_popup(int dialog, int picture, int command) {
-  pt::answer_floating_menu(command);
-  pt::inject(dialog, pt::right_click(picture));
-  dispatch_until_command(command);
+  if (!event_driving::dispatch_until_awaited([field](int kind, const windows::ToolkitEvent& event) {
+        return kind == windows::kind::field_changed && event.value2 == field &&
+               (event.value1 == field || event.value3 == 1);
+      }))
+    ADD_FAILURE() << "no change of field " << field << " came";
   settle();
 }
 // A row's style cell of a curve grid clicked: its style dialog opens.
 void click_cell(int dialog, int grid, int row) {
   for (int i = 0; i < 3; ++i) platform::pump(false);
   pt::inject(dialog, pt::at_cell(pt::click(grid), 1, row));
-  dispatch_until_handled([grid](int kind, const windows::ToolkitEvent& event) {
-    return kind == windows::kind::grid_button && event.value1 == grid;
-  });
+  dispatch_until_event(windows::kind::grid_button, grid);
+  settle();
 }
 // A row's style cell as the loop hands it on. Shown over its plot, a style dialog keeps the
 // plot from input as any dialog shown over a semi-modeless one does, so the event is handed to
@@ -332,7 +306,7 @@ std::vector<Dialog> results_dialogs() {
        0,
        {End::ok, End::close_box, End::escape},
        {{"Chart Option", [] { results_toolbar(rw::chart_option_button); }},
-        {"the Plots pop-up's Select Plot Results", [] { chart_popup(ap::plots_select_results); }},
+        {"the Plots pop-up's Select Plot Results", [] { picture_popup(results::kChartPage, results::kChartField, ap::plots_select_results); }},
         {"a double click on the charts", double_click_chart}},
        {}},
       {"Single Axial Design Capacity Plot",
