@@ -19,6 +19,7 @@
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/locked_input.h"
 #include "dispatch/picture_sequences.h"
 #include "dispatch/short_pile_dialog.h"
 #include "dispatch/steps.h"
@@ -410,6 +411,13 @@ void register_dialog_rows(ProgramState& state) {
   // The curve style dialogs have no OK: their close stores the line thickness.
   for (const int dialog : {res::results_buttons::plot_setting_dialog, res::results_buttons::curve_plot_setting_dialog})
     dispatch::register_close_reads_back(dialog);
+  // The dialogs that write the plot settings, which the project file holds: ended without an
+  // edit, each is a Cancel (a look changes no curve, so the project still equals its file);
+  // an edit is stored as it is made, results kept, without the unlock question.
+  for (const int dialog : {kPlotSelectionDialog, kPlotStyleDialog, res::results_buttons::plot_setting_dialog,
+                           res::results_buttons::curve_plot_setting_dialog, dp::multiple_sections_plot_dialog,
+                           dp::design_plots_dialog})
+    dispatch::register_guarded_dialog(dialog, state.project);
 }
 
 }  // namespace rows

@@ -21,6 +21,7 @@
 #include "results/plot_selection.h"
 #include "results/results_views.h"
 #include "results/rows.h"
+#include "results/shown_flags.h"
 #include "rows_private.h"
 
 namespace results::rows {
@@ -40,7 +41,8 @@ void on_value_change(int field, std::function<void()> action) {
 void redraw_multiple() { dispatch::call_slot(up().UPDATEFUNDARAMULTIPLEPLOT); }
 void redraw_design() { dispatch::call_slot(up().UPDATEFUNDARADESIGNPLOT); }
 
-// The design grid's ticks become the curves shown, then the plot is drawn again.
+// The design grid's ticks become the curves shown (a flag whose tick keeps its meaning stays as
+// it is: the rows not clicked), then the plot is drawn again.
 void design_curve_grid(model::ProjectModel& project) {
   namespace dp = res::design_plots;
   dispatch::steps::select(dp::design_plots_dialog);
@@ -49,7 +51,7 @@ void design_curve_grid(model::ProjectModel& project) {
   for (int row = 1; row <= rows; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(dp::design_plots_grid, 2, row, ticked);
-    shown[row] = ticked;
+    shown[row] = shown_flag_after(shown[row], design_curve_shown, ticked);
   }
   design_section_from_combo(project);
   redraw_design();

@@ -12,6 +12,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "model/limits.h"
+#include "results/plot_selection.h"
 #include "resources/names/cpt_import.h"
 #include "resources/names/node_curves.h"
 #include "services/fixed_text.h"
@@ -29,8 +30,6 @@ constexpr int kQzIcon = 2020;
 
 constexpr std::array<std::string_view, 2> kLineTypes = {"-----------  Solid Line",
                                                         "- - - - - -  Dash Line"};
-constexpr std::int32_t kSolidLine = 0;
-constexpr std::int32_t kDashLine = 2;
 
 // The fields of one curve style dialog and the entries of PLOTSETTINGS it edits.
 struct StyleDialog {
@@ -59,6 +58,13 @@ int section_count(const model::ProjectModel& project) {
 }
 
 bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
+
+// The thickness field of each style dialog as its last fill left it.
+ShownThickness& shown_thickness(const StyleDialog& d) {
+  static ShownThickness section;
+  static ShownThickness design;
+  return d.dialog == kSectionStyleDialog ? section : design;
+}
 
 CurveEntries section_entries(model::ProjectModel& project) {
   const int section = project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDPLOTSECTION;
@@ -91,22 +97,27 @@ void fill_style_dialog(const StyleDialog& d, const CurveEntries& curve, const st
   dialogs::WDialogTitle(title, kStyleIcon);
   dialogs::WDialogColour(d.swatch, -1, *curve.colour);
   dialogs::WDialogPutInteger(d.thickness, *curve.thickness);
+  shown_thickness(d).filled(d.thickness, *curve.thickness);
   dialogs::WDialogPutMenu(d.line_type, kLineTypes, static_cast<int>(kLineTypes.size()),
                           *curve.line_type == kSolidLine ? 1 : 2);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
 }
 
-// The thickness and line type fields into the curve's entries.
+// The thickness and line type fields into the curve's entries. Departures, shared with Plot
+// Selection and named there (`line_type_of_item`, `ShownThickness`): while "Dash Line" stays
+// chosen the stored non-zero type stays (a new project's 3 among them), where the documented
+// dialogs store 2 for the item whatever type was stored; and a thickness the user did not change
+// stays as stored, where they store the field's number, which for a thickness the field's range
+// refuses is its template's 2 or the previous curve's.
 void store_style(const StyleDialog& d, const CurveEntries& curve) {
   if (!curve || !loaded(d.dialog)) return;
   dialogs::WDialogSelect(d.dialog);
   // A field the toolkit cannot read leaves the stored thickness.
-  int thickness = *curve.thickness;
-  dialogs::WDialogGetInteger(d.thickness, thickness);
+  const std::int32_t thickness = shown_thickness(d).read(d.thickness, *curve.thickness);
   int item = 0;
   dialogs::WDialogGetMenu(d.line_type, item);
   *curve.thickness = thickness;
-  *curve.line_type = item == 1 ? kSolidLine : kDashLine;
+  *curve.line_type = line_type_of_item(item, *curve.line_type);
 }
 
 void close_style(const StyleDialog& d, const CurveEntries& curve) {

@@ -17,6 +17,7 @@
 #include "output_page_grid.h"
 #include "results/output_window.h"
 #include "results/plot_selection.h"
+#include "results/shown_flags.h"
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
 #include "windows/message_boxes.h"
@@ -192,11 +193,18 @@ PageContext selected_sections(const model::ProjectModel& project) {
 namespace {
 
 // The list's selection for a host form; nothing selected gives the message and no context.
+// Departure: a redraw stores a section's shown flag only where the list's selection changed
+// what it means (above 0 charted), where the documented redraw stores every selection as the
+// flag; because a redraw follows every look at the results (a results dialog closed, the Plots
+// tab shown again), and a file's flag of 2 or -1 rewritten as 1 or 0 would change the project
+// though nobody changed what the page charts.
 std::optional<PageContext> selection_for_page(model::ProjectModel& project, bool store) {
   const PageContext context = selected_sections(project);
   if (store) {
     const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
-    for (int p = 1; p <= count; ++p) project.PLOTSETTINGS.SECTIONSHOWN[p] = context.flags[static_cast<std::size_t>(p - 1)];
+    auto& shown = project.PLOTSETTINGS.SECTIONSHOWN;
+    for (int p = 1; p <= count; ++p)
+      shown[p] = shown_flag_after(shown[p], section_shown, context.flags[static_cast<std::size_t>(p - 1)]);
   }
   if (context.curves == 0) {
     windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1,

@@ -16,6 +16,7 @@
 #include "dialogs/trees.h"
 #include "graphics/state.h"
 #include "resources/names/results_plot_selection.h"
+#include "results/shown_flags.h"
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
@@ -78,6 +79,11 @@ void split_panes(OutputWindowState& state) {
 }
 
 // The list's texts and selections from the shown flags; the context's names and curve count.
+// Departure: every section the page charts (a flag above 0) is selected, where the documented
+// results page selects only a flag of 1 while it charts every flag above 0; because the page's
+// redraw reads the list back as the sections to chart, a section charted at the load but left
+// unselected (a file's flag of 2) would drop out of the next redraw, or leave none and bring
+// "At least one pile shall be selected" for a page that had just charted it.
 PageContext fill_section_list(const model::ProjectModel& project) {
   PageContext context;
   const model::PileSectionTable& sections = project.PILESECTIONTABLE;
@@ -90,9 +96,9 @@ PageContext fill_section_list(const model::ProjectModel& project) {
     texts[k] = section_list_text(i, sections.SECTIONNAME[i].trimmed());
     views[k] = texts[k];
     const std::int32_t shown = project.PLOTSETTINGS.SECTIONSHOWN[i];
-    selected[k] = shown == 1 ? 1 : 0;
-    if (shown > 0) ++context.curves;
-    context.flags[k] = shown > 0 ? 1 : 0;
+    selected[k] = section_shown(shown) ? 1 : 0;
+    if (section_shown(shown)) ++context.curves;
+    context.flags[k] = selected[k];
     context.names[k].assign(sections.SECTIONNAME[i].view());
   }
   dialogs::WDialogSelect(kSectionPage);

@@ -106,12 +106,11 @@ std::int32_t* chosen_entry(model::Array<std::int32_t, model::kMaxSections>& valu
 
 // Any non-zero type shows as the dash: the dialog knows only the two.
 int line_type_item(std::int32_t type) { return type == kSolidLine ? 1 : 2; }
-// The type the combo's item stands for: a dash already stored (1 from older files, or another
-// pattern the charts draw) stays as it is, so that showing or closing the dialog changes no
-// curve; "Dash Line" chosen over a solid line, or over a type the charts cannot draw, is 2.
-std::int32_t line_type_of_item(int item, std::int32_t stored) {
-  if (item != 2) return kSolidLine;
-  return stored >= 1 && stored <= kLastLineType ? stored : kDashLine;
+
+// The thickness field of the section shown last.
+ShownThickness& shown_thickness() {
+  static ShownThickness shown;
+  return shown;
 }
 
 // The line type, swatch and thickness of a section (1 .. 10).
@@ -120,6 +119,7 @@ void put_section_style(const model::PlotSettings& settings, std::int32_t section
                           line_type_item(settings.SECTIONLINETYPE[section]));
   dialogs::WDialogColour(res::results_plot_selection::line_color_picture, -1, settings.SECTIONCOLOUR[section]);
   dialogs::WDialogPutInteger(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
+  shown_thickness().filled(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
 }
 
 void put_item_list(const model::ProjectModel& project, int chart) {
@@ -129,6 +129,41 @@ void put_item_list(const model::ProjectModel& project, int chart) {
 }
 
 }  // namespace
+
+// Two departures of these lines, each resting on the other:
+// - "Dash Line" chosen over a solid line is 2 in Plot Selection too, where the documented Plot
+//   Selection stores the item less one (1) and only the Edit Plot Setting dialogs store 2: one
+//   number for one choice, whichever dialog made it, so that the rule below keeps a dash one
+//   dialog stored when the other shows it, and tells a dash the user chose from a type a file
+//   brought.
+// - While "Dash Line" stays chosen, any non-zero type stored stays as it is (1 from older files,
+//   a new project's 3, a file's 9 or -4, which the charts draw solid), where the documented
+//   dialogs store their own dash number at every read-back (Plot Selection the 1 above, the
+//   Edit Plot Setting dialogs 2): the combo shows every non-zero type as the dash, and a look at
+//   a style, or an edit of its thickness or of another section, would rewrite a curve the user
+//   did not touch.
+std::int32_t line_type_of_item(int item, std::int32_t stored) {
+  if (item == 1) return kSolidLine;
+  return stored != kSolidLine ? stored : kDashLine;
+}
+
+// Departure: a thickness the user did not change is stored as the file holds it (0, -7, which
+// the charts draw as 1), where the documented dialogs store the field's number; because the
+// field's range refuses such a thickness when it is put and goes on showing what it showed
+// before (its template's value, or the previous curve's), which is no choice of the user's.
+void ShownThickness::filled(int field, const std::int32_t& stored) {
+  entry_ = &stored;
+  stored_ = stored;
+  shown_ = stored;
+  dialogs::WDialogGetInteger(field, shown_);
+}
+
+std::int32_t ShownThickness::read(int field, const std::int32_t& entry) const {
+  int value = entry;
+  dialogs::WDialogGetInteger(field, value);
+  if (&entry == entry_ && value == shown_) return stored_;
+  return value;
+}
 
 std::vector<std::string> plot_item_list(std::int32_t standard) {
   std::vector<std::string> entries;
@@ -210,7 +245,7 @@ void store_plot_line_type(model::ProjectModel& project) {
 void store_plot_line_thickness(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
   if (std::int32_t* thickness = chosen_entry(project.PLOTSETTINGS.SECTIONLINETHICKNESS))
-    dialogs::WDialogGetInteger(res::results_plot_selection::line_thickness, *thickness);
+    *thickness = shown_thickness().read(res::results_plot_selection::line_thickness, *thickness);
 }
 
 bool choose_plot_colour(model::ProjectModel& project) {
@@ -235,7 +270,8 @@ void SAVEPLOTSELECTION(model::ProjectModel& project) {
   if (section >= 1 && section <= model::kMaxSections) {
     std::int32_t& type = project.PLOTSETTINGS.SECTIONLINETYPE[section];
     type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), type);
-    dialogs::WDialogGetInteger(res::results_plot_selection::line_thickness, project.PLOTSETTINGS.SECTIONLINETHICKNESS[section]);
+    std::int32_t& thickness = project.PLOTSETTINGS.SECTIONLINETHICKNESS[section];
+    thickness = shown_thickness().read(res::results_plot_selection::line_thickness, thickness);
   }
   dialogs::WDialogGetInteger(res::results_plot_selection::chart_number, choice.CHARTCOUNT);
   dialogs::WDialogGetCheckBox(res::results_plot_selection::display_design_action_information_check, choice.DESIGNACTION);

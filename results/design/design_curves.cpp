@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/limits.h"
+#include "results/shown_flags.h"
 #include "results_design/results_guard.h"
 #include "results_values/capacity_values.h"
 
@@ -48,7 +49,7 @@ ChartCurves DesignChartData::chart() const {
 std::vector<int> shown_design_curves(const model::ProjectModel& project, int rows) {
   std::vector<int> shown;
   for (int c = 1; c <= std::min(rows, model::kDesignCurves); ++c) {
-    if (project.PLOTSETTINGS.CURVESHOWN[c] == 1) shown.push_back(c);
+    if (results::design_curve_shown(project.PLOTSETTINGS.CURVESHOWN[c])) shown.push_back(c);
   }
   return shown;
 }

@@ -15,6 +15,7 @@
 #include "grid/api.h"
 #include "model/limits.h"
 #include "plot_curves.h"
+#include "results/shown_flags.h"
 #include "results_design/results_guard.h"
 #include "results_design/design_curves.h"
 #include "results_values/capacity_values.h"
@@ -103,7 +104,7 @@ void fill_grid(const model::ProjectModel& project, const std::vector<std::string
   for (int row = 1; row <= rows; ++row) {
     grid::WGridPutCellString(kDesignCurveGrid, 1, row, stripped(names[static_cast<std::size_t>(row - 1)]));
     grid::WGridPutCellString(kDesignCurveGrid, 2, row, "Select");
-    grid::WGridPutCellCheckBox(kDesignCurveGrid, 2, row, project.PLOTSETTINGS.CURVESHOWN[row] == 1 ? 1 : 0);
+    grid::WGridPutCellCheckBox(kDesignCurveGrid, 2, row, results::design_curve_shown(project.PLOTSETTINGS.CURVESHOWN[row]) ? 1 : 0);
   }
   for (const int column : {1, 2}) grid::WGridColourColumn(kDesignCurveGrid, column, -1, kWhite);
 }
@@ -112,16 +113,21 @@ void fill_grid(const model::ProjectModel& project, const std::vector<std::string
 std::vector<int> shown_curves(const model::ProjectModel& project, int rows) {
   std::vector<int> curves;
   for (int row = 1; row <= rows; ++row)
-    if (project.PLOTSETTINGS.CURVESHOWN[row] == 1) curves.push_back(row);
+    if (results::design_curve_shown(project.PLOTSETTINGS.CURVESHOWN[row])) curves.push_back(row);
   return curves;
 }
 
 // The grid's ticks stored as the shown flags.
+// Departure: a flag is stored only where its tick changed what it means (exactly 1 drawn),
+// where the documented redraw stores every tick; because every redraw (Apply, the section
+// combo, a curve style changed or closed) fills the grid and reads it back, and a file's flag
+// of 2 or -1 would be rewritten as 0 though no tick was touched.
 void read_grid_ticks(model::ProjectModel& project, int rows) {
+  auto& shown = project.PLOTSETTINGS.CURVESHOWN;
   for (int row = 1; row <= rows; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(kDesignCurveGrid, 2, row, ticked);
-    project.PLOTSETTINGS.CURVESHOWN[row] = ticked;
+    shown[row] = results::shown_flag_after(shown[row], results::design_curve_shown, ticked);
   }
 }
 

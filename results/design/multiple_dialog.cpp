@@ -16,6 +16,7 @@
 #include "grid/api.h"
 #include "model/limits.h"
 #include "plot_curves.h"
+#include "results/shown_flags.h"
 #include "results_design/results_guard.h"
 #include "results_design/design_curves.h"
 
@@ -72,7 +73,10 @@ struct Selection {
 };
 
 // The grid's names and ticks read back, the ticks stored as shown flags and the item as
-// MULTIPLEPLOTITEM.
+// MULTIPLEPLOTITEM. Departure: a flag is stored only where its tick changed what it means
+// (above 0 charted), where the documented plot stores every tick; because every redraw (a
+// curve style changed or closed) reads the grid back, and a file's flag of 2 or -1 would be
+// rewritten though no tick was touched.
 Selection select_sections(model::ProjectModel& project) {
   Selection s;
   dialogs::WDialogSelect(kMultiplePlotDialog);
@@ -80,7 +84,8 @@ Selection select_sections(model::ProjectModel& project) {
   for (int row = 1; row <= count; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(kSectionGrid, 2, row, ticked);
-    project.PLOTSETTINGS.SECTIONSHOWN[row] = ticked;
+    auto& shown = project.PLOTSETTINGS.SECTIONSHOWN[row];
+    shown = results::shown_flag_after(shown, results::section_shown, ticked);
     if (ticked == 1) s.sections.push_back(row);
   }
   const auto items = static_cast<std::int32_t>(result_item_names(project.DESIGNFACTORS.STANDARD).size());
@@ -145,9 +150,11 @@ bool LOADFUNDARAMULTIPLEPLOT(model::ProjectModel& project) {
   grid::WGridRows(kSectionGrid, count);
   grid::WGridColourLines(kSectionGrid, kGridLines);
   grid::WGridLabelColumn(kSectionGrid, 0, "No");
+  // Departure: a section is ticked when its flag is above 0, where the documented plot ticks a
+  // flag of 1; the flag is the results page's too, which charts every flag above 0.
   for (int row = 1; row <= count; ++row) {
     grid::WGridPutCellString(kSectionGrid, 1, row, stripped(project.PILESECTIONTABLE.SECTIONNAME[row].view()));
-    grid::WGridPutCellCheckBox(kSectionGrid, 2, row, project.PLOTSETTINGS.SECTIONSHOWN[row] == 1 ? 1 : 0);
+    grid::WGridPutCellCheckBox(kSectionGrid, 2, row, results::section_shown(project.PLOTSETTINGS.SECTIONSHOWN[row]) ? 1 : 0);
     grid::WGridPutCellString(kSectionGrid, 2, row, "Select");
   }
   for (const int column : {1, 2}) grid::WGridColourColumn(kSectionGrid, column, -1, kWhite);

@@ -287,7 +287,8 @@ TEST_F(GridButtons, CurveStyleDialogsOpenForTheClickedRow) {
   EXPECT_EQ(selected(286, 1606), 2);
   EXPECT_EQ(project().RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE, 2);
   close_box(286);
-  EXPECT_EQ(plot.CURVELINETYPE[2], 2);  // the dash is stored as 2
+  EXPECT_EQ(plot.CURVELINETYPE[2], 3);  // looked at, not rewritten as the dash's 2
+  EXPECT_EQ(plot.CURVELINETHICKNESS[2], 4);
   EXPECT_FALSE(shown(286));
 }
 

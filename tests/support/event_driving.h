@@ -10,18 +10,28 @@
 
 namespace event_driving {
 
-// Dispatches events until a push button or command (value1) or a field change (value2) of that
-// number has been handled.
-inline void dispatch_until(int wanted_kind, int value) {
+// Dispatches events until one that `awaited` (given its kind and the event) knows has been
+// handled.
+template <class Awaited>
+inline bool dispatch_until_awaited(Awaited awaited) {
   for (int i = 0; i < 400; ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
     windows::EventWait(kind, event);
     (void)dispatch::dispatch_event(kind, event);
-    const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
-    if (kind == wanted_kind && got == value) return;
+    if (awaited(kind, event)) return true;
   }
-  ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
+  return false;
+}
+
+// Dispatches events until a push button or command (value1) or a field change (value2) of that
+// number has been handled.
+inline void dispatch_until(int wanted_kind, int value) {
+  if (!dispatch_until_awaited([wanted_kind, value](int kind, const windows::ToolkitEvent& event) {
+        const int got = kind == windows::kind::field_changed ? event.value2 : event.value1;
+        return kind == wanted_kind && got == value;
+      }))
+    ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
 }
 
 // Dispatches events, waiting for each, while the condition holds (at most `rounds` of them).

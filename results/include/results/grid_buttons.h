@@ -59,7 +59,8 @@ bool open_calculation_text(const model::ProjectModel& project, CurveText kind, i
 
 // The write-back of the curve style dialogs. Each acts on its own dialog and on the curve
 // PLOTSETTINGEDITSTATE names, and writes nothing when that dialog is not loaded.
-// A change of the thickness or line type field: both stored ("Solid Line" 0, "Dash Line" 2).
+// A change of the thickness or line type field: both stored ("Solid Line" 0, "Dash Line" the
+// stored non-zero type or 2; the thickness as stored while the field shows what the fill left).
 void store_section_curve_style(model::ProjectModel& project);
 void store_design_curve_style(model::ProjectModel& project);
 // The close box or Escape: both fields stored, the dialog hidden.

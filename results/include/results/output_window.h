@@ -95,8 +95,9 @@ void LOADDATAOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names
 // charted with the open-pipe items of PLOTSETTINGS, and the grid of the selected section with
 // each capacity plugged and unplugged. Charts a count of CHARTCOUNT (none at 0 or less).
 void LOADDATAOUTPUTWINDOWPIPESECTION(model::ProjectModel& project, PageForm form);
-// Stores the list's selection as the shown flags and redraws the page; with nothing selected
-// the message, the page kept. Nothing while the window is closed.
+// Stores the list's selection as the shown flags (a flag whose meaning the selection keeps
+// stays as it is) and redraws the page; with nothing selected the message, the page kept.
+// Nothing while the window is closed.
 void UPDATEOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names);
 // The page drawn into the current target from the list's selection, the shown flags left
 // alone. Returns false (after the message) when nothing is selected: nothing was drawn. Nothing

@@ -16,11 +16,35 @@ namespace results {
 
 inline constexpr int kPlotSelectionDialog = res::results_plot_selection::plot_selection_dialog;
 
-// Line types the dialog stores: "Solid Line" 0, "Dash Line" 2 (the dash the load-case curve
-// dialog stores too). A stored 1, from older files, still draws its own pattern.
+// Line types the dialog stores: "Solid Line" 0, "Dash Line" 2 (the dash the Edit Plot Setting
+// dialogs store too). A stored 1, from older files, still draws its own pattern.
 inline constexpr std::int32_t kSolidLine = 0;
 inline constexpr std::int32_t kDashLine = 2;
 inline constexpr std::int32_t kLastLineType = 7;  // the charts draw types 0 .. 7
+
+// The curve style fields this dialog shares with the Edit Plot Setting dialogs.
+// The line type combo's item as a type over the `stored` one: item 1 ("Solid Line") 0; any
+// other ("Dash Line") the stored type while it is not 0, else 2.
+[[nodiscard]] std::int32_t line_type_of_item(int item, std::int32_t stored);
+
+// A curve's thickness field between its fill and its read-back: the fill remembers what the
+// field shows for the stored thickness (a thickness its range refuses leaves what the field
+// showed before), and while the field shows that, the read-back is the stored thickness, not
+// the field's number. One per dialog; it answers for the curve entry it was filled from.
+class ShownThickness {
+ public:
+  // After the fill put `stored` into `field` of the current dialog.
+  void filled(int field, const std::int32_t& stored);
+  // The thickness to store into `entry` from `field` of the current dialog: the field's number
+  // once the user changed it, else the thickness it was filled from (an unreadable field keeps
+  // `entry`).
+  [[nodiscard]] std::int32_t read(int field, const std::int32_t& entry) const;
+
+ private:
+  const std::int32_t* entry_ = nullptr;
+  std::int32_t stored_ = 0;
+  int shown_ = 0;
+};
 
 // The entries of the result item list for a design standard (1 to 7; none for another): the
 // item number in a field of five ("1    ", "10  ") and the item's text.
@@ -39,10 +63,11 @@ void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project);
 // The close (OK or the close box): the chart choice and the chosen section's style read back.
 void SAVEPLOTSELECTION(model::ProjectModel& project);
 
-// Combo 1614 changed: the chosen section's line type: 0 solid; a dash keeps a stored dash
-// pattern (1 .. 7) and is 2 otherwise.
+// Combo 1614 changed: the chosen section's line type: 0 solid; a dash keeps any non-zero type
+// stored and is 2 over a solid line.
 void store_plot_line_type(model::ProjectModel& project);
-// Spin 1613 changed: the chosen section's line thickness.
+// Spin 1613 changed: the chosen section's line thickness (kept while the field shows what
+// the fill left in it).
 void store_plot_line_thickness(model::ProjectModel& project);
 // Button 1610: the colour chooser on the chosen section's colour. True when a colour was
 // confirmed (stored and shown in the swatch); the caller then redraws the page.
