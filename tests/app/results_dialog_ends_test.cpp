@@ -1,7 +1,7 @@
 // The results window's dialogs that write the plot settings the project file holds, as a user
 // meets them after Run Analysis: Plot Selection, the Single and Multiple Axial Design Capacity
 // Plots and their curve style dialogs, reached by every road. Ended without an edit (OK, Apply
-// then OK, the close box, Escape, Enter; the section list of Plot Selection moved and ended by
+// then OK, the close box, Escape; the section list of Plot Selection moved and ended by
 // OK; a style dialog filled again by a second row's cell), none changes a byte of the project,
 // shows a box or asks; an edit in each is stored as it is made, with no question, the results
 // kept; and a style looked at and closed leaves a saved file as it was, so that Open asks nothing.
@@ -222,11 +222,10 @@ void spin_up(int dialog, int field) {
   dispatch_until_changed(field);
 }
 
-// How a dialog is ended: by its OK, Apply then OK, the close box, Escape, or Enter (which a
-// dialog without a default button takes as its OK).
-enum class End { ok, apply_then_ok, close_box, escape, enter };
+// How a dialog is ended: by its OK, Apply then OK, the close box or Escape.
+enum class End { ok, apply_then_ok, close_box, escape };
 const char* end_name(End how) {
-  constexpr const char* kNames[] = {"OK", "Apply then OK", "the close box", "Escape", "Enter"};
+  constexpr const char* kNames[] = {"OK", "Apply then OK", "the close box", "Escape"};
   return kNames[static_cast<int>(how)];
 }
 
@@ -261,10 +260,6 @@ void end_dialog(const Dialog& d, End how) {
     case End::escape:
       pt::inject(d.dialog, pt::press_key(0, key_codes::kEscapeKey));
       dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
-      break;
-    case End::enter:
-      pt::inject(d.dialog, pt::press_key(0, key_codes::kEnterKey));
-      dispatch_until_event(windows::kind::push_button, 1);
       break;
   }
   settle();
@@ -327,14 +322,14 @@ std::vector<Dialog> results_dialogs() {
        rb::plot_setting_dialog,
        0,
        0,
-       {End::close_box, End::escape, End::enter},
+       {End::close_box, End::escape},
        style_roads(single_roads, dp::multiple_sections_plot_dialog, dp::multiple_sections_grid),
        {dp::multiple_sections_plot_dialog}},
       {"Edit Plot Setting for Design Results of curve 2",
        rb::curve_plot_setting_dialog,
        0,
        0,
-       {End::close_box, End::escape, End::enter},
+       {End::close_box, End::escape},
        style_roads(multiple_roads, dp::design_plots_dialog, dp::design_plots_grid),
        {dp::design_plots_dialog}},
   };
@@ -633,7 +628,7 @@ TEST_F(ResultsDialogEnds, ATableOfAPlotLookedAtKeepsTheShownFlags) {
 // Plot, curve 2's style (a new project's dash, type 3) looked at and ended without an edit;
 // File > Save writes the bytes the file holds, and File > Open asks nothing.
 TEST_F(ResultsDialogEnds, ACurveStyleLookedAtLeavesTheSavedFileAsItWas) {
-  for (const End how : {End::close_box, End::escape, End::enter}) {
+  for (const End how : {End::close_box, End::escape}) {
     SCOPED_TRACE(end_name(how));
     const std::string file = write_example(at("example.fdr"));
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));

@@ -792,6 +792,34 @@ TEST_F(UntouchedEnd, WhatAnEndsCheckRefusesEndsUntouchedWithoutABox) {
   }
 }
 
+// A file whose layer 2 is of zero thickness, its layer 3 keeping the top the file gives it: Soil
+// Layers shows the levels as it derives them, which the file does not hold. A click on a cell,
+// which gives the grid the focus, is no edit: Escape (or any end) then closes the dialog without
+// the zero-thickness box and stores nothing.
+TEST_F(UntouchedEnd, AGridTakingTheFocusIsNoEdit) {
+  const std::string file = write_example(at("zero.fdr"), [](model::ProjectModel& p) {
+    p.SOILLAYERTABLE.LAYERBOTTOM[2] = p.SOILLAYERTABLE.LAYERTOP[2];
+  });
+  for (const End how : kEnds) {
+    SCOPED_TRACE(end_name(how));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+    const Kept kept;
+    input_dialog_steps::refuse_questions();
+    click_menu(res::application::soil_layers);
+    ASSERT_TRUE(shown(layers::soil_layers_dialog));
+    settle();
+    // The grid's report that it took the focus (no value changed), as the dialog posts it when
+    // the window system gives the grid the focus on the screen (the offscreen test platform
+    // gives a shown dialog's fields no focus changes of their own).
+    main_window_test::dispatch_one(windows::kind::field_changed, layers::soil_layers_grid, layers::soil_layers_grid, -1,
+                                   layers::soil_layers_dialog);
+    settle();
+    end_dialog(layers::soil_layers_dialog, how, layers::soil_layers_ok_button, layers::soil_layers_apply_button);
+    settle();
+    expect_kept(kept, layers::soil_layers_dialog, {});
+  }
+}
+
 // The program makes the state itself: the example's Lmax of 24 typed as 23.7 in Analysis Option
 // leaves none of its two settlement lengths among the lengths analysed, and its OK says so. The
 // settlement lengths dialog then shows no length ticked, and one Escape (or OK, Apply then OK,
