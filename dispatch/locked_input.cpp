@@ -12,6 +12,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/read_back.h"
+#include "dispatch/event_dispatch.h"
 #include "dispatch/program_calls.h"
 #include "dispatch/steps.h"
 #include "model/input_snapshot.h"
@@ -171,7 +172,7 @@ bool has_control(int dialog, int control) {
 }
 
 End end_of(int dialog, int control) {
-  if (control == 2 || (control == 1 && has_control(dialog, 1))) return End::ends;
+  if (control == kCloseButton || (control == kOkButton && has_control(dialog, kOkButton))) return End::ends;
   const std::string text = caption(dialog, control);
   if (text == "OK") return End::ends;
   if (text == "Apply") return End::applies;

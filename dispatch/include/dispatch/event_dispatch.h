@@ -16,6 +16,8 @@ using EventHandler = std::function<void(const windows::ToolkitEvent& event)>;
 
 inline constexpr int kFirstCommandId = 40001;
 inline constexpr int kLastCommandId = 40181;
+// Button 1: a dialog's OK, which Enter presses where the dialog names no default button.
+inline constexpr int kOkButton = 1;
 inline constexpr int kCloseButton = 2;
 
 // Registers (or replaces) a row; an empty handler removes it. Command ids outside
