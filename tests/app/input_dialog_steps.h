@@ -138,6 +138,24 @@ inline void run_analysis() {
   ASSERT_TRUE(results::output_window_open());
 }
 
+// The main window as the program's loop runs it: the kinds of event the loop enables reach
+// their rows. After each test the results window it opened is closed and the answers it left
+// unused are dropped.
+class ProgramWindowTest : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
+                           windows::kind::mouse_up})
+      windows::EventEnable(kind, 1);
+  }
+  void TearDown() override {
+    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
+    platform::testing::reset_dialog_responders();
+    MainWindowTest::TearDown();
+  }
+};
+
 using Slots = std::array<double, 8>;
 struct Material {
   std::int32_t model;

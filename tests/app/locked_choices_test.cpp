@@ -95,20 +95,7 @@ bool asks_unlock(const std::vector<std::string>& texts) {
   return texts.size() == 1 && texts.front().starts_with(kUnlockQuestion);
 }
 
-class LockedChoices : public main_window_test::MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
-                           windows::kind::mouse_up})
-      windows::EventEnable(kind, 1);
-  }
-  void TearDown() override {
-    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
-    pt::reset_dialog_responders();
-    MainWindowTest::TearDown();
-  }
-};
+class LockedChoices : public input_dialog_steps::ProgramWindowTest {};
 
 // Working Load's shaft factor over a clear SLS box, after a run: each value typed over the one
 // stored asks, in both unit systems; Cancel keeps every byte and the dialog, whose next end

@@ -345,20 +345,8 @@ std::string file_contents(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class ResultsDialogEnds : public main_window_test::MainWindowTest {
+class ResultsDialogEnds : public input_dialog_steps::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    // The kinds of event the program's loop enables.
-    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
-                           windows::kind::mouse_up})
-      windows::EventEnable(kind, 1);
-  }
-  void TearDown() override {
-    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
-    pt::reset_dialog_responders();
-    MainWindowTest::TearDown();
-  }
 
   // The example opened, given `p`'s plot settings (a file carries them with its results) and
   // run: the results window open on it.

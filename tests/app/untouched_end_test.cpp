@@ -178,19 +178,8 @@ void open_settlement_lengths() {
   press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
 }
 
-class UntouchedEnd : public main_window_test::MainWindowTest {
+class UntouchedEnd : public input_dialog_steps::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    // The kinds of event the program's loop enables: a field's change reaches its row.
-    for (const int kind : {windows::kind::double_click, windows::kind::field_changed, windows::kind::tab_changed,
-                           windows::kind::mouse_up})
-      windows::EventEnable(kind, 1);
-  }
-  void TearDown() override {
-    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
-    MainWindowTest::TearDown();
-  }
   // Opens `file`, then `after_open`, and runs `cases` in each state; the analysis runs once.
   static void in_each_state(const std::string& file, const std::function<void(State)>& cases,
                             const std::function<void()>& after_open = {}) {
