@@ -59,13 +59,6 @@ int section_count(const model::ProjectModel& project) {
 
 bool loaded(int dialog) { return dialogs::dialog_window_by_id(dialog) != platform::Handle::none; }
 
-// The thickness field of each style dialog as its last fill left it.
-ShownThickness& shown_thickness(const StyleDialog& d) {
-  static ShownThickness section;
-  static ShownThickness design;
-  return d.dialog == kSectionStyleDialog ? section : design;
-}
-
 CurveEntries section_entries(model::ProjectModel& project) {
   const int section = project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDPLOTSECTION;
   if (!within(section, 1, model::kMaxSections)) return {};
@@ -96,15 +89,14 @@ void fill_style_dialog(const StyleDialog& d, const CurveEntries& curve, const st
   dialogs::WDialogSelect(d.dialog);
   dialogs::WDialogTitle(title, kStyleIcon);
   dialogs::WDialogColour(d.swatch, -1, *curve.colour);
-  dialogs::WDialogPutInteger(d.thickness, *curve.thickness);
-  shown_thickness(d).filled(d.thickness, *curve.thickness);
+  dialogs::put_integer_any_value(d.thickness, *curve.thickness);
   dialogs::WDialogPutMenu(d.line_type, kLineTypes, static_cast<int>(kLineTypes.size()),
                           *curve.line_type == kSolidLine ? 1 : 2);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
 }
 
 // The thickness and line type fields into the curve's entries. Departures, shared with Plot
-// Selection and named there (`line_type_of_item`, `ShownThickness`): while "Dash Line" stays
+// Selection and named there (`line_type_of_item`, `read_thickness`): while "Dash Line" stays
 // chosen the stored non-zero type stays (a new project's 3 among them), where the documented
 // dialogs store 2 for the item whatever type was stored; and a thickness the user did not change
 // stays as stored, where they store the field's number, which for a thickness the field's range
@@ -113,10 +105,9 @@ void store_style(const StyleDialog& d, const CurveEntries& curve) {
   if (!curve || !loaded(d.dialog)) return;
   dialogs::WDialogSelect(d.dialog);
   // A field the toolkit cannot read leaves the stored thickness.
-  const std::int32_t thickness = shown_thickness(d).read(d.thickness, *curve.thickness);
+  read_thickness(d.thickness, *curve.thickness);
   int item = 0;
   dialogs::WDialogGetMenu(d.line_type, item);
-  *curve.thickness = thickness;
   *curve.line_type = line_type_of_item(item, *curve.line_type);
 }
 

@@ -107,19 +107,12 @@ std::int32_t* chosen_entry(model::Array<std::int32_t, model::kMaxSections>& valu
 // Any non-zero type shows as the dash: the dialog knows only the two.
 int line_type_item(std::int32_t type) { return type == kSolidLine ? 1 : 2; }
 
-// The thickness field of the section shown last.
-ShownThickness& shown_thickness() {
-  static ShownThickness shown;
-  return shown;
-}
-
 // The line type, swatch and thickness of a section (1 .. 10).
 void put_section_style(const model::PlotSettings& settings, std::int32_t section) {
   dialogs::WDialogPutMenu(res::results_plot_selection::line_type_menu, kLineTypes, static_cast<int>(kLineTypes.size()),
                           line_type_item(settings.SECTIONLINETYPE[section]));
   dialogs::WDialogColour(res::results_plot_selection::line_color_picture, -1, settings.SECTIONCOLOUR[section]);
-  dialogs::WDialogPutInteger(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
-  shown_thickness().filled(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
+  dialogs::put_integer_any_value(res::results_plot_selection::line_thickness, settings.SECTIONLINETHICKNESS[section]);
 }
 
 void put_item_list(const model::ProjectModel& project, int chart) {
@@ -147,22 +140,15 @@ std::int32_t line_type_of_item(int item, std::int32_t stored) {
   return stored != kSolidLine ? stored : kDashLine;
 }
 
-// Departure: a thickness the user did not change is stored as the file holds it (0, -7, which
-// the charts draw as 1), where the documented dialogs store the field's number; because the
-// field's range refuses such a thickness when it is put and goes on showing what it showed
-// before (its template's value, or the previous curve's), which is no choice of the user's.
-void ShownThickness::filled(int field, const std::int32_t& stored) {
-  entry_ = &stored;
-  stored_ = stored;
-  shown_ = stored;
-  dialogs::WDialogGetInteger(field, shown_);
-}
-
-std::int32_t ShownThickness::read(int field, const std::int32_t& entry) const {
-  int value = entry;
+// Departure: a curve's thickness is shown as stored, even one the field's range refuses (0, -7,
+// which the charts draw as 1), and a thickness the user did not change is read back as stored,
+// where the documented dialogs put it through the range, which refuses such a value and leaves
+// the field showing what it showed before (its template's 2 or the previous curve's), and then
+// store the field's number: a look would rewrite a thickness the user never touched.
+void read_thickness(int field, std::int32_t& thickness) {
+  int value = thickness;
   dialogs::WDialogGetInteger(field, value);
-  if (&entry == entry_ && value == shown_) return stored_;
-  return value;
+  thickness = value;
 }
 
 std::vector<std::string> plot_item_list(std::int32_t standard) {
@@ -245,7 +231,7 @@ void store_plot_line_type(model::ProjectModel& project) {
 void store_plot_line_thickness(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
   if (std::int32_t* thickness = chosen_entry(project.PLOTSETTINGS.SECTIONLINETHICKNESS))
-    *thickness = shown_thickness().read(res::results_plot_selection::line_thickness, *thickness);
+    read_thickness(res::results_plot_selection::line_thickness, *thickness);
 }
 
 bool choose_plot_colour(model::ProjectModel& project) {
@@ -271,7 +257,7 @@ void SAVEPLOTSELECTION(model::ProjectModel& project) {
     std::int32_t& type = project.PLOTSETTINGS.SECTIONLINETYPE[section];
     type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), type);
     std::int32_t& thickness = project.PLOTSETTINGS.SECTIONLINETHICKNESS[section];
-    thickness = shown_thickness().read(res::results_plot_selection::line_thickness, thickness);
+    read_thickness(res::results_plot_selection::line_thickness, thickness);
   }
   dialogs::WDialogGetInteger(res::results_plot_selection::chart_number, choice.CHARTCOUNT);
   dialogs::WDialogGetCheckBox(res::results_plot_selection::display_design_action_information_check, choice.DESIGNACTION);

@@ -474,12 +474,16 @@ Stored other_line_type(int dialog, int combo, std::int32_t& type) {
   choose(dialog, combo, was == 0 ? 2 : 1);
   return {&type, was, was == 0 ? 2 : 0};
 }
-// The spin's arrow: one above what the field showed.
+// The spin's arrow: a step above what the field showed (a thickness below the field's range,
+// shown as stored, steps to the range's least); what the field then shows is stored.
 Stored thickness_up(int dialog, int spin, std::int32_t& thickness) {
   const std::int32_t was = thickness;
   const int shown_before = integer(dialog, spin);
+  EXPECT_EQ(shown_before, was) << "the field shows the thickness stored";
   spin_up(dialog, spin);
-  return {&thickness, was, shown_before + 1};
+  const int shown_after = integer(dialog, spin);
+  EXPECT_GT(shown_after, shown_before);
+  return {&thickness, was, shown_after};
 }
 Stored toggled(int dialog, int grid, int row, std::int32_t& flag, bool (*meaning)(std::int32_t)) {
   const std::int32_t was = flag;

@@ -518,6 +518,32 @@ TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
   user(press_key(751, kTab));
   EXPECT_EQ(beeps(), 1);
   EXPECT_EQ(platform::focused_window(), f(751));
+
+}
+
+// An integer outside the spin's range: the range refuses the plain put, which leaves what the
+// field showed; the put without the check shows it and reads it back; the arrow steps into the
+// range.
+TEST_F(Numeric, AnIntegerPutOutsideTheRangeIsShownAndReadBackAsPut) {
+  dialogs::WDialogRangeInteger(755, 1, 10);
+  dialogs::WDialogPutInteger(755, 3);
+  dialogs::WDialogPutInteger(755, -7);
+  int i = 0;
+  dialogs::WDialogGetInteger(755, i);
+  EXPECT_EQ(i, 3);
+  dialogs::put_integer_any_value(755, -7);
+  ASSERT_EQ(shown(755), "-7");
+  dialogs::WDialogGetInteger(755, i);
+  EXPECT_EQ(i, -7);
+  settle();
+  rec(755).smallStep = 1.0;
+  rec(755).stepBase = 0;
+  const Handle arrows = rec(755).spinPartner;
+  const platform::Rect r = platform::window_rect(arrows);
+  platform::testing::mouse_click(arrows, 1, r.width / 2, r.height / 4);
+  EXPECT_EQ(next_change().kind, windows::kind::field_changed);
+  dialogs::WDialogGetInteger(755, i);
+  EXPECT_EQ(i, 1);
 }
 
 }  // namespace

@@ -285,6 +285,15 @@ void WDialogPutInteger(int field, int value) {
   DialogPutNumberFormatted(field, text, static_cast<double>(value), {}, "WDialogPutInteger");
 }
 
+void put_integer_any_value(int field, int value) {
+  if (report_no_dialog("WDialogPutInteger")) return;
+  const std::string text =
+      formatted(kIntegerWidth, [&](services::TextRef t) { services::yyint2st(value, t); });
+  int status = 0;
+  NumericFieldPut(field, static_cast<double>(value), status, text, {});
+  report_status(status, "WDialogPutInteger");
+}
+
 void WDialogPutReal(int field, float value, std::string_view format) {
   const std::string f = put_format(field, format);
   const std::string text = formatted(kNumberWidth, [&](services::TextRef t) { services::yyrea2st(value, t, f); });

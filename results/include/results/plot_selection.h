@@ -27,24 +27,10 @@ inline constexpr std::int32_t kLastLineType = 7;  // the charts draw types 0 .. 
 // other ("Dash Line") the stored type while it is not 0, else 2.
 [[nodiscard]] std::int32_t line_type_of_item(int item, std::int32_t stored);
 
-// A curve's thickness field between its fill and its read-back: the fill remembers what the
-// field shows for the stored thickness (a thickness its range refuses leaves what the field
-// showed before), and while the field shows that, the read-back is the stored thickness, not
-// the field's number. One per dialog; it answers for the curve entry it was filled from.
-class ShownThickness {
- public:
-  // After the fill put `stored` into `field` of the current dialog.
-  void filled(int field, const std::int32_t& stored);
-  // The thickness to store into `entry` from `field` of the current dialog: the field's number
-  // once the user changed it, else the thickness it was filled from (an unreadable field keeps
-  // `entry`).
-  [[nodiscard]] std::int32_t read(int field, const std::int32_t& entry) const;
-
- private:
-  const std::int32_t* entry_ = nullptr;
-  std::int32_t stored_ = 0;
-  int shown_ = 0;
-};
+// A curve's thickness read from `field` of the current dialog into `thickness`: the number the
+// fill put (put_integer_any_value) while the user left the field as it was, else the number typed;
+// an unreadable field keeps `thickness`.
+void read_thickness(int field, std::int32_t& thickness);
 
 // The entries of the result item list for a design standard (1 to 7; none for another): the
 // item number in a field of five ("1    ", "10  ") and the item's text.

@@ -22,6 +22,8 @@ void WDialogPutString(int field, std::string_view text);
 void WDialogGetString(int field, services::TextRef text);
 void WDialogGetStringLength(int field, int& length);
 void WDialogPutInteger(int field, int value);
+// WDialogPutInteger without the range check, as put_double_any_value below.
+void put_integer_any_value(int field, int value);
 void WDialogGetInteger(int field, int& value);
 void WDialogPutReal(int field, float value, std::string_view format = {});
 void WDialogGetReal(int field, float& value);
