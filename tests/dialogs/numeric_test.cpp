@@ -518,7 +518,6 @@ TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
   user(press_key(751, kTab));
   EXPECT_EQ(beeps(), 1);
   EXPECT_EQ(platform::focused_window(), f(751));
-
 }
 
 // An integer outside the spin's range: the range refuses the plain put, which leaves what the
