@@ -147,13 +147,23 @@ TEST_F(EpsDialog, TheOrientationButtonsPutTheSmallerSizeAcrossForPortrait) {
   }
 }
 
-TEST_F(EpsDialog, OkStoresTheEditedValuesAnEmptyFieldAsZeroAndHugeOnesHeld) {
+// A size emptied and left for the other fields is refused by OK as it is when the focus leaves
+// it, and the number typed there then is stored: the first OK never stored the empty field as 0.
+// Each input is given once the one before has been handled, so that an OK that went through
+// would end the dialog there.
+TEST_F(EpsDialog, OkStoresTheEditedValuesRefusesAnEmptiedSizeAndHoldsHugeOnes) {
   std::vector<FieldInput> in = retype(1001, "");
   for (const FieldInput& f : retype(1002, "2.5")) in.push_back(f);
   for (const FieldInput& f : retype(1405, "/plots/ground.eps")) in.push_back(f);
   in.push_back(click(1));
-  EXPECT_EQ(run(1, in), 1);
-  EXPECT_EQ(settings_.width_pt, 0);
+  for (const FieldInput& f : retype(1001, "7")) in.push_back(f);
+  in.push_back(click(1));
+  stepped_input().assign(in.begin(), in.end());
+  windows::event_loop_seams().pump = stepped_pump<kEpsDialog>;
+  EXPECT_EQ(run(1, {}), 1);
+  EXPECT_TRUE(stepped_input().empty());
+  windows::event_loop_seams().pump = nullptr;
+  EXPECT_EQ(settings_.width_pt, 504);
   EXPECT_EQ(settings_.height_pt, 180);
   EXPECT_EQ(settings_.dump_file.trimmed(), "/plots/ground.eps");
   EXPECT_EQ(file_name_.trimmed(), "/plots/ground.eps");

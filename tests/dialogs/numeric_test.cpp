@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialogs/text_fields.h"
+#include "platform/dialog_tabs_trees.h"
 #include "services/hooks.h"
 #include "shown_fixture.h"
 
@@ -425,7 +427,8 @@ TEST_F(Numeric, AnInvalidFieldBlocksATabChangeUntilCorrected) {
 }
 
 // Puts are the program's own changes: even a field that reports every change posts nothing for
-// them, while the same field reports the user's typing.
+// them, while the same field reports the user's typing, and a number field a drop from another
+// program changes without its focus.
 TEST_F(Numeric, PutsPostNothingTypingDoes) {
   for (const int id : {751, 752, 756, 757}) rec(id).reportEveryChange = 1;
   dialogs::WDialogPutString(757, "Name");
@@ -439,6 +442,13 @@ TEST_F(Numeric, PutsPostNothingTypingDoes) {
   const Taken typed = next_change();
   ASSERT_EQ(typed.kind, windows::kind::field_changed);
   EXPECT_EQ(typed.event.value2, 757);
+  inject(750, platform::testing::drop_into(751, "1"));
+  const Taken dropped = next_change();
+  ASSERT_EQ(dropped.kind, windows::kind::field_changed);
+  EXPECT_EQ(dropped.event.value2, 751);
+  EXPECT_EQ(shown(751), "2.501");
+  EXPECT_TRUE(platform::modified(f(751)));
+  EXPECT_EQ(platform::focused_window(), f(757));
 }
 
 // A number the program put and the user typed back exactly as shown is the number put, bit for
@@ -543,6 +553,229 @@ TEST_F(Numeric, AnIntegerPutOutsideTheRangeIsShownAndReadBackAsPut) {
   EXPECT_EQ(next_change().kind, windows::kind::field_changed);
   dialogs::WDialogGetInteger(755, i);
   EXPECT_EQ(i, 1);
+}
+
+// A number field of the dialog and number fields on two pages of a tab field, a plain edit that
+// keeps the focus while values are dropped from another program, OK and Cancel.
+constexpr std::string_view kChangedNumbers = R"(
+dialog 770 popup caption sysmenu
+  title "Changed numbers"
+  size 240 170
+  DOUBLEEDIT   771  10  10 80 12 ""       border tabstop group
+  EDIT         772 110  10 80 12 ""       border tabstop
+  SysTabControl32 773 5 28 230 100 ""     tabstop
+  BUTTON         1  60 150 50 14 "OK"     defpushbutton tabstop group
+  BUTTON         2 120 150 50 14 "Cancel" pushbutton tabstop
+end
+extension 770
+[Tabs]
+773 2 780
+780 First
+790 Second
+[Ranges]
+771 0 10
+end
+dialog 780 child control
+  size 200 60
+  DOUBLEEDIT 781 10 10 60 12 "" border tabstop group
+end
+extension 780
+[Ranges]
+781 0 10
+end
+dialog 790 child control
+  size 200 60
+  INTEGEREDIT 791 10 10 60 12 "" border tabstop group
+  DOUBLEEDIT  792 10 30 60 12 "" border tabstop
+end
+extension 790
+[Ranges]
+791 1 20
+792 0 10
+end
+)";
+
+class ChangedNumbers : public Shown {
+ protected:
+  void SetUp() override {
+    Shown::SetUp();
+    resources(kChangedNumbers);
+  }
+  // The dialog filled and shown with the focus in the plain edit, on its first page.
+  static void open(int increments = 8) {
+    dialogs::WDialogLoad(770);
+    dialogs::WDialogPutDouble(771, 5.0, "(F4.1)");
+    dialogs::WDialogSelect(780);
+    dialogs::WDialogPutDouble(781, 8.5, "(F4.1)");
+    dialogs::WDialogSelect(790);
+    dialogs::WDialogPutInteger(791, increments);
+    dialogs::WDialogPutDouble(792, 1.5, "(F4.1)");
+    dialogs::WDialogSelect(770);
+    dialogs::WDialogShow(std::nullopt, std::nullopt, 772, 2);
+    settle();
+    ASSERT_EQ(platform::focused_window(), field_of(770, 772));
+    platform::testing::reset_beep_count();
+  }
+  static void close() {
+    dialogs::WDialogSelect(770);
+    dialogs::WDialogUnload();
+    settle();
+  }
+  static void run() {
+    for (int i = 0; i < 6; ++i) platform::pump(false);
+  }
+  static int beeps() { return platform::testing::beep_count(); }
+  // Text dragged from another program onto a field of a page (or of the dialog): the drop
+  // takes no focus.
+  static void drop(int page, int field, std::string_view text) {
+    inject(page, platform::testing::drop_into(field, text));
+    run();
+  }
+  // The user's click on the tab of the page.
+  static void show_page(int position) {
+    const Handle tab = field_of(770, 773);
+    const platform::Rect r = platform::tab_rect(tab, position);
+    platform::testing::mouse_click(tab, 1, r.x + r.width / 2, r.y + r.height / 2);
+    run();
+  }
+  static bool whole_text_selected(Handle field) {
+    int start = -1;
+    int end = -1;
+    platform::text_selection(field, start, end);
+    return start == 0 && end == static_cast<int>(platform::text(field).size());
+  }
+};
+
+// OK checked only the focused field: a value dropped into another one went to the program as it
+// was. Now OK refuses the first number field the user changed that it would refuse focused, on
+// the dialog or on a page, bringing back the page it is on, with one beep, the focus and the
+// whole text in the field, and no push. A field the user cannot put right (hidden, disabled,
+// read-only) and a number the program put outside the range pass, as does a dropped number within
+// the range.
+TEST_F(ChangedNumbers, OkChecksEveryNumberFieldTheUserChanged) {
+  struct Case {
+    const char* what;
+    int page;  // the dialog the field is on
+    int field;
+    const char* dropped;
+    const char* shown;
+    std::function<void()> then;  // what happens between the drop and OK
+    bool refused;
+  };
+  const auto nothing = [] {};
+  const auto leave_page = [] {
+    show_page(0);
+    EXPECT_FALSE(platform::is_really_visible(dialog_of_id(790)));
+  };
+  const std::vector<Case> cases{
+      {"not a number, on the dialog", 770, 771, "x", "5.0x", nothing, true},
+      {"out of range, on the page shown", 780, 781, "e3", "8.5e3", nothing, true},
+      {"out of range, on the page left since", 790, 791, "7", "87", leave_page, true},
+      {"within the range, on the page left since", 790, 791, "2", "12", leave_page, false},
+      {"on a field hidden since", 790, 792, "x", "1.5x", [] {
+         dialogs::WDialogSelect(790);
+         dialogs::WDialogFieldState(792, 3);
+       }, false},
+      {"on a field disabled since", 790, 792, "x", "1.5x", [] {
+         dialogs::WDialogSelect(790);
+         dialogs::WDialogFieldState(792, 0);
+       }, false},
+      {"on a field made read-only since", 790, 792, "x", "1.5x", [] {
+         dialogs::WDialogSelect(790);
+         dialogs::WDialogFieldState(792, 2);
+       }, false},
+      {"none, a number outside the range put by the program", 770, 771, "", "50.0", [] {
+         dialogs::WDialogSelect(770);
+         dialogs::put_double_any_value(771, 50.0, "(F4.1)");
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(std::string_view(c.shown) == "12" ? 1 : 8);
+    if (c.page == 790) show_page(1);
+    if (*c.dropped != '\0') drop(c.page, c.field, c.dropped);
+    c.then();
+    const Handle field = field_of(c.page, c.field);
+    ASSERT_EQ(platform::text(field), c.shown);
+    ASSERT_NE(platform::focused_window(), field);
+    inject(770, click(1));
+    if (c.refused) {
+      expect_none_of({windows::kind::push_button});
+      run();
+      EXPECT_EQ(beeps(), 1);
+      EXPECT_EQ(platform::focused_window(), field);
+      EXPECT_TRUE(whole_text_selected(field));
+      EXPECT_TRUE(platform::is_really_visible(field));
+      EXPECT_EQ(platform::text(field), c.shown);
+    } else {
+      const Taken pushed = next_of_kind(windows::kind::push_button);
+      EXPECT_EQ(pushed.kind, windows::kind::push_button);
+      EXPECT_EQ(pushed.event.value1, 1);
+      EXPECT_EQ(beeps(), 0);
+    }
+    close();
+  }
+}
+
+// Cancel reads nothing back and is never refused, right after the drop or after OK refused it;
+// then the field shows again what it showed before the drop (the program's put, or a number the
+// user typed and had taken), not the text of the field that had the focus.
+TEST_F(ChangedNumbers, CancelAfterTheRefusalGivesBackTheTextBeforeTheDrop) {
+  struct Case {
+    const char* what;
+    const char* typed_before;  // typed and taken before the drop; empty: the put as it is
+    const char* shown_before;
+    bool ok_first;
+  };
+  const Case cases[] = {
+      {"Cancel straight after the drop", "", "5.0", false},
+      {"the program's put", "", "5.0", true},
+      {"a number typed and taken", "7", "7.0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open();
+    dialogs::WDialogPutString(772, "some words");
+    if (*c.typed_before != '\0') {
+      inject(770, click(771));
+      run();
+      platform::testing::KeyStroke ctrl_a;
+      ctrl_a.vk = 'A';
+      ctrl_a.modifiers.control = true;
+      inject(770, press_key(771, ctrl_a));
+      run();
+      inject(770, type_into(771, c.typed_before));
+      inject(770, click(772));
+      run();
+    }
+    const Handle field = field_of(770, 771);
+    const std::string before = platform::text(field);
+    ASSERT_EQ(before, c.shown_before);
+    double value_before = 0.0;
+    dialogs::WDialogSelect(770);
+    dialogs::WDialogGetDouble(771, value_before);
+    drop(770, 771, "x");
+    ASSERT_EQ(platform::text(field), before + "x");
+    if (c.ok_first) {
+      inject(770, click(1));
+      expect_none_of({windows::kind::push_button});
+      run();
+      ASSERT_EQ(platform::focused_window(), field);
+    }
+    inject(770, click(2));
+    const Taken pushed = next_of_kind(windows::kind::push_button);
+    ASSERT_EQ(pushed.kind, windows::kind::push_button);
+    EXPECT_EQ(pushed.event.value1, 2);
+    if (c.ok_first) {
+      EXPECT_EQ(platform::text(field), before);
+      EXPECT_FALSE(platform::modified(field));
+      double value = -1.0;
+      dialogs::WDialogSelect(770);
+      dialogs::WDialogGetDouble(771, value);
+      EXPECT_EQ(value, value_before);
+    }
+    close();
+  }
 }
 
 }  // namespace

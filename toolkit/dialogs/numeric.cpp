@@ -8,16 +8,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/grid_field.h"
+#include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "platform/dialog_numeric.h"
 #include "services/errors.h"
+#include "services/number_casts.h"
 #include "services/number_text.h"
 #include "services/numeric_fields.h"
 #include "services/os_services.h"
@@ -67,6 +71,20 @@ std::string text_of(Handle field, std::size_t limit) {
   return t;
 }
 
+// Whether the text the user left in the field is refused: a number outside its range, a text
+// that is not a number (when strict), or a blank where the field held a value. A text the program
+// put is never refused, even outside the range: the user did not type it.
+bool text_refused(Handle field, const FieldRecord& r, bool strict) {
+  if (!platform::modified(field) || typed_as_put(field, r)) return false;
+  const std::string t = text_of(field, kTextLimit);
+  if (blank(t)) return r.allowBlank == 0 && r.hasValue == 1 && range_in_force(r);
+  double number = 0.0;
+  int parsed = 0;
+  services::CStringToDoubleChecked(number, parsed, t);
+  if (parsed == 0) return strict;
+  return range_in_force(r) && (number < r.minimum || number > r.maximum);
+}
+
 // The field takes the focus back with its text selected and stays modified, so that the next
 // attempt to leave is validated again.
 void take_focus_back(Handle field) {
@@ -114,6 +132,61 @@ Handle refused_grid_cell(Handle dialog, int depth = 0) {
     }
   }
   return Handle::none;
+}
+
+// A field the user can put right: shown, enabled and not read-only.
+bool open_to_the_user(Handle field) {
+  return platform::is_shown(field) && platform::is_enabled(field) &&
+         (platform::window_style(field) & platform::style::edit_read_only) == 0;
+}
+
+// The first number field of the dialog, or of a page in it, whose text the user changed and a
+// press would refuse were the field focused. A page not shown counts while its tab can bring it
+// forward; a field the user cannot put right does not.
+Handle refused_changed_field(Handle dialog, int depth = 0) {
+  if (depth > 8) return Handle::none;
+  for (const Handle child : platform::dialog_children(dialog)) {
+    if (platform::is_dialog(child)) {
+      if (!platform::is_shown(child) && tab_of_page(child) == Handle::none) continue;
+      if (const Handle f = refused_changed_field(child, depth + 1); f != Handle::none) return f;
+    } else if (platform::is_numeric_class(platform::control_class(child)) && platform::modified(child) &&
+               open_to_the_user(child)) {
+      const FieldRecord* r = field_record(child);
+      if (r != nullptr && text_refused(child, *r, true)) return child;
+    }
+  }
+  return Handle::none;
+}
+
+// The pages between the dialog and the field brought forward, the outermost first.
+void bring_forward(Handle field, Handle dialog) {
+  std::vector<Handle> pages;
+  for (Handle d = platform::dialog_of(field); d != dialog && d != Handle::none && pages.size() < 8;
+       d = platform::parent_of(d))
+    pages.push_back(d);
+  for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+    if (!platform::is_shown(*page)) bring_page_forward(*page);
+  }
+}
+
+// What the field showed before an edit made without its focus, for a press that drops the edit:
+// the program's put while the field holds the number put, else the number as leaving the field
+// writes it.
+std::string text_before_edit(Handle field, const FieldRecord& r) {
+  if (r.hasValue == 0) return {};
+  if (r.hasPut && std::bit_cast<std::uint64_t>(r.value) == std::bit_cast<std::uint64_t>(r.putValue))
+    return r.putText.substr(0, kSnapshotLimit);
+  std::array<char, 256> area{};
+  const services::TextRef text(area.data(), area.size());
+  const ControlClass c = platform::control_class(field);
+  if (number_kind(c) == services::NumberKind::integer) {
+    services::yyint2st(services::saturated_int(r.value), text);
+  } else if (number_kind(c) == services::NumberKind::real) {
+    services::yyrea2st(services::saturated_float(r.value), text, field_display_format(field));
+  } else {
+    services::yydbl2st(r.value, text, field_display_format(field));
+  }
+  return std::string(services::up_to_zero(text.view()));
 }
 
 bool hook_character(Handle field, char& ch) { return NumericCharacterFilter(field, ch) != 0; }
@@ -219,24 +292,7 @@ int NumericFieldValidate(Handle field, Handle w, int strict) {
       s.TabDeferredField = field;
     }
   }
-  bool refused = false;
-  // A text the program put is never refused, even outside the range: the user did not type it.
-  if (platform::modified(field) && !typed_as_put(field, *r)) {
-    const std::string t = text_of(field, kTextLimit);
-    if (!blank(t)) {
-      double number = 0.0;
-      int parsed = 0;
-      services::CStringToDoubleChecked(number, parsed, t);
-      if (parsed != 0) {
-        refused = range_in_force(*r) && (number < r->minimum || number > r->maximum);
-      } else {
-        refused = w != field || strict != 0;
-      }
-    } else if (r->allowBlank == 0) {
-      refused = r->hasValue == 1 && range_in_force(*r);
-    }
-  }
-  if (refused) {
+  if (text_refused(field, *r, w != field || strict != 0)) {
     if (s.DeferredField != Handle::none) return 0;  // the push button decides
     NumericFieldRefocus(w, field, r->tabPressed);
     if (w != field && is_push_button(w)) {
@@ -280,6 +336,11 @@ void NumericFieldRefocus(Handle taker, Handle field, int buttonLook) {
 
 void NumericPressRuleSet(NumericPressRule rule) { press_rule() = std::move(rule); }
 
+// Departure: the documented press check validates the focused field only; a press that reads the
+// dialog back also checks every number field the user changed, over the dialog and its pages,
+// because a drop or an input method can change a field without focusing it, and its row would
+// otherwise store an out-of-range value, 0, or drop it silently. The first such field it would
+// refuse were it focused is refused as a typed one is.
 bool NumericPressValidate(int id, Handle focused, Handle dialog, Handle button) {
   NumericValidationState& s = numeric_state();
   if (s.ValidationSuspended != 0) return true;
@@ -298,10 +359,22 @@ bool NumericPressValidate(int id, Handle focused, Handle dialog, Handle button) 
   s.refusedForButton = Handle::none;
   const Handle field = refused != Handle::none ? refused : s.DeferredField;
   if (field == Handle::none || !platform::is_live(field)) {
+    if (!refusable || dialog == Handle::none) return true;
     // A grid's cell editor is checked only when its cell is left; a refusable press leaves it
     // as well.
-    if (!refusable || dialog == Handle::none || refused_grid_cell(dialog) == Handle::none) return true;
+    if (refused_grid_cell(dialog) != Handle::none) {
+      DialogBeep(2);
+      return false;
+    }
+    const Handle changed = refused_changed_field(dialog);
+    if (changed == Handle::none) return true;
     DialogBeep(2);
+    bring_forward(changed, dialog);
+    take_focus_back(changed);
+    // The field never took its snapshot: a press that drops the edit gives back what it showed
+    // before.
+    if (const FieldRecord* r = field_record(changed)) s.FocusSnapshot = {text_before_edit(changed, *r), r->value};
+    s.SnapshotRequest = 0;
     return false;
   }
   if (refusable) {

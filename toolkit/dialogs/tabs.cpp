@@ -34,9 +34,49 @@ Handle embedded_page(Handle tab, int position) {
   return page;
 }
 
+// Makes the tab at the position current and shows its page in place of the one left, as the
+// program's choice of a tab does (nothing posted); the page shown, none when there is none.
+Handle show_tab_page(Handle tab, int position) {
+  const int before = platform::current_tab(tab);
+  platform::set_current_tab(tab, position);
+  // A hidden tab field keeps its page as it is; the page follows once the field is shown.
+  if (!platform::is_shown(tab)) return Handle::none;
+  if (const Handle left = embedded_page(tab, before); left != Handle::none) platform::set_shown(left, false);
+  const Handle shown = embedded_page(tab, position);
+  if (shown != Handle::none) {
+    platform::stack_after(shown, tab);
+    platform::set_shown(shown, true);
+  }
+  platform::repaint(tab);
+  return shown;
+}
+
+// The enabled position of a shown tab field that carries the page; -1 when there is none.
+int page_position(Handle tab, Handle page) {
+  if (platform::control_class(tab) != ControlClass::tab || !platform::is_shown(tab)) return -1;
+  for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
+    if (platform::tab_enabled(tab, i) && embedded_page(tab, i) == page) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 // ---- tabs ---------------------------------------------------------------------------------
+
+Handle tab_of_page(Handle page) {
+  for (const Handle child : platform::dialog_children(platform::parent_of(page))) {
+    if (page_position(child, page) >= 0) return child;
+  }
+  return Handle::none;
+}
+
+void bring_page_forward(Handle page) {
+  const Handle tab = tab_of_page(page);
+  if (tab == Handle::none) return;
+  const int position = page_position(tab, page);
+  if (platform::current_tab(tab) != position) (void)show_tab_page(tab, position);
+}
 
 void TabSelect(int field, int page, int& status) {
   const Handle tab = field_window(field);
@@ -56,20 +96,11 @@ void TabSelect(int field, int page, int& status) {
     return;
   }
   status = 0;
-  const int before = platform::current_tab(tab);
-  if (before == position) return;
-  platform::set_current_tab(tab, position);
-  // A hidden tab field keeps its page as it is; the page follows once the field is shown.
-  if (!platform::is_shown(tab)) return;
-  if (const Handle left = embedded_page(tab, before); left != Handle::none) platform::set_shown(left, false);
-  const Handle shown = embedded_page(tab, position);
-  if (shown != Handle::none) {
-    platform::stack_after(shown, tab);
-    platform::set_shown(shown, true);
+  if (platform::current_tab(tab) == position) return;
+  if (const Handle shown = show_tab_page(tab, position); shown != Handle::none) {
     const DialogRecord* r = current_dialog_record();
     FirstTabStopFocus(tab, shown, r != nullptr ? r->visible : 0);
   }
-  platform::repaint(tab);
 }
 
 void TabEnableSet(int field, int page, int state, int& status) {

@@ -972,15 +972,25 @@ TEST_F(GridEditorCommands, GotoRowIsHeldToTheRowsAndSortRemembersItsChoices) {
   n = edit({});
   grid::GridRecord& g = editor_grid(n);
   std::string title;
+  // A row beyond the grid's rows is refused (a beep, the dialog stays); the one typed then is
+  // taken. Each input comes once the one before was handled: an OK that went through would end
+  // the dialog there.
+  std::vector<pt::FieldInput> in = test_support::retype(1002, "999");
+  in.push_back(pt::click(1));
+  for (const pt::FieldInput& f : test_support::retype(1002, "12")) in.push_back(f);
+  in.push_back(pt::click(1));
+  stepped<32108>(in);
   pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen& d) {
     title = d.title;
-    std::vector<pt::FieldInput> in = test_support::retype(1002, "999");
-    in.push_back(pt::click(1));
-    return in;
+    return std::vector<pt::FieldInput>{};
   });
+  const int beeps = pt::beep_count();
   EXPECT_TRUE(grid::GridEditorCommand(n, grid::kCommandGotoRow));
+  windows::event_loop_seams().pump = nullptr;
   EXPECT_EQ(title, "Goto Row");
-  EXPECT_LT(g.currentRow, g.rowCount) << "the field holds the row to the grid's rows";
+  EXPECT_TRUE(test_support::stepped_input().empty());
+  EXPECT_GT(pt::beep_count(), beeps);
+  EXPECT_EQ(g.currentRow, 11) << "the field holds the row to the grid's rows";
   pt::respond_to_toolkit_dialog(32108, [&](const pt::ToolkitDialogSeen&) {
     std::vector<pt::FieldInput> in = test_support::retype(1002, "7");
     in.push_back(pt::click(1));

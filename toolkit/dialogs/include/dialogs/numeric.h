@@ -58,9 +58,10 @@ void NumericFieldRefocus(platform::Handle taker, platform::Handle field, int but
 // focused is the focused window: validates the numeric field concerned (strict). Returns true
 // when the push event may be posted (for other ids than 1 after the snapshot was restored),
 // false when the press is refused. A press of button 1, or one the press rule below takes, is
-// refused while that field or the open cell editor of one of the dialog's grids holds a text
-// that is not a number or lies outside its range: a beep, the focus back there with the text
-// selected, no push.
+// refused while that field, the open cell editor of one of the dialog's grids, or any number
+// field of the dialog or its pages whose text the user changed holds a text that is not a
+// number or lies outside its range: a beep, the focus back there (its page brought forward)
+// with the text selected, no push.
 bool NumericPressValidate(int id, platform::Handle focused, platform::Handle dialog = platform::Handle::none,
                           platform::Handle button = platform::Handle::none);
 // Which presses of other buttons than 1 are refused so: the layer above sets it (the event

@@ -30,6 +30,13 @@ void TrackbarGet(int field, int& position, int& selectionStart, int& selectionEn
 void TrackbarRangeSet(int field, int minimum, int maximum, int tickFrequency, int& status);
 void TrackbarStepsSet(int field, int line, int page, int& status);
 
+// The shown tab field that carries the page (a dialog embedded in the tab field's dialog) at an
+// enabled position; none when no tab can bring it forward.
+[[nodiscard]] platform::Handle tab_of_page(platform::Handle page);
+// Brings the page forward on that tab field as WDialogSetTab does, the focus left where it is;
+// nothing when no tab carries it.
+void bring_page_forward(platform::Handle page);
+
 // What the tab field does before the dialog procedure sees a message: a change the user
 // asked for while a numeric field is refused is undone (beep, the old tab, the focus back in
 // the field); moved or sized, the field places its pages over its display area again. True
