@@ -309,7 +309,9 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
   // dialogs' end rows does more than store, check, hide and draw the views again; the close of a
   // dialog without a close row of its own no longer falls back to the input step's action either,
   // which would read back and hide the dialog of the step opened last (Project Properties, say)
-  // at the close of another one.
+  // at the close of another one, nor does the change check against the saved file that Downdrag
+  // Option's, Pile Length's and Pile Top Position's OK run after they store (which tells when the
+  // file has gone and saves the project again): it follows a change, and a Cancel made none.
   if (kind != End::none && untouched(dialog, project)) {
     if (kind == End::ends) steps::hide(dialog);
     return true;

@@ -104,7 +104,7 @@
 #     "Design Parameters (API 2002)" (docs/screenshots/typical-values.png). Define > Soil Layers
 #     the same way shows "Soil Layers" (186) with the example's layers in their materials'
 #     colours (docs/screenshots/soil-layers.png). With the project file deleted behind the
-#     program's back, OK of Define > Downdrag Option shows the change check's box titled
+#     program's back, a tick clicked in Define > Downdrag Option and its OK show the change check's box titled
 #     "Fundara" (docs/screenshots/change-check.png), whose OK saves the project again.
 # 13. In the same session: Define > Analysis Option by keys shows the dialog
 #     titled "Analysis Option" (docs/screenshots/analysis-option.png); Define > Pile Axial Load
@@ -707,15 +707,21 @@ echo "soil dialogs by keys: Material Sets, the material of its Edit and Soil Lay
 close_by_escape "$layers_win" "Soil Layers"
 
 # ---- 12b. the change check: the project file deleted behind the program's back ---------------
-# Define > Downdrag Option (the eleventh item) and Return (its OK) compare the project with its
-# file: the box says the file cannot be accessed, and OK saves the project again under its name.
-# The file as it was comes back afterwards, for the steps that copy it.
+# Define > Downdrag Option (the eleventh item), a click on the tick of its grid's second row (an
+# edit: OK without one is a Cancel, which checks no file) and Return (its OK) compare the project
+# with its file: the box says the file cannot be accessed, and OK saves the project again under
+# its name. The file as it was comes back afterwards, for the steps that copy it.
 cp "$project" "$work/project/pile.kept"
 rm -f "$project"
 define_item 11
 downdrag=$(find_window "$app_pid" "$work/app.err" '^Downdrag Option$')
 xdotool windowactivate --sync "$downdrag" 2>/dev/null || true
 sleep 0.5
+geometry "$downdrag"
+xdotool mousemove --sync $((X + 22)) $((Y + 46))
+xdotool click 1
+xdotool mousemove --sync 5 5
+sleep 0.3
 xdotool key Return
 check_box=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
 sleep 0.5
