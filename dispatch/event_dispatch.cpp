@@ -162,7 +162,11 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event) {
   const bool taken = dispatch_rows(kind, event);
   const bool from_dialog = kind == windows::kind::push_button || kind == windows::kind::field_changed ||
                            kind == windows::kind::grid_button;
-  remember_shown_input_dialogs(shown, from_dialog ? event.window : 0, taken);
+  // Drawing, moving and the clock change no input: the open dialogs need no second look at it.
+  const bool may_change_input = taken && kind != windows::kind::repaint && kind != windows::kind::resize &&
+                                kind != windows::kind::mouse_move && kind != windows::kind::timer &&
+                                kind != windows::kind::viewer_scroll;
+  remember_shown_input_dialogs(shown, from_dialog ? event.window : 0, may_change_input);
   return taken;
 }
 

@@ -254,13 +254,13 @@ std::vector<ShownDialog> input_dialogs_on_screen() {
   return shown;
 }
 
-void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own, bool taken) {
+void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own, bool input_may_change) {
   // The input changed by a command or by a dialog this one did not open (a unit switch, Analysis
   // Option's Lmax under the settlement lengths): no edit of this dialog, whose end without one
   // stays a Cancel rather than storing what it still shows over the change. A change by a dialog
   // it opened (a material under Material Sets) is its own: its end stores and draws as before.
   // Told before the event's window, ended, is forgotten.
-  if (taken) {
+  if (input_may_change) {
     for (auto& [dialog, r] : remembered()) {
       if (!r.input || within(dialog, own) || !steps::on_screen(dialog)) continue;
       const model::ProjectModel& project = *guarded().at(dialog).project;

@@ -52,13 +52,14 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
 // The registered dialogs on the screen with how often each was shown, taken before an event is
 // dispatched; after it, each one the event showed, or showed again from outside it (`own`:
 // the dialog whose press or field change the event is, 0 for none), is remembered, and each one
-// off the screen forgotten. After an event a row took (`taken`), a dialog whose input a command
-// or a dialog it did not open changed is remembered over the input as it now is.
+// off the screen forgotten. After an event whose row may have changed the input
+// (`input_may_change`), a dialog whose input a command or a dialog it did not open changed is
+// remembered over the input as it now is.
 struct ShownDialog {
   int dialog = 0;
   int shows = 0;
 };
 [[nodiscard]] std::vector<ShownDialog> input_dialogs_on_screen();
-void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own, bool taken);
+void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, int own, bool input_may_change);
 
 }  // namespace dispatch
