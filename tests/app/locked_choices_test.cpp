@@ -178,18 +178,12 @@ int method_line(std::int32_t model_number, bool bored) {
 // A choice or a typed value as the user makes it: a menu moved with the arrow keys, a radio
 // button or a grid's tick box clicked, a field typed over, a menu cell typed into.
 void choose(int dialog, int menu, int line) {
-  const auto at = [dialog, menu] {
-    dialogs::WDialogSelect(dialog);
-    int item = 0;
-    dialogs::WDialogGetMenu(menu, item);
-    return item;
-  };
-  for (int step = 0; at() != line && step < 50; ++step) {
-    pt::inject(dialog, pt::press_key(menu, line > at() ? key_codes::kDownArrow : key_codes::kUpArrow));
-    main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
-    settle();
-  }
-  ASSERT_EQ(at(), line);
+  input_dialog_steps::pick_line(dialog, menu, line);
+  settle();
+  dialogs::WDialogSelect(dialog);
+  int at = 0;
+  dialogs::WDialogGetMenu(menu, at);
+  ASSERT_EQ(at, line);
 }
 void click_field(int dialog, int field) {
   pt::inject(dialog, pt::click(field));
