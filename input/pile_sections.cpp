@@ -46,9 +46,6 @@ constexpr int kIcon = 2039;
 constexpr int kEnabled = 1;
 constexpr int kDisabled = 2;
 
-// pi as the user-defined section takes it, 3.1415926: d1 = Ls / pi, d4 = sqrt(4 Ab / pi).
-constexpr double kOneOverPi = 0.31830989161357204;
-constexpr double kFourOverPi = 1.2732395664542882;
 // The longest name a typed name keeps, in bytes; the longest the panel's list shows.
 constexpr std::size_t kNameBytes = model::kSectionNameLength;
 
@@ -390,8 +387,8 @@ void SAVEPILESECTION(model::ProjectModel& project) {
       pile.AREA = field_double(kDimensionFields[1]);
       d[2] = pile.PERIMETER;
       d[3] = pile.AREA;
-      d[1] = pile.PERIMETER * kOneOverPi;
-      d[4] = std::sqrt(pile.AREA * kFourOverPi);
+      d[1] = pile.PERIMETER * model::kUserSectionOneOverPi;
+      d[4] = std::sqrt(pile.AREA * model::kUserSectionFourOverPi);
       break;
     }
   }

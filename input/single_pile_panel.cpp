@@ -27,7 +27,6 @@ using namespace section_fields;
 constexpr int kRunIcon = 2014;
 constexpr int kApplyIcon = 2034;
 
-constexpr double kOneOverPi = 0.31830989161357204;
 // A bore typed at or beyond the outside diameter is taken as this share of it.
 constexpr double kBoreShare = 0.95;
 
@@ -72,7 +71,7 @@ void compute_properties(model::PileInfo& pile) {
 void user_defined_dimensions(model::PileInfo& pile, double perimeter, double area) {
   pile.CURRENTDIMS[2] = perimeter;
   pile.CURRENTDIMS[3] = area;
-  pile.CURRENTDIMS[1] = perimeter * kOneOverPi;
+  pile.CURRENTDIMS[1] = perimeter * model::kUserSectionOneOverPi;
   pile.CURRENTDIMS[4] = 0.0;
   pile.PERIMETER = perimeter;
   pile.AREA = area;

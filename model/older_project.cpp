@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/material_codes.h"
+#include "model/section_properties.h"
 #include "project_file_messages.h"
 #include "services/fixed_text.h"
 
@@ -36,6 +37,13 @@ struct MethodRow {
   Conversion to;
 };
 
+// The soil kinds of the older layer list. The numbers are today's, but 2 and 3 stand the other
+// way round: the older list has 2 for a cohesive and 3 for a cohesionless soil.
+constexpr std::int32_t kOlderNull = 1;
+constexpr std::int32_t kOlderCohesive = 2;
+constexpr std::int32_t kOlderCohesionless = 3;
+constexpr std::int32_t kOlderRock = 4;
+
 // The rows of one soil type and pile kind; the strength input SPT-N (2) is tested first where
 // `spt` gives a model number.
 struct MethodTable {
@@ -46,20 +54,20 @@ struct MethodTable {
 };
 
 const MethodTable kMethodTables[] = {
-    {kSoilGranular, true, 129,
+    {kOlderCohesive, true, 129,
      {{120, {129, Params::copy}}, {121, {101, Params::copy}}, {123, {103, Params::copy}},
       {124, {104, Params::copy_x1000}}, {200, {108, Params::copy}}}},
-    {kSoilGranular, false, 227, {{221, {201, Params::copy}}, {250, {203, Params::copy}}}},
-    {kSoilCohesive, true, 129,
+    {kOlderCohesive, false, 227, {{221, {201, Params::copy}}, {250, {203, Params::copy}}}},
+    {kOlderCohesionless, true, 129,
      {{130, {129, Params::copy}}, {131, {121, Params::copy}}, {133, {123, Params::copy}},
       {134, {124, Params::copy_x1000}}, {135, {125, Params::copy_x1000}},
       {136, {126, Params::copy_x1000}}, {300, {128, Params::copy}}}},
-    {kSoilCohesive, false, 227,
+    {kOlderCohesionless, false, 227,
      {{230, {227, Params::copy}}, {231, {221, Params::copy}}, {232, {222, Params::copy}},
       {233, {223, Params::copy}}, {234, {224, Params::copy}}, {350, {226, Params::copy}}}},
-    {kSoilRock, true, 0,
+    {kOlderRock, true, 0,
      {{240, {129, Params::copy}}, {241, {141, Params::rock}}, {400, {247, Params::copy}}}},
-    {kSoilRock, false, 0,
+    {kOlderRock, false, 0,
      {{240, {227, Params::copy}}, {241, {246, Params::copy_x1000}}, {400, {247, Params::copy}}}},
 };
 
@@ -101,7 +109,7 @@ void convert_layer_method(ProjectModel& project, int layer) {
 
 std::int32_t translate_older_method(std::int32_t soil_type, std::int32_t pile_type, std::int32_t strength_input,
                                     std::int32_t method, Array<double, kMaterialParams>& params) {
-  if (soil_type == kSoilNull) {
+  if (soil_type == kOlderNull) {
     params.fill(0.0);
     return kNullMaterial;
   }
@@ -158,6 +166,18 @@ void FUNDARAV24INPUTPARAMETERS(ProjectModel& project) {
   sections.SECTIONTYPE[1] = pile.CURRENTSECTIONTYPE;
   sections.SECTIONPROPS[1][1] = pile.CURRENTMODULUS;
   for (int k = 1; k <= 4; ++k) sections.SECTIONPROPS[1][k + 1] = pile.CURRENTDIMS[k];
+  // Departure: the documented conversion copies the four current dimensions whatever the type,
+  // but an older user-defined pile keeps its perimeter and toe area in PERIMETER and AREA, and
+  // its dimensions 2 to 4 hold a new project's defaults: the copy would analyse another pile.
+  // Here the section is built as the section dialog builds a user-defined one (d1 = P / pi,
+  // d2 = P, d3 = the toe area), with the file's second moment as the value it shows.
+  if (pile.CURRENTSECTIONTYPE == kSectionUserDefined) {
+    auto& props = sections.SECTIONPROPS[1];
+    props[2] = pile.PERIMETER * kUserSectionOneOverPi;
+    props[3] = pile.PERIMETER;
+    props[4] = pile.AREA;
+    props[5] = pile.SECONDMOMENT;
+  }
   sections.ZONEABOVE[1] = 0.0;
   sections.ZONEBELOW[1] = 0.0;
   project.ANALYSISOPTIONS.MINPILELENGTH = 0.0;

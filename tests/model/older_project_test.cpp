@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "model/project_file.h"
 #include "model/project_file_write.h"
 #include "model/project_model.h"
+#include "model/section_properties.h"
 #include "model_digest.h"
 #include "older_file_builder.h"
 #include "services/errors.h"
@@ -332,6 +334,53 @@ TEST_F(OlderProject, ThePileTheLayersAndTheRestOfTheCurrentModel) {
   EXPECT_EQ(m->CPTSTORE.NUMCPT, 0);
   EXPECT_EQ(m->CPTSTORE.SELECTEDCPT, 0);
   EXPECT_EQ(m->RESULTSFLAG, 0);
+}
+
+// The converted section is the file's pile: its perimeter, toe area and second moment as the
+// section's own properties give them. A user-defined pile keeps its perimeter and area apart
+// from its dimensions, and its second moment twice (the later one counts).
+TEST_F(OlderProject, TheConvertedSectionIsTheFilesPile) {
+  struct Row {
+    std::int32_t pile_type, section_type;
+    double dims[4];
+    double perimeter, area, second_moment;  // the file's pile
+  };
+  const Row rows[] = {
+      {1, 1, {0.5, 0, 0, 0}, 1.5707963267948966, 0.19634954084936207, 0.0030679615757712823},
+      {1, 2, {0.4, 0.6, 0, 0}, 2.0, 0.24, 0.0072},
+      {1, 3, {0.5, 0, 0, 0}, 1.6568542494923804, 0.20710678118654757, 0.0034211158827728134},
+      {1, 4, {0.3, 0.3, 0.012, 0.02}, 1.2, 0.03462, 0.000253176},
+      {1, 5, {0.6, 0.56, 0, 0}, 1.8849555921538759, 0.2827433388230814, 0.0015342281883071092},
+      {1, 6, {0.5, 0, 0, 0}, 1.9, 0.28, 0.0123},
+      {2, 1, {0.5, 0, 0, 0}, 1.5707963267948966, 0.19634954084936207, 0.0030679615757712823},
+      {2, 2, {0.4, 0.6, 0, 0}, 2.0, 0.24, 0.0072},
+      {2, 6, {0.5, 0, 0, 0}, 1.9, 0.28, 0.0123},
+  };
+  auto m = model::make_project_model();
+  for (auto v : {OlderVersion::v20, OlderVersion::v22, OlderVersion::v23}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(testing::Message() << "version " << static_cast<int>(v) << " pile " << r.pile_type << " section "
+                                      << r.section_type);
+      auto d = fixture::make_older_project(v, 2, 1);
+      d.pile_type = r.pile_type;
+      d.section_type = r.section_type;
+      std::copy(std::begin(r.dims), std::end(r.dims), std::begin(d.dims));
+      d.perimeter = r.perimeter;  // written for a user-defined pile only
+      d.area = r.area;
+      d.user_second_moment = 0.5;
+      d.second_moment = r.second_moment;
+      ASSERT_EQ(open_desc(*m, d).status, OpenStatus::converted);
+      const auto& s = m->PILESECTIONTABLE;
+      ASSERT_EQ(s.SECTIONTYPE[1], r.section_type);
+      const auto& props = s.SECTIONPROPS[1];
+      double perimeter = 0.0, gross = 0.0, net = 0.0, second = 0.0;
+      model::PILESECTIONPROPERTIES(s.SECTIONTYPE[1], props[2], props[3], props[4], props[5], perimeter, gross, net,
+                                   second);
+      EXPECT_NEAR(perimeter, r.perimeter, 1e-12);
+      EXPECT_NEAR(gross, r.area, 1e-12);
+      EXPECT_NEAR(second, r.second_moment, 1e-15);
+    }
+  }
 }
 
 // Every row of the method table, for a driven and a bored project: each row is one layer.

@@ -12,6 +12,10 @@
 
 namespace model {
 
+// pi as a user-defined section takes it, 3.1415926: d1 = P / pi, d4 = sqrt(4 Ab / pi).
+inline constexpr double kUserSectionOneOverPi = 0.31830989161357204;
+inline constexpr double kUserSectionFourOverPi = 1.2732395664542882;
+
 // Perimeter P, gross (plugged) toe area Ag, net area An (steel or annulus; Ag for a solid
 // section) and second moment of area I. A type outside 1 to 6 leaves the four outputs as they
 // were. Dimensions are not checked: a pipe whose bore is not smaller than its outside diameter
