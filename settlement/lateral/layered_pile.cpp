@@ -74,15 +74,20 @@ bool resists(const NodeModelInputs& m) { return m.code != kPyAir && m.code != kP
                                                has_ultimate_resistance(m.code, m.layer_type); }
 
 // The depth at which the node's own model has accumulated `target` from the surface, searched
-// by Newton's method from `start`; the last depth when the search does not settle.
+// by Newton's method from `start` within 0 to `deepest`; the last depth when the search does
+// not settle. The sum grows with the depth, so each depth tried narrows the bracket; a Newton
+// step that leaves the bracket is replaced by its midpoint, and no model is evaluated above
+// the ground.
 double equivalent_depth(const NodeModelInputs& m, double length, double h, double start,
-                        double target) {
-  double z = start;
+                        double target, double deepest) {
+  double low = 0.0, high = std::max(deepest, 0.0);
+  double z = std::clamp(start, low, high);
   const double dz = 0.05 * h;
   for (int updates = 0;; ++updates) {
     const double f0 = CALCULATEPILEPUSUM(m, length, z);
     const double f = f0 - target;
     if (std::fabs(f) < kSearchTolerance || updates == kSearchUpdates) break;
+    (f < 0.0 ? low : high) = z;
     const double f1 = CALCULATEPILEPUSUM(m, length, z + dz);
     const double f2 = CALCULATEPILEPUSUM(m, length, z + 2.0 * dz);
     const double f3 = CALCULATEPILEPUSUM(m, length, z + 3.0 * dz);
@@ -90,14 +95,24 @@ double equivalent_depth(const NodeModelInputs& m, double length, double h, doubl
     const double slope = (-25.0 * f0 + 48.0 * f1 - 36.0 * f2 + 16.0 * f3 - 3.0 * f4) / (12.0 * dz);
     if (slope == 0.0 || !std::isfinite(slope)) break;
     const double next = z - f / slope;
-    if (!std::isfinite(next)) break;
-    z = next;
+    if (std::isfinite(next) && next > low && next < high) {
+      z = next;
+    } else if (high > low) {
+      z = 0.5 * (low + high);
+    } else {
+      break;
+    }
   }
   return z;
 }
 
 }  // namespace
 
+// Departure: the documented search for the equivalent depth is Newton's method alone, which on
+// sloping ground stepped above the ground and kept a negative depth (and with it a negative
+// ultimate resistance). Here the search keeps the used depth within 0 and the node's depth
+// plus h, a Newton step that leaves that range is replaced by bisection, and no model is
+// evaluated above the ground.
 bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOutputs& out) {
   if (in.n < 1 || in.n > kMaxElements) return false;
   if (in.layer_count < 0 || in.layer_count > kMaxLateralLayers) return false;
@@ -191,11 +206,12 @@ bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOu
       CALCULATEPILENODEPUSINGLELAYER(m, used, pu, pr, reference);
       sum = CALCULATEPILEPUSUM(m, in.length, used);
     } else {
-      const double zeq = equivalent_depth(m, in.length, h, zi - h / 4.0, previous_sum);
-      used = zeq + (zi - segment_top);
+      const double below_top = zi - segment_top;
+      const double zeq = equivalent_depth(m, in.length, h, zi - h / 4.0, previous_sum, zi + h - below_top);
+      used = zeq + below_top;
       if (l.code == kPyWeakRock || l.code == kPyStrongRock) used = dz;
       else if (l.code == kPyLiquefiedSand && liquefied_crust == 0) used = 0.1 * sigma;
-      used = std::isfinite(used) ? used : zi;
+      used = std::isfinite(used) ? std::max(used, 0.0) : zi;
       CALCULATEPILENODEPUSINGLELAYER(m, used, pu, pr, reference);
       sum = CALCULATEPILEPUSUM(m, in.length, used + h / 2.0);
     }

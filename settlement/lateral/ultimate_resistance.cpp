@@ -1,5 +1,6 @@
 #include "settlement_lateral/ultimate_resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -70,8 +71,10 @@ SandWedge sand_wedge(double phi_deg, double theta_rad, int slope_sign) noexcept 
   return w;
 }
 
+// Departure: on ground sloping down past 45 - phi/2 degrees the documented wedge turns
+// negative, a resistance pulling the pile along with the load; it is taken as 0 here.
 double sand_resistance(const SandWedge& w, double z, double sigma, double d) noexcept {
-  const double pst = sigma * (w.a * z + w.b * (d + w.c * z) - w.ka * d);
+  const double pst = std::max(sigma * (w.a * z + w.b * (d + w.c * z) - w.ka * d), 0.0);
   const double psd = sigma * d * w.f;
   return lesser(pst, psd);
 }

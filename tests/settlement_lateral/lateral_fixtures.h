@@ -36,6 +36,7 @@ struct Pile {
   double length = 0.0;
   double width = 1.0;
   std::int32_t loading = kStaticLoading;
+  double slope = 0.0;  // degrees
   std::vector<LayerRow> layers;
 
   std::vector<std::int32_t> type, water;
@@ -63,6 +64,7 @@ struct Pile {
     in.params = params;
     in.p_multiplier = multiplier;
     in.head_load = 100.0;
+    in.slope_angle = slope;
     return in;
   }
   bool run() {

@@ -178,6 +178,38 @@ TEST(LayeredPile, PMultiplierScalesPuAndPrOnly) {
   EXPECT_LT(a.pr[1], a.pu[1]);  // cyclic soft clay above zr
 }
 
+// Ground sloping away from the load: the layers above may build more resistance than the
+// node's own model does near the surface, and a sand wedge turns negative past 45 - phi/2
+// degrees. Every used depth stays within the ground and the node's depth plus h, and no
+// ultimate resistance is negative.
+TEST(LayeredPile, SlopingGroundKeepsUsedDepthsInTheGroundAndResistancesPositive) {
+  LayerRow soft_rock = of_code(kLayerWeakRock, 10.0, kPyElasticPlastic, 22.0);
+  soft_rock.params[1] = 0.1;  // MPa
+  struct Case {
+    const char* what;
+    double slope;
+    std::vector<LayerRow> layers;
+  };
+  const Case cases[] = {
+      {"stiff clay over rock of code 51", -15.0, {clay(2.5, 200.0), soft_rock}},
+      {"sand over clay", -30.0, {sand(3.0), clay(10.0)}},
+  };
+  for (const Case& c : cases) {
+    Pile pile;
+    pile.n = 10;
+    pile.length = 4.0;  // node 8 at 2.8 m
+    pile.slope = c.slope;
+    pile.layers = c.layers;
+    ASSERT_TRUE(pile.run()) << c.what;
+    const double h = pile.length / pile.n;
+    for (int i = 1; i <= pile.n + 1; ++i) {
+      EXPECT_GE(pile.u(i), 0.0) << c.what << ", node " << i;
+      EXPECT_LE(pile.u(i), pile.depth(i) + h + 1e-9) << c.what << ", node " << i;
+      EXPECT_GE(pile.p(i), 0.0) << c.what << ", node " << i;
+    }
+  }
+}
+
 TEST(LayeredPile, NegativeThicknessCountsAsZeroAndNoLayersResistNothing) {
   Pile pile;
   pile.n = 4;
