@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -185,6 +186,23 @@ TEST(PointInPolygon, PointLevelWithAVertexOfUnevenCoordinates) {
   EXPECT_EQ(xi, 0.01f);
 }
 
+// A point level with a leftmost vertex at x = 0: the test line starts at that vertex and meets
+// both its edges there, which must count as one vertex met twice, as it does anywhere else.
+TEST(PointInPolygon, PointLevelWithALeftmostVertexAtZero) {
+  const struct {
+    float shift;
+    float px, py;
+    bool in;
+  } cases[] = {
+      {0.0f, 5, 5, true},   {0.5f, 5.5f, 5, true},  {0.0f, 2, 5, true},
+      {0.0f, 1, 1, false},  {0.5f, 1.5f, 1, false}, {-3.0f, 2, 5, true},
+  };
+  for (const auto& c : cases) {
+    const std::vector<float> x{5 + c.shift, 10 + c.shift, 5 + c.shift, c.shift}, y{0, 5, 10, 5};
+    EXPECT_EQ(inside(x, y, c.px, c.py), c.in) << "shift " << c.shift << ": " << c.px << ", " << c.py;
+  }
+}
+
 // The point-in-polygon test step by step, each step over the whole polygon, with no
 // shortcuts: what the prepared polygon must answer for every point.
 bool stepwise_point_in_polygon(const std::vector<float>& x, const std::vector<float>& y,
@@ -240,7 +258,9 @@ bool stepwise_point_in_polygon(const std::vector<float>& x, const std::vector<fl
         restart = true;
       } else if (code == 5) {
         for (float v : seen) {
-          if (std::fabs(xi - v) < std::fabs(v) / 1000000.0f) restart = true;
+          const double apart = std::fabs(static_cast<double>(xi) - static_cast<double>(v));
+          const double floor = (static_cast<double>(xmax) - static_cast<double>(xmin)) / 1000000.0;
+          if (apart < std::max(std::fabs(static_cast<double>(v)) / 1000000.0, floor)) restart = true;
         }
         if (!restart) {
           seen.push_back(xi);

@@ -188,6 +188,9 @@ bool PreparedPolygon::contains(float px, float py) const {
   const float step = std::fabs(ymax_ - py) > std::fabs(ymin_ - py) ? (ymax_ - py) / 1000.0f
                                                                    : (ymin_ - py) / 1000.0f;
   Floats crossings(reduced_.size());
+  // Two crossings this close are one vertex met twice. The tolerance relative to the crossing
+  // has a floor from the box's width: a vertex at x = 0 has none of its own.
+  const double floor = (static_cast<double>(xmax_) - static_cast<double>(xmin_)) / 1000000.0;
   float far_y = py;
   int crossed = 0;
   for (std::size_t pass = 1; pass <= reduced_points_; ++pass) {
@@ -207,7 +210,8 @@ bool PreparedPolygon::contains(float px, float py) const {
       } else if (code == 5) {
         for (int c = 0; c < crossed; ++c) {
           const float seen = crossings[static_cast<std::size_t>(c)];
-          if (std::fabs(xi - seen) < std::fabs(seen) / 1000000.0f) restart = true;
+          const double apart = std::fabs(static_cast<double>(xi) - static_cast<double>(seen));
+          if (apart < std::max(std::fabs(static_cast<double>(seen)) / 1000000.0, floor)) restart = true;
         }
         if (!restart) crossings[static_cast<std::size_t>(crossed++)] = xi;
       }
