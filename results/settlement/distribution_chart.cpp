@@ -16,18 +16,26 @@ constexpr CharSize kTextSize{0.010406249f, 0.038503125f};
 struct TypeTexts {
   std::string_view title, si, english;
   int decimals;
+  int english_decimals;
 };
+
+// The chart layer's decimals that follow the tick step.
+constexpr int kStepDecimals = -1;
 
 // Quantity titles by plot type; the x-axis prefix is the title followed by " for ".
 constexpr std::array<TypeTexts, 5> kTypes = {{
-    {"Axial force plot for the selected pile length", "Pile Head Axial Load (kN)", "Pile Head Axial Load (kip)", 1},
-    {"Node settlement plot for the selected pile length", "Node Settlement (mm)", "Node Settlement (ft)", 2},
+    {"Axial force plot for the selected pile length", "Pile Head Axial Load (kN)", "Pile Head Axial Load (kip)", 1, 1},
+    // Departure: the documented scale has two decimals in both systems; settlements in feet are
+    // hundredths and thousandths, and two decimals wrote the same label at neighbouring ticks
+    // (".00 .00 .01 .01"), so the English scale takes the decimals the tick step needs.
+    {"Node settlement plot for the selected pile length", "Node Settlement (mm)", "Node Settlement (ft)", 2,
+     kStepDecimals},
     {"Mobilised shaft resistance plot for the selected pile length", "Mobilised Shaft Resistance (kPa)",
-     "Mobilised Shaft Resistance (psf)", 1},
+     "Mobilised Shaft Resistance (psf)", 1, 1},
     {"Mobilised shaft resistance ratio plot for the selected pile length", "Mobilised Shaft Resistance Ratio",
-     "Mobilised Shaft Resistance Ratio", 2},
+     "Mobilised Shaft Resistance Ratio", 2, 2},
     {"Mobilised soil spring plot for the selected pile length", "Mobilised Soil Spring (kPa/m)",
-     "Mobilised Soil Spring (psf/ft)", 1},
+     "Mobilised Soil Spring (psf/ft)", 1, 1},
 }};
 
 enum class Form { screen, bitmap };
@@ -94,9 +102,10 @@ DistributionTexts distribution_texts(int type, int axes, int unitSystem, std::st
   DistributionTexts texts;
   const bool si = unitSystem == model::kUnitsSI;
   const bool known = type >= 1 && type <= static_cast<int>(kTypes.size());
-  const TypeTexts none{"", "", "", 1};
+  const TypeTexts none{"", "", "", 1, 1};
   const TypeTexts& q = known ? kTypes[static_cast<std::size_t>(type - 1)] : none;
   const std::string quantity(si ? q.si : q.english);
+  const int decimals = si ? q.decimals : q.english_decimals;
   texts.title = std::string(q.title);
   texts.legendHeading = si ? "Pile Length (m)" : "Pile Length (ft)";
   const std::string depth = si ? "Depth below pile top (m)" : "Depth below pile top (ft)";
@@ -105,13 +114,13 @@ DistributionTexts distribution_texts(int type, int axes, int unitSystem, std::st
     texts.yTitle = quantity;
     texts.xPlacement = "C";
     texts.xDecimals = 2;
-    texts.yDecimals = q.decimals;
+    texts.yDecimals = decimals;
   } else {
     // As the chart has always done: the quantity's title across is turned like the y title.
     texts.xTitle = quantity + " for " + std::string(sectionName);
     texts.yTitle = depth;
     texts.xPlacement = "C9";
-    texts.xDecimals = q.decimals;
+    texts.xDecimals = decimals;
     texts.yDecimals = q.decimals;
   }
   return texts;

@@ -63,7 +63,10 @@ void draw(const model::ProjectModel& project, Method method, Form form, const Ca
     d.yTitle = si ? "Settlement (mm)" : "Settlement (ft)";
   }
   // The settlement scale's decimals follow the project's units, the load's have none.
-  const int settlement_decimals = project.ANALYSISOPTIONS.UNITFLAG == 1 ? 2 : 4;
+  // Departure: the documented English scale has four decimals, which repeat a label at
+  // neighbouring ticks over the small settlements feet give; it takes the decimals the tick
+  // step needs (-1), as the design charts do.
+  const int settlement_decimals = project.ANALYSISOPTIONS.UNITFLAG == 1 ? 2 : -1;
   d.xDecimals = settlement_across ? settlement_decimals : 0;
   d.yDecimals = settlement_across ? 0 : settlement_decimals;
   d.colours = &kLoadSettlementColours;

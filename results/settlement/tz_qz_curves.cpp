@@ -49,7 +49,10 @@ void draw(const model::ProjectModel& project, Curve curve, Form form, std::span<
   d.title = texts.title;
   d.xTitle = si ? "Displacement (mm)" : "Displacement (ft)";
   d.yTitle = si ? texts.ySi : texts.yEnglish;
-  d.xDecimals = si ? 1 : 3;
+  // Departure: the documented English scale has three decimals, which repeat a label at
+  // neighbouring ticks over displacements of thousandths of a foot; it takes the decimals the
+  // tick step needs (-1), as the resistance scale does.
+  d.xDecimals = si ? 1 : -1;
   d.yDecimals = -1;
   d.colours = &kCurveColours;
   d.lineTypes = &kCurveLineTypes;

@@ -345,7 +345,7 @@ TEST(DistributionTexts, TitlesAxisTitlesAndDecimals) {
       {2, 1, model::kUnitsSI, "Node settlement plot for the selected pile length", "Depth below pile top (m) for Pile A",
        "Node Settlement (mm)", "C", 2, 2},
       {2, 2, model::kUnitsEnglish, "Node settlement plot for the selected pile length",
-       "Node Settlement (ft) for Pile A", "Depth below pile top (ft)", "C9", 2, 2},
+       "Node Settlement (ft) for Pile A", "Depth below pile top (ft)", "C9", -1, 2},
       {3, 2, model::kUnitsEnglish, "Mobilised shaft resistance plot for the selected pile length",
        "Mobilised Shaft Resistance (psf) for Pile A", "Depth below pile top (ft)", "C9", 1, 1},
       {4, 1, model::kUnitsSI, "Mobilised shaft resistance ratio plot for the selected pile length",
