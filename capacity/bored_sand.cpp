@@ -16,9 +16,10 @@ using namespace bored;
 
 constexpr double kFhwaSandCap = 200.0;  // kPa, on fsc of 221 before the layer's limit
 
-// A shaft factor that would turn negative is taken as 0: a negative fs would have the soil push
-// a compression pile down and make the capacity fall as the pile gets longer. A depth without a
-// square root (above the top of the ground) gives 0 as well.
+// Departure: the documented beta of 221 and 222 may turn negative at depth; here it is taken as
+// 0, for a negative fs would have the soil push a compression pile down and make the capacity
+// fall as the pile gets longer. A depth without a square root (above the top of the ground)
+// gives 0 as well.
 double not_negative(double beta) { return beta > 0.0 ? beta : 0.0; }
 
 // The shaft text of 221..225: depth, stress, [K0, K/K0,] beta, fsc, fs-max, fs.

@@ -323,8 +323,9 @@ void PLOTQCVALUE(const model::ProjectModel& m, const DisplaySettings& display, c
   const float qm = services::saturated_float(m.SELECTEDCPTDATA.SELQCMAX);
   const float a = qc_interval(qm, f.units, f.form);
   if (f.form == Form::bitmap && services::debug_log_named()) {
-    // Only into the log named at start-up: the unnamed log would land in the current folder,
-    // which is wherever the user's last file dialog left it.
+    // Departure: documented for every copy with a CPT trace; here only into the log named at
+    // start-up, for the unnamed log would land in the current folder, which is wherever the
+    // user's last file dialog left it.
     services::DebugLogReal("STickDX = ", a);
   }
   rgb(0);

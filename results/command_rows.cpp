@@ -81,8 +81,9 @@ void cpt_data_plot(ProgramState& state) {
 }
 
 void cpt_data_table(ProgramState& state) {
-  // The table belongs to the plots whose menu opens it: the displayed CPT, never the CPT
-  // Manager's analysis choice, so that every column and row is of one CPT.
+  // Departure: the documented table takes the CPT Manager's selection; here it shows the
+  // displayed CPT, for the table belongs to the plots whose menu opens it, so that every column
+  // and row is of one CPT.
   model::ProjectModel& project = state.project;
   cpt::DISPLAYGENERALCPTDATA(project, project.CPTSTORE.DISPLAYEDCPT, project.ANALYSISOPTIONS.UNITFLAG,
                              cpt::CPTWORKINGDATA());

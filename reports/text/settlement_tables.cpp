@@ -75,7 +75,9 @@ std::size_t settlement_table_rows(const model::ProjectModel& project) {
 }
 
 void write_settlement_results(ReportLines& out, const model::ProjectModel& project, const ReportLabels& labels) {
-  // Tables left from an earlier run under input changed since belong to no current input.
+  // Departure: the documented text writes both settlement sections whatever the results flag;
+  // here they are left out without results, for tables left from an earlier run under input
+  // changed since belong to no current input.
   if (project.RESULTSFLAG != 1) return;
 
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);

@@ -58,6 +58,9 @@ DesignChartData design_chart_data(model::ProjectModel& project, int section, Cur
                                   std::span<const int> curves) {
   DesignChartData data;
   if (within(section, 1, model::kMaxSections)) {
+    // Departure: documented only for the single family, the open-pipe family leaving the
+    // stored pipe end alone; both families store the charted section's here, so that the pipe
+    // end read next is always that of the section on the chart.
     project.RESULTSDISPLAYSTATE.CURRENTPIPEEND = project.PILESECTIONTABLE.PIPEEND[section];
     data.curves = results_values::design_curves(project, section, family, curves);
   } else {

@@ -154,6 +154,10 @@ bool redraw(model::ProjectModel& project, Form form) {
   if (list_moved(project)) return PSCURVEDIALOGCLICKPILESECTION(project);
   const std::optional<Selection> s = read_selection(project, form == Form::screen);
   if (!s) return false;
+  // Departure: the documented Copy Plot always draws the N + 1 load steps, so after "Display
+  // Pile Settlement Curve Beyond Applied Load" the copy differed from the chart on screen. The
+  // copy here draws the curves the screen shows (the 51 points in that mode): Copy Plot copies
+  // what the user sees.
   const rv::LoadSettlementCurves curves =
       rv::load_transfer_curves(project, s->section, s->ticked, project.RESULTSDISPLAYSTATE.SETTLEMENTCURVEMODE);
   draw(project, curves, form);

@@ -472,8 +472,9 @@ void polyline() {
   DxfIntegerGroup("70", closed ? 1 : 0);
   const int m = closed ? n - 1 : n;
   if (!r13) {
-    // Readers take the polyline only with its subclass markers; before them, so that a
-    // reader of this header-only file keeps the thickness and the closed flag.
+    // Departure: the documented group list has no "100" subclass markers, but readers take
+    // the polyline only with them; written before the vertices, so that a reader of this
+    // header-only file keeps the thickness and the closed flag.
     DxfTextGroup("100", "AcDbEntity");
     DxfTextGroup("100", "AcDbPolyline");
   }

@@ -32,8 +32,9 @@ void fail(int status, int os_code) {
 
 bool unit_ok(int unit) { return unit == 1 || unit == 2; }
 
-// Whole part of v right-aligned in 6 columns, in full when it is wider: a reader takes the
-// number, where asterisks would stop the plot. Not a number counts as 0.
+// Whole part of v right-aligned in 6 columns. Departure: the documented field writes six
+// asterisks for a number wider than 6 columns; here it is written in full, for a reader takes
+// the number, where asterisks would stop the plot. Not a number counts as 0.
 std::string six_columns(float v) {
   const double whole = std::isfinite(v) ? std::trunc(static_cast<double>(v)) : 0.0;
   const long long n = static_cast<long long>(std::clamp(whole, -kHpglNumberLimit, kHpglNumberLimit));

@@ -527,6 +527,9 @@ void page_write() {
 }
 
 // A drawing operation after a page end starts the next page in a file of its own.
+// Departure: the documented device writes every page's image into the one output file; here
+// each page goes to a file of its own (page_file_name), since an image reader shows only the
+// first image of such a file and the pages after it would be lost to the user.
 void page_begin() {
   BitImageState& d = bi();
   if (!d.open || !d.page_pending) return;

@@ -341,7 +341,9 @@ void OsInformationLookup(int item, int& result) {
       result = 6;
       return;
     case 7:
-      result = 1;  // names are case-sensitive
+      // Departure: documented as 0 (file names not case-sensitive); the file systems this
+      // program runs on tell "A.FDR" from "a.fdr", and a caller comparing names must know.
+      result = 1;
       return;
     case 19:
       result = 0;

@@ -247,8 +247,9 @@ void JpegReadImage(std::span<std::int32_t> pixels, int& status, int& detail, std
     std::vector<std::uint8_t> line(static_cast<std::size_t>(components) * w);
     std::size_t at = 0;
     bool refused = false;
-    // A warning (data that end early among them) makes the answer 1120, so rows past it are
-    // not wanted: a header alone costs no picture.
+    // Departure: the documented reader reads on after a warning; here it stops at the first,
+    // since a warning (data that end early among them) makes the answer 1120 and rows past it
+    // are not wanted: a header alone costs no picture.
     for (int y = 0; y < height && state().message_code == 0; ++y) {
       int fatal = 0;
       if (JpegReadRow(line, fatal) != 0 || state().message_code != 0) break;

@@ -38,6 +38,9 @@ class EarlierRunObserver {
 
 // The earlier Run Analysis: every stored result is that of TESTFUNDARAREV3 (each section with
 // its own plugged-base case); only the progress differs. A call during a run is busy.
+// Departure: the documented earlier driver analyses every section with the plugged flag it finds
+// at the start, and gives Fleming's stage the plugged base capacity and Qs whatever the section;
+// neither is reproduced, for a project's results would then hang on the run before it.
 RunReport TESTFUNDARA(model::ProjectModel& project, std::string_view project_file_name,
                       EarlierRunObserver* observer = nullptr, std::function<RunDate()> today = {});
 
