@@ -41,7 +41,8 @@ class LoadSettlementCharts : public SettlementCharts {
 };
 
 // Titles, axis titles, the legend heading and the scales' decimals of both axes states in both
-// unit systems; the section is the one the dialog's list shows, without its blanks.
+// unit systems; the section is the one the dialog's list shows, without its blanks. The English
+// settlement scale takes the decimals of its tick step (0.005 ft here).
 TEST_F(LoadSettlementCharts, TextsAndDecimalsOfEachAxesStateAndUnitSystem) {
   struct Case {
     Chart chart;
@@ -55,16 +56,16 @@ TEST_F(LoadSettlementCharts, TextsAndDecimalsOfEachAxesStateAndUnitSystem) {
       {Chart::load_transfer, 1, 1, transfer, "Settlement (mm) for   Bored 600", "Pile Head Axial Load (kN)",
        "Pile Length (m)", 2, 0},
       {Chart::load_transfer, 1, 2, transfer, "Settlement (ft) for   Bored 600", "Pile Head Axial Load (kip)",
-       "Pile Length (ft)", 4, 0},
+       "Pile Length (ft)", 3, 0},
       {Chart::load_transfer, 2, 1, transfer, "Pile Head Axial Load (kN) for   Bored 600", "Settlement (mm)",
        "Pile Length (m)", 0, 2},
       {Chart::load_transfer, 2, 2, transfer, "Pile Head Axial Load (kip) for   Bored 600", "Settlement (ft)",
-       "Pile Length (ft)", 0, 4},
+       "Pile Length (ft)", 0, 3},
       // Any value other than 1 puts the load across.
       {Chart::fleming, 0, 1, fleming, "Pile Head Axial Load (kN) for   Bored 600", "Settlement (mm)",
        "Pile Length (m)", 0, 2},
       {Chart::fleming, 1, 2, fleming, "Settlement (ft) for   Bored 600", "Pile Head Axial Load (kip)",
-       "Pile Length (ft)", 4, 0},
+       "Pile Length (ft)", 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.x) + " / " + std::to_string(c.units));
@@ -247,6 +248,7 @@ class CurveCharts : public SettlementCharts {
   static Matrices curves(int c, double d_end, double r_end) { return straight_matrices(c, kCurvePoints, d_end, r_end); }
 };
 
+// The English displacement scale takes the decimals of its tick step (0.0005 ft here).
 TEST_F(CurveCharts, TextsDecimalsAndValuesOfBothCharts) {
   struct Case {
     bool qz;
@@ -260,11 +262,11 @@ TEST_F(CurveCharts, TextsDecimalsAndValuesOfBothCharts) {
       {false, 1, "T-Z curve plot for the selected nodes", "Displacement (mm)", "Ultimate Shaft Resistance (kPa)",
        "T-Z Curve Depth (m)", 1, 0.002, static_cast<float>(0.002) * 1000.0f},
       {false, 2, "T-Z curve plot for the selected nodes", "Displacement (ft)",
-       "Ultimate Shaft Resistance (lbf/ft^2)", "T-Z Curve Depth (ft)", 3, 0.0066, static_cast<float>(0.0066)},
+       "Ultimate Shaft Resistance (lbf/ft^2)", "T-Z Curve Depth (ft)", 4, 0.0066, static_cast<float>(0.0066)},
       {true, 1, "Q-Z curve plot for the selected nodes", "Displacement (mm)",
        "Ultimate End Bearing Resistance (kPa)", "Q-Z Curve Depth (m)", 1, 0.002, static_cast<float>(0.002) * 1000.0f},
       {true, 2, "Q-Z curve plot for the selected nodes", "Displacement (ft)",
-       "Ultimate End Bearing Resistance (lbf/ft^2)", "Q-Z Curve Depth (ft)", 3, 0.0066, static_cast<float>(0.0066)},
+       "Ultimate End Bearing Resistance (lbf/ft^2)", "Q-Z Curve Depth (ft)", 4, 0.0066, static_cast<float>(0.0066)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title + std::string(" ") + std::to_string(c.units));
