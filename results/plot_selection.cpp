@@ -15,6 +15,7 @@
 #include "model/limits.h"
 #include "resources/names/results_plot_selection.h"
 #include "results/output_grid.h"
+#include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/common_dialogs.h"
@@ -118,7 +119,8 @@ void put_section_style(const model::PlotSettings& settings, std::int32_t section
 void put_item_list(const model::ProjectModel& project, int chart) {
   const auto& items = project.PLOTSETTINGS.CHARTITEMOTHERS;
   const std::int32_t stored = chart >= 1 && chart <= model::kChartItems ? items[chart] : 0;
-  put_list(res::results_plot_selection::analysis_results_plot_item_list, plot_item_list(project.DESIGNFACTORS.STANDARD), stored);
+  put_list(res::results_plot_selection::analysis_results_plot_item_list,
+           plot_item_list(results_values::drawn_standard(project.DESIGNFACTORS)), stored);
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ void LOADFUNDARAPLOTSTYLESELECTION(const model::ProjectModel& project) {
     charts.push_back(std::move(entry));
   }
   put_list(res::results_plot_selection::analysis_results_chart_no_list, charts, choice.CURRENTCHART);
-  dialogs::WDialogTitle(plot_selection_title(project.DESIGNFACTORS.STANDARD));
+  dialogs::WDialogTitle(plot_selection_title(results_values::drawn_standard(project.DESIGNFACTORS)));
   put_item_list(project, choice.CURRENTCHART);
   std::vector<std::string> sections;
   for (int s = 1; s <= section_count(project); ++s)
