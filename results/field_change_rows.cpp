@@ -48,11 +48,11 @@ bool thickness_left(const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-// Departure: the documented table of chart and result fields gives these rows no value-change
-// condition, so they run at every field change the toolkit reports, the focus arriving in the
-// field among them; here a focus arrival runs nothing (but the one that ends a typed thickness),
-// because the row would redraw, and warn when nothing is selected, once for the click into a
-// combo and again for its move: two boxes for one move.
+// Departure: the documented table of chart and result fields gives these fields no value-change
+// condition, so their rows would run at every field change the toolkit reports, the focus
+// arriving among them; here a focus arrival runs nothing (but the one that ends a typed
+// thickness), because the row would redraw, and warn when nothing is selected, once for the
+// click into a combo and again for its move: two boxes for one move.
 void register_change_row(int field, std::function<void()> action) {
   dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent& event) {
     if (event.value3 == 1 || thickness_left(event)) action();
