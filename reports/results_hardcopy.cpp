@@ -175,7 +175,7 @@ CapacityTableTexts capacity_table_texts(const model::ProjectModel& project, Capa
   // The texts hold 50 rows: a longer table would write past them.
   t.rows = std::clamp(rows, 1, kCapacityTableRows);
 
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   const std::optional<Headings> set = heading_set(standard, table != CapacityTable::as_computed);
   const auto group = results_values::standard_group(standard);

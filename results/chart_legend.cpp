@@ -12,6 +12,7 @@
 #include "graphics/state.h"
 #include "graphics/text.h"
 #include "graphics/transforms.h"
+#include "results_values/capacity_values.h"
 
 namespace results {
 
@@ -220,9 +221,10 @@ void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, 
 // The design code's name line and its factor lines.
 void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, float x0) {
   const model::DesignFactors& f = project.DESIGNFACTORS;
+  const std::int32_t standard = results_values::drawn_standard(f);
   std::string_view name;
   std::span<const FactorLine> lines;
-  switch (f.STANDARD) {
+  switch (standard) {
     case 1: name = "Working Load Design Method"; break;
     case 2: name = "AASHTO", lines = kAashto; break;
     case 3: name = "Eurocode 7 - UK Annex (DA1)", lines = kDa1; break;
@@ -234,7 +236,7 @@ void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, f
   }
   graphics::IGrColourN(0);
   column_text(fonts, 0, x0, 0.5f + kRow, name);
-  if (f.STANDARD == 1) {
+  if (standard == 1) {
     // Working load design writes each factor line as one text.
     const std::pair<std::string_view, double> safety[] = {{"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
                                                           {"Partial Safety Factor, Fb = ", f.BASEFACTOR1},

@@ -15,6 +15,7 @@
 #include "graphics/targets.h"
 #include "graphics/text.h"
 #include "model/material_codes.h"
+#include "results_values/capacity_values.h"
 #include "results_values/chart_ranges.h"
 #include "services/number_casts.h"
 
@@ -305,9 +306,9 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   graphics::IPgChartArea(x1, kChartY1, x2, kChartY2);
 
   const int units = project.ANALYSISOPTIONS.UNITFLAG;
-  const AxisTitle x_title = call.kind == ChartKind::pipe
-                                ? pipe_axis_title(project.DESIGNFACTORS.STANDARD, call.item, units)
-                                : capacity_axis_title(project.DESIGNFACTORS.STANDARD, call.item, units);
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
+  const AxisTitle x_title = call.kind == ChartKind::pipe ? pipe_axis_title(standard, call.item, units)
+                                                         : capacity_axis_title(standard, call.item, units);
   const Fonts fonts{call, static_cast<float>(display.textScale)};
 
   // Pen, titles and frame; the printer page draws them before the bands.

@@ -4,6 +4,7 @@
 // view's (above results: reached through the program's typed calls).
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -24,12 +25,45 @@
 #include "results/shown_flags.h"
 #include "rows_private.h"
 
-namespace results::rows {
+namespace results {
+
 namespace {
 
-void on(int field, std::function<void()> action) {
-  dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
+// The Edit Plot Setting dialogs' thickness spins, which report a typed number only as the focus
+// leaves them: the next field's focus arrival names the spin as the field left (value1).
+struct ThicknessSpin {
+  int dialog;
+  int spin;
+};
+constexpr std::array<ThicknessSpin, 2> kThicknessSpins{{
+    {res::results_buttons::plot_setting_dialog, res::results_buttons::plot_setting_line_thickness},
+    {res::results_buttons::curve_plot_setting_dialog, res::results_buttons::curve_plot_setting_line_thickness},
+}};
+
+bool thickness_left(const windows::ToolkitEvent& event) {
+  return std::ranges::any_of(kThicknessSpins, [&event](const ThicknessSpin& t) {
+    return event.window == t.dialog && event.value1 == t.spin;
+  });
 }
+
+}  // namespace
+
+// Departure: the documented table of chart and result fields gives these fields no value-change
+// condition, so their rows would run at every field change the toolkit reports, the focus
+// arriving among them; here a focus arrival runs nothing (but the one that ends a typed
+// thickness), because the row would redraw, and warn when nothing is selected, once for the
+// click into a combo and again for its move: two boxes for one move.
+void register_change_row(int field, std::function<void()> action) {
+  dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent& event) {
+    if (event.value3 == 1 || thickness_left(event)) action();
+  });
+}
+
+namespace rows {
+namespace {
+
+// The view's lists, combos, check boxes and style fields: their departure is register_change_row's.
+void on(int field, std::function<void()> action) { register_change_row(field, std::move(action)); }
 
 // A grid's row moved to does nothing; a value changed runs the action.
 void on_value_change(int field, std::function<void()> action) {
@@ -112,4 +146,5 @@ void register_field_rows(dispatch::ProgramState& state) {
   register_plot_rows(project);
 }
 
-}  // namespace results::rows
+}  // namespace rows
+}  // namespace results

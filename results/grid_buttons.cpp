@@ -38,15 +38,17 @@ struct StyleDialog {
   int thickness;
   int line_type;
   std::string_view colour_title;
+  LineTypeCombo combo;
 };
-constexpr StyleDialog kSectionStyle{kSectionStyleDialog, res::results_buttons::plot_setting_line_color_picture, res::results_buttons::plot_setting_line_thickness, res::results_buttons::plot_setting_line_type_menu, "Select Plot colour"};
-constexpr StyleDialog kDesignStyle{kDesignStyleDialog, res::results_buttons::curve_plot_setting_line_color_picture, res::results_buttons::curve_plot_setting_line_thickness, res::results_buttons::curve_plot_setting_line_type_menu, "Select Plot Colour"};
+constexpr StyleDialog kSectionStyle{kSectionStyleDialog, res::results_buttons::plot_setting_line_color_picture, res::results_buttons::plot_setting_line_thickness, res::results_buttons::plot_setting_line_type_menu, "Select Plot colour", LineTypeCombo::section_style};
+constexpr StyleDialog kDesignStyle{kDesignStyleDialog, res::results_buttons::curve_plot_setting_line_color_picture, res::results_buttons::curve_plot_setting_line_thickness, res::results_buttons::curve_plot_setting_line_type_menu, "Select Plot Colour", LineTypeCombo::design_style};
 
 // One curve's style entries in PLOTSETTINGS.
 struct CurveEntries {
   std::int32_t* colour = nullptr;
   std::int32_t* thickness = nullptr;
   std::int32_t* line_type = nullptr;
+  std::int32_t number = 0;  // the section or design curve
 
   explicit operator bool() const { return colour != nullptr; }
 };
@@ -63,14 +65,14 @@ CurveEntries section_entries(model::ProjectModel& project) {
   const int section = project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDPLOTSECTION;
   if (!within(section, 1, model::kMaxSections)) return {};
   model::PlotSettings& p = project.PLOTSETTINGS;
-  return {&p.SECTIONCOLOUR[section], &p.SECTIONLINETHICKNESS[section], &p.SECTIONLINETYPE[section]};
+  return {&p.SECTIONCOLOUR[section], &p.SECTIONLINETHICKNESS[section], &p.SECTIONLINETYPE[section], section};
 }
 
 CurveEntries design_entries(model::ProjectModel& project) {
   const int curve = project.RESULTSDISPLAYSTATE.PLOTSETTINGEDITSTATE.EDITEDDESIGNCURVE;
   if (!within(curve, 1, model::kDesignCurves)) return {};
   model::PlotSettings& p = project.PLOTSETTINGS;
-  return {&p.CURVECOLOUR[curve], &p.CURVELINETHICKNESS[curve], &p.CURVELINETYPE[curve]};
+  return {&p.CURVECOLOUR[curve], &p.CURVELINETHICKNESS[curve], &p.CURVELINETYPE[curve], curve};
 }
 
 // A fixed text and a section name without its trailing blanks; the title's own trailing blanks
@@ -90,6 +92,7 @@ void fill_style_dialog(const StyleDialog& d, const CurveEntries& curve, const st
   dialogs::WDialogTitle(title, kStyleIcon);
   dialogs::WDialogColour(d.swatch, -1, *curve.colour);
   dialogs::put_integer_any_value(d.thickness, *curve.thickness);
+  line_type_filled(d.combo, curve.number, *curve.line_type);
   dialogs::WDialogPutMenu(d.line_type, kLineTypes, static_cast<int>(kLineTypes.size()),
                           *curve.line_type == kSolidLine ? 1 : 2);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::modeless);
@@ -97,7 +100,8 @@ void fill_style_dialog(const StyleDialog& d, const CurveEntries& curve, const st
 
 // The thickness and line type fields into the curve's entries. Departures, shared with Plot
 // Selection and named there (`line_type_of_item`, `read_thickness`): while "Dash Line" stays
-// chosen the stored non-zero type stays (a new project's 3 among them), where the documented
+// chosen the stored non-zero type stays (a new project's 3 among them), and "Dash Line" chosen
+// back after "Solid Line" gives the type the curve held at the fill, where the documented
 // dialogs store 2 for the item whatever type was stored; and a thickness the user did not change
 // stays as stored, where they store the field's number, which for a thickness the field's range
 // refuses is its template's 2 or the previous curve's.
@@ -108,7 +112,7 @@ void store_style(const StyleDialog& d, const CurveEntries& curve) {
   read_thickness(d.thickness, *curve.thickness);
   int item = 0;
   dialogs::WDialogGetMenu(d.line_type, item);
-  *curve.line_type = line_type_of_item(item, *curve.line_type);
+  *curve.line_type = line_type_chosen(d.combo, curve.number, item, *curve.line_type);
 }
 
 void close_style(const StyleDialog& d, const CurveEntries& curve) {

@@ -86,7 +86,7 @@ double design_value(const model::ProjectModel& project, StandardGroup group, std
 }
 
 void compose(const model::ProjectModel& project, std::span<const CapacityLine> lines) {
-  const StandardGroup group = *results_values::standard_group(project.DESIGNFACTORS.STANDARD);
+  const StandardGroup group = *results_values::standard_group(results_values::drawn_standard(project.DESIGNFACTORS));
   const model::CapacitySummaryResults& summary = project.CAPACITYSUMMARYRESULTS;
   const int longest = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxPileLengths) + 1;
   const results_values::NodeTerms terms{.fs = 0.0,
@@ -109,7 +109,7 @@ void compose(const model::ProjectModel& project, std::span<const CapacityLine> l
     text.append(maximum).append("  ").append(length);
   }
   if (project.RESULTSFLAG == 1) {
-    const bool aashto = project.DESIGNFACTORS.STANDARD == 2;
+    const bool aashto = results_values::drawn_standard(project.DESIGNFACTORS) == 2;
     const double settlement = summary.pile_top_settlement * (si ? 1000.0 : 1.0);
     text += "\r\n";
     text.append(aashto ? "Pile top settlement = " : "Pile top settlement =  ");
@@ -127,7 +127,7 @@ void compose(const model::ProjectModel& project, std::span<const CapacityLine> l
 
 void DISPLAYKEYRESULTS(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kCalcTextDialog);
-  const std::span<const CapacityLine> lines = capacity_lines(project.DESIGNFACTORS.STANDARD);
+  const std::span<const CapacityLine> lines = capacity_lines(results_values::drawn_standard(project.DESIGNFACTORS));
   if (!lines.empty()) compose(project, lines);
   const std::string_view shown = project.PILEINFO.PROFILEWITHRESULTS == 1 ? key_results_text() : std::string_view();
   dialogs::WDialogPutString(kCalcTextField, shown);

@@ -104,7 +104,7 @@ std::vector<std::vector<std::string>> OutputGrid::cells() const {
 }
 
 OutputGrid output_grid(const model::ProjectModel& project, std::int32_t section) {
-  const std::int32_t standard = std::max(project.DESIGNFACTORS.STANDARD, 1);
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   const int count = section_count(project);
   if (section < 1 || section > count) section = 1;

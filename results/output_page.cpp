@@ -84,7 +84,7 @@ void draw_pipe_chart(model::ProjectModel& project, int c) {
   const int n = std::clamp(project.ANALYSISOPTIONS.NUMPILELENGTHS, 0, model::kMaxNodes - 1);
   const int npts = n + 1;
   std::int32_t item = plot.CHARTITEMOPENPIPE[c];
-  const auto group = results_values::standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = results_values::standard_group(results_values::drawn_standard(project.DESIGNFACTORS));
   if (!group || !results_values::pipe_capacity_item(*group, item)) item = 1;
 
   std::vector<float> x(static_cast<std::size_t>(npts)), y(static_cast<std::size_t>(npts));

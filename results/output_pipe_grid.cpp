@@ -114,7 +114,7 @@ std::string load_case_label(std::int32_t section) {
 }  // namespace
 
 PipeGrid pipe_output_grid(const model::ProjectModel& project, std::int32_t section, bool extended) {
-  const std::int32_t standard = std::max(project.DESIGNFACTORS.STANDARD, 1);
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   const Units units = si ? Units{"m", "kPa", "kN"} : Units{"ft", "psf", "kip"};
   const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);

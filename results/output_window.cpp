@@ -142,7 +142,7 @@ std::string section_list_text(int section, std::string_view name) {
 }
 
 std::int32_t charted_item(const model::ProjectModel& project, std::int32_t stored) {
-  const auto group = results_values::standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = results_values::standard_group(results_values::drawn_standard(project.DESIGNFACTORS));
   if (group && results_values::capacity_item(*group, stored)) return stored;
   return 1;
 }
@@ -180,7 +180,11 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
 
   const PageContext context = fill_section_list(project);
   fill_tree();
-  if (project.DESIGNFACTORS.STANDARD < 1) project.DESIGNFACTORS.STANDARD = 1;
+  // A look at the results writes nothing the file holds: a standard below 1 stays as the file
+  // has it, and every view draws it as 1 (results_values::drawn_standard). What the views do
+  // write is display state the file does not hold (RESULTSDISPLAYSTATE: the charted section's
+  // CURRENTPIPEEND, the design curve names and row count, the multiple plot's item); the shown
+  // flags, items and styles of PLOTSETTINGS change only at a row the user pressed.
   LOADDATAOUTPUTWINDOW(project, names, PageForm::load, context);
 }
 

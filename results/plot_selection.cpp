@@ -15,6 +15,7 @@
 #include "model/limits.h"
 #include "resources/names/results_plot_selection.h"
 #include "results/output_grid.h"
+#include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/common_dialogs.h"
@@ -109,6 +110,7 @@ int line_type_item(std::int32_t type) { return type == kSolidLine ? 1 : 2; }
 
 // The line type, swatch and thickness of a section (1 .. 10).
 void put_section_style(const model::PlotSettings& settings, std::int32_t section) {
+  line_type_filled(LineTypeCombo::plot_selection, section, settings.SECTIONLINETYPE[section]);
   dialogs::WDialogPutMenu(res::results_plot_selection::line_type_menu, kLineTypes, static_cast<int>(kLineTypes.size()),
                           line_type_item(settings.SECTIONLINETYPE[section]));
   dialogs::WDialogColour(res::results_plot_selection::line_color_picture, -1, settings.SECTIONCOLOUR[section]);
@@ -118,7 +120,8 @@ void put_section_style(const model::PlotSettings& settings, std::int32_t section
 void put_item_list(const model::ProjectModel& project, int chart) {
   const auto& items = project.PLOTSETTINGS.CHARTITEMOTHERS;
   const std::int32_t stored = chart >= 1 && chart <= model::kChartItems ? items[chart] : 0;
-  put_list(res::results_plot_selection::analysis_results_plot_item_list, plot_item_list(project.DESIGNFACTORS.STANDARD), stored);
+  put_list(res::results_plot_selection::analysis_results_plot_item_list,
+           plot_item_list(results_values::drawn_standard(project.DESIGNFACTORS)), stored);
 }
 
 }  // namespace
@@ -135,9 +138,23 @@ void put_item_list(const model::ProjectModel& project, int chart) {
 //   Edit Plot Setting dialogs 2): the combo shows every non-zero type as the dash, and a look at
 //   a style, or an edit of its thickness or of another section, would rewrite a curve the user
 //   did not touch.
-std::int32_t line_type_of_item(int item, std::int32_t stored) {
+// Departure: "Dash Line" chosen back after "Solid Line" gives the type the curve held when the
+// dialog was filled (a file's 9 stays 9), where the documented dialogs store their dash number:
+// the move away already stored the solid line, so a look down the combo and back would turn the
+// curve's own pattern into the plain dash at OK, the close box or Escape.
+std::int32_t line_type_of_item(int item, std::int32_t stored, std::int32_t filled) {
   if (item == 1) return kSolidLine;
-  return stored != kSolidLine ? stored : kDashLine;
+  if (stored != kSolidLine) return stored;
+  return filled != kSolidLine ? filled : kDashLine;
+}
+
+void line_type_filled(LineTypeCombo combo, std::int32_t curve, std::int32_t type) {
+  results_window_state().FILLEDLINETYPE[static_cast<int>(combo)] = {curve, type};
+}
+
+std::int32_t line_type_chosen(LineTypeCombo combo, std::int32_t curve, int item, std::int32_t stored) {
+  const FilledLineType& fill = results_window_state().FILLEDLINETYPE[static_cast<int>(combo)];
+  return line_type_of_item(item, stored, fill.curve == curve ? fill.type : stored);
 }
 
 // Departure: a curve's thickness is shown as stored, even one the field's range refuses (0, -7,
@@ -192,7 +209,7 @@ void LOADFUNDARAPLOTSTYLESELECTION(const model::ProjectModel& project) {
     charts.push_back(std::move(entry));
   }
   put_list(res::results_plot_selection::analysis_results_chart_no_list, charts, choice.CURRENTCHART);
-  dialogs::WDialogTitle(plot_selection_title(project.DESIGNFACTORS.STANDARD));
+  dialogs::WDialogTitle(plot_selection_title(results_values::drawn_standard(project.DESIGNFACTORS)));
   put_item_list(project, choice.CURRENTCHART);
   std::vector<std::string> sections;
   for (int s = 1; s <= section_count(project); ++s)
@@ -224,8 +241,10 @@ void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project) {
 
 void store_plot_line_type(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
+  const int section = selection(res::results_plot_selection::select_pile_list);
   if (std::int32_t* type = chosen_entry(project.PLOTSETTINGS.SECTIONLINETYPE))
-    *type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), *type);
+    *type = line_type_chosen(LineTypeCombo::plot_selection, section,
+                             selection(res::results_plot_selection::line_type_menu), *type);
 }
 
 void store_plot_line_thickness(model::ProjectModel& project) {
@@ -255,7 +274,8 @@ void SAVEPLOTSELECTION(model::ProjectModel& project) {
   if (section >= 1) choice.SELECTEDSECTION = section;
   if (section >= 1 && section <= model::kMaxSections) {
     std::int32_t& type = project.PLOTSETTINGS.SECTIONLINETYPE[section];
-    type = line_type_of_item(selection(res::results_plot_selection::line_type_menu), type);
+    type = line_type_chosen(LineTypeCombo::plot_selection, section,
+                            selection(res::results_plot_selection::line_type_menu), type);
     std::int32_t& thickness = project.PLOTSETTINGS.SECTIONLINETHICKNESS[section];
     read_thickness(res::results_plot_selection::line_thickness, thickness);
   }

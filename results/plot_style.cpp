@@ -154,7 +154,7 @@ void LOADPLOTSTYLESELECTION(model::ProjectModel& project, std::int32_t& chart) {
   const std::int32_t section = decide_section(project);
   dialogs::WDialogSelect(kPlotStyleDialog);
   const bool open_pipe = section >= 1 && results_values::open_ended_pipe(project.PILESECTIONTABLE, section);
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const std::vector<std::string> items = plot_style_items(standard, open_pipe);
   auto& names = project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
   for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(model::kDesignCurves); ++i)

@@ -13,6 +13,7 @@
 #include "model/limits.h"
 #include "results/results_views.h"
 #include "results/window_state.h"
+#include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
 
@@ -142,7 +143,7 @@ std::vector<std::string> results_plot_items(std::int32_t standard) {
 }
 
 void OPENRESULTSPLOT(model::ProjectModel& project) {
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   if (const Items* items = items_of(standard)) {
     auto& names = project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
     for (std::size_t i = 0; i < items->size() && !(*items)[i].empty(); ++i)
@@ -170,7 +171,7 @@ void OPENRESULTSPLOT(model::ProjectModel& project) {
 }
 
 void LOADRESULTSDIALOG(model::ProjectModel& project, std::int32_t /*item*/) {
-  const std::string title = results_dialog_title(project.DESIGNFACTORS.STANDARD);
+  const std::string title = results_dialog_title(results_values::drawn_standard(project.DESIGNFACTORS));
   dialogs::WDialogLoad(kResultsDialog);
   dialogs::WDialogSelect(kResultsDialog);
   dialogs::WDialogTitle(title, kTitleIcon);

@@ -119,7 +119,7 @@ SummaryTable summary_table(const model::ProjectModel& project) {
   // The design shaft and base terms of the standard: those of its design capacity that adds a
   // factored shaft to a factored base (Qa2, Rd1, Rd or Rr).
   double shaft = 0.0, base = 0.0;
-  const std::optional<rv::StandardGroup> group = rv::standard_group(std::max(project.DESIGNFACTORS.STANDARD, 1));
+  const std::optional<rv::StandardGroup> group = rv::standard_group(rv::drawn_standard(project.DESIGNFACTORS));
   table.design_columns = group.has_value();
   if (group) {
     const int entry = *group == rv::StandardGroup::working_load ? 7 : *group == rv::StandardGroup::eurocode_uk ? 6 : 8;

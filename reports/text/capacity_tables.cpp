@@ -115,7 +115,7 @@ int entry_of_column(int column) { return column == 2 ? 1 : column; }
 
 void write_table(ReportLines& out, const model::ProjectModel& project, const ReportLabels& labels,
                  std::int32_t section, StandardGroup group, Table table) {
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const std::span<const std::string_view> header = header_fields(standard, table);
   const int columns = static_cast<int>(header.size());
 
@@ -183,7 +183,7 @@ void write_capacity_results(ReportLines& out, const model::ProjectModel& project
   out.rule('*');
   out.empty_indented();
 
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const auto group = results_values::standard_group(standard);
   const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
   for (std::int32_t i = 1; i <= sections; ++i) {

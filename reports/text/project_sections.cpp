@@ -9,6 +9,7 @@
 
 #include "model/limits.h"
 #include "reports_text/report_sections.h"
+#include "results_values/capacity_values.h"
 
 namespace reports_text {
 
@@ -158,9 +159,11 @@ void write_options(ReportLines& out, const model::ProjectModel& project, const R
   number_line("Reduction factor for internal shaft resistance of steel pipe pile: ",
               options.SHAFTREDUCTIONFACTOR, "(F15.3)");
   out.clear();
-  out.text("Pile Capacity Design Code: ").text(design_code_name(factors.STANDARD));
+  // The code the report's tables are drawn by: a file's standard below 1 is working load design.
+  const std::int32_t standard = results_values::drawn_standard(factors);
+  out.text("Pile Capacity Design Code: ").text(design_code_name(standard));
   out.write_indented();
-  for (const FactorLine& line : factor_lines(factors.STANDARD)) {
+  for (const FactorLine& line : factor_lines(standard)) {
     out.clear();
     if (line.force)
       out.text(force_label(line.label, si));

@@ -4,6 +4,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/lists.h"
 #include "results_design/design_curves.h"
+#include "results_values/capacity_values.h"
 
 namespace results_design {
 namespace {
@@ -15,7 +16,7 @@ std::string_view y_title(const model::ProjectModel& project, bool printer) {
 }
 
 ChartLayout design_layout(const model::ProjectModel& project, int section, bool printer) {
-  return {.title = design_chart_title(project.DESIGNFACTORS.STANDARD),
+  return {.title = design_chart_title(results_values::drawn_standard(project.DESIGNFACTORS)),
           .xTitle = design_x_title(project, section),
           .yTitle = y_title(project, printer),
           .printerPage = printer,
@@ -46,7 +47,7 @@ void DESIGNPLOTFUNDARADATAHARDCOPY(const model::ProjectModel& project, const Cha
 
 void MULTIPLEPLOTFUNDARADATA(const model::ProjectModel& project, const ChartCurves& curves,
                              float /*smallest*/, float /*xmax*/, int item) {
-  const int standard = project.DESIGNFACTORS.STANDARD;
+  const int standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
   // Design loads are forces: drawn over the design capacity items, never over the unit
   // resistances (1, 2) or the effective vertical stress (the last item).

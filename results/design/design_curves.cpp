@@ -134,7 +134,7 @@ int multiple_item_count(std::int32_t standard) {
 }
 
 int multiple_plot_item(const model::ProjectModel& project) {
-  const int r = multiple_item_count(project.DESIGNFACTORS.STANDARD);
+  const int r = multiple_item_count(results_values::drawn_standard(project.DESIGNFACTORS));
   return std::clamp(project.RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM, 1, std::max(r, 1));
 }
 

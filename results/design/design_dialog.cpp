@@ -88,7 +88,8 @@ int section_count(const model::ProjectModel& project) {
 
 // The names into DESIGNCURVENAMES and their count into DESIGNPLOTROWCOUNT.
 std::vector<std::string> write_curve_list(model::ProjectModel& project, bool open_pipe, bool bitmap_names) {
-  std::vector<std::string> names = design_curve_names(project.DESIGNFACTORS.STANDARD, open_pipe, bitmap_names);
+  std::vector<std::string> names =
+      design_curve_names(results_values::drawn_standard(project.DESIGNFACTORS), open_pipe, bitmap_names);
   auto& stored = project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
   for (std::size_t i = 0; i < names.size(); ++i) stored[static_cast<int>(i) + 1].assign(names[i]);
   project.RESULTSDISPLAYSTATE.DESIGNPLOTROWCOUNT = static_cast<std::int32_t>(names.size());
@@ -169,7 +170,7 @@ bool load(model::ProjectModel& project, bool open_pipe, std::int32_t section) {
   const std::vector<std::string> names = write_curve_list(project, open_pipe, false);
   dialogs::WDialogLoad(kDesignPlotDialog);
   dialogs::WDialogSelect(kDesignPlotDialog);
-  dialogs::WDialogTitle(design_plot_title(project.DESIGNFACTORS.STANDARD), kTitleIcon);
+  dialogs::WDialogTitle(design_plot_title(results_values::drawn_standard(project.DESIGNFACTORS)), kTitleIcon);
 
   const std::vector<std::string> items = section_items(project, !open_pipe);
   std::vector<std::string_view> views(items.begin(), items.end());

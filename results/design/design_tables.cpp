@@ -184,7 +184,8 @@ void design_table(model::ProjectModel& project, bool pipe_family) {
   if (!results_available(project, ViewKind::capacity)) return;
   const int s = design_plot_section(project);
   if (!increments(project) || s == 0) return;
-  const std::vector<std::string> names = family_names(project.DESIGNFACTORS.STANDARD, pipe_family);
+  const std::vector<std::string> names =
+      family_names(results_values::drawn_standard(project.DESIGNFACTORS), pipe_family);
   write_names(project, names);
 
   // Selection: the plot's ticks become the shown flags.
@@ -229,7 +230,7 @@ std::string_view design_table_standard_text(std::int32_t standard) {
 
 void show_design_table(model::ProjectModel& project, int section, bool pipe_family, std::span<const int> curves) {
   const std::optional<int> n = increments(project);
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   if (!n || section < 1 || section > section_count(project) || design_table_names(standard).empty()) return;
   const std::vector<std::string> names = family_names(standard, pipe_family);
   write_names(project, names);
@@ -277,7 +278,7 @@ void SHOWSINGLEDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
   if (!results_available(project, ViewKind::capacity)) return;
   const std::optional<int> n = increments(project);
   if (!n || !loaded(res::design_plots::multiple_sections_plot_dialog)) return;
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const std::span<const std::string_view> short_names = design_table_names(standard);
   if (short_names.empty()) return;
 

@@ -19,6 +19,7 @@
 #include "results/shown_flags.h"
 #include "results_design/results_guard.h"
 #include "results_design/design_curves.h"
+#include "results_values/capacity_values.h"
 
 namespace results_design {
 namespace {
@@ -88,7 +89,8 @@ Selection select_sections(model::ProjectModel& project) {
     shown = results::shown_flag_after(shown, results::section_shown, ticked);
     if (ticked == 1) s.sections.push_back(row);
   }
-  const auto items = static_cast<std::int32_t>(result_item_names(project.DESIGNFACTORS.STANDARD).size());
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
+  const auto items = static_cast<std::int32_t>(result_item_names(standard).size());
   s.item = chosen_item(items);
   project.RESULTSDISPLAYSTATE.MULTIPLEPLOTITEM = s.item;
   return s;
@@ -128,7 +130,7 @@ bool multiple_plot_open() { return dialogs::dialog_window_by_id(kMultiplePlotDia
 
 bool LOADFUNDARAMULTIPLEPLOT(model::ProjectModel& project) {
   if (!results_available(project, ViewKind::capacity)) return false;
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+  const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const std::vector<std::string> names = result_item_names(standard);
   auto& stored = project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
   for (std::size_t i = 0; i < names.size(); ++i) stored[static_cast<int>(i) + 1].assign(names[i]);

@@ -1,6 +1,7 @@
 #include "results_design/results_guard.h"
 
 #include "model/limits.h"
+#include "results_values/capacity_values.h"
 #include "windows/message_boxes.h"
 
 namespace results_design {
@@ -11,7 +12,7 @@ bool results_current(const model::ProjectModel& project, ViewKind kind) {
   if (project.RESULTSFLAG != 1) return false;
   if (project.PILESECTIONTABLE.NUMSECTIONS < 1) return false;
   if (kind == ViewKind::capacity) {
-    const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
+    const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
     if (standard < 1 || standard > 7) return false;
   }
   return true;

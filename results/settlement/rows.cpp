@@ -16,6 +16,7 @@
 #include "resources/names/settlement_charts.h"
 #include "resources/names/settlement_windows.h"
 #include "resources/names/application.h"
+#include "results/rows.h"
 #include "results_design/results_guard.h"
 #include "results_settlement/distribution_table.h"
 #include "results_settlement/distribution_window.h"
@@ -93,9 +94,8 @@ void on(dispatch::ProgramState& state, int command, void (*action)(model::Projec
 // The windows' own fields and the Fleming window's Select buttons: a grid's row moved to draws nothing, a value changed redraws; the
 // lists, menus and boxes redraw whenever they change.
 void register_field_rows(model::ProjectModel& project) {
-  const auto on = [](int field, std::function<void()> action) {
-    dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent&) { action(); });
-  };
+  // The lists, menus and boxes as every results view's (a focus arriving runs nothing).
+  const auto on = [](int field, std::function<void()> action) { results::register_change_row(field, std::move(action)); };
   const auto on_value_change = [](int field, std::function<void()> action) {
     dispatch::register_field_row(field, [action = std::move(action)](const windows::ToolkitEvent& event) {
       if (event.value3 == 1) action();

@@ -1,5 +1,6 @@
 #include "results_values/capacity_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -173,11 +174,13 @@ std::optional<StandardGroup> standard_group(std::int32_t standard) {
   }
 }
 
+std::int32_t drawn_standard(const DesignFactors& factors) { return std::max(factors.STANDARD, 1); }
+
 double factor_value(const DesignFactors& f, Factor role) {
   switch (role) {
     case Factor::none: return 1.0;
     case Factor::shaft1: return f.SHAFTFACTOR1;
-    case Factor::base1: return f.STANDARD == kAs2159 ? f.SHAFTFACTOR1 : f.BASEFACTOR1;
+    case Factor::base1: return drawn_standard(f) == kAs2159 ? f.SHAFTFACTOR1 : f.BASEFACTOR1;
     case Factor::total1: return f.TOTALFACTOR1;
     case Factor::tension1: return f.TENSIONFACTOR1;
     case Factor::shaft2: return f.SHAFTFACTOR2;
@@ -292,7 +295,7 @@ double value_at(const PreparedQuantity& quantity, const NodeTerms& terms, Precis
 std::optional<double> design_value(const model::ProjectModel& project, int entry,
                                    std::int32_t section, int node, bool plugged,
                                    Precision precision) {
-  const auto group = standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = standard_group(drawn_standard(project.DESIGNFACTORS));
   if (!group) return std::nullopt;
   const std::span<const Quantity> table = quantity_table(*group);
   if (!within(entry, 1, static_cast<int>(table.size()))) return std::nullopt;
@@ -312,7 +315,7 @@ double node_depth(int j, double length, int n) {
 void CALCULATEFUNDARAPLOTDATA(const model::ProjectModel& project, std::span<float> x,
                               std::span<float> y, std::int32_t n, std::int32_t section,
                               std::int32_t item, std::int32_t plugged) {
-  const auto group = standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = standard_group(drawn_standard(project.DESIGNFACTORS));
   if (!group) return;
   const auto ref = capacity_item(*group, item);
   if (!ref || !chart_call_fits(x, y, n, section)) return;
@@ -323,7 +326,7 @@ void CALCULATEFUNDARAPLOTDATA(const model::ProjectModel& project, std::span<floa
 void CALCULATEFUNDARAPLOTDATAPIPESECTION(const model::ProjectModel& project, std::span<float> x,
                                          std::span<float> y, std::int32_t n,
                                          std::int32_t section, std::int32_t item) {
-  const auto group = standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = standard_group(drawn_standard(project.DESIGNFACTORS));
   if (!group) return;
   const auto ref = pipe_capacity_item(*group, item);
   if (!ref || !chart_call_fits(x, y, n, section)) return;

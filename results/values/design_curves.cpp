@@ -29,7 +29,7 @@ int design_curve_count(std::int32_t standard) {
 void CALCULATEFUNDARADESIGNPLOTDATA(const model::ProjectModel& project, std::span<float> capacity,
                                     std::span<float> depth, std::int32_t n, std::int32_t section,
                                     std::int32_t curve, std::int32_t plugged) {
-  const auto group = standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = standard_group(drawn_standard(project.DESIGNFACTORS));
   if (!group) return;
   const auto ref = design_curve(*group, curve);
   if (!ref) return;
@@ -40,7 +40,7 @@ void CALCULATEFUNDARADESIGNPLOTDATAPIPESECTION(const model::ProjectModel& projec
                                                std::span<float> capacity, std::span<float> depth,
                                                std::int32_t n, std::int32_t section,
                                                std::int32_t curve) {
-  const auto group = standard_group(project.DESIGNFACTORS.STANDARD);
+  const auto group = standard_group(drawn_standard(project.DESIGNFACTORS));
   if (!group) return;
   const auto ref = pipe_design_curve(*group, curve);
   if (!ref) return;

@@ -264,7 +264,8 @@ TEST_F(PlotSelection, FewerChartsPullTheCurrentChartIn) {
 
 // The style fields show the section chosen in the list; the line type is stored at once, "Dash
 // Line" chosen over a solid line as 2, and any non-zero type shows as the dash. A stored dash
-// pattern (1 from older files) outlives showing and closing the dialog.
+// pattern (1 from older files) outlives showing and closing the dialog, and a move to "Solid
+// Line" and back.
 TEST_F(PlotSelection, LineTypeStoresZeroOrTwo) {
   auto& types = project().PLOTSETTINGS.SECTIONLINETYPE;
   types[2] = 1;
@@ -283,7 +284,7 @@ TEST_F(PlotSelection, LineTypeStoresZeroOrTwo) {
   choose(kLineType, 1);
   EXPECT_EQ(types[2], 0);
   choose(kLineType, 2);
-  EXPECT_EQ(types[2], results::kDashLine);
+  EXPECT_EQ(types[2], 1);
   choose(kSectionList, 3);
   EXPECT_EQ(selected(kLineType), 2);
   EXPECT_EQ(swatch(), kBlue);
@@ -293,7 +294,7 @@ TEST_F(PlotSelection, LineTypeStoresZeroOrTwo) {
   choose(kLineType, 2);
   close_box();
   EXPECT_EQ(types[1], results::kDashLine);
-  EXPECT_EQ(types[2], results::kDashLine);
+  EXPECT_EQ(types[2], 1);
   EXPECT_EQ(choice().SELECTEDSECTION, 1);
 }
 

@@ -649,4 +649,80 @@ TEST_F(ResultsDialogEnds, ACurveStyleLookedAtLeavesTheSavedFileAsItWas) {
   }
 }
 
+// A line type moved away and back (once, and twice) over a type the file holds (9), with every
+// end: the type stays, no box, the bytes kept. Controls: a move away alone stores the solid
+// line, and "Dash Line" over a solid line stores 2.
+TEST_F(ResultsDialogEnds, ALineTypeMovedAwayAndBackKeepsTheStoredType) {
+  ASSERT_NO_FATAL_FAILURE(open_and_run(kProjects[1]));
+  model::PlotSettings& s = project().PLOTSETTINGS;
+  struct Combo {
+    Dialog dialog;
+    int combo;
+    std::function<void()> open;
+    std::int32_t* type;
+  };
+  const std::vector<Combo> combos{
+      {{"Plot Selection, section 1", ps::plot_selection_dialog, ps::ok_button, 0,
+        {End::ok, End::close_box, End::escape}, {}, {}},
+       ps::line_type_menu,
+       [] {
+         results_toolbar(rw::chart_option_button);
+         choose(ps::plot_selection_dialog, ps::select_pile_list, 1);
+       },
+       &s.SECTIONLINETYPE[1]},
+      {{"Edit Plot Setting of section 1", rb::plot_setting_dialog, 0, 0, {End::close_box, End::escape}, {},
+        {dp::multiple_sections_plot_dialog}},
+       rb::plot_setting_line_type_menu,
+       [] {
+         results_menu(rw::single_design_plot);
+         click_cell(dp::multiple_sections_plot_dialog, dp::multiple_sections_grid, 1);
+       },
+       &s.SECTIONLINETYPE[1]},
+      {{"Edit Plot Setting for Design Results of curve 3", rb::curve_plot_setting_dialog, 0, 0,
+        {End::close_box, End::escape}, {}, {dp::design_plots_dialog}},
+       rb::curve_plot_setting_line_type_menu,
+       [] {
+         results_menu(rw::multiple_design_plot);
+         click_cell(dp::design_plots_dialog, dp::design_plots_grid, 3);
+       },
+       &s.CURVELINETYPE[3]},
+  };
+  for (const Combo& c : combos) {
+    ASSERT_EQ(*c.type, 9);
+    for (const End how : c.dialog.ends) {
+      for (const int rounds : {1, 2}) {
+        SCOPED_TRACE(std::string(c.dialog.what) + ", away and back " + std::to_string(rounds) + " times, ended by " +
+                     end_name(how));
+        const std::vector<std::byte> before = project_bytes();
+        answer_boxes();
+        c.open();
+        ASSERT_TRUE(shown(c.dialog.dialog));
+        ASSERT_EQ(selected(c.dialog.dialog, c.combo), 2);
+        for (int r = 0; r < rounds; ++r) {
+          ASSERT_NO_FATAL_FAILURE(choose(c.dialog.dialog, c.combo, 1));
+          ASSERT_NO_FATAL_FAILURE(choose(c.dialog.dialog, c.combo, 2));
+        }
+        end_dialog(c.dialog, how);
+        expect_no_box();
+        EXPECT_EQ(*c.type, 9);
+        EXPECT_TRUE(project_bytes() == before) << "the project changed";
+        put_away(c.dialog);
+        if (project_bytes() != before) return;
+      }
+    }
+    // The controls, ended by the close box.
+    for (const std::int32_t from : {9, 0}) {
+      SCOPED_TRACE(std::string(c.dialog.what) + " moved once from " + std::to_string(from));
+      *c.type = from;
+      c.open();
+      ASSERT_TRUE(shown(c.dialog.dialog));
+      ASSERT_NO_FATAL_FAILURE(choose(c.dialog.dialog, c.combo, from == 0 ? 2 : 1));
+      end_dialog(c.dialog, End::close_box);
+      EXPECT_EQ(*c.type, from == 0 ? 2 : 0);
+      put_away(c.dialog);
+      *c.type = 9;
+    }
+  }
+}
+
 }  // namespace results_dialog_ends_test

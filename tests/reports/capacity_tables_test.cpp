@@ -194,7 +194,7 @@ TEST(CapacityTables, NoSectionsLeavesTheTitleAndAnUnknownStandardNoTables) {
                             "\r\n" + std::string(133, ' ') + "\r\n";
   EXPECT_EQ(capacity_block(*p), title);
 
-  for (int standard : {0, 8, -1}) {
+  for (int standard : {8, 9}) {
     p = results_project(standard);
     const std::vector<std::string> lines = records(capacity_block(*p));
     std::vector<std::string> texts;
@@ -205,6 +205,16 @@ TEST(CapacityTables, NoSectionsLeavesTheTitleAndAnUnknownStandardNoTables) {
                                                "", "Pile Section No: 2", "", "",
                                                "Pile Section No: 3", ""}))
         << standard;
+  }
+}
+
+// A file's standard below 1 is drawn as working load design, the project keeping its value.
+TEST(CapacityTables, AStandardBelowOneIsDrawnAsWorkingLoad) {
+  const std::string one = capacity_block(*results_project(1));
+  for (int standard : {0, -1}) {
+    const auto p = results_project(standard);
+    EXPECT_EQ(capacity_block(*p), one) << standard;
+    EXPECT_EQ(p->DESIGNFACTORS.STANDARD, standard);
   }
 }
 

@@ -193,7 +193,8 @@ TEST_F(ProjectSections, EnglishUnitsChangeOnlyTheLabels) {
 }
 
 // Between the design code line and the ICP line: each standard's factor and load lines, in
-// order; a code outside the list names nothing and writes none.
+// order; a code below 1 is working load design's, as the tables are drawn; a code above the
+// list names nothing and writes none.
 TEST_F(ProjectSections, EachStandardWritesItsOwnFactorLines) {
   struct Case {
     int standard;
@@ -216,7 +217,6 @@ TEST_F(ProjectSections, EachStandardWritesItsOwnFactorLines) {
        {"- Geotechnical Reduction Factor for Compression Phi-gc: 1.000",
         "- Geotechnical Reduction Factor for Tension Phi-gt: 1.300",
         "- Factored Load - Compression (kN): 100.000", "- Factored Load - Tension (kN): 200.000"}},
-      {0, "", {}},
       {8, "", {}},
   };
   const std::vector<std::string> single_set = {
@@ -225,6 +225,7 @@ TEST_F(ProjectSections, EachStandardWritesItsOwnFactorLines) {
       "- Factored Load - Compression (kN): 100.000", "- Factored Load - Tension (kN): 200.000",
       "- Model Factor: 1.800"};
   std::vector<Case> all = cases;
+  for (const int below : {0, -3}) all.push_back({below, cases[0].name, cases[0].lines});
   all.push_back({4, "Eurocode 7 - (Others)", single_set});
   all.push_back({6, "Eurocode 7 - Singapore National Annex", single_set});
   all.push_back({7, "Eurocode 7 - Malaysia National Annex", single_set});

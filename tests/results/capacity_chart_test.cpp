@@ -314,8 +314,8 @@ TEST_F(LegendColumn, DesignCodeAndFactorsOfEachStandard) {
        {"Design Code: Eurocode 7 Malaysia Annex", "Partial Factor, ", "g", "s", " = 1.11", "Partial Factor, ", "g",
         "b", " = 1.22", "Partial Factor, ", "g", "t", " = 1.33", "Partial Factor, ", "g", "st", " = 1.44",
         "Model Factor, ", "g", "Rd", " = 1.55"}},
-      {0, {}},
       {8, {}},
+      {0, {}},  // a standard below 1: working load design's lines (below)
   };
   const Curves c = straight_curves(2, 5, 0.0f, 100.0f, 10.0f);
   for (const auto& k : cases) {
@@ -323,7 +323,7 @@ TEST_F(LegendColumn, DesignCodeAndFactorsOfEachStandard) {
     project().DESIGNFACTORS.STANDARD = k.standard;
     forget_texts();
     draw(c, 1, 1);
-    EXPECT_EQ(design_code_texts(), k.texts);
+    EXPECT_EQ(design_code_texts(), k.standard == 0 ? cases[0].texts : k.texts);
     for (const DrawnText* d : screen_texts()) {
       const bool greek = d->text == "f" || d->text == "g";
       EXPECT_EQ(d->family == 4, greek) << d->text;  // the Greek face for the letters alone

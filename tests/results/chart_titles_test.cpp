@@ -116,8 +116,8 @@ struct Expected {
 };
 
 Expected expected(const std::vector<Row>& table, int standard, int item) {
-  const int column[] = {-1, 0, 1, 2, 3, 4, 3, 3};
-  if (standard < 1 || standard > 7 || item < 1 || item > static_cast<int>(table.size())) return {};
+  const int column[] = {0, 0, 1, 2, 3, 4, 3, 3};  // standard 0 is drawn as working load design
+  if (standard < 0 || standard > 7 || item < 1 || item > static_cast<int>(table.size())) return {};
   std::string_view text = table[static_cast<std::size_t>(item - 1)][static_cast<std::size_t>(column[standard])];
   Expected e;
   if (text.size() > 2 && text[text.size() - 2] == ' ' && (text.back() == 'C' || text.back() == 'T')) {
@@ -137,7 +137,8 @@ class AxisTitles : public Charts {
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.CHARTCOUNT = 2;  // chart 1 has no legend column
     project().RESULTSDISPLAYSTATE.CHARTSELECTION.DESIGNACTION = 1;
   }
-  // Every standard (and two outside the list), every item and one beyond, both unit systems.
+  // Every standard (0, below the list, drawn as 1; 8 beyond it), every item and one beyond, both
+  // unit systems.
   template <typename Draw>
   void check_all(const std::vector<Row>& si, const std::vector<Row>& english, Draw draw, bool pipe) {
     for (const int units : {1, 2}) {

@@ -184,7 +184,7 @@ TEST_F(DesignChart, TitlesByStandardAndForm) {
       {5, "Australian Standard AS 2159-2009"},
       {6, "Eurocode 7 - Singapore National Annex"},
       {7, "Eurocode 7 - Malaysia National Annex"},
-      {0, ""},
+      {0, "Working Load Design"},  // a file's standard below 1
       {8, ""},
   };
   axis_to(1000.0f);

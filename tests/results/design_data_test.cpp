@@ -154,7 +154,6 @@ TEST_F(DesignData, GuardStopsEveryLoadWithoutResults) {
   const Case cases[] = {
       {"no results", [](model::ProjectModel& m) { m.RESULTSFLAG = 0; }},
       {"no section", [](model::ProjectModel& m) { m.PILESECTIONTABLE.NUMSECTIONS = 0; }},
-      {"standard 0", [](model::ProjectModel& m) { m.DESIGNFACTORS.STANDARD = 0; }},
       {"standard 8", [](model::ProjectModel& m) { m.DESIGNFACTORS.STANDARD = 8; }},
   };
   const int curves[] = {1, 2};

@@ -289,9 +289,8 @@ TEST(CapacityChartData, WritesNothingOutsideItsArguments) {
       {"item 13, Eurocode UK", 3, 13, kSteps, kSection, kSteps + 1, false},
       {"item 0", 1, 0, kSteps, kSection, kSteps + 1, false},
       {"item -1", 3, -1, kSteps, kSection, kSteps + 1, false},
-      {"standard 0", 0, 1, kSteps, kSection, kSteps + 1, false},
       {"standard 8", 8, 1, kSteps, kSection, kSteps + 1, false},
-      {"standard -2147483648", -2147483647 - 1, 1, kSteps, kSection, kSteps + 1, false},
+      {"standard 2147483647", 2147483647, 1, kSteps, kSection, kSteps + 1, false},
       {"negative n", 1, 1, -1, kSection, kSteps + 1, false},
       {"n 501", 1, 1, 501, kSection, 502, false},
       {"section 0", 1, 1, kSteps, 0, kSteps + 1, false},
@@ -332,6 +331,28 @@ TEST(CapacityChartData, DepthsSpanTheAnalysedLength) {
   EXPECT_EQ(one.x[0], static_cast<float>(kRows[0].qs) + static_cast<float>(kRows[0].qb));
   EXPECT_EQ(one.x[1], kUntouched);
   EXPECT_EQ(one.y[1], kUntouched);
+}
+
+// A standard below 1 (a file may hold one) is drawn as working load design: every item of both
+// lists, and every design value, as for standard 1.
+TEST(CapacityChartData, AStandardBelowOneIsWorkingLoadDesign) {
+  const auto one = project_with_results(1);
+  for (const std::int32_t standard : {0, -3, -2147483647 - 1}) {
+    const auto m = project_with_results(standard);
+    for (int item = 1; item <= 18; ++item) {
+      SCOPED_TRACE("standard " + std::to_string(standard) + ", item " + std::to_string(item));
+      if (item <= 11) {
+        EXPECT_EQ(plot(*m, item, 1).x, plot(*one, item, 1).x);
+        EXPECT_EQ(plot(*m, item, 0).x, plot(*one, item, 0).x);
+        EXPECT_EQ(design_value(*m, item, kSection, 2, true, Precision::real64),
+                  design_value(*one, item, kSection, 2, true, Precision::real64));
+      }
+      const Curve pipe = plot_pipe(*m, item);
+      EXPECT_FALSE(pipe.untouched());
+      EXPECT_EQ(pipe.x, plot_pipe(*one, item).x);
+    }
+    EXPECT_EQ(m->DESIGNFACTORS.STANDARD, standard);
+  }
 }
 
 // Item m of the pipe list against the plain list, as the pipe list is built: fs, the capacity

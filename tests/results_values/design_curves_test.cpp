@@ -264,7 +264,7 @@ TEST(DesignCurves, OutOfRangeCallsWriteNothing) {
     bool pipe;
   };
   const Case cases[] = {
-      {"standard 0", 0, 2, kSection, 1, 3, false},
+      {"standard 2147483647", 2147483647, 2, kSection, 1, 3, false},
       {"standard 8", 8, 2, kSection, 1, 3, true},
       {"curve 0", 1, 2, kSection, 0, 3, false},
       {"curve 9 of 8", 1, 2, kSection, 9, 3, false},

@@ -34,7 +34,8 @@ void expect_usable_axes(const std::vector<float>& x, const std::vector<float>& y
 
 // Whether the project's standard has the entry: a design value is refused exactly when not.
 bool entry_known(const model::ProjectModel& m, int entry) {
-  const auto group = standard_group(m.DESIGNFACTORS.STANDARD);
+  // A standard below 1 is working load design's.
+  const auto group = standard_group(m.DESIGNFACTORS.STANDARD < 1 ? 1 : m.DESIGNFACTORS.STANDARD);
   return group && entry >= 1 && entry <= static_cast<int>(quantity_table(*group).size());
 }
 

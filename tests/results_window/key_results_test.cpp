@@ -158,7 +158,7 @@ TEST_F(KeyResults, EnglishUnits) {
 }
 
 // Without the older run's results the field is emptied, whatever was composed; a standard
-// outside 1 to 7 keeps the text of the last call (none before the first).
+// above 7 keeps the text of the last call (none before the first).
 TEST_F(KeyResults, WhatTheFieldReceives) {
   project().DESIGNFACTORS.STANDARD = 8;
   EXPECT_EQ(shown_text(), "");
@@ -167,7 +167,7 @@ TEST_F(KeyResults, WhatTheFieldReceives) {
   const std::string two = shown_text();
   ASSERT_NE(two, "");
 
-  project().DESIGNFACTORS.STANDARD = 0;
+  project().DESIGNFACTORS.STANDARD = 9;
   project().CAPACITYSUMMARYRESULTS.column[model::kSummaryShaft][5] = 5.0;
   EXPECT_EQ(shown_text(), two);
 

@@ -295,8 +295,8 @@ TEST_F(LoadSettlement, OpensOnSectionOneWithEveryCurve) {
 // The range commands and the axes box: 51 points beyond the applied load and back; the box
 // cleared puts the settlement across and is remembered at the next opening.
 // The grid tells a moved cell from a changed tick: the cell moved to draws nothing, a changed
-// tick draws the ticked lengths as the window's own redraw draws them. The axes box redraws on
-// whatever change it reports.
+// tick draws the ticked lengths as the window's own redraw draws them. The axes box redraws
+// when its value changed, not when the focus merely came to it.
 TEST_F(LoadSettlement, AMovedCellDrawsNothingAChangedTickOrBoxRedraws) {
   run(model::kUnitsSI);
   open(kCurvesMenu);
@@ -318,6 +318,8 @@ TEST_F(LoadSettlement, AMovedCellDrawsNothingAChangedTickOrBoxRedraws) {
   dialogs::WDialogGetCheckBox(rs::kLoadSettlementAxesBox, box);
   dialogs::WDialogPutCheckBox(rs::kLoadSettlementAxesBox, 1 - box);
   grid_change(rs::kLoadSettlementDialog, rs::kLoadSettlementAxesBox, 0);
+  EXPECT_TRUE(drawn() == two);
+  grid_change(rs::kLoadSettlementDialog, rs::kLoadSettlementAxesBox, 1);
   EXPECT_FALSE(drawn() == two);
 }
 

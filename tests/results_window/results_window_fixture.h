@@ -134,8 +134,8 @@ class ResultsWindow : public views_test::ViewsWindowTest {
     return pixels;
   }
 
-  // A grid's field change as the loop hands it to its row: the current cell moved (change 0) or
-  // a cell's value changed (1).
+  // A field change as the loop hands it to its row: a grid's current cell moved, or the focus
+  // came to a field (change 0); a cell's, list's or combo's value changed (1).
   static void grid_change(int dialog, int grid, int change) {
     windows::ToolkitEvent event;
     event.window = dialog;

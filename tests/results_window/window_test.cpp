@@ -40,7 +40,7 @@ void ResultsWindow::choose_sections(std::vector<int> flags) {
   dialogs::WDialogSelect(results::kSectionPage);
   const platform::Handle list = dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
   for (std::size_t i = 0; i < flags.size(); ++i) platform::set_item_selected(list, static_cast<int>(i), flags[i] != 0);
-  views_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
+  grid_change(results::kSectionPage, results::kSectionList, 1);
 }
 
 Picture clipboard_picture() {
@@ -382,7 +382,7 @@ TEST_F(ResultsWindow, TheSectionListAndTheMultiplePlotsOkAndCloseRedrawThePage) 
   };
   recolour_sections(project(), 0x00FF00);
   // The list reports a change with the selection it had.
-  (void)views_test::dispatch_one(windows::kind::field_changed, 0, results::kSectionList);
+  grid_change(results::kSectionPage, results::kSectionList, 1);
   EXPECT_TRUE(redrawn(0x0000FF)) << "section list";
   constexpr int kMultiplePlot = 194;
   constexpr int kMultiplePlotOk = 1179;

@@ -12,9 +12,9 @@ namespace results {
 
 inline constexpr int kKeyResultsLength = 512;
 
-// Composes the text for a DESIGNSTANDARD of 1 to 7 (another standard keeps the text of the
-// last call) and puts it into field 1600 of dialog 188: all 512 characters when the older run
-// has results (PILEINFO.PROFILEWITHRESULTS 1), an empty text otherwise. The capacities come
+// Composes the text for a DESIGNSTANDARD of 1 to 7, one below 1 as 1 (one above 7 keeps the
+// text of the last call), and puts it into field 1600 of dialog 188: all 512 characters when
+// the older run has results (PILEINFO.PROFILEWITHRESULTS 1), an empty text otherwise. The capacities come
 // from the design values module, from the shaft and base totals of CAPACITYSUMMARYRESULTS.
 void DISPLAYKEYRESULTS(const model::ProjectModel& project);
 

@@ -11,6 +11,7 @@
 
 #include "model/project_model.h"
 #include "resources/names/results_plot_selection.h"
+#include "results/window_state.h"
 
 namespace results {
 
@@ -24,8 +25,15 @@ inline constexpr std::int32_t kLastLineType = 7;  // the charts draw types 0 .. 
 
 // The curve style fields this dialog shares with the Edit Plot Setting dialogs.
 // The line type combo's item as a type over the `stored` one: item 1 ("Solid Line") 0; any
-// other ("Dash Line") the stored type while it is not 0, else 2.
-[[nodiscard]] std::int32_t line_type_of_item(int item, std::int32_t stored);
+// other ("Dash Line") the stored type while it is not 0, else the type `filled` the combo was
+// filled from while that is not 0, else 2.
+[[nodiscard]] std::int32_t line_type_of_item(int item, std::int32_t stored, std::int32_t filled);
+// A curve style combo filled with curve `curve`'s line type `type` (kept in the results window's
+// state until its next fill).
+void line_type_filled(LineTypeCombo combo, std::int32_t curve, std::int32_t type);
+// line_type_of_item for the combo's item over curve `curve`'s stored type, with the type of the
+// combo's last fill when that fill showed this curve (else the stored type stands for it).
+[[nodiscard]] std::int32_t line_type_chosen(LineTypeCombo combo, std::int32_t curve, int item, std::int32_t stored);
 
 // A curve's thickness read from `field` of the current dialog into `thickness`: the number the
 // fill put (put_integer_any_value) while the user left the field as it was, else the number typed;

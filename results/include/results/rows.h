@@ -7,6 +7,7 @@
 // the calls into the views above results go through the results slots of dispatch's
 // ProgramCalls.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@
 namespace results {
 
 void register_rows(dispatch::ProgramState& state);
+
+// A field row of a results view's list, combo, check box or style field: `action` runs when the
+// field's value changed, or when the focus comes to it from an Edit Plot Setting dialog's
+// thickness spin (the toolkit's only report of a typed thickness); never when the focus merely
+// arrives.
+void register_change_row(int field, std::function<void()> action);
 // The rows' own state (the last CSV export's name, the settlement table shown, the chart
 // picked) back to its start.
 void reset_rows_state();

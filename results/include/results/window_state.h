@@ -1,7 +1,7 @@
 #pragma once
 // What the results window keeps for the whole run (not saved, untouched by New and Open):
-// its toolkit window and pane numbers, and the size of the chart picture at the last load,
-// which the page's text-size rule reads.
+// its toolkit window and pane numbers, the size of the chart picture at the last load, which
+// the page's text-size rule reads, and the line types the curve style combos were filled from.
 
 #include <cstdint>
 
@@ -17,6 +17,16 @@ struct OutputWindowState {
   std::int32_t pageBitmap;   // the memory bitmap of the page copied as a picture (0: none)
 };
 
+// The line type a curve style combo was filled from, and the curve (a pile section, or a design
+// curve) it showed then; curve 0: not filled yet.
+struct FilledLineType {
+  std::int32_t curve;
+  std::int32_t type;
+};
+
+// The curve style combos: Plot Selection's and the two Edit Plot Setting dialogs'.
+enum class LineTypeCombo : std::uint8_t { plot_selection, section_style, design_style };
+
 struct ResultsWindowState {
   OutputWindowState OUTPUTWINDOWSTATE;
   std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
@@ -28,6 +38,8 @@ struct ResultsWindowState {
   std::int32_t QWCURVESPLOTBITMAP;
   std::int32_t PSCURVESPLOTBITMAP;
   std::int32_t TZCURVESPLOTBITMAP;
+  // Each curve style combo's last fill, by LineTypeCombo.
+  FilledLineType FILLEDLINETYPE[3];
 };
 
 // The one state of the results window, in its program-start values until reset.

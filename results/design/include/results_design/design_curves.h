@@ -56,7 +56,7 @@ int multiple_item_count(std::int32_t standard);
 int multiple_plot_item(const model::ProjectModel& project);
 
 // The same behind the results guard: the views' LOAD routines start here. When the results
-// are not current (or there is no section, or the standard is not 1 .. 7) the guard's box is
+// are not current (or there is no section, or the standard is above 7) the guard's box is
 // shown and nothing is computed or written.
 std::optional<DesignChartData> load_design_chart_data(model::ProjectModel& project, int section,
                                                       CurveFamily family,

@@ -8,7 +8,7 @@ namespace results_design {
 
 enum class ViewKind {
   results,   // any results view: current results and a pile section
-  capacity,  // a capacity view: also a design standard from 1 to 7
+  capacity,  // a capacity view: also a design standard of at most 7 (below 1 drawn as 1)
 };
 
 // True when the view may open. Otherwise shows "No analysis results are available for this

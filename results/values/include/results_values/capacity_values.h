@@ -22,6 +22,11 @@ enum class StandardGroup : std::uint8_t { working_load, factored, eurocode_uk, e
 // The group of DESIGNSTANDARD, none outside 1 to 7.
 std::optional<StandardGroup> standard_group(std::int32_t standard);
 
+// The standard every results view and report draws by: the project's, with a value below 1 (a
+// file may hold 0 or a negative one) drawn as 1, working load design. Only read: the project
+// keeps what its file holds, so a look at the results never changes the file.
+std::int32_t drawn_standard(const model::DesignFactors& factors);
+
 // ---------------------------------------------------------------------------------------------
 // Precision of an evaluation.
 //  chart:  the charts' arithmetic: the stored values, and 1 + eta, rounded to single precision;
@@ -176,8 +181,8 @@ PreparedQuantity prepare(const Quantity& quantity, const model::DesignFactors& f
 // it to single precision with single()). Zero, negative and NaN factors keep their IEEE result.
 double value_at(const PreparedQuantity& quantity, const NodeTerms& terms, Precision precision);
 
-// One value in one go: entry (1-based) of the project's standard group at node 1 .. 501 of
-// section 1 .. 10. None when the standard, entry, section or node is out of range.
+// One value in one go: entry (1-based) of the project's standard group (drawn_standard) at node
+// 1 .. 501 of section 1 .. 10. None when the standard, entry, section or node is out of range.
 std::optional<double> design_value(const model::ProjectModel& project, int entry,
                                    std::int32_t section, int node, bool plugged,
                                    Precision precision);
@@ -187,9 +192,9 @@ double node_depth(int j, double length, int n);
 
 // ---------------------------------------------------------------------------------------------
 // Chart data. Both fill x (the item's value) and y (the node depth, ANALYSISMAXLENGTH over n
-// steps) for j = 0 .. n in single precision, from the project's DESIGNSTANDARD. Nothing is
-// written when the standard is not 1 to 7, the item is not in its list, the section is not
-// 1 .. 10, n is not 0 .. 500, or x or y holds fewer than n + 1 values.
+// steps) for j = 0 .. n in single precision, from the project's DESIGNSTANDARD (one below 1 as
+// 1: drawn_standard). Nothing is written when the standard is above 7, the item is not in its
+// list, the section is not 1 .. 10, n is not 0 .. 500, or x or y holds fewer than n + 1 values.
 
 // plugged: 1 the plugged values, any other value the unplugged values of an open-ended pipe.
 void CALCULATEFUNDARAPLOTDATA(const model::ProjectModel& project, std::span<float> x,

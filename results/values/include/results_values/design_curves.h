@@ -18,8 +18,8 @@ int design_curve_count(std::int32_t standard);
 
 // Curve `curve` (1 .. n) of section 1 .. 10 into capacity and depth, elements 0 .. N (node
 // k + 1, depth k L / N; with N = 0 the one point is at depth 0). plugged 1 takes the closed-ended
-// terms, any other value the unplugged terms of an open-ended pipe. Nothing is written when the
-// standard is not 1 .. 7, the curve is not 1 .. n, the section is not 1 .. 10, N is not 0 .. 500
+// terms, any other value the unplugged terms of an open-ended pipe; the project's standard as
+// drawn_standard gives it. Nothing is written when the standard is above 7, the curve is not 1 .. n, the section is not 1 .. 10, N is not 0 .. 500
 // or an array holds fewer than N + 1 values.
 void CALCULATEFUNDARADESIGNPLOTDATA(const model::ProjectModel& project, std::span<float> capacity,
                                     std::span<float> depth, std::int32_t n, std::int32_t section,
