@@ -625,18 +625,18 @@ TEST_F(Numeric, TheShownNumberRetypedInAnotherSpellingIsTheNumberPut) {
   }
   // Only the last put that reached the field counts: a put its range refused left no text to
   // match, so -7 in another spelling is the user's, outside the range.
-  dialogs::WDialogPutInteger(kIntegerSpin, 3);
-  dialogs::WDialogPutInteger(kIntegerSpin, -7);
-  ASSERT_EQ(shown(kIntegerSpin), "3");
   for (const auto& [typed, refused] : {std::pair{"+3", false}, std::pair{"-07", true}}) {
     SCOPED_TRACE(typed);
+    dialogs::WDialogPutInteger(kIntegerSpin, 3);
+    dialogs::WDialogPutInteger(kIntegerSpin, -7);
+    ASSERT_EQ(shown(kIntegerSpin), "3");
     user(click(kIntegerSpin));
     select_all(kIntegerSpin);
     user(type_into(kIntegerSpin, typed));
     platform::testing::reset_beep_count();
     user(press_key(kIntegerSpin, kTab));
     EXPECT_EQ(beeps(), refused ? 1 : 0);
-    dialogs::WDialogPutInteger(kIntegerSpin, 3);
+    dialogs::WDialogPutInteger(kIntegerSpin, 3);  // lets the focus go
     user(click(757));
   }
 }
