@@ -63,6 +63,7 @@ using main_window_test::click_menu;
 using main_window_test::settle;
 
 constexpr std::string_view kUnlockQuestion = "The analysis file will be unlocked and all existing results will be deleted.";
+constexpr std::string_view kWindowOpenBox = "Fundara Output Window is already open.";
 
 using Change = std::function<void(model::ProjectModel&)>;
 
@@ -240,8 +241,9 @@ void open_advanced_input() {
 
 // The number a dialog shows retyped in another spelling, in a field and in grid cells: without
 // results the number stored is kept bit for bit (not the digit sum of the text, an ulp off);
-// after a run no question comes and the results stay. One digit changed is an edit: after a
-// run it asks, and refused, keeps every byte; without results it stores the number typed.
+// after Run Analysis no box comes and the results stay. One digit changed is an edit: after a
+// run it meets a box (the unlock question, or the open results window's), and refused, keeps
+// every byte; without results it stores the number typed.
 TEST_F(LockedChoices, TheShownNumberRetypedInAnotherSpellingIsNoEdit) {
   struct Road {
     const char* what;
@@ -321,30 +323,39 @@ TEST_F(LockedChoices, TheShownNumberRetypedInAnotherSpellingIsNoEdit) {
       hide_if_shown(r.dialog);
       for (const int parent : r.parents) hide_if_shown(parent);
     };
-    for (const bool results : {false, true}) {
-      SCOPED_TRACE(results ? "after a run" : "without results");
-      const std::string file = write_run_project(at("spelling.fdr"), results, false, model::kUnitsSI, r.change);
-      // Another spelling: nothing asked, every byte kept.
+    // Without results; after Run Analysis with its results window open, where an edit is
+    // refused with a box of its own; that window closed, where an edit asks to unlock.
+    for (const int state : {0, 1, 2}) {
+      constexpr const char* kStates[] = {"without results", "after a run, the results window open",
+                                         "after a run, the results window closed"};
+      SCOPED_TRACE(kStates[state]);
+      const bool results = state != 0;
+      const std::string file = write_run_project(at("spelling.fdr"), false, false, model::kUnitsSI, r.change);
       ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      if (results) ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+      if (state == 2) results::CLOSEOUTPUTWINDOW();
+      // Another spelling: nothing asked, every byte kept.
       const std::vector<std::byte> before = project_bytes();
       const double stored = r.stored();
-      std::vector<std::string>& seen = answer_every_box(platform::box_answer::cancel);
+      input_dialog_steps::refuse_questions();
+      const auto& seen = pt::message_boxes_seen();
       ASSERT_NO_FATAL_FAILURE(retype_and_ok(r.spelling));
-      EXPECT_TRUE(seen.empty()) << seen.front();
+      EXPECT_TRUE(seen.empty()) << seen.front().text;
       EXPECT_FALSE(shown(r.dialog));
       EXPECT_EQ(bits(r.stored()), bits(stored)) << r.stored();
       EXPECT_TRUE(project_bytes() == before);
       EXPECT_EQ(project().RESULTSFLAG, results ? 1 : 0);
       put_away();
       // One digit changed: an edit.
-      seen.clear();
+      input_dialog_steps::refuse_questions();
       ASSERT_NO_FATAL_FAILURE(retype_and_ok(r.digit_changed));
       if (results) {
-        EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+        const std::string_view box = state == 1 ? kWindowOpenBox : kUnlockQuestion;
+        EXPECT_TRUE(seen.size() == 1 && seen.front().text.starts_with(box)) << seen.size() << " boxes";
         EXPECT_TRUE(project_bytes() == before);
         EXPECT_EQ(project().RESULTSFLAG, 1);
       } else {
-        EXPECT_TRUE(seen.empty()) << seen.front();
+        EXPECT_TRUE(seen.empty()) << seen.front().text;
         double typed = 0.0;
         services::CStringToDoubleQuiet(typed, r.digit_changed);
         EXPECT_EQ(bits(r.stored()), bits(typed)) << r.stored();
