@@ -1,7 +1,7 @@
 // The field routines the application calls most, over a shown dialog of about a hundred fields
 // (tests/fixtures/resources/bench_fields.fres) on the offscreen window system: a put and get
-// round trip of a double (half of the fields with a display format of their own), and
-// WDialogFieldState switching fields between enabled and read-only.
+// round trip of a double (half of the fields with a display format of their own), the read of
+// a typed double field, and WDialogFieldState switching fields between enabled and read-only.
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +63,34 @@ void BM_DoublePutGet(benchmark::State& state) {
   if (services::ErrorQuery(1) != 0) state.SkipWithError("a put or get reported a status");
 }
 BENCHMARK(BM_DoublePutGet);
+
+// The read of a double field the user typed over: the put's number retyped in another spelling
+// and another number, as the dialog's read-back meets them.
+void BM_TypedGet(benchmark::State& state) {
+  if (!start()) {
+    state.SkipWithError("the dialog is not shown with its fields");
+    return;
+  }
+  constexpr const char* kTyped[] = {"1234.56780", "1234.5679"};
+  for (int i = 0; i < kDoubles; ++i) {
+    const int field = kFirstDouble + i;
+    dialogs::WDialogPutDouble(field, 1234.5678, "(F10.4)");
+    const platform::Handle f = dialogs::field_of_class(field, platform::ControlClass::double_edit);
+    platform::set_text(f, kTyped[i % 2]);
+    platform::set_modified(f, true);
+  }
+  int n = 0;
+  double value = 0.0;
+  double sum = 0.0;
+  for (auto _ : state) {
+    dialogs::WDialogGetDouble(kFirstDouble + n, value);
+    sum += value;
+    n = n + 1 == kDoubles ? 0 : n + 1;
+  }
+  benchmark::DoNotOptimize(sum);
+  if (services::ErrorQuery(1) != 0) state.SkipWithError("a get reported a status");
+}
+BENCHMARK(BM_TypedGet);
 
 void BM_FieldState(benchmark::State& state) {
   if (!start()) {

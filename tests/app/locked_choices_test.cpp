@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
+#include "grid/api.h"
 #include "input/material_layouts.h"
 #include "input_dialog_steps.h"
 #include "key_codes.h"
@@ -37,6 +39,7 @@
 #include "resources/names/input_sections.h"
 #include "results/output_window.h"
 #include "run_project_fixture.h"
+#include "services/fixed_text.h"
 #include "services/number_text.h"
 #include "windows/events.h"
 
@@ -60,6 +63,7 @@ using main_window_test::click_menu;
 using main_window_test::settle;
 
 constexpr std::string_view kUnlockQuestion = "The analysis file will be unlocked and all existing results will be deleted.";
+constexpr std::string_view kWindowOpenBox = "Fundara Output Window is already open.";
 
 using Change = std::function<void(model::ProjectModel&)>;
 
@@ -233,6 +237,132 @@ void open_advanced_input() {
   pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
   main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
   ASSERT_TRUE(shown(approach::advanced_input_dialog));
+}
+
+// The number a dialog shows retyped in another spelling, in a field and in grid cells: without
+// results the number stored is kept bit for bit (not the digit sum of the text, an ulp off);
+// after Run Analysis no box comes and the results stay. One digit changed is an edit: after a
+// run it meets a box (the unlock question, or the open results window's), and refused, keeps
+// every byte; without results it stores the number typed.
+TEST_F(LockedChoices, TheShownNumberRetypedInAnotherSpellingIsNoEdit) {
+  struct Road {
+    const char* what;
+    Change change;
+    std::function<void()> open;
+    int dialog, ok;
+    int field;
+    int column, row;  // a cell of the grid `field` when set
+    const char* shown;
+    const char* spelling;
+    const char* digit_changed;
+    std::function<double()> stored;
+    std::vector<int> parents = {};
+  };
+  const std::vector<Road> roads{
+      {"Soil Layers, layer 1's bottom",
+       [](model::ProjectModel& p) {
+         p.SOILLAYERTABLE.LAYERBOTTOM[1] = -3.35;
+         p.SOILLAYERTABLE.LAYERTOP[2] = -3.35;
+       },
+       [] { click_menu(res::application::soil_layers); }, layers::soil_layers_dialog, layers::soil_layers_ok_button,
+       layers::soil_layers_grid, 4, 1, "-3.35", "-3.350", "-3.36",
+       [] { return project().SOILLAYERTABLE.LAYERBOTTOM[1]; }},
+      {"Pile Sections' modulus", [](model::ProjectModel& p) { p.PILESECTIONTABLE.SECTIONPROPS[1][1] = 2.05e8; },
+       [] { click_menu(res::application::pile_sections); }, sections::pile_section_dialog,
+       sections::pile_section_ok_button, sections::youngs_modulus_e, 0, 0, "2.05000E+08", "2.050000E+08",
+       "2.05001E+08", [] { return project().PILESECTIONTABLE.SECTIONPROPS[1][1]; }},
+      {"a user Q-Z curve's point",
+       [](model::ProjectModel& p) {
+         p.TZQZMODELTABLE.QZMODEL[1] = 8;
+         model::UserCurveTable& curves = p.USERCURVETABLE;
+         curves.QZPOINTS[1] = 3;
+         const double disp[] = {0.0, 0.02, 0.1}, ratio[] = {0.0, 0.35, 1.0};
+         for (int i = 1; i <= 3; ++i) {
+           curves.QZDISP[1][i] = disp[i - 1];
+           curves.QZRATIO[1][i] = ratio[i - 1];
+         }
+       },
+       [] {
+         ASSERT_NO_FATAL_FAILURE(open_advanced_input());
+         press(approach::advanced_input_dialog, approach::edit_user_defined_qz_button);
+       },
+       approach::user_qz_curves_dialog, approach::user_qz_curves_ok_button, approach::user_qz_curves_grid, 3, 2, "0.35",
+       "0.350", "0.36", [] { return project().USERCURVETABLE.QZRATIO[1][2]; },
+       {approach::advanced_input_dialog, layers::soil_layers_dialog}},
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.what);
+    const bool cell = r.column != 0;
+    const auto shown_text = [&] {
+      dialogs::WDialogSelect(r.dialog);
+      services::FixedText<64> text = services::FixedText<64>::blank();
+      if (cell) {
+        grid::WGridGetCellString(r.field, r.column, r.row, text.ref());
+      } else {
+        dialogs::WDialogGetString(r.field, text.ref());
+      }
+      return std::string(services::trimmed(text.view()));
+    };
+    // The dialog opened, the text typed where the number shows (a cell committed by Enter, a
+    // field left by Tab), then OK.
+    const auto retype_and_ok = [&](const char* typed) {
+      ASSERT_NO_FATAL_FAILURE(r.open());
+      ASSERT_TRUE(shown(r.dialog));
+      ASSERT_EQ(shown_text(), r.shown);
+      if (cell) {
+        type_in_cell(r.dialog, r.field, r.column, r.row, std::string(16, '\b') + typed);
+      } else {
+        retype(r.dialog, r.field, typed);
+        pt::inject(r.dialog, pt::press_key(r.field, key_codes::kTabKey));
+        settle();
+      }
+      press(r.dialog, r.ok);
+    };
+    const auto put_away = [&] {
+      hide_if_shown(r.dialog);
+      for (const int parent : r.parents) hide_if_shown(parent);
+    };
+    // Without results; after Run Analysis with its results window open, where an edit is
+    // refused with a box of its own; that window closed, where an edit asks to unlock.
+    for (const int state : {0, 1, 2}) {
+      constexpr const char* kStates[] = {"without results", "after a run, the results window open",
+                                         "after a run, the results window closed"};
+      SCOPED_TRACE(kStates[state]);
+      const bool results = state != 0;
+      const std::string file = write_run_project(at("spelling.fdr"), false, false, model::kUnitsSI, r.change);
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      if (results) ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+      if (state == 2) results::CLOSEOUTPUTWINDOW();
+      // Another spelling: nothing asked, every byte kept.
+      const std::vector<std::byte> before = project_bytes();
+      const double stored = r.stored();
+      input_dialog_steps::refuse_questions();
+      const auto& seen = pt::message_boxes_seen();
+      ASSERT_NO_FATAL_FAILURE(retype_and_ok(r.spelling));
+      EXPECT_TRUE(seen.empty()) << seen.front().text;
+      EXPECT_FALSE(shown(r.dialog));
+      EXPECT_EQ(bits(r.stored()), bits(stored)) << r.stored();
+      EXPECT_TRUE(project_bytes() == before);
+      EXPECT_EQ(project().RESULTSFLAG, results ? 1 : 0);
+      put_away();
+      // One digit changed: an edit.
+      input_dialog_steps::refuse_questions();
+      ASSERT_NO_FATAL_FAILURE(retype_and_ok(r.digit_changed));
+      if (results) {
+        const std::string_view box = state == 1 ? kWindowOpenBox : kUnlockQuestion;
+        EXPECT_TRUE(seen.size() == 1 && seen.front().text.starts_with(box)) << seen.size() << " boxes";
+        EXPECT_TRUE(project_bytes() == before);
+        EXPECT_EQ(project().RESULTSFLAG, 1);
+      } else {
+        EXPECT_TRUE(seen.empty()) << seen.front().text;
+        double typed = 0.0;
+        services::CStringToDoubleQuiet(typed, r.digit_changed);
+        EXPECT_EQ(bits(r.stored()), bits(typed)) << r.stored();
+      }
+      put_away();
+    }
+  }
 }
 
 // The same choices and typing, ended by OK, without results and after a run with the unlock

@@ -3,6 +3,7 @@
 
 #include "dialogs/numeric.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -10,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/read_back.h"
 #include "dialogs/text_fields.h"
 #include "platform/dialog_tabs_trees.h"
 #include "services/hooks.h"
+#include "services/number_text.h"
 #include "shown_fixture.h"
 
 namespace {
@@ -451,9 +454,9 @@ TEST_F(Numeric, PutsPostNothingTypingDoes) {
   EXPECT_EQ(platform::focused_window(), f(757));
 }
 
-// A number the program put and the user typed back exactly as shown is the number put, bit for
-// bit, however the field is left; a number in another spelling is the user's, and a put of -0
-// keeps its sign. The put's text is never refused, even outside the range.
+// A number the program put and the user typed back as shown, or in another spelling of the
+// number shown, is the number put, bit for bit, however the field is left; another number is the
+// user's, and a put of -0 keeps its sign. The put's text is never refused, even outside the range.
 TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
   enum class Leave { stay, tab, click_ok, enter };
   struct Case {
@@ -466,8 +469,9 @@ TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
       {"Tab", "3.14", Leave::tab, 3.14159},
       {"a click on OK", "3.14", Leave::click_ok, 3.14159},
       {"Enter", "3.14", Leave::enter, 3.14159},
-      {"another spelling, Tab", "3.140", Leave::tab, 3.14},
-      {"another spelling, read", "3.14000", Leave::stay, 3.14},
+      {"another spelling, Tab", "3.140", Leave::tab, 3.14159},
+      {"another spelling, read", "3.14000", Leave::stay, 3.14159},
+      {"a digit apart, Tab", "3.15", Leave::tab, 3.15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -521,13 +525,120 @@ TEST_F(Numeric, ATextTypedBackAsThePutShowedItIsTheNumberPut) {
   EXPECT_NE(platform::focused_window(), f(751));
   dialogs::WDialogGetDouble(751, d);
   EXPECT_EQ(d, -4.0);
-  // Typed by the user, the same number outside the range is refused.
+  // In another spelling it is still the number put; another number outside the range is refused.
   user(click(751));
   select_all(751);
   user(type_into(751, "-4"));
   user(press_key(751, kTab));
+  EXPECT_EQ(beeps(), 0);
+  user(click(751));
+  select_all(751);
+  user(type_into(751, "-4.1"));
+  user(press_key(751, kTab));
   EXPECT_EQ(beeps(), 1);
   EXPECT_EQ(platform::focused_window(), f(751));
+}
+
+// The number shown retyped in another spelling (zeros trailing or leading, a plus, another
+// exponent) reads back the number put, bit for bit, not its digit sum an ulp off: typed, left by
+// Tab (which shows the put's text again) and in the dialog's read-back, which is then the
+// untouched one. A text a digit apart is the user's number. An integer field goes by the integer
+// grammar: 07 is the 7 put, and 7.0 is no integer there (typed, its point is refused; pasted
+// over a put outside the range, it is refused as any number outside it).
+TEST_F(Numeric, TheShownNumberRetypedInAnotherSpellingIsTheNumberPut) {
+  constexpr int kDouble = 754, kReal = 753, kIntegerSpin = 755;
+  dialogs::WDialogRangeInteger(kIntegerSpin, 1, 10);
+  struct Case {
+    int field;
+    double put;
+    const char* format;  // nullptr: an integer put without the range check
+    const char* shown;
+    const char* typed;
+    bool pasted;
+    const char* left;  // the text once typed (a refused character left out)
+    bool as_put;
+    bool refused;  // by the range, at Tab
+  };
+  const Case cases[] = {
+      {kDouble, -3.35, "(F8.2)", "-3.35", "-3.350", false, "-3.350", true, false},
+      {kDouble, -3.35, "(F8.2)", "-3.35", "-03.35", false, "-03.35", true, false},
+      {kDouble, -3.35, "(F8.2)", "-3.35", "-3.351", false, "-3.351", false, false},
+      {kDouble, 0.35, "(F8.2)", "0.35", "+0.35", false, "+0.35", true, false},
+      {kDouble, 0.35, "(F8.2)", "0.35", "000.350", false, "000.350", true, false},
+      {kDouble, 0.35, "(F8.2)", "0.35", "0.36", false, "0.36", false, false},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.050000E+08", false, "2.050000E+08", true, false},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05E+008", false, "2.05E+008", true, false},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05e8", false, "2.05E8", true, false},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05E+09", false, "2.05E+09", false, false},
+      {kDouble, 16.3456, "(F8.3)", "16.346", "16.3460", false, "16.3460", true, false},
+      {kDouble, 16.3456, "(F8.3)", "16.346", "16.3470", false, "16.3470", false, false},
+      {kDouble, -0.0, "(F8.1)", "0.0", "-0.0", false, "-0.0", true, false},  // its parse is -0 as well
+      {kDouble, -0.0, "(F8.1)", "0.0", "0", false, "0", true, false},
+      {kDouble, -0.0, "(F8.1)", "0.0", "0.1", false, "0.1", false, false},
+      {kReal, 0.35, "(F8.2)", "0.35", "0.350", false, "0.350", true, false},
+      {kReal, 0.35, "(F8.2)", "0.35", "0.351", false, "0.351", false, false},
+      {kIntegerSpin, 7, nullptr, "7", "07", false, "07", true, false},
+      {kIntegerSpin, 7, nullptr, "7", "7.0", false, "70", false, true},
+      {kIntegerSpin, -7, nullptr, "-7", "-07", false, "-07", true, false},
+      {kIntegerSpin, -7, nullptr, "-7", "-7.0", true, "-7.0", false, true},
+      {kIntegerSpin, -7, nullptr, "-7", "-8", false, "-8", false, true},
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed << " over " << c.shown);
+    const double put = c.field == kReal ? static_cast<double>(static_cast<float>(c.put)) : c.put;
+    if (c.field == kReal) {
+      dialogs::WDialogPutReal(c.field, static_cast<float>(c.put), c.format);
+    } else if (c.format == nullptr) {
+      dialogs::put_integer_any_value(c.field, static_cast<int>(c.put));
+    } else {
+      dialogs::WDialogPutDouble(c.field, c.put, c.format);
+    }
+    ASSERT_EQ(shown(c.field), c.shown);
+    const std::string untouched = dialogs::DialogReadBack(750);
+    user(click(c.field));
+    select_all(c.field);
+    platform::testing::reset_beep_count();
+    user(c.pasted ? paste_into(c.field, c.typed) : type_into(c.field, c.typed));
+    ASSERT_EQ(shown(c.field), c.left);
+    double parsed = 0.0;
+    services::CStringToDoubleQuiet(parsed, c.left);
+    const double want = c.as_put ? put : parsed;
+    double read = 1.0;
+    dialogs::WDialogGetDouble(c.field, read);
+    EXPECT_EQ(bits(read), bits(want)) << read;
+    EXPECT_EQ(dialogs::DialogReadBack(750) == untouched, bits(want) == bits(put));
+    platform::testing::reset_beep_count();
+    user(press_key(c.field, kTab));
+    EXPECT_EQ(beeps(), c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_EQ(platform::focused_window(), f(c.field));
+      dialogs::WDialogPutInteger(c.field, 5);  // a number in range, put, lets the focus go
+    } else {
+      read = 1.0;
+      dialogs::WDialogGetDouble(c.field, read);
+      EXPECT_EQ(bits(read), bits(want)) << read;
+      if (c.as_put) EXPECT_EQ(shown(c.field), c.shown);
+      EXPECT_EQ(dialogs::DialogReadBack(750) == untouched, bits(want) == bits(put));
+    }
+    user(click(757));
+  }
+  // Only the last put that reached the field counts: a put its range refused left no text to
+  // match, so -7 in another spelling is the user's, outside the range.
+  for (const auto& [typed, refused] : {std::pair{"+3", false}, std::pair{"-07", true}}) {
+    SCOPED_TRACE(typed);
+    dialogs::WDialogPutInteger(kIntegerSpin, 3);
+    dialogs::WDialogPutInteger(kIntegerSpin, -7);
+    ASSERT_EQ(shown(kIntegerSpin), "3");
+    user(click(kIntegerSpin));
+    select_all(kIntegerSpin);
+    user(type_into(kIntegerSpin, typed));
+    platform::testing::reset_beep_count();
+    user(press_key(kIntegerSpin, kTab));
+    EXPECT_EQ(beeps(), refused ? 1 : 0);
+    dialogs::WDialogPutInteger(kIntegerSpin, 3);  // lets the focus go
+    user(click(757));
+  }
 }
 
 // An integer outside the spin's range: the range refuses the plain put, which leaves what the

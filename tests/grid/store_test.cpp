@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "grid_fixture.h"
+#include "services/number_casts.h"
 #include "services/number_text.h"
 
 namespace {
@@ -318,24 +319,48 @@ TEST_F(Grids, TheEditorHoldsTheCurrentCellUntilItIsStored) {
   EXPECT_EQ(grid::GridCurrentCellSet(*g, 8, 0, -1), 1017);
 }
 
-// An editor whose text is the one the program's put (or the editor's load) left there gives
-// the number put, bit for bit, whether the user typed that text again or not, read with the
-// editor open or committed: 0.6099999999999999 shown as 0.6100 stays itself, and a put -0
-// keeps its sign. A text in another spelling is read as typed.
-TEST_F(Grids, AnEditorTextAsThePutLeftItGivesTheNumberPut) {
+// An editor whose text writes the number the program's put (or the editor's load) left there,
+// as shown or in another spelling (zeros trailing or leading, a plus, another exponent), gives
+// the number put, bit for bit, read with the editor open or committed, and stepped from it:
+// 0.6099999999999999 shown as 0.6100 stays itself, 0.350 over 0.35 is not the digit sum
+// 0.35000000000000003, and a put -0 keeps its sign. A text a digit apart is read as typed; an
+// integer column goes by the integer grammar, so 7.0 there is a typed text.
+TEST_F(Grids, AnEditorTextWritingTheNumberPutGivesTheNumberPut) {
   grid::GridRecord* g = define(1, "8 12 111");
   ASSERT_NE(g, nullptr);
   constexpr double kNear = 0.6099999999999999;
   constexpr const char* kAsShown = "";  // typed again as the cell shows it
-  constexpr double kParsed = std::numeric_limits<double>::quiet_NaN();  // the parse of the text typed
   struct Case {
+    int column;
     double put;
+    const char* format;
+    const char* shown;
     const char* typed;  // nullptr: untouched
-    double read;
+    bool as_put;        // else read as the parse of the text typed
   };
   const Case cases[] = {
-      {kNear, nullptr, kNear},  {kNear, kAsShown, kNear}, {kNear, "0.61", kParsed}, {kNear, "0.610", kParsed},
-      {-0.0, nullptr, -0.0},    {-0.0, kAsShown, -0.0},   {-0.0, "0", 0.0},         {0.0, kAsShown, 0.0},
+      {kDouble, kNear, "(F10.4)", "0.6100", nullptr, true},
+      {kDouble, kNear, "(F10.4)", "0.6100", kAsShown, true},
+      {kDouble, kNear, "(F10.4)", "0.6100", "0.61", true},
+      {kDouble, kNear, "(F10.4)", "0.6100", "0.6101", false},
+      {kDouble, 0.35, "(F10.2)", "0.35", "0.350", true},
+      {kDouble, 0.35, "(F10.2)", "0.35", "+0.35", true},
+      {kDouble, 0.35, "(F10.2)", "0.35", "00.35", true},
+      {kDouble, 0.35, "(F10.2)", "0.35", "0.36", false},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.050000E+08", true},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05E+008", true},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05E8", true},
+      {kDouble, 2.05e8, "(ES12.5)", "2.05000E+08", "2.05001E+08", false},
+      {kDouble, -0.0, "(F10.4)", "0.0000", nullptr, true},
+      {kDouble, -0.0, "(F10.4)", "0.0000", kAsShown, true},
+      {kDouble, -0.0, "(F10.4)", "0.0000", "0", true},
+      {kDouble, -0.0, "(F10.4)", "0.0000", "-0.0", false},  // its parse is -0 too
+      {kDouble, -0.0, "(F10.4)", "0.0000", "0.0001", false},
+      {kDouble, 0.0, "(F10.4)", "0.0000", kAsShown, true},
+      {kInteger, 7.0, "", "7", "07", true},
+      {kInteger, 7.0, "", "7", "+7", true},
+      {kInteger, 7.0, "", "7", "7.0", false},
+      {kInteger, 7.0, "", "7", "8", false},
   };
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   const auto parse = [](std::string_view text) {
@@ -344,33 +369,42 @@ TEST_F(Grids, AnEditorTextAsThePutLeftItGivesTheNumberPut) {
     return v;
   };
   for (const Case& c : cases) {
-    const double want = std::isnan(c.read) ? parse(c.typed) : c.read;
+    const bool integer = c.column == kInteger;
+    const double want = c.as_put ? c.put : integer ? services::saturated_int(parse(c.typed)) : parse(c.typed);
     for (const bool loaded : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.put << " " << (c.typed == nullptr ? "untouched" : *c.typed ? c.typed : "as shown")
                                       << (loaded ? ", put before the editor opened" : ", put into the open editor"));
       // Put into the open editor's cell, or into a cell the editor then opens on.
-      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, loaded ? 1 : 0, -1), 0);
-      grid::WGridPutCellDouble(1, kDouble + 1, 1, c.put, "(F10.4)");
-      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, 0, -1), 0);
-      ASSERT_EQ(std::string(services::trimmed(g->editor.text)), c.put == kNear ? "0.6100" : "0.0000");
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, loaded ? 1 : 0, -1), 0);
+      if (integer) {
+        grid::WGridPutCellInteger(1, c.column + 1, 1, static_cast<int>(c.put));
+      } else {
+        grid::WGridPutCellDouble(1, c.column + 1, 1, c.put, c.format);
+      }
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, 0, -1), 0);
+      ASSERT_EQ(std::string(services::trimmed(g->editor.text)), c.shown);
       if (c.typed != nullptr) {
         g->editor.text = *c.typed ? std::string(c.typed) : std::string(g->editor.text);
         g->editor.modified = true;
       }
+      EXPECT_EQ(g->editor.text_typed(), !c.as_put);
       double read = 1.0;
       bool undefined = true;
-      grid::GridCellValue(*g, kDouble, 0, read, undefined);
+      grid::GridCellValue(*g, c.column, 0, read, undefined);
       EXPECT_FALSE(undefined);
       EXPECT_EQ(bits(read), bits(want)) << read;
-      ASSERT_EQ(grid::GridCurrentCellSet(*g, kDouble, 2, -1), 0);
-      EXPECT_EQ(bits(g->columns[kDouble].doubles[0]), bits(want)) << g->columns[kDouble].doubles[0];
+      ASSERT_EQ(grid::GridCurrentCellSet(*g, c.column, 2, -1), 0);
+      read = 1.0;
+      grid::GridCellValue(*g, c.column, 0, read, undefined);
+      EXPECT_EQ(bits(read), bits(want)) << read;
     }
   }
   // A spin column's arrows step from the number put, as its text shows it or in another spelling.
   grid::GridRecord* spin = define(2, "4 3 113");
   ASSERT_NE(spin, nullptr);
   ASSERT_EQ(grid::GridColumnStepSet(*spin, 2, 0.25, 1.0), 0);
-  for (const auto& [typed, stepped] : {std::pair{"0.61", kNear + 0.25}, std::pair{"0.610", parse("0.610") + 0.25}}) {
+  for (const auto& [typed, stepped] : {std::pair{"0.61", kNear + 0.25}, std::pair{"0.610", kNear + 0.25},
+                                       std::pair{"0.611", parse("0.611") + 0.25}}) {
     ASSERT_EQ(grid::GridCurrentCellSet(*spin, 2, 0, -1), 0);
     grid::WGridPutCellDouble(2, 3, 1, kNear);
     ASSERT_EQ(spin->editor.text, "0.61");

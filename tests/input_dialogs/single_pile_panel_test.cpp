@@ -160,6 +160,8 @@ TEST_F(SinglePilePanel, APipeBoreNotSmallerThanItsDiameterBecomesNinetyFivePerce
   const std::vector<Case> cases{{"0.5", 0.5}, {"0.6", 0.57}, {"0.75", 0.57}};
   project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
   pile().CURRENTSECTIONTYPE = model::kSectionPipe;
+  // Not the new pile's single-precision 0.6, which 0.6 typed over its 0.600 would keep.
+  pile().CURRENTDIMS[1] = 0.5;
   open_panel();
   for (const Case& c : cases) {
     type(kD1, "0.6");

@@ -374,6 +374,69 @@ TEST_F(TextToNumber, WrittenNumbersReadBack) {
   }
 }
 
+// Two texts are the same decimal number when they write the same sign, digits and power of ten,
+// however spelt; a digit apart, a text that is not one whole number, or a blank never is. The
+// integer rule takes the integer grammar only.
+TEST_F(TextToNumber, SameDecimalNumberComparesTheNumbersWrittenNotTheCharacters) {
+  struct Case {
+    const char* typed;
+    const char* put;
+    bool same;
+  };
+  const Case cases[] = {
+      {"-3.350", "-3.35", true},
+      {"0.350", "0.35", true},
+      {"0,35", "0.35", true},
+      {"+0.35", "0.35", true},
+      {"000.35", "0.35", true},
+      {".35", "0.35", true},
+      {"  0.350 ", "0.35", true},
+      {"2.050000E+08", "2.05000E+08", true},
+      {"2.05E+008", "2.05000E+08", true},
+      {"2.05e8", "2.05000E+08", true},
+      {"2.05D8", "2.05000E+08", true},
+      {"2.05+008", "2.05000E+08", true},  // a sign with three characters after it is an exponent
+      {"205000000", "2.05000E+08", true},
+      {"20.5E7", "2.05000E+08", true},
+      {"1200", "1.2E3", true},
+      {"16.3460", "16.346", true},
+      {"0", "0.0000", true},
+      {"0.0E+05", "0.0000", true},
+      {"-0.0", "-0", true},
+      {"-3.351", "-3.35", false},
+      {"0.351", "0.35", false},
+      {"2.050001E+08", "2.05000E+08", false},
+      {"2.05E+09", "2.05000E+08", false},
+      {"-0.35", "0.35", false},
+      {"-0.0", "0.0000", false},  // the sign written
+      {"35", "0.35", false},
+      {"", "", false},
+      {"   ", "0.35", false},
+      {"0.35", "", false},
+      {"0.35 x", "0.35", false},  // the parse stops in it
+      {"0.35x", "0.35", false},
+      {"0.3.5", "0.35", false},
+      {"1E400", "1E400", false},
+      {"**********", "**********", false},  // an overflow fill is no number
+      {".", "0", false},                    // no digit
+      {"1.5E", "1.5", false},               // no digit in the exponent
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(services::same_decimal_number(c.typed, c.put), c.same) << '"' << c.typed << "\" over \"" << c.put << '"';
+    EXPECT_EQ(services::same_decimal_number(c.put, c.typed), c.same) << '"' << c.put << "\" over \"" << c.typed << '"';
+  }
+  struct IntegerCase {
+    const char* typed;
+    const char* put;
+    bool same;
+  };
+  const IntegerCase integers[] = {{"07", "7", true},   {"+7", "7", true},  {" 7 ", "7", true},   {"-0", "0", true},
+                                  {"7.0", "7", false}, {"7E0", "7", false}, {"8", "7", false},   {"-7", "7", false},
+                                  {"", "", false},     {"-", "0", false},  {"3000000000", "3000000000", false}};
+  for (const IntegerCase& c : integers)
+    EXPECT_EQ(services::same_integer_number(c.typed, c.put), c.same) << '"' << c.typed << "\" over \"" << c.put << '"';
+  EXPECT_EQ(services::ErrorQuery(1), 0);
+}
 
 // Texts and formats made of the characters that matter, in every odd combination: each call
 // ends with a known status and a finite value, and the sanitizer build sees no fault.

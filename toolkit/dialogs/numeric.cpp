@@ -108,12 +108,6 @@ void restore_snapshot(Handle field) {
   s.DeferredField = Handle::none;
 }
 
-services::NumberKind number_kind(ControlClass c) {
-  if (c == ControlClass::integer_edit || c == ControlClass::integer_spin) return services::NumberKind::integer;
-  if (c == ControlClass::real_edit || c == ControlClass::real_spin) return services::NumberKind::real;
-  return services::NumberKind::double_value;
-}
-
 NumericPressRule& press_rule() {
   static NumericPressRule rule;
   return rule;
@@ -246,11 +240,13 @@ void NumericFieldNormalise(Handle field) {
   if (r == nullptr || !platform::is_numeric_class(c)) return;
   const bool integer = c == ControlClass::integer_edit || c == ControlClass::integer_spin;
   if (!integer && !platform::modified(field)) return;
-  // Departure: a text left exactly as the program's last put left it (typed back as shown) is
-  // the number put, not the parse of its rounding, and keeps its text.
+  // Departure: a text that writes the number the program's last put left there (typed back as
+  // shown, or in another spelling) is the number put, not the parse of its rounding, and shows
+  // the put's text again, as the field unedited shows it (field_number).
   if (platform::modified(field) && typed_as_put(field, *r)) {
     r->value = r->putValue;
     r->hasValue = 1;
+    if (platform::text(field) != r->putText) platform::set_text(field, r->putText);
     platform::set_modified(field, false);
     return;
   }

@@ -143,9 +143,13 @@ double field_number(Handle f, const FieldRecord& r) {
   if (platform::is_numeric_class(platform::control_class(f))) {
     // An unedited numeric field gives the number it holds, not the rounding it shows.
     if (!platform::modified(f)) return r.value;
-    // Departure: a text typed exactly as the program's last put left it gives the number put,
-    // not the parse of its rounding (0.6100 typed back over a stored 0.61 keeps its bits); a
-    // number in another spelling (0.61) still reads as its parse.
+    // Departure: a text that writes the same number as the program's last put left there gives
+    // the number put, not the parse of its rounding: 0.6100 typed back over a stored
+    // 0.6099999999999999 shown so keeps its bits, and so do 0.350 over 0.35 and 2.050000E+08
+    // over 2.05000E+08, whose digit sums are an ulp off. This widens the departure that reads
+    // a put with more digits than shown (16.3456 shown 16.346) as the number put: 16.3460 reads
+    // it too. The dialog's read-back takes its numbers here, so the same rule makes a dialog
+    // ended with the shown number retyped in another spelling an untouched end.
     if (typed_as_put(f, r)) return r.putValue;
   }
   double value = 0.0;
@@ -153,7 +157,15 @@ double field_number(Handle f, const FieldRecord& r) {
   return value;
 }
 
-bool typed_as_put(Handle f, const FieldRecord& r) { return r.hasPut && platform::text(f) == r.putText; }
+bool typed_as_put(Handle f, const FieldRecord& r) {
+  return r.hasPut && services::same_number_as_put(number_kind(platform::control_class(f)), platform::text(f), r.putText);
+}
+
+services::NumberKind number_kind(ControlClass c) {
+  if (c == ControlClass::integer_edit || c == ControlClass::integer_spin) return services::NumberKind::integer;
+  if (c == ControlClass::real_edit || c == ControlClass::real_spin) return services::NumberKind::real;
+  return services::NumberKind::double_value;
+}
 
 void FieldFormatGet(int field, services::TextRef format) {
   const Handle f = field_window(field);

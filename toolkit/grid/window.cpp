@@ -375,10 +375,7 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
   if (in.character >= 32 && !ctrl && is_numeric(type) && g.editor.open) {
     const char typed = in.character > 0xff ? '?' : static_cast<char>(in.character);
     char ch = typed;
-    const services::NumberKind kind = type == column_type::integer ? services::NumberKind::integer
-                                      : type == column_type::real  ? services::NumberKind::real
-                                                                   : services::NumberKind::double_value;
-    if (!services::numeric_character_accepted(kind, ch)) {
+    if (!services::numeric_character_accepted(column_number_kind(type), ch)) {
       beep();
       return true;
     }
@@ -493,8 +490,8 @@ GridFlags& grid_flags() { return detail::layer_state().flags; }
 
 int GridEditorValidate(GridRecord& g) {
   if (detail::layer_state().flags.layoutInProgress || dialogs::numeric_state().ValidationSuspended != 0) return 0;
-  // A text as the program's put left it is not checked: it gives the number put, even one the
-  // column's range refuses (CellEditor::text_typed).
+  // A text that writes the number the program's put left there, in any spelling, is not checked:
+  // it gives the number put, even one the column's range refuses (CellEditor::text_typed).
   if (!g.editor.open || !g.editor.text_typed()) return 0;
   const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
   if (!is_numeric(c.columnType)) return 0;

@@ -2,10 +2,12 @@
 // powers of ten, a point or a comma as decimal separator, an optional exponent. It keeps no
 // state between calls.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 #include "services/errors.h"
 #include "services/number_text.h"
@@ -107,6 +109,25 @@ int sum_part(std::string_view t, Index a, Index b, Index s, bool negative, int m
   return std::isfinite(value) ? status::kOk : status::kNumberTooLarge;
 }
 
+// The exponent marker of the word [d, e]: a letter, else a sign followed by exactly three
+// characters; -1 when there is none.
+Index exponent_marker(std::string_view t, Index d, Index e, int max_exponent, bool& sign_marker) {
+  sign_marker = false;
+  Index marker = find(t, 'E', 0, e);
+  if (marker < 0) marker = find(t, 'e', 0, e);
+  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'D', 0, e);
+  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'd', 0, e);
+  if (marker >= 0) return marker;
+  for (char sign : {'+', '-'}) {
+    const Index p = find(t, sign, 0, e);
+    if (p > d && p == e - 3) {
+      sign_marker = true;
+      return p;
+    }
+  }
+  return -1;
+}
+
 int parse_number(std::string_view t, double& value, int max_exponent) {
   int first = 0;
   int last = 0;
@@ -115,22 +136,8 @@ int parse_number(std::string_view t, double& value, int max_exponent) {
   const Index d = first - 1;
   const Index e = last - 1;
 
-  // The exponent marker: a letter, else a sign followed by exactly three characters.
-  Index marker = find(t, 'E', 0, e);
-  if (marker < 0) marker = find(t, 'e', 0, e);
-  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'D', 0, e);
-  if (marker < 0 && max_exponent != kMaxExponentReal) marker = find(t, 'd', 0, e);
   bool sign_marker = false;
-  if (marker < 0) {
-    for (char sign : {'+', '-'}) {
-      const Index p = find(t, sign, 0, e);
-      if (p > d && p == e - 3) {
-        marker = p;
-        sign_marker = true;
-        break;
-      }
-    }
-  }
+  const Index marker = exponent_marker(t, d, e, max_exponent, sign_marker);
 
   Index a = d;
   const Index b = marker < 0 ? e : marker - 1;
@@ -178,7 +185,105 @@ void blank_word(TextRef text, int start, int end) {
   for (int i = start - 1; i < end; ++i) text[static_cast<std::size_t>(i)] = ' ';
 }
 
+// An integer word: a sign, then digits only, within an int. A lone sign reads as 0.
+int parse_integer_word(std::string_view w, int& value) {
+  value = 0;
+  std::size_t i = 0;
+  const bool negative = w[0] == '-';
+  if (w[0] == '+' || w[0] == '-') i = 1;
+  for (std::size_t j = i; j < w.size(); ++j)
+    if (!is_digit(w[j])) return status::kInvalidCharacter;
+  const std::size_t n = w.size() - i;
+  if (n > 10 || (n == 10 && w[i] > '2')) return status::kNumberTooLarge;
+  long long v = 0;
+  for (std::size_t j = i; j < w.size(); ++j) {
+    v = v * 10 + (w[j] - '0');
+    if (v > std::numeric_limits<int>::max()) return status::kNumberTooLarge;
+  }
+  value = static_cast<int>(negative ? -v : v);
+  return status::kOk;
+}
+
+// A text that is one word and nothing else once the blanks around it are trimmed; empty when
+// it is blank or holds a blank between two words.
+std::string_view whole_word(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::string_view w = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return w.find(' ') == std::string_view::npos ? w : std::string_view{};
+}
+
+// The decimal number a text writes: its sign, its digits without leading or trailing zeros
+// (none for zero) and the power of ten of the last of them.
+struct DecimalForm {
+  bool negative = false;
+  std::string digits;
+  long long exponent = 0;
+  bool operator==(const DecimalForm&) const = default;
+};
+
+// The text's decimal number, when the whole text is one number by the parser's grammar with a
+// digit in its mantissa and, if it has an exponent, a digit there too.
+bool decimal_form(std::string_view text, DecimalForm& form) {
+  const std::string_view t = whole_word(text);
+  if (t.empty()) return false;
+  double parsed = 0.0;
+  if (parse_number(t, parsed, kMaxExponentDouble) != status::kOk) return false;
+  bool sign_marker = false;
+  const Index marker = exponent_marker(t, 0, static_cast<Index>(t.size()) - 1, kMaxExponentDouble, sign_marker);
+  const std::string_view mantissa = marker < 0 ? t : t.substr(0, static_cast<std::size_t>(marker));
+  std::size_t i = 0;
+  form.negative = !mantissa.empty() && mantissa[0] == '-';
+  if (!mantissa.empty() && (mantissa[0] == '+' || mantissa[0] == '-')) i = 1;
+  form.digits.clear();
+  long long fraction = 0;
+  bool after_separator = false;
+  for (; i < mantissa.size(); ++i) {
+    if (is_separator(mantissa[i])) {
+      after_separator = true;
+      continue;
+    }
+    form.digits += mantissa[i];
+    if (after_separator) ++fraction;
+  }
+  if (form.digits.empty()) return false;
+  long long x = 0;
+  if (marker >= 0) {
+    const std::string_view written = t.substr(static_cast<std::size_t>(sign_marker ? marker : marker + 1));
+    std::size_t j = 0;
+    const bool down = !written.empty() && written[0] == '-';
+    if (!written.empty() && (written[0] == '+' || written[0] == '-')) j = 1;
+    if (j == written.size()) return false;
+    // Held far beyond any power a double reaches, and far from overflowing.
+    constexpr long long kHeld = 1'000'000'000'000LL;
+    for (; j < written.size(); ++j) x = std::min(kHeld, x * 10 + (written[j] - '0'));
+    if (down) x = -x;
+  }
+  form.digits.erase(0, form.digits.find_first_not_of('0'));
+  const std::size_t kept = form.digits.find_last_not_of('0') + 1;
+  const auto trailing = static_cast<long long>(form.digits.size() - std::min(kept, form.digits.size()));
+  form.digits.resize(form.digits.size() - static_cast<std::size_t>(trailing));
+  form.exponent = form.digits.empty() ? 0 : x - fraction + trailing;
+  return true;
+}
+
 }  // namespace
+
+bool same_decimal_number(std::string_view typed, std::string_view put) {
+  DecimalForm a;
+  DecimalForm b;
+  return decimal_form(typed, a) && decimal_form(put, b) && a == b;
+}
+
+bool same_integer_number(std::string_view typed, std::string_view put) {
+  const std::string_view a = whole_word(typed);
+  const std::string_view b = whole_word(put);
+  int x = 0;
+  int y = 0;
+  const auto has_digit = [](std::string_view w) { return w.find_first_of("0123456789") != std::string_view::npos; };
+  return !a.empty() && !b.empty() && has_digit(a) && has_digit(b) && parse_integer_word(a, x) == status::kOk &&
+         parse_integer_word(b, y) == status::kOk && x == y;
+}
 
 void NumberTextParse(std::string_view text, double& value, int max_exponent, int& status) {
   double v = 0.0;
@@ -214,30 +319,7 @@ void IStringToInteger(std::string_view text, int& value) {
   int first = 0;
   int last = 0;
   StringFirstWord(text, first, last);
-  int status = status::kOk;
-  if (first == 0) {
-    status = status::kNoSubstring;
-  } else {
-    const std::string_view w = word(text, first, last);
-    std::size_t i = 0;
-    const bool negative = w[0] == '-';
-    if (w[0] == '+' || w[0] == '-') i = 1;
-    for (std::size_t j = i; j < w.size() && status == status::kOk; ++j)
-      if (!is_digit(w[j])) status = status::kInvalidCharacter;
-    const std::size_t n = w.size() - i;
-    if (status == status::kOk && (n > 10 || (n == 10 && w[i] > '2'))) status = status::kNumberTooLarge;
-    if (status == status::kOk) {
-      long long v = 0;
-      for (std::size_t j = i; j < w.size(); ++j) {
-        v = v * 10 + (w[j] - '0');
-        if (v > std::numeric_limits<int>::max()) {
-          status = status::kNumberTooLarge;
-          break;
-        }
-      }
-      if (status == status::kOk) value = static_cast<int>(negative ? -v : v);
-    }
-  }
+  const int status = first == 0 ? status::kNoSubstring : parse_integer_word(word(text, first, last), value);
   if (status > 0) ErrorReport(status, "IStringToInteger");
 }
 

@@ -33,6 +33,10 @@ bool numeric_character_accepted(NumberKind kind, char& ch) {
   return false;
 }
 
+bool same_number_as_put(NumberKind kind, std::string_view typed, std::string_view put) {
+  return kind == NumberKind::integer ? same_integer_number(typed, put) : same_decimal_number(typed, put);
+}
+
 bool spin_value_step(SpinValues& v, std::string& text, bool modified, NumberKind kind, std::string_view format,
                      int delta) {
   if (modified) {

@@ -456,7 +456,7 @@ TEST_F(GridWindow, DeletingABlockClearsOnlyTheColumnsOfTheClipboard) {
 }
 
 // The dialogs' read-back of a grid changes with a cell's value, the open editor's included, and
-// stays the same when a cell is typed again as it shows.
+// stays the same when a cell is typed again as it shows, or in another spelling of that number.
 TEST_F(GridWindow, AGridsReadBackFollowsItsCellsValues) {
   open(110);
   grid::WGridPutCellDouble(1117, 1, 1, 12.3456);
@@ -474,7 +474,8 @@ TEST_F(GridWindow, AGridsReadBackFollowsItsCellsValues) {
   EXPECT_EQ(read_back(), first);
   const std::string shown = g.editor.text;
   ASSERT_EQ(shown, "12.35");
-  for (const auto& [typed, same] : {std::pair{"12.35", true}, std::pair{"12.3456", false}, std::pair{"12.36", false}}) {
+  for (const auto& [typed, same] : {std::pair{"12.35", true}, std::pair{"12.350", true}, std::pair{"+1.235E+01", true},
+                                     std::pair{"12.3456", false}, std::pair{"12.36", false}}) {
     g.editor.text = typed;
     g.editor.modified = true;
     EXPECT_EQ(read_back() == first, same) << typed;
@@ -493,9 +494,9 @@ TEST_F(GridWindow, AGridsReadBackFollowsItsCellsValues) {
 }
 
 // A number the program put, now outside the column's range, is not refused while the editor's
-// text is as the put left it, typed again or not; typed in another spelling, or another number
-// outside the range, it is.
-TEST_F(GridWindow, TheEditorCheckTakesATextAsThePutLeftIt) {
+// text writes it, as the put left it or in another spelling, typed again or not; another number
+// outside the range, or a text that is no number, is.
+TEST_F(GridWindow, TheEditorCheckTakesATextWritingTheNumberPut) {
   open(110);
   grid::WGridPutCellDouble(1117, 1, 1, 50.0);
   grid::GridRecord& g = record(1117);
@@ -503,7 +504,9 @@ TEST_F(GridWindow, TheEditorCheckTakesATextAsThePutLeftIt) {
   ASSERT_EQ(grid::GridCurrentCellSet(g, 0, 0, -1), 0);
   const std::string shown = g.editor.text;
   ASSERT_EQ(shown, "50.00");
-  for (const auto& [typed, refused] : {std::pair{shown.c_str(), 0}, std::pair{"50", 1}, std::pair{"1.2.3", 1}, std::pair{"5", 0}}) {
+  for (const auto& [typed, refused] : {std::pair{shown.c_str(), 0}, std::pair{"50", 0}, std::pair{"+050.000", 0},
+                                       std::pair{"5.0E+01", 0}, std::pair{"50.01", 1}, std::pair{"1.2.3", 1},
+                                       std::pair{"5", 0}}) {
     g.editor.text = typed;
     g.editor.modified = true;
     EXPECT_EQ(grid::GridEditorValidate(g), refused) << typed;

@@ -160,7 +160,8 @@ void GridCellValue(const GridRecord& g, int column, int row, double& value, bool
   if (!is_numeric(c.columnType)) return;
   if (g.editor_on(column, row)) {
     if (is_blank_text(g.editor.text)) return;
-    // The number put, for a text as the put left it (CellEditor::text_typed).
+    // The number put, for a text that writes it as the put did, in any spelling
+    // (CellEditor::text_typed).
     if (g.editor.text_typed()) services::CStringToDoubleQuiet(value, g.editor.text);
     else value = g.editor.untyped_value();
     undefined = false;

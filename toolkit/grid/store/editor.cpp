@@ -11,6 +11,18 @@
 
 namespace grid {
 
+services::NumberKind column_number_kind(int type) {
+  return type == column_type::integer ? services::NumberKind::integer
+         : type == column_type::real  ? services::NumberKind::real
+                                      : services::NumberKind::double_value;
+}
+
+bool CellEditor::text_typed() const {
+  if (!modified) return false;
+  if (!is_numeric(type)) return text != putText;
+  return !services::same_number_as_put(column_number_kind(type), text, putText);
+}
+
 void CellEditorReadOnlySet(GridRecord& g, bool readOnly) {
   if (!g.editor.open) return;
   // A read-only grid keeps its editors read-only.
@@ -110,7 +122,8 @@ void CellEditorCommit(GridRecord& g) {
         c.cellFlags[row] = static_cast<std::uint8_t>(c.cellFlags[row] & ~cell_flag::has_value);
         break;
       }
-      // The number put, for a text as the put left it (CellEditor::text_typed).
+      // The number put, for a text that writes it as the put did, in any spelling
+      // (CellEditor::text_typed).
       double v = e.untyped_value();
       if (e.text_typed()) services::CStringToDoubleQuiet(v, text);
       if (c.columnType == column_type::integer) c.ints[row] = services::saturated_int(v);
@@ -130,11 +143,9 @@ bool CellEditorSpin(GridRecord& g, int delta) {
   if (!e.open || e.readOnly || g.currentColumn >= static_cast<int>(g.columns.size())) return false;
   const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
   if (!c.templ.spin || !is_numeric(c.columnType)) return false;
-  const services::NumberKind kind = c.columnType == column_type::integer ? services::NumberKind::integer
-                                    : c.columnType == column_type::real  ? services::NumberKind::real
-                                                                         : services::NumberKind::double_value;
+  const services::NumberKind kind = column_number_kind(c.columnType);
   services::SpinValues v{e.untyped_value(), e.minimum, e.maximum, e.smallStep, e.largeStep, 0};
-  // A text as the put left it steps from the number put (CellEditor::text_typed).
+  // A text that writes the number put, in any spelling, steps from it (CellEditor::text_typed).
   const bool stepped =
       services::spin_value_step(v, e.text, e.text_typed(), kind, GridColumnFormat(g, g.currentColumn), delta);
   e.value = v.value;

@@ -10,6 +10,7 @@
 #include "dialogs/fields.h"
 #include "platform/dialog_widgets.h"
 #include "services/fixed_text.h"
+#include "services/numeric_fields.h"
 
 namespace dialogs {
 
@@ -69,11 +70,16 @@ void FieldTabStopsSet(int field, std::span<const int> stops, int count, int& sta
 // The same on a field window, for callers that hold the window (the grid's find and replace,
 // the numeric procedures).
 void field_put(platform::Handle field, double value, int& status, std::string_view text, std::string_view format);
-// The number a field with text reads back: what it holds while unedited or while its text is
-// the one the program's last put left there (then the number put), else the parse of its text.
+// The number a field with text reads back: what it holds while unedited or while its text
+// writes the number the program's last put left there (then the number put), else the parse of
+// its text.
 [[nodiscard]] double field_number(platform::Handle field, const FieldRecord& record);
-// Whether the field's text is exactly the text the program's last put left there.
+// Whether the field's text is the same number as the text the program's last put left there
+// (services::same_number_as_put): the put's text in any spelling, an integer field's by the
+// integer grammar.
 [[nodiscard]] bool typed_as_put(platform::Handle field, const FieldRecord& record);
+// The kind of number a numeric field class holds.
+[[nodiscard]] services::NumberKind number_kind(platform::ControlClass c);
 // The stored display format of a field window, the default when it has none.
 [[nodiscard]] std::string_view field_display_format(platform::Handle field);
 

@@ -36,6 +36,17 @@ void INextInteger(TextRef text, int& value);
 // The parser. Never reports. Status 10 leaves the value unchanged.
 void NumberTextParse(std::string_view text, double& value, int max_exponent, int& status);
 
+// Whether two texts write the same decimal number: the same sign, the same digits once leading
+// and trailing zeros are dropped, and the same power of ten ("2.05E+08", "+2.050000e8" and
+// "205000000" do; "0.35" and "0.351" do not). Not their characters, nor the doubles their parse
+// gives. Each text must be one whole number by the parser's grammar, blanks around it aside,
+// with a digit in its mantissa and in its exponent if it has one; a blank, a text the parse
+// stops in or one that is no number never matches. Never reports.
+[[nodiscard]] bool same_decimal_number(std::string_view typed, std::string_view put);
+// The same for integers by the integer grammar (a sign and digits only, within an int): "07"
+// and "7" match, "7.0" is no integer. Never reports.
+[[nodiscard]] bool same_integer_number(std::string_view typed, std::string_view put);
+
 // Zero-terminated variants: the text is everything before the first zero character, or the
 // whole text without trailing blanks when it has none. They never report and leave the last
 // error number as it was.

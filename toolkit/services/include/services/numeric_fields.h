@@ -25,6 +25,11 @@ struct SpinValues {
   int stepBase = 0;
 };
 
+// Whether a text typed in a field or cell of the kind is the same number as the text the
+// program's last put left there, so that it reads back the number put: integers by the integer
+// grammar, other numbers by the decimal number the texts write (same_decimal_number).
+[[nodiscard]] bool same_number_as_put(NumberKind kind, std::string_view typed, std::string_view put);
+
 // One step of a spin field's arrows: delta +1/-1 the small step, +5/-5 the large one. A typed
 // text (modified) is read first (blank: 0). The value is stepped, held to the range and, in an
 // integer field, snapped to a multiple of the step from stepBase unless the range held it;

@@ -147,12 +147,15 @@ struct CellEditor {
   double smallStep = 0.0;
   double largeStep = 0.0;
 
-  // Departure: a numeric editor whose text is exactly the text the program's last put left
-  // there gives the number put, bit for bit, also when the user typed that same text again; only
-  // a text in another spelling is read as typed. An untouched cell, or one retyped as it shows,
-  // must give back the stored number (not the parse of its rounded text), so that a dialog
-  // ended without a change stores nothing.
-  [[nodiscard]] bool text_typed() const { return modified && text != putText; }
+  // Departure: a numeric editor whose text writes the same number as the text the program's
+  // last put left there gives the number put, bit for bit, also when the user typed it again,
+  // as shown or in another spelling (0.350 over 0.35, 2.050000E+08 over 2.05000E+08; an integer
+  // column by the integer grammar, services::same_number_as_put); only another number is read
+  // as typed. An untouched cell, or one retyped as it shows, must give back the stored number
+  // (not the parse of its rounded text, nor the digit sum of another spelling, an ulp off), so
+  // that a dialog ended without a change stores nothing. Over a put with more digits than shown
+  // (16.3456 shown 16.346) this widens that departure: 16.3460 gives 16.3456 as 16.346 does.
+  [[nodiscard]] bool text_typed() const;
   // The number an editor gives whose text is not typed: the one it holds, or the put's number
   // for a text typed back as the put showed it. A cell edited, left and typed back as the
   // program's put showed it gives that put's number too.

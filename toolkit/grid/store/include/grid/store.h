@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "grid/record.h"
+#include "services/numeric_fields.h"
 
 namespace grid {
+
+// The kind of number a number column's cells hold, as its editor reads and filters them.
+[[nodiscard]] services::NumberKind column_number_kind(int type);
 
 // What the window side does for the store. The defaults keep the records only, as a grid
 // without a window behaves; the window layer installs its own at start-up.
