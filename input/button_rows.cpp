@@ -336,7 +336,8 @@ std::vector<std::pair<int, Action>> button_rows() {
       // the documented buttons rebuild the rows from the stored table alone: a bottom typed and
       // then Add would otherwise start the new layer at the old bottom, and Insert would drop the
       // typed level. A text the open cell refuses refuses Add and Insert as it refuses the move;
-      // it lies in the row Delete drops, which goes on without it.
+      // it lies in the row Delete drops, which goes on without it (the press is not refused for
+      // it either: register_buttons).
       {res::input_layers::soil_layers_add_button,
        [](ProgramState& s) {
          if (take_typed_levels(s)) ADDPYLAYERS(s.project);
@@ -570,6 +571,9 @@ void register_buttons(ProgramState& state) {
   dispatch::register_button(res::input_sections::single_pile_apply_button, [&state](const windows::ToolkitEvent& event) {
     if (event.window == kSinglePileDialog) apply_single_pile_panel(state);
   });
+  // Soil Layers' Delete drops the row the open cell is in, with the text typed there.
+  dispatch::register_row_dropping_button(res::input_layers::soil_layers_dialog,
+                                         res::input_layers::soil_layers_delete_button);
   // Dialogs without a row of their own: the step's action alone.
   dispatch::register_close_step([&state] { close_request_step(state, state.input_step); });
   dispatch::register_close_fallback();

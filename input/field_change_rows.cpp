@@ -111,8 +111,8 @@ void pile_length_grid(const model::ProjectModel& project) {
   }
 }
 
-// The current cell moved (a Tab, an arrow or a click inside the grid, or the focus coming to
-// the grid; all report value 0): the levels typed so far are applied. A material chosen in
+// The current cell moved (an arrow or a click inside the grid, or the focus coming to the
+// grid; all report value 0): the levels typed so far are applied. A material chosen in
 // column 2 becomes the layer's material and the layer column is redrawn.
 void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   if (event.value3 == 0) {

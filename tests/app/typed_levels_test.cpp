@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/names/application.h"
 #include "resources/names/input_layers.h"
+#include "results/output_window.h"
 #include "run_project_fixture.h"
 
 namespace typed_levels_test {
@@ -181,6 +181,28 @@ TEST_F(TypedLevels, AButtonTakesTheLevelTypedHoweverItsCellWasLeft) {
   }
 }
 
+// The road as a new user takes it after Run Analysis, the results window closed: a new project's
+// layer 1 bottom clicked, -5 typed over -30, Tab, Add: the Unlock question once, agreed, and the
+// new layer 2 is -5 to -10.
+TEST_F(TypedLevels, ALevelTypedThenAddAfterARun) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_layers("new.fdr", {{0.0, -30.0}}, false)));
+  ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+  results::CLOSEOUTPUTWINDOW();
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  int questions = 0;
+  pt::respond_to_message_box([&questions](const pt::MessageBoxSeen&) {
+    ++questions;
+    return platform::box_answer::ok;
+  });
+  type_level(kBottomColumn, 1, "-5", Left::tab);
+  leave(kBottomColumn, 1, Left::tab);
+  input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_add_button);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(project().RESULTSFLAG, 0);
+  EXPECT_EQ(stored_layers(), (std::vector<Layer>{{0.0, -5.0}, {-5.0, -10.0}}));
+  input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+}
+
 // A move to another cell of the grid, by an arrow or a click, applies the level typed: the top
 // of the layer below shows it at once; without results it is stored, after a run it is held for
 // the dialog's end.
@@ -204,22 +226,40 @@ TEST_F(TypedLevels, AMoveInsideTheGridAppliesTheLevelTyped) {
   }
 }
 
-// A level the cell refuses (no number) refuses Add as it refuses a move out of the cell: a beep,
-// no layer added, nothing asked.
-TEST_F(TypedLevels, ARefusedLevelRefusesAdd) {
+// A level the cell refuses (no number) refuses Add and Insert as it refuses a move out of the
+// cell: a beep, no layer added, nothing asked. It lies in the row Delete drops: Delete goes on
+// without it, asking after a run.
+TEST_F(TypedLevels, ARefusedLevelRefusesAddAndInsertNotTheDeleteOfItsRow) {
+  struct Case {
+    int button;
+    std::vector<Layer> expected;
+  };
+  const std::vector<Layer> three{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+  const std::vector<Case> cases{{layers::soil_layers_add_button, three},
+                                {layers::soil_layers_insert_button, three},
+                                {layers::soil_layers_delete_button, {{-10.0, -20.0}, {-20.0, -30.0}}}};
   for (const bool after_run : {false, true}) {
-    SCOPED_TRACE(after_run ? "after a run" : "without results");
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_layers("layers.fdr", {{0.0, -30.0}}, after_run)));
-    pt::reset_beep_count();
-    const std::size_t boxes = pt::message_boxes_seen().size();
-    type_level(kBottomColumn, 1, "-5-5", Left::in_edit);
-    pt::inject(layers::soil_layers_dialog, pt::click(layers::soil_layers_add_button));
-    deliver();
-    EXPECT_GT(pt::beep_count(), 0);
-    EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
-    EXPECT_EQ(stored_layers(), (std::vector<Layer>{{0.0, -30.0}}));
-    EXPECT_EQ(project().RESULTSFLAG, after_run ? 1 : 0);
-    input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "button " << c.button << (after_run ? ", after a run" : ", without results"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_layers("layers.fdr", three, after_run)));
+      const bool deletes = c.button == layers::soil_layers_delete_button;
+      int questions = 0;
+      pt::reset_dialog_responders();
+      pt::respond_to_message_box([&questions](const pt::MessageBoxSeen&) {
+        ++questions;
+        return platform::box_answer::ok;
+      });
+      pt::reset_beep_count();
+      type_level(kBottomColumn, 1, "-5-5", Left::in_edit);
+      pt::inject(layers::soil_layers_dialog, pt::click(c.button));
+      deliver();
+      EXPECT_EQ(pt::beep_count() > 0, !deletes);
+      EXPECT_EQ(questions, deletes && after_run ? 1 : 0);
+      EXPECT_EQ(stored_layers(), c.expected);
+      EXPECT_EQ(project().RESULTSFLAG, after_run && !deletes ? 1 : 0);
+      input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+      pt::reset_dialog_responders();
+    }
   }
 }
 
