@@ -75,6 +75,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> buttons;
   std::unordered_map<int, EventHandler> closes;
   std::set<int> closes_reading_back;
+  std::set<std::pair<int, int>> row_dropping_buttons;
   std::unordered_map<int, EventHandler> dialog_buttons_first;
   EventHandler field_change;
   std::unordered_map<int, EventHandler> field_rows;
@@ -83,13 +84,23 @@ struct Tables {
   CloseAction close_step;
 };
 
+bool press_drops_editor_row(platform::Handle dialog, platform::Handle button, int id);
+
 Tables& tables() {
-  // The rows' tables and the press rule they rely on come together.
+  // The rows' tables and the press rules they rely on come together.
   static Tables t = [] {
     dialogs::NumericPressRuleSet(press_reads_back);
+    dialogs::NumericCellPressRuleSet(press_drops_editor_row);
     return Tables{};
   }();
   return t;
+}
+
+bool press_drops_editor_row(platform::Handle dialog, platform::Handle button, int id) {
+  if (button == platform::Handle::none || dialog == platform::Handle::none) return false;
+  for (const auto& [registered, pressed] : tables().row_dropping_buttons)
+    if (pressed == id && dialogs::dialog_window_by_id(registered) == dialog) return true;
+  return false;
 }
 
 std::set<int>& closes_reading_back() { return tables().closes_reading_back; }
@@ -224,6 +235,8 @@ void register_close_row(int dialog, CloseAction row) {
 }
 
 void register_close_reads_back(int dialog) { closes_reading_back().insert(dialog); }
+
+void register_row_dropping_button(int dialog, int button) { tables().row_dropping_buttons.insert({dialog, button}); }
 
 void register_close_fallback() {
   register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });

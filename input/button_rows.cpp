@@ -331,14 +331,29 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::input_typical::williams_pells_beta_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_beta_dialog); }},
       {res::input_typical::api_2002_cancel_button, [](ProgramState&) { hide(res::input_typical::api_2002_dialog); }},
       {res::input_typical::api_rp2geo_cancel_button, [](ProgramState&) { hide(res::input_typical::api_rp2geo_dialog); }},
-      {res::input_layers::soil_layers_add_button, [](ProgramState& s) { ADDPYLAYERS(s.project); }},
-      {res::input_layers::soil_layers_insert_button, [](ProgramState& s) { INSERTPYLAYERS(s.project); }},
+      // Departure: Add, Insert and Delete first take the levels typed into the grid, as a move
+      // to another cell takes them (the level rules, the ground level carried to the CPTs), where
+      // the documented buttons rebuild the rows from the stored table alone: a bottom typed and
+      // then Add would otherwise start the new layer at the old bottom, and Insert would drop the
+      // typed level. A text the open cell refuses refuses Add and Insert as it refuses the move;
+      // it lies in the row Delete drops, which goes on without it (the press is not refused for
+      // it either: register_buttons).
+      {res::input_layers::soil_layers_add_button,
+       [](ProgramState& s) {
+         if (take_typed_levels(s)) ADDPYLAYERS(s.project);
+       }},
+      {res::input_layers::soil_layers_insert_button,
+       [](ProgramState& s) {
+         if (take_typed_levels(s)) INSERTPYLAYERS(s.project);
+       }},
       // Departure: Delete stores the water table field with the levels it derives again, so it
       // carries a water table typed before it to the CPTs as Apply does; otherwise OK would find
       // it stored already and the CPTs would keep the old one.
       {res::input_layers::soil_layers_delete_button,
        [](ProgramState& s) {
-         (void)carrying_levels_to_cpts(s.project, [](model::ProjectModel& project) {
+         const bool refused = soil_level_refused();
+         (void)carrying_levels_to_cpts(s.project, [refused](model::ProjectModel& project) {
+           if (!refused && soil_layer_levels_typed(project)) APPLYPYLAYERS(project);
            DELETEPYLAYERS(project);
            return 0;
          });
@@ -556,6 +571,9 @@ void register_buttons(ProgramState& state) {
   dispatch::register_button(res::input_sections::single_pile_apply_button, [&state](const windows::ToolkitEvent& event) {
     if (event.window == kSinglePileDialog) apply_single_pile_panel(state);
   });
+  // Soil Layers' Delete drops the row the open cell is in, with the text typed there.
+  dispatch::register_row_dropping_button(res::input_layers::soil_layers_dialog,
+                                         res::input_layers::soil_layers_delete_button);
   // Dialogs without a row of their own: the step's action alone.
   dispatch::register_close_step([&state] { close_request_step(state, state.input_step); });
   dispatch::register_close_fallback();

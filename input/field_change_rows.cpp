@@ -11,7 +11,6 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
-#include "dialogs/grid_field.h"
 #include "dialogs/lists.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch/steps.h"
@@ -112,8 +111,9 @@ void pile_length_grid(const model::ProjectModel& project) {
   }
 }
 
-// The current cell moved: the levels typed so far are applied. A material chosen in column 2
-// becomes the layer's material and the layer column is redrawn.
+// The current cell moved (an arrow or a click inside the grid, or the focus coming to the
+// grid; all report value 0): the levels typed so far are applied. A material chosen in
+// column 2 becomes the layer's material and the layer column is redrawn.
 void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   if (event.value3 == 0) {
     // Departure: the levels are applied on this event (the focus coming back to the grid sends
@@ -121,9 +121,7 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
     // a cell move, OK and Apply check it first; a text that does not is refused as they refuse
     // it (a beep, the focus back in the cell with its text selected) and nothing is read. Read
     // as 0, "-30.00-15" made every layer zero-thick.
-    const platform::Handle grid =
-        dialogs::dialog_field(dialogs::dialog_window_by_id(layer_dialogs::soil_layers_dialog), layer_dialogs::soil_layers_grid);
-    if (dialogs::GridEditorRefused(grid) != 0) {
+    if (soil_level_refused()) {
       dialogs::DialogBeep(2);
       return;
     }

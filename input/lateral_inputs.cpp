@@ -147,6 +147,24 @@ void read_distributed_grid(model::ProjectModel& project) {
   in.LOADROWCOUNT = rows;
 }
 
+// The loads typed into the table since it was filled or read, taken row by row where the rows
+// stand, unsorted: each row's node and that node's loads. A row whose node is outside the pile
+// keeps its stored node, and nothing of it is read; nor is the row `dropped` (0: none).
+void take_typed_loads(model::ProjectModel& project, int dropped) {
+  model::LateralLoadInput& in = lateral(project);
+  select(kDistributedTable);
+  for (int r = 1; r <= load_rows(project); ++r) {
+    if (r == dropped) continue;
+    int node = 0;
+    grid::WGridGetCellMenu(kDistributedGrid, 1, r, &node);
+    if (!valid_node(project, node)) continue;
+    in.LOADROWNODE[r] = node;
+    grid::WGridGetCellDouble(kDistributedGrid, 3, r, in.NODESHEAR[node]);
+    grid::WGridGetCellDouble(kDistributedGrid, 4, r, in.NODEMOMENT[node]);
+    grid::WGridGetCellDouble(kDistributedGrid, 5, r, in.NODEDISPLACEMENT[node]);
+  }
+}
+
 // The radio button of a two-way option page and its "Define..." button, shown for manual
 // settings only.
 void fill_option_page(int page, std::int32_t option, int none_button, int manual_button, int define_button) {
@@ -238,7 +256,10 @@ void LOADDISTRIBUTEDLOADSTABLE(model::ProjectModel& project) {
 void ADDDISTRIBUTEDLOADS(model::ProjectModel& project) {
   model::LateralLoadInput& in = lateral(project);
   if (!loaded(kDistributedTable)) return;
-  select(kDistributedTable);
+  // Departure: the loads typed into the table are taken first, here and in Delete, where the
+  // documented buttons fill the rows again from the record alone: the loads typed since the
+  // table was filled would be lost, and a new row would copy the last row's old loads.
+  take_typed_loads(project, 0);
   const int rows = load_rows(project);
   // The table's room is 50 rows, whatever the pile's node count.
   if (rows >= model::kLateralLoadRows) {
@@ -262,10 +283,11 @@ void ADDDISTRIBUTEDLOADS(model::ProjectModel& project) {
 void DELETEDISTRIBUTEDLOADS(model::ProjectModel& project) {
   model::LateralLoadInput& in = lateral(project);
   if (!loaded(kDistributedTable)) return;
-  select(kDistributedTable);
   const int rows = load_rows(project);
   if (rows <= 1) return;
+  select(kDistributedTable);
   const int row = std::clamp(grid::WInfoGrid(kDistributedGrid, kCurrentRow), 1, rows);
+  take_typed_loads(project, row);
   for (int r = row; r < rows; ++r) in.LOADROWNODE[r] = in.LOADROWNODE[r + 1];
   in.LOADROWCOUNT = rows - 1;
   fill_distributed_grid(project);

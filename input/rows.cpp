@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/grid_field.h"
 #include "dispatch/program_calls.h"
 #include "input/change_check.h"
 #include "input/fleming_parameters.h"
@@ -75,6 +78,21 @@ void apply_soil_layers(dispatch::ProgramState& state) {
     APPLYPYLAYERS(project);
     return 0;
   });
+}
+
+bool soil_level_refused() {
+  const platform::Handle grid =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(kSoilLayersDialog), kSoilLayerGrid);
+  return dialogs::GridEditorRefused(grid) != 0;
+}
+
+bool take_typed_levels(dispatch::ProgramState& state) {
+  if (soil_level_refused()) {
+    dialogs::DialogBeep(2);
+    return false;
+  }
+  if (soil_layer_levels_typed(state.project)) apply_soil_layers(state);
+  return true;
 }
 
 std::int32_t save_soil_layers(dispatch::ProgramState& state) {

@@ -59,6 +59,12 @@ auto carrying_levels_to_cpts(model::ProjectModel& project, Save save) {
 // is interpreted again. OK's result: kZeroThicknessFlag when a layer has no thickness.
 void apply_soil_layers(dispatch::ProgramState& state);
 [[nodiscard]] std::int32_t save_soil_layers(dispatch::ProgramState& state);
+// Whether the open cell of Soil Layers' grid holds a text its column refuses: the cell then has
+// the focus back with its text selected, as a move out of it would leave it.
+[[nodiscard]] bool soil_level_refused();
+// The levels typed into Soil Layers' grid taken as a move to another cell takes them: false,
+// with the move's beep and nothing read, when the open cell refuses its text.
+[[nodiscard]] bool take_typed_levels(dispatch::ProgramState& state);
 
 // Delete of the material sets dialog: the material gone, the profile redrawn.
 void delete_material(dispatch::ProgramState& state);

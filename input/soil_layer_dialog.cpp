@@ -762,6 +762,10 @@ void soil_layer_insert(model::ProjectModel& project) {
   if (project.SOILLAYERTABLE.NUMLAYERS >= kMaxSoilLayers) return;
   // With an empty list the new layer is layer 1.
   const std::int32_t layer = std::max(soil_layer_on_list(), 1);
+  // Departure: the shown layer is saved first, as Add saves it: the new layer takes its place
+  // on the list and in the fields, and what was typed for it would otherwise be lost. Delete
+  // needs no such save: what was typed goes with the layer it drops.
+  SAVESOILPROPS(project, soil_layer_on_list());
   INSERTLAYERLIST(project, layer);
   UPDATELAYERLISTINSERT(project, layer);
   DISPLAYSOILLAYER(project, layer);

@@ -391,6 +391,16 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   draw_or_clear(project);
 }
 
+bool soil_layer_levels_typed(const model::ProjectModel& project) {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const auto& layers = project.SOILLAYERTABLE;
+  for (int i = 1; i <= layer_count(project); ++i) {
+    if (cell_level(kTopColumn, i, layers.LAYERTOP[i]) != layers.LAYERTOP[i]) return true;
+    if (cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]) != layers.LAYERBOTTOM[i]) return true;
+  }
+  return false;
+}
+
 void APPLYPYLAYERS(model::ProjectModel& project) {
   apply_levels(project);
   draw_or_clear(project);

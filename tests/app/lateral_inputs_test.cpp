@@ -277,6 +277,47 @@ TEST_F(LateralInputs, DistributedLoadsAreReadBackByNode) {
   EXPECT_EQ(lateral().DISTRIBUTEDOPTION, 0);
 }
 
+// Loads typed into the table and then Add or Delete: the loads typed are kept where they were
+// typed, and Add's new row copies the last row's loads as typed; the table shows them again.
+TEST_F(LateralInputs, AddAndDeleteKeepTheLoadsTypedBeforeThem) {
+  project().ANALYSISOPTIONS.NUMPILELENGTHS = 10;
+  project().ANALYSISOPTIONS.MAXPILELENGTH = 20.0;
+  lateral().DISTRIBUTEDOPTION = 0;
+  lateral().LOADROWCOUNT = 3;
+  for (int r = 1; r <= 3; ++r) {
+    lateral().LOADROWNODE[r] = r + 1;
+    lateral().NODESHEAR[r + 1] = 1.0;
+    lateral().NODEMOMENT[r + 1] = 1.0;
+  }
+  open_item(40034);
+  show_loaded(input::kDistributedTable);
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 3, 1, "4.25");
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 3, 3, "6.5");
+  input::ADDDISTRIBUTEDLOADS(app::app_state().project);
+  EXPECT_EQ(lateral().LOADROWCOUNT, 4);
+  EXPECT_EQ(lateral().LOADROWNODE[4], 5);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[2], 4.25);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[4], 6.5);
+  EXPECT_DOUBLE_EQ(lateral().NODESHEAR[5], 6.5);
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 3, 1), "4.25");
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 3, 4), "6.50");
+
+  // The moment typed on row 1, then row 2 deleted: row 1 keeps it, the rows below move up.
+  type_cell(input::kDistributedTable, input::kDistributedGrid, 4, 1, "-2");
+  dialogs::WDialogSelect(input::kDistributedTable);
+  grid::WGridSetCell(input::kDistributedGrid, 3, 2);
+  input::DELETEDISTRIBUTEDLOADS(app::app_state().project);
+  EXPECT_EQ(lateral().LOADROWCOUNT, 3);
+  EXPECT_EQ(lateral().LOADROWNODE[1], 2);
+  EXPECT_EQ(lateral().LOADROWNODE[2], 4);
+  EXPECT_EQ(lateral().LOADROWNODE[3], 5);
+  EXPECT_DOUBLE_EQ(lateral().NODEMOMENT[2], -2.0);
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 4, 1), "-2.00");
+  EXPECT_EQ(cell(input::kDistributedTable, input::kDistributedGrid, 3, 2), "6.50");
+  close_box(input::kDistributedTable);
+  close_box(input::kLoadsDialog);
+}
+
 // Pile segments: Add copies the last one up to ten, Delete closes the gap, the close box stores
 // the shown segment, the step goes on to 23, and the pile length is the sum of the segments.
 TEST_F(LateralInputs, BendingStiffnessSegments) {

@@ -266,6 +266,22 @@ TEST_F(SoilLayerDialog, AddInsertAndDeleteWithTheirButtonStates) {
   EXPECT_EQ(text_of(120, 1019), typed);
 }
 
+// Insert saves the shown layer first, as Add does: a name typed for layer 1, then Insert on it,
+// moves down with the layer it was typed for.
+TEST_F(SoilLayerDialog, InsertKeepsWhatWasTypedForTheShownLayer) {
+  layers(2);
+  input::CURRENTSOILLAYER() = 1;
+  open();
+  type_into(120, 1019, "Q");
+  const std::string typed = text_of(120, 1019);
+  ASSERT_NE(typed, "Layer 1");
+  press(1100);
+  ASSERT_EQ(project().SOILLAYERTABLE.NUMLAYERS, 3);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[1].trimmed(), "New Layer Inserted");
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[2].trimmed(), typed);
+  EXPECT_EQ(project().SOILLAYERPROPS.OLDNAME[3].trimmed(), "Layer 2");
+}
+
 TEST_F(SoilLayerDialog, FiftyLayersDisableAddAndInsert) {
   layers(49);
   open();

@@ -56,4 +56,17 @@ inline void settle() {
   }
 }
 
+// What the input injected since posts, each event handed to its row as the loop's getter meets
+// it: the input runs in the getter's own pump, which keeps the changes it posts (a pump outside
+// a getter, as settle's first, would lose them), so a click on a cell reaches its row before the
+// keys typed after it.
+inline void deliver() {
+  for (int kind = 0;;) {
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) break;
+    (void)dispatch::dispatch_event(kind, event);
+  }
+}
+
 }  // namespace event_driving

@@ -10,6 +10,7 @@ inline constexpr int kEscapeKey = 27;
 inline constexpr int kSpaceKey = 32;
 inline constexpr int kHomeKey = 36;
 inline constexpr int kUpArrow = 38;
+inline constexpr int kRightArrow = 39;
 inline constexpr int kDownArrow = 40;
 inline constexpr int kDeleteKey = 46;
 inline constexpr int kKeyA = 65;

@@ -113,6 +113,11 @@ NumericPressRule& press_rule() {
   return rule;
 }
 
+NumericPressRule& cell_press_rule() {
+  static NumericPressRule rule;
+  return rule;
+}
+
 // The first grid of the dialog, or of a page shown in it, whose open cell editor refuses its
 // text (the editor then has the focus back with its text selected).
 Handle refused_grid_cell(Handle dialog, int depth = 0) {
@@ -331,6 +336,7 @@ void NumericFieldRefocus(Handle taker, Handle field, int buttonLook) {
 }
 
 void NumericPressRuleSet(NumericPressRule rule) { press_rule() = std::move(rule); }
+void NumericCellPressRuleSet(NumericPressRule rule) { cell_press_rule() = std::move(rule); }
 
 // Departure: the documented press check validates the focused field only; a press that reads the
 // dialog back also checks every number field the user changed, over the dialog and its pages,
@@ -358,7 +364,8 @@ bool NumericPressValidate(int id, Handle focused, Handle dialog, Handle button) 
     if (!refusable || dialog == Handle::none) return true;
     // A grid's cell editor is checked only when its cell is left; a refusable press leaves it
     // as well.
-    if (refused_grid_cell(dialog) != Handle::none) {
+    const bool drops_cell = cell_press_rule() && cell_press_rule()(dialog, button, id);
+    if (!drops_cell && refused_grid_cell(dialog) != Handle::none) {
       DialogBeep(2);
       return false;
     }

@@ -55,6 +55,9 @@ void register_close_row(int dialog, CloseAction row);
 // Escape are refused as OK is while a number field or a grid cell of it holds a text that is
 // not a number or lies outside its range (a dialog with OK or Apply is refused so anyway).
 void register_close_reads_back(int dialog);
+// A button of a dialog whose row drops the grid's current row, where the open cell editor is:
+// its press is not refused for a text that editor refuses, which goes with the row.
+void register_row_dropping_button(int dialog, int button);
 // Button 2 of the dialogs without a row of their own: the step's fall-back alone.
 void register_close_fallback();
 

@@ -27,6 +27,8 @@ void INSERTPYLAYERS(model::ProjectModel& project);
 // Drops the grid's current row and takes the rows left as they are shown; the layers below
 // move up with their records.
 void DELETEPYLAYERS(model::ProjectModel& project);
+// Whether a level cell shows a level the table does not hold: one typed and not yet applied.
+[[nodiscard]] bool soil_layer_levels_typed(const model::ProjectModel& project);
 // The level rules over the levels shown, stored and shown again.
 void APPLYPYLAYERS(model::ProjectModel& project);
 // OK and the close box: the level rules, then the table as shown is stored; the CPT records

@@ -69,6 +69,11 @@ bool NumericPressValidate(int id, platform::Handle focused, platform::Handle dia
 // Why: which buttons read the dialog back is known to the event loop above this layer.
 using NumericPressRule = std::function<bool(platform::Handle dialog, platform::Handle button, int id)>;
 void NumericPressRuleSet(NumericPressRule rule);
+// Which of those presses go on over a grid's open cell editor that refuses its text (the other
+// fields are still checked): the layer above sets it, for the buttons whose rows drop the grid's
+// current row, where the editor is. Empty: none.
+// Why: which buttons drop the editor's row is known to the rows above this layer.
+void NumericCellPressRuleSet(NumericPressRule rule);
 // A tab change is asked for: false when a refused numeric field blocks it (the refusal has
 // beeped and the field has the focus back); the caller then undoes the change.
 bool NumericTabChangeAllowed(platform::Handle tab);

@@ -1,0 +1,266 @@
+// Levels typed into Soil Layers' grid, then Add, Insert or Delete pressed, as a user does it:
+// however the cell was left (Tab, in edit, an arrow, or typed with its click in one go and then
+// Tab), the layers are those the same typing gives when a click on another cell of the row takes
+// the levels before the press; without results, and with results (the input locked, as after a
+// run) with the Unlock question agreed.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/dialog_table.h"
+#include "event_driving.h"
+#include "grid/api.h"
+#include "input_dialog_steps.h"
+#include "key_codes.h"
+#include "main_window_driver.h"
+#include "model/layer_records.h"
+#include "open_window.h"
+#include "platform/message_boxes.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "resources/names/application.h"
+#include "resources/names/input_layers.h"
+#include "results/output_window.h"
+#include "run_project_fixture.h"
+
+namespace typed_levels_test {
+
+namespace pt = platform::testing;
+namespace layers = res::input_layers;
+using event_driving::deliver;
+using input_dialog_steps::project;
+
+struct Layer {
+  double top, bottom;
+  bool operator==(const Layer&) const = default;
+};
+
+void PrintTo(const Layer& l, std::ostream* os) { *os << "[" << l.top << ", " << l.bottom << "]"; }
+
+std::vector<Layer> stored_layers() {
+  const model::SoilLayerTable& t = project().SOILLAYERTABLE;
+  std::vector<Layer> out;
+  for (int i = 1; i <= t.NUMLAYERS; ++i) out.push_back({t.LAYERTOP[i], t.LAYERBOTTOM[i]});
+  return out;
+}
+
+// How the typed cell was left before the button.
+enum class Left { tab, in_edit, arrow, typed_with_its_click, other_cell };
+constexpr const char* kLeftNames[] = {"clicked, then Tab", "clicked and left in edit", "clicked, then an arrow",
+                                      "not clicked first, then Tab", "clicked, then a click on another cell"};
+
+constexpr int kTopColumn = 3;
+constexpr int kBottomColumn = 4;
+
+class TypedLevels : public input_dialog_steps::ProgramWindowTest {
+ protected:
+  // A new project holding `table` (layers of its first material), written with results (the
+  // input locked as after a run) or without.
+  std::string write_layers(const std::string& name, const std::vector<Layer>& table, bool results) {
+    EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, ""));
+    model::ProjectModel& p = project();
+    model::SoilLayerTable& t = p.SOILLAYERTABLE;
+    t.NUMLAYERS = static_cast<std::int32_t>(table.size());
+    for (int i = 1; i <= t.NUMLAYERS; ++i) {
+      const Layer& l = table[static_cast<std::size_t>(i - 1)];
+      if (i > 1) model::put_fresh_layer_records(p, i);
+      t.LAYERMATERIAL[i] = 1;
+      t.LAYERTOP[i] = l.top;
+      t.LAYERBOTTOM[i] = l.bottom;
+      t.LAYERTHICKNESS[i] = l.top - l.bottom;
+    }
+    p.RESULTSFLAG = results ? 1 : 0;
+    const std::string path = at(name);
+    EXPECT_TRUE(run_support::write_project(p, path));
+    return path;
+  }
+
+  // The file opened, Soil Layers shown, `text` typed into the cell, the cell left so, then the
+  // button pressed: the layers stored.
+  static std::vector<Layer> layers_after(const std::string& file, bool after_run, int column, int row,
+                                         const std::string& text, Left left, int button) {
+    EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+    EXPECT_EQ(project().RESULTSFLAG, after_run ? 1 : 0);
+    int questions = 0;
+    pt::reset_dialog_responders();
+    pt::respond_to_message_box([&questions](const pt::MessageBoxSeen&) {
+      ++questions;
+      return platform::box_answer::ok;
+    });
+    type_level(column, row, text, left);
+    leave(column, row, left);
+    input_dialog_steps::press(layers::soil_layers_dialog, button);
+    EXPECT_EQ(questions, after_run ? 1 : 0) << "the Unlock question, once after a run";
+    EXPECT_EQ(project().RESULTSFLAG, 0);
+    const std::vector<Layer> got = stored_layers();
+    input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+    pt::reset_dialog_responders();
+    return got;
+  }
+
+  // Soil Layers shown and `text` typed into the cell, clicked first unless `left` says not.
+  static void type_level(int column, int row, const std::string& text, Left left) {
+    main_window_test::click_menu(res::application::soil_layers);
+    deliver();
+    const pt::FieldInput typing =
+        pt::at_cell(pt::type_into(layers::soil_layers_grid, std::string(16, '\b') + text), column, row);
+    if (left != Left::typed_with_its_click) {
+      pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), column, row));
+      deliver();
+    }
+    // Typed with its click in one go, the keys are in before the click's own event is handled;
+    // after a click of its own, the typing's click falls on the current cell: no move.
+    pt::inject(layers::soil_layers_dialog, typing);
+    deliver();
+  }
+
+  // The typed cell left so; a click goes to the other level of the same row.
+  static void leave(int column, int row, Left left) {
+    switch (left) {
+      case Left::tab:
+      case Left::typed_with_its_click:
+        pt::inject(layers::soil_layers_dialog, pt::press_key(layers::soil_layers_grid, key_codes::kTabKey));
+        break;
+      case Left::arrow:
+        pt::inject(layers::soil_layers_dialog, pt::press_key(layers::soil_layers_grid, key_codes::kRightArrow));
+        break;
+      case Left::other_cell:
+        pt::inject(layers::soil_layers_dialog,
+                   pt::at_cell(pt::click(layers::soil_layers_grid), column == kTopColumn ? kBottomColumn : kTopColumn,
+                               row));
+        break;
+      case Left::in_edit: break;
+    }
+    deliver();
+  }
+};
+
+// The layers each button gives from the level typed, by the buttons' own rules: Add puts a layer
+// 5 thick below the last bottom, Insert a layer 1 thick on the current row's top (the layers below
+// keep their thicknesses), Delete drops the current row and the layer below takes its top from
+// the bottom above.
+TEST_F(TypedLevels, AButtonTakesTheLevelTypedHoweverItsCellWasLeft) {
+  struct Case {
+    const char* what;
+    std::vector<Layer> table;
+    int column, row;
+    const char* typed;
+    int button;
+    std::vector<Layer> expected;
+  };
+  const std::vector<Layer> one{{0.0, -30.0}};
+  const std::vector<Layer> three{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+  const std::vector<Case> cases{
+      {"a new project's layer 1 bottom typed -5, Add", one, kBottomColumn, 1, "-5", layers::soil_layers_add_button,
+       {{0.0, -5.0}, {-5.0, -10.0}}},
+      {"layer 1 bottom typed -5, Insert on layer 1", one, kBottomColumn, 1, "-5", layers::soil_layers_insert_button,
+       {{0.0, -1.0}, {-1.0, -6.0}}},
+      {"layer 1 top typed 2.5, Insert on layer 1", three, kTopColumn, 1, "2.5", layers::soil_layers_insert_button,
+       {{2.5, 1.5}, {1.5, -11.0}, {-11.0, -21.0}, {-21.0, -31.0}}},
+      {"layer 1 bottom typed -5 of three, Delete of layer 1", three, kBottomColumn, 1, "-5",
+       layers::soil_layers_delete_button, {{-5.0, -20.0}, {-20.0, -30.0}}},
+  };
+  for (const Case& c : cases) {
+    for (const bool after_run : {false, true}) {
+      const std::string file = write_layers("layers.fdr", c.table, after_run);
+      SCOPED_TRACE(testing::Message() << c.what << (after_run ? ", after a run" : ", without results"));
+      const std::vector<Layer> clicked_away =
+          layers_after(file, after_run, c.column, c.row, c.typed, Left::other_cell, c.button);
+      EXPECT_EQ(clicked_away, c.expected);
+      for (const Left left : {Left::tab, Left::in_edit, Left::arrow, Left::typed_with_its_click}) {
+        SCOPED_TRACE(kLeftNames[static_cast<int>(left)]);
+        const std::vector<Layer> got = layers_after(file, after_run, c.column, c.row, c.typed, left, c.button);
+        EXPECT_EQ(got, clicked_away);
+      }
+    }
+  }
+}
+
+// The road as a new user takes it after Run Analysis, the results window closed: a new project's
+// layer 1 bottom clicked, -5 typed over -30, Tab, Add: the Unlock question once, agreed, and the
+// new layer 2 is -5 to -10.
+TEST_F(TypedLevels, ALevelTypedThenAddAfterARun) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_layers("new.fdr", {{0.0, -30.0}}, false)));
+  ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+  results::CLOSEOUTPUTWINDOW();
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  int questions = 0;
+  pt::respond_to_message_box([&questions](const pt::MessageBoxSeen&) {
+    ++questions;
+    return platform::box_answer::ok;
+  });
+  type_level(kBottomColumn, 1, "-5", Left::tab);
+  leave(kBottomColumn, 1, Left::tab);
+  input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_add_button);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(project().RESULTSFLAG, 0);
+  EXPECT_EQ(stored_layers(), (std::vector<Layer>{{0.0, -5.0}, {-5.0, -10.0}}));
+  input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+}
+
+// A move to another cell of the grid, by an arrow or a click, applies the level typed: the top
+// of the layer below shows it at once; without results it is stored, after a run it is held for
+// the dialog's end.
+TEST_F(TypedLevels, AMoveInsideTheGridAppliesTheLevelTyped) {
+  const std::vector<Layer> three{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+  for (const bool after_run : {false, true}) {
+    const std::string file = write_layers("layers.fdr", three, after_run);
+    for (const Left left : {Left::arrow, Left::other_cell}) {
+      SCOPED_TRACE(testing::Message() << kLeftNames[static_cast<int>(left)]
+                                      << (after_run ? ", after a run" : ", without results"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      type_level(kBottomColumn, 1, "-15", left);
+      leave(kBottomColumn, 1, left);
+      dialogs::WDialogSelect(layers::soil_layers_dialog);
+      double top = 0.0;
+      grid::WGridGetCellDouble(layers::soil_layers_grid, kTopColumn, 2, top);
+      EXPECT_EQ(top, -15.0);
+      EXPECT_EQ(stored_layers()[1].top, after_run ? -10.0 : -15.0);
+      input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+    }
+  }
+}
+
+// A level the cell refuses (no number) refuses Add and Insert as it refuses a move out of the
+// cell: a beep, no layer added, nothing asked. It lies in the row Delete drops: Delete goes on
+// without it, asking after a run.
+TEST_F(TypedLevels, ARefusedLevelRefusesAddAndInsertNotTheDeleteOfItsRow) {
+  struct Case {
+    int button;
+    std::vector<Layer> expected;
+  };
+  const std::vector<Layer> three{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+  const std::vector<Case> cases{{layers::soil_layers_add_button, three},
+                                {layers::soil_layers_insert_button, three},
+                                {layers::soil_layers_delete_button, {{-10.0, -20.0}, {-20.0, -30.0}}}};
+  for (const bool after_run : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "button " << c.button << (after_run ? ", after a run" : ", without results"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_layers("layers.fdr", three, after_run)));
+      const bool deletes = c.button == layers::soil_layers_delete_button;
+      int questions = 0;
+      pt::reset_dialog_responders();
+      pt::respond_to_message_box([&questions](const pt::MessageBoxSeen&) {
+        ++questions;
+        return platform::box_answer::ok;
+      });
+      pt::reset_beep_count();
+      type_level(kBottomColumn, 1, "-5-5", Left::in_edit);
+      pt::inject(layers::soil_layers_dialog, pt::click(c.button));
+      deliver();
+      EXPECT_EQ(pt::beep_count() > 0, !deletes);
+      EXPECT_EQ(questions, deletes && after_run ? 1 : 0);
+      EXPECT_EQ(stored_layers(), c.expected);
+      EXPECT_EQ(project().RESULTSFLAG, after_run && !deletes ? 1 : 0);
+      input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+      pt::reset_dialog_responders();
+    }
+  }
+}
+
+}  // namespace typed_levels_test
