@@ -7,7 +7,8 @@
 // kept as the toolkit's own bookkeeping, and DisableOtherWindows / EnableOtherWindows record
 // which windows the modal state holds disabled, but no window is ever disabled in the window
 // system: a disabled frame would disable the dialogs it owns, the modal one among them. A
-// modal show then waits in the event loop for a push button.
+// modal show then waits in the event loop for a push button of its own. Each show that raises
+// the modal level drops the user's input held back behind the event that shows it.
 
 #include "dialogs/show.h"
 
