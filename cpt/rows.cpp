@@ -332,7 +332,7 @@ void register_rows(dispatch::ProgramState& state) {
   });
   on_field(plots::cpt_data_plot_menu, [&project] { CLICKPLOTSELECTIONMENU(CPTWORKINGDATA(), units(project)); });
 
-  // The close of each CPT dialog; the file type and preview dialogs have none of their own.
+  // The close of each CPT dialog; the file type dialog has none of its own.
   dispatch::register_close_row(manager::cpt_manager_dialog, [&project] {
     hide(manager::cpt_manager_dialog);
     save_manager(project);
@@ -349,6 +349,10 @@ void register_rows(dispatch::ProgramState& state) {
     close_layout(project);
   });
   dispatch::register_close_row(manager::cpt_tool_dialog, [] { hide(manager::cpt_tool_dialog); });
+  // Departure: the documented preview has no close of its own and stays up at its close box and
+  // Escape, a line changed or not. Here they end it as its Cancel does, importing nothing: an
+  // untouched end is a Cancel by the one rule, and a close after a change is no Import either.
+  dispatch::register_close_row(import_names::cpt_file_preview_dialog, [] { hide(import_names::cpt_file_preview_dialog); });
 
   // The plots window's pop-up menu: Copy takes the picture as the window shows it (nothing is
   // drawn again); Print draws the panels on the page.

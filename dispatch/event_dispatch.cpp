@@ -81,7 +81,7 @@ struct Tables {
   std::unordered_map<int, EventHandler> field_rows;
   std::unordered_map<int, EventHandler> window_events;
   std::unordered_map<int, std::vector<WindowEventHandler>> window_event_chains;
-  CloseAction close_step;
+  CloseStep close_step;
 };
 
 bool press_drops_editor_row(platform::Handle dialog, platform::Handle button, int id);
@@ -122,11 +122,16 @@ bool run(const std::unordered_map<int, EventHandler>& table, int key, const wind
   return true;
 }
 
-void close_request(const CloseAction* row) {
+// Departure: the documented close runs the input step's action after every close, always and
+// whatever the dialog's own row did. That assumes one semi-modeless dialog up, the step's own;
+// with two up (one opened by another's button, or input taken while the program was busy) the
+// close of one hid and stored the other, and left itself on the screen for good. Here the step
+// is told which dialog asks, and its action runs only for a dialog that action closes.
+void close_request(const CloseAction* row, int dialog) {
   if (row != nullptr) (*row)();
   // A copy: the step's action may register rows.
-  const CloseAction step = tables().close_step;
-  if (step) step();
+  const CloseStep step = tables().close_step;
+  if (step) step(dialog);
 }
 
 }  // namespace
@@ -228,10 +233,10 @@ bool dispatch_rows(int kind, const windows::ToolkitEvent& event) {
 
 }  // namespace
 
-void register_close_step(CloseAction step_action) { tables().close_step = std::move(step_action); }
+void register_close_step(CloseStep step_action) { tables().close_step = std::move(step_action); }
 
 void register_close_row(int dialog, CloseAction row) {
-  register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent&) { close_request(&row); });
+  register_close(dialog, [row = std::move(row)](const windows::ToolkitEvent& event) { close_request(&row, event.window); });
 }
 
 void register_close_reads_back(int dialog) { closes_reading_back().insert(dialog); }
@@ -239,7 +244,7 @@ void register_close_reads_back(int dialog) { closes_reading_back().insert(dialog
 void register_row_dropping_button(int dialog, int button) { tables().row_dropping_buttons.insert({dialog, button}); }
 
 void register_close_fallback() {
-  register_button(kCloseButton, [](const windows::ToolkitEvent&) { close_request(nullptr); });
+  register_button(kCloseButton, [](const windows::ToolkitEvent& event) { close_request(nullptr, event.window); });
 }
 
 }  // namespace dispatch

@@ -1,7 +1,9 @@
 // The push buttons of the input dialogs and the input panel, and the close request (button 2: a
 // dialog's close box or Escape) of the input dialogs: its own row by the dialog's number, then
-// the row of the input step opened last, then the redraw of the ground profile.
+// the action of the input step opened last where that action closes the asking dialog, then the
+// redraw of the ground profile.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -443,6 +445,14 @@ std::vector<std::pair<int, Action>> close_rows() {
   rows.emplace_back(res::input_options::pile_length_dialog, save_pile_length);
   rows.emplace_back(res::input_options::pile_top_position_dialog, save_pile_head_depth);
   rows.emplace_back(res::input_options::pile_head_loads_dialog, [](ProgramState& s) { hide(res::input_options::pile_head_loads_dialog); SAVEPILELOAD(s.project); redraw_profile(s); });
+  // Departure: the documented close table has no row for the dialogs a command opens with a
+  // step of its own; they closed through the step opened last, so with two up one could not be
+  // ended. Here each ends by its own close: the summaries and About hide; Display Options,
+  // Project Properties and Downdrag Option store as their step's close does.
+  for (const int dialog : {res::input_summaries::soil_summary_dialog, res::input_summaries::pile_summary_dialog, res::application::about_dialog})
+    rows.emplace_back(dialog, [dialog](ProgramState&) { hide(dialog); });
+  for (const auto& dialog_step : {std::pair{res::input_options::display_options_dialog, 71}, std::pair{res::input_options::project_properties_dialog, 11}, std::pair{res::input_layers::downdrag_option_dialog, 121}})
+    rows.emplace_back(dialog_step.first, [step = dialog_step.second](ProgramState& s) { close_step_action(s, step); });
   return rows;
 }
 
@@ -484,6 +494,47 @@ OlderDialog older_dialog_of_step(std::int32_t step) {
 // and the dimensions read back by section type.
 constexpr std::int32_t kSectionPageStep = 25;
 constexpr int kSectionPageDialog = 136;
+
+// The dialogs whose close runs an input step's close action: those the action closes, the
+// step's own dialog, or for the older and lateral codes the page or companion it hides (the
+// section page, closed from its panel; a table, closed from itself, whose rewrite hands the
+// step to its page). A code whose action hides nothing (41, 50 to 56, 62, ...) runs at no close.
+struct StepDialogs {
+  std::int32_t step;
+  std::array<int, 2> dialogs;
+};
+constexpr std::array kStepDialogs{
+    StepDialogs{10, {kStartupDialog}},
+    StepDialogs{11, {res::input_options::project_properties_dialog}},
+    StepDialogs{12, {res::application::option_dialog}},
+    StepDialogs{21, {kSinglePileDialog}},
+    StepDialogs{22, {res::input_options::pile_length_dialog}},
+    StepDialogs{23, {kBendingOldDialog}},
+    StepDialogs{24, {kTopConnectionDialog}},
+    StepDialogs{kSectionPageStep, {kSectionPageDialog, kSinglePileDialog}},
+    StepDialogs{26, {kBendingDialog, kBendingOldDialog}},
+    StepDialogs{31, {res::input_soil120::soil_layer_dialog}},
+    StepDialogs{42, {kLoadsDialog}},
+    StepDialogs{43, {kLoadsDialog}},
+    StepDialogs{44, {kLoadsDialog}},
+    StepDialogs{45, {kDistributedTable}},
+    StepDialogs{46, {kPMultiplierTable}},
+    StepDialogs{47, {dispatch::short_pile_dialog::kDialog}},
+    StepDialogs{57, {res::input_summaries::soil_summary_dialog}},
+    StepDialogs{58, {res::input_summaries::pile_summary_dialog}},
+    StepDialogs{61, {res::application::about_dialog}},
+    StepDialogs{71, {res::input_options::display_options_dialog}},
+    StepDialogs{121, {res::input_layers::downdrag_option_dialog}},
+};
+
+// Whether the close of `dialog` runs the close action of input step `step`.
+bool step_closes(std::int32_t step, int dialog) {
+  if (dialog == 0) return false;
+  if (const int design = design_dialog_of_step(step); design != 0) return dialog == design;
+  for (const StepDialogs& row : kStepDialogs)
+    if (row.step == step) return std::find(row.dialogs.begin(), row.dialogs.end(), dialog) != row.dialogs.end();
+  return false;
+}
 
 // The dialogs whose presses and field changes write the project's input. Display Settings is
 // not among them: it changes the picture, not the project.
@@ -574,8 +625,8 @@ void register_buttons(ProgramState& state) {
   // Soil Layers' Delete drops the row the open cell is in, with the text typed there.
   dispatch::register_row_dropping_button(res::input_layers::soil_layers_dialog,
                                          res::input_layers::soil_layers_delete_button);
-  // Dialogs without a row of their own: the step's action alone.
-  dispatch::register_close_step([&state] { close_request_step(state, state.input_step); });
+  // After every close, the step's action for the dialog that asks.
+  dispatch::register_close_step([&state](int dialog) { close_request_step(state, dialog); });
   dispatch::register_close_fallback();
 }
 
@@ -583,16 +634,16 @@ void register_buttons(ProgramState& state) {
 
 namespace input {
 
-void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
+void close_step_action(dispatch::ProgramState& state, std::int32_t step) {
   using dispatch::steps::hide;
   using dispatch::steps::select;
   using dispatch::steps::on_screen;
   std::int32_t& input_step = state.input_step;
   // A step's dialog is read back only while it is on the screen. The step stays as its menu
   // command set it after the dialog's OK hid it, and the dialog keeps what it showed then;
-  // reading it on the close of another dialog would put that back over a unit switch or a layer
-  // Insert or Delete made since, in the wrong units or on the wrong layer. A hidden dialog's
-  // fields are never the user's input, so its step only hides it.
+  // reading it again would put that back over a unit switch or a layer Insert or Delete made
+  // since, in the wrong units or on the wrong layer. A hidden dialog's fields are never the
+  // user's input, so its step only hides it.
   switch (step) {
     case 10: hide(rows::kStartupDialog); break;
     case 11:
@@ -619,7 +670,7 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
     default: {
       // The lateral load dialogs hide and read themselves back; their routine says the step
       // the close leaves.
-      if (const std::int32_t after = CLOSELATERALINPUT(state.project, input_step); after != 0) {
+      if (const std::int32_t after = CLOSELATERALINPUT(state.project, step); after != 0) {
         input_step = after;
         break;
       }
@@ -634,11 +685,12 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       // A page of an older dialog hands the step to the dialog's first page.
       constexpr std::array<std::pair<std::int32_t, std::int32_t>, 4> kRewrites{
           {{26, 23}, {45, 43}, {46, 44}, {52, 51}}};
+      std::int32_t code = step;
       for (const auto& [from, to] : kRewrites)
-        if (step == from) input_step = to;
-      if (const int design = rows::design_dialog_of_step(input_step); design != 0) {
+        if (step == from) input_step = code = to;
+      if (const int design = rows::design_dialog_of_step(code); design != 0) {
         if (on_screen(design)) rows::save_design_approach(state, design);
-      } else if (const rows::OlderDialog older = rows::older_dialog_of_step(input_step); older.dialog != 0) {
+      } else if (const rows::OlderDialog older = rows::older_dialog_of_step(code); older.dialog != 0) {
         const bool read_back = older.read_back && on_screen(older.dialog);
         hide(older.dialog);
         if (read_back) SAVEPILEINFO(state.project);
@@ -646,7 +698,11 @@ void close_request_step(dispatch::ProgramState& state, std::int32_t step) {
       break;
     }
   }
-  if (rows::redraws_after_close(input_step)) {
+}
+
+void close_request_step(dispatch::ProgramState& state, int dialog) {
+  if (rows::step_closes(state.input_step, dialog)) close_step_action(state, state.input_step);
+  if (rows::redraws_after_close(state.input_step)) {
     rows::profile_pane_current();
     redraw_profile(state);
   }

@@ -32,10 +32,7 @@ namespace state = dialogs::field_state;
 namespace lateral_names = res::input_lateral;
 
 constexpr int kCurrentRow = 5;
-// The older bending stiffness dialog 134 and its radio group 1077, which item 23's close step
-// reads: no resource file holds that dialog (the nonlinear bending dialog took its place), so
-// nothing loads it and its numbers are named here rather than in a resource header.
-constexpr int kBendingOldDialog = 134;
+// The radio group 1077 of the older bending stiffness dialog, which item 23's close step reads.
 constexpr int kBendingOldRadio = 1077;
 
 model::LateralLoadInput& lateral(model::ProjectModel& project) { return project.LATERALLOADINPUT; }

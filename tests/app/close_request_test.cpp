@@ -1,13 +1,18 @@
 // The close box of an input dialog as the user meets it through the main window: after the
 // dialog of the input step was left with OK, the close of another dialog reads nothing of it,
 // whatever the unit switch or the Soil Layers dialog changed since; the step's own dialog, still
-// on the screen, is stored by its close box as by its OK.
+// on the screen, is stored by its close box as by its OK. Two dialogs up at once (one opened by
+// its command under the other): each ends by its own close box and Escape, and hides or stores
+// no other. Clicks the window system took in one round while the program was busy open one
+// dialog, not a second past it.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
@@ -16,19 +21,28 @@
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "grid/api.h"
+#include "key_codes.h"
+#include "main_window.h"
 #include "main_window_driver.h"
+#include "model/project_file_write.h"
 #include "model_digest.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "resources/names/application.h"
+#include "resources/names/cpt_plots.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_options.h"
+#include "resources/names/input_summaries.h"
+#include "resources/names/results_plot_selection.h"
+#include "resources/names/results_window.h"
 #include "run_project_fixture.h"
 #include "windows/events.h"
+#include "windows/window_table.h"
 
 namespace close_request_test {
 
@@ -36,6 +50,7 @@ namespace pt = platform::testing;
 namespace commands = res::application;
 namespace layers = res::input_layers;
 namespace options = res::input_options;
+namespace plot_selection = res::results_plot_selection;
 using main_window_test::click_menu;
 using main_window_test::settle;
 
@@ -223,6 +238,204 @@ TEST_F(CloseRequest, TheStepsOwnDialogClosedWithItsCloseBoxStoresAsOk) {
     EXPECT_FALSE(shown(row.dialog));
     EXPECT_EQ(digest(), by_ok);
   }
+}
+
+// ---- two dialogs up, and clicks taken while the program was busy ----
+
+std::vector<std::byte> project_bytes() { return model::project_file_bytes(project()).bytes; }
+
+// A command's row run as the loop runs it, whatever dialog is up: the window system keeps a click
+// from the menu while a dialog is up, but a dialog's button may open another over it.
+void run_command(int command) {
+  EXPECT_TRUE(main_window_test::dispatch_one(windows::kind::command, command)) << command;
+  settle();
+}
+
+// A dialog as the tables below open it by its command, edit it, and find its edit stored.
+struct Dialog {
+  const char* what;
+  int dialog;
+  int command;
+  void (*edit)();    // nullptr: ended as it was opened
+  bool (*stored)();  // whether the edit is in the project
+};
+
+constexpr const char* kTitle = "Quay wall";
+const Dialog kStepOnly[] = {
+    {"Soil summary", res::input_summaries::soil_summary_dialog, commands::soil_layer_input_summary, nullptr,
+     nullptr},
+    {"Pile summary", res::input_summaries::pile_summary_dialog, commands::pile_input_summary, nullptr, nullptr},
+    {"About", commands::about_dialog, commands::about, nullptr, nullptr},
+    {"Display Options", options::display_options_dialog, commands::profile_display_options,
+     [] { type(options::display_options_dialog, options::maximum_qc_value, "20.5"); },
+     [] { return project().SELECTEDCPTDATA.SELQCMAX == 20.5; }},
+    {"Project Properties", options::project_properties_dialog, commands::project_properties,
+     [] { type(options::project_properties_dialog, options::project_title, kTitle); },
+     [] { return project().PROJECTTITLE.TITLE.trimmed() == kTitle; }},
+    {"Downdrag Option", layers::downdrag_option_dialog, commands::downdrag_option,
+     [] {
+       for (int i = 0; i < 3; ++i) platform::pump(false);
+       pt::inject(layers::downdrag_option_dialog,
+                  pt::at_cell(pt::click(layers::downdrag_option_grid), kTickColumn, 2));
+       settle();
+     },
+     [] { return project().SOILLAYERTABLE.DOWNDRAGFLAG[2] == 0; }},
+};
+// Soil Layers and Plot Selection are edited: ended untouched, a dialog that writes what the file
+// holds runs no row at all.
+const Dialog kOwnRow[] = {
+    {"Soil Layers", layers::soil_layers_dialog, commands::soil_layers,
+     [] { type(layers::soil_layers_dialog, layers::water_table_depth, "3.5"); },
+     [] { return project().SOILLAYERTABLE.WATERTABLEDEPTH == 3.5; }},
+    {"CPT Plots", res::cpt_plots::cpt_plots_dialog, res::results_window::cpt_data_plot, nullptr, nullptr},
+    {"Plot Selection", plot_selection::plot_selection_dialog, commands::plots_select_results,
+     [] {
+       pt::inject(plot_selection::plot_selection_dialog,
+                  pt::click(plot_selection::display_design_action_information_check));
+       settle();
+     },
+     nullptr},
+};
+
+enum class End { close_box, escape };
+
+void end(const Dialog& d, End how) {
+  if (how == End::close_box) {
+    pt::request_close(dialogs::dialog_window_by_id(d.dialog));
+  } else {
+    pt::inject(d.dialog, pt::press_key(0, key_codes::kEscapeKey));
+  }
+  main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+}
+
+// Every pair of the dialogs a command opens with an input step of its own, and each of them with a
+// dialog that has a close of its own, opened in either order, each edited where it takes an edit:
+// the close box of the one under the other (a close the window system hands on) ends it alone,
+// and Escape of the one on top ends that one alone; the other stays up with its edit unstored,
+// until its own end hides it and stores its edit.
+TEST_F(CloseRequest, EachOfTwoDialogsUpEndsByItsOwnClose) {
+  std::vector<std::pair<const Dialog*, const Dialog*>> pairs;
+  for (const Dialog& a : kStepOnly) {
+    for (const Dialog& b : kStepOnly)
+      if (&a != &b) pairs.emplace_back(&a, &b);
+    for (const Dialog& b : kOwnRow) {
+      pairs.emplace_back(&a, &b);
+      pairs.emplace_back(&b, &a);
+    }
+  }
+  for (const auto& [under, over] : pairs) {
+    for (const End how : {End::close_box, End::escape}) {
+      SCOPED_TRACE(testing::Message() << under->what << ", then " << over->what << ", ended by "
+                                      << (how == End::close_box ? "the close box" : "Escape"));
+      open_site();
+      for (const Dialog* d : {under, over}) {
+        run_command(d->command);
+        ASSERT_TRUE(shown(d->dialog));
+        if (d->edit != nullptr) d->edit();
+      }
+      ASSERT_TRUE(shown(under->dialog));
+      // Taken with both up and edited: an edit stores nothing before its dialog ends.
+      const std::uint64_t opened = digest();
+      // The close box of the dialog underneath, or Escape of the one on top, first.
+      const Dialog& first = how == End::close_box ? *under : *over;
+      const Dialog& second = how == End::close_box ? *over : *under;
+      end(first, how);
+      EXPECT_FALSE(shown(first.dialog)) << first.what << " stays up";
+      EXPECT_TRUE(shown(second.dialog)) << second.what << " was hidden";
+      if (second.stored != nullptr) {
+        EXPECT_FALSE(second.stored()) << second.what << " was stored";
+      }
+      if (first.stored != nullptr) {
+        EXPECT_TRUE(first.stored()) << first.what << " was not stored";
+      }
+      if (first.edit == nullptr) {
+        EXPECT_EQ(digest(), opened);
+      }
+      end(second, how);
+      EXPECT_FALSE(shown(second.dialog)) << second.what << " stays up";
+      if (second.stored != nullptr) {
+        EXPECT_TRUE(second.stored()) << second.what << " was not stored";
+      }
+      for (const Dialog* d : {under, over}) {
+        if (!shown(d->dialog)) continue;
+        dialogs::WDialogSelect(d->dialog);
+        dialogs::WDialogHide();
+      }
+    }
+  }
+}
+
+// Two clicks the window system took in one round, while the program was busy: the first command's
+// dialog comes up, and the second click, which reached the window before that dialog was up, runs
+// nothing past it: no second dialog, the units and the project's bytes as they were.
+TEST_F(CloseRequest, TwoClicksTakenInOneRoundOpenOneDialog) {
+  struct Click {
+    int command;
+    bool on_profile_toolbar;  // else a menu item of the main window
+  };
+  struct Row {
+    const char* what;
+    Click first;
+    int first_dialog;
+    Click second;
+    int second_dialog;  // 0: the second opens none
+  };
+  const Row rows[] = {
+      {"Soil summary, then Pile summary", {commands::soil_layer_summary_button, true},
+       res::input_summaries::soil_summary_dialog, {commands::pile_summary_button, true},
+       res::input_summaries::pile_summary_dialog},
+      {"Pile summary, then Display Options", {commands::pile_summary_button, true},
+       res::input_summaries::pile_summary_dialog, {commands::display_settings_button, true},
+       options::display_options_dialog},
+      {"Display Options, then Define > Unit > SI", {commands::display_settings_button, true},
+       options::display_options_dialog, {commands::si_units, false}, 0},
+      {"Soil Layers, then Analysis Option", {commands::soil_layers, false}, layers::soil_layers_dialog,
+       {commands::analysis_option, false}, options::analysis_option_dialog},
+      {"Project Properties, then Downdrag Option", {commands::project_properties, false},
+       options::project_properties_dialog, {commands::downdrag_option, false}, layers::downdrag_option_dialog},
+  };
+  const auto queue = [](const Click& c) {
+    if (c.on_profile_toolbar) {
+      pt::toolbar_click(windows::window_slot(app::ground_profile_pane()).frame, 1, c.command);
+    } else {
+      pt::click_menu_item(windows::window_slot(0).frame, c.command);
+    }
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    open_site();
+    click_menu(commands::english_units);
+    ASSERT_EQ(project().ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
+    const std::vector<std::byte> before = project_bytes();
+    queue(row.first);
+    queue(row.second);
+    main_window_test::dispatch_until_command(row.first.command);
+    settle();
+    EXPECT_TRUE(shown(row.first_dialog));
+    if (row.second_dialog != 0) {
+      EXPECT_FALSE(shown(row.second_dialog));
+    }
+    EXPECT_EQ(project().ANALYSISOPTIONS.UNITFLAG, model::kUnitsEnglish);
+    EXPECT_TRUE(project_bytes() == before) << "the project changed";
+    for (const int dialog : {row.first_dialog, row.second_dialog}) {
+      if (dialog == 0 || !shown(dialog)) continue;
+      dialogs::WDialogSelect(dialog);
+      dialogs::WDialogHide();
+    }
+  }
+}
+
+// The ground profile's pop-up menu hands its chosen command on behind the input held back, as the
+// window system queues it: Display Options chosen there comes up.
+TEST_F(CloseRequest, APopUpMenusChosenCommandRuns) {
+  open_site();
+  windows::EventEnable(windows::kind::mouse_up, 1);
+  pt::answer_floating_menu(commands::profile_display_options);
+  pt::inject(app::kProfilePage, pt::right_click(app::kProfileField));
+  main_window_test::dispatch_until_command(commands::profile_display_options);
+  settle();
+  EXPECT_TRUE(shown(options::display_options_dialog));
+  pt::clear_floating_menu_answers();
 }
 
 }  // namespace close_request_test

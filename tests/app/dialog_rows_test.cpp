@@ -268,9 +268,10 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {284, {"UPDATEFUNDARAMULTIPLEPLOT"}, true},
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
       {239, {}, true},
-      // Dialogs without a row stay up; they have buttons of their own.
+      // The file type dialog has no row and stays up (it has buttons of its own); the file
+      // preview goes as its Cancel does.
       {255, {}, false},
-      {260, {}, false},
+      {260, {}, true},
   };
   for (const bool by_escape : {false, true}) {
     for (const CloseCase& c : cases) {

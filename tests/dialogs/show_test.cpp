@@ -5,6 +5,7 @@
 
 #include "dialogs/procedure.h"
 #include "shown_fixture.h"
+#include "../../toolkit/windows/internal.h"
 #include "platform/child_windows.h"
 #include "platform/dialog_caption.h"
 #include "windows/child_windows.h"
@@ -130,6 +131,49 @@ TEST_F(Showing, ModalShowEndsOnThePushButton) {
   ASSERT_EQ(platform::testing::toolkit_dialogs_seen().size(), 1u);
   EXPECT_TRUE(platform::testing::toolkit_dialogs_seen()[0].waits);
   EXPECT_EQ(platform::testing::toolkit_dialogs_seen()[0].title, "Outer");
+}
+
+// A modal show ends on a push button of its own: a press of another dialog that reaches its loop
+// first (one taken before the show came up) is no answer to it.
+bool g_other_press_posted = false;
+void post_press_of_other_dialog_first(bool wait) {
+  if (wait && !g_other_press_posted) {
+    g_other_press_posted = true;
+    windows::EventPost(windows::kind::push_button, 313, -1, -1, 0, -1, -1, 310, 0);
+    return;
+  }
+  windows::detail::toolkit_pump(wait);
+}
+
+TEST_F(Showing, ModalShowEndsOnlyOnAPushButtonOfItsOwn) {
+  load_and_show(310, 3);
+  dialogs::WDialogHide();
+  platform::testing::answer_toolkit_dialog(300, {click(303)});
+  dialogs::WDialogLoad(300);
+  g_other_press_posted = false;
+  windows::event_loop_seams().pump = post_press_of_other_dialog_first;
+  dialogs::WDialogShow(kCentred, kCentred, 0, 1);
+  windows::event_loop_seams().pump = nullptr;
+  EXPECT_TRUE(g_other_press_posted);
+  EXPECT_EQ(info(1), 303);
+  EXPECT_EQ(info(5), 300);
+  EXPECT_FALSE(platform::is_shown(dialog_of_id(300)));
+}
+
+// The input the window system gave behind the event whose row shows a semi-modeless dialog was
+// taken before the dialog came up: the show drops it, so it never reaches the windows the dialog
+// keeps out. Shown again while up, a dialog raises no new level and the input stays.
+TEST_F(Showing, ASemiModelessShowDropsTheInputHeldBackBeforeIt) {
+  const auto hold_back_key = [] { windows::detail::message_backlog_push(key_message(75, 'k')); };
+  hold_back_key();
+  load_and_show(300, 3);
+  expect_none_of({windows::kind::key});
+  hold_back_key();
+  dialogs::WDialogShow(std::nullopt, std::nullopt, 0, 3);
+  const Taken t = next_of_kind(windows::kind::key);
+  EXPECT_EQ(t.kind, windows::kind::key);
+  EXPECT_EQ(t.event.value1, 'k');
+  dialogs::WDialogHide();
 }
 
 // A modal show nobody answers is a fault of the test, and the show ends as Escape ends it.

@@ -63,16 +63,16 @@ TEST_F(EventDispatch, AHandlerMayReplaceItsOwnRowAndEmptyHandlersRemoveRows) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "repaint"}));
 }
 
-// A close request runs the dialog's own row, then the fall-back of the input step; a dialog
-// without a row reaches the fall-back alone through button 2's row.
+// A close request runs the dialog's own row, then the fall-back of the input step, told which
+// dialog asks; a dialog without a row reaches the fall-back alone through button 2's row.
 TEST_F(EventDispatch, CloseRowsRunBeforeTheStepFallback) {
-  dispatch::register_close_step([this] { seen.push_back("step"); });
+  dispatch::register_close_step([this](int dialog) { seen.push_back("step " + std::to_string(dialog)); });
   dispatch::register_close_row(186, [this] { seen.push_back("close 186"); });
   dispatch::register_close_fallback();
   dispatch::register_dialog_buttons_first(186, note("first 186"));
   EXPECT_TRUE(dispatch::dispatch_event(windows::kind::push_button, event_of(2, 186)));
   EXPECT_TRUE(dispatch::dispatch_event(windows::kind::push_button, event_of(2, 195)));
-  EXPECT_EQ(seen, (std::vector<std::string>{"first 186", "close 186", "step", "step"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 186", "close 186", "step 186", "step 195"}));
 }
 
 // A field row of its own takes the changes of that field alone; the handler keeps every other,

@@ -493,9 +493,35 @@ TEST_F(CptRows, AFocusMoveOntoTheItemListKeepsTheTypedRange) {
   }
 }
 
+// The file preview ended by its close box or Escape, its columns and first data line changed or
+// not: it goes as its Cancel does, and nothing is imported.
+TEST_F(CptRows, ThePreviewsCloseEndsItWithoutAnImport) {
+  open_manager();
+  const std::string file = fixture("site_si.txt");
+  for (const bool changed : {false, true}) {
+    for (const bool by_escape : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (changed ? "changed, " : "as filled, ") << (by_escape ? "Escape" : "close box"));
+      click(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
+      pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
+      click(import_names::cpt_file_type_dialog, import_names::cpt_file_type_next_button);
+      ASSERT_TRUE(shown(import_names::cpt_file_preview_dialog));
+      if (changed) {
+        choose(import_names::cpt_file_preview_dialog, 1686, 4);
+        pt::inject(import_names::cpt_file_preview_dialog,
+                   pt::type_into(import_names::first_data_line, std::string(6, '\b') + "3"));
+        settle();
+      }
+      by_escape ? escape(import_names::cpt_file_preview_dialog) : close_box(import_names::cpt_file_preview_dialog);
+      EXPECT_FALSE(shown(import_names::cpt_file_preview_dialog));
+      EXPECT_EQ(store().NUMCPT, 0);
+      if (shown(import_names::cpt_file_preview_dialog)) hide(import_names::cpt_file_preview_dialog);
+    }
+  }
+}
+
 // The other CPT dialogs' closes: the data editor writes its edits back; the plots, the data
-// table and the CPT Tool are hidden; the file type and preview dialogs have no close of their
-// own and stay up.
+// table, the CPT Tool and the file preview are hidden; the file type dialog has no close of its
+// own and stays up.
 TEST_F(CptRows, TheOtherDialogsCloses) {
   add_cpts(2);
   for (const bool by_escape : {false, true}) {
@@ -516,7 +542,7 @@ TEST_F(CptRows, TheOtherDialogsCloses) {
       dialogs::WDialogLoad(dialog);
       show(dialog);
       close(dialog);
-      const bool stays = dialog == import_names::cpt_file_type_dialog || dialog == import_names::cpt_file_preview_dialog;
+      const bool stays = dialog == import_names::cpt_file_type_dialog;
       EXPECT_EQ(shown(dialog), stays);
       if (stays) hide(dialog);
     }

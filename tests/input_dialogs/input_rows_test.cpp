@@ -149,46 +149,35 @@ TEST_F(InputRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
 
 struct StepCase {
   std::int32_t step;
-  bool profile;
-  std::int32_t step_after;
-  int hidden;  // the dialog the step hides (0 none)
+  bool profile;  // the ground profile redrawn after a close
+  int own;       // the dialog the step's action closes, opened here (0: none)
 };
 
-// Every code of the step table after a close of a dialog without a row of its own (the CPT
-// file type dialog).
-TEST_F(InputRows, TheCloseFallsBackOnTheInputStep) {
+// Every code of the step table: the close of a dialog without a row of its own (the CPT file type
+// dialog) leaves the step's dialog up and the step as it was, and the ground profile is redrawn
+// where the step asks for it; the close of the step's own dialog hides that dialog.
+TEST_F(InputRows, TheStepsActionRunsAtTheCloseOfItsOwnDialogAlone) {
   const std::vector<StepCase> cases{
-      {10, false, 10, kStartupDialog},
-      {11, true, 11, 101},
-      {12, true, 12, 0},
-      {57, false, 57, 108},
-      {58, false, 58, 190},
-      {71, true, 71, 161},
-      {121, true, 121, 163},
-      {25, true, 21, 0},
-      {26, true, 23, 0},
-      {45, true, 43, 0},
-      {46, true, 44, 0},
-      {52, false, 51, 0},
-      {123, true, 123, 168},
-      {128, true, 128, 176},
-      {1281, true, 1281, 192},
-      {62, false, 62, 0},
-      {999, false, 999, 0},
+      {10, false, 0},   {11, true, 101},  {12, true, 0},     {57, false, 108},   {58, false, 190},
+      {71, false, 161},  {121, true, 163}, {25, true, 0},     {26, true, 0},      {45, true, 0},
+      {46, true, 0},    {52, false, 0},   {123, true, 168},  {128, true, 176},   {1281, true, 192},
+      {62, false, 0},   {999, false, 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "INPUTSTEP " << c.step);
     views_test::state().input_step = c.step;
-    if (c.hidden != 0 && c.hidden != kStartupDialog) open(c.hidden);
+    if (c.own != 0) open(c.own);
     open(255);
     dialog_driving::forget_refreshes();
     dialog_driving::close_box(255);
     EXPECT_EQ(profile_redrawn(), c.profile);
-    EXPECT_EQ(views_test::state().input_step, c.step_after);
-    if (c.hidden != 0) {
-      EXPECT_FALSE(shown(c.hidden));
-    }
+    EXPECT_EQ(views_test::state().input_step, c.step);
     dialog_driving::hide(255);
+    if (c.own == 0) continue;
+    EXPECT_TRUE(shown(c.own)) << "another dialog's close hid the step's";
+    dialog_driving::close_box(c.own);
+    EXPECT_FALSE(shown(c.own));
+    EXPECT_EQ(views_test::state().input_step, c.step);
   }
 }
 

@@ -228,12 +228,7 @@ void deliver_round(bool /*wait*/) {
 
 TEST_F(Input, MessagesAfterThePostingOneInTheSameRoundAreKeptInOrder) {
   open_main(400, 300);
-  platform::Message key;
-  key.kind = platform::MessageKind::key_down;
-  key.target = client();
-  key.depth = 1;
-  key.vk = 75;
-  key.character = 'k';
+  const platform::Message key = key_message(75, 'k');
   platform::Message size;
   size.kind = platform::MessageKind::size;
   size.target = client();

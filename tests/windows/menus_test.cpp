@@ -11,9 +11,12 @@
 #include "platform/testing_menus.h"
 #include "toolkit_fixture.h"
 #include "toolkit/startup.h"
+#include "../../toolkit/windows/internal.h"
 #include "windows/child_windows.h"
 #include "windows/editor_hooks.h"
+#include "windows/input_hold.h"
 #include "windows/menus.h"
+#include "windows/message_boxes.h"
 #include "windows/resources.h"
 #include "windows/toolbars.h"
 
@@ -525,6 +528,30 @@ TEST_F(Menus, TheFloatingCommandIsNotLostToAnEventPostedMeanwhile) {
   const auto second = wait();
   EXPECT_EQ(second.kind, kind::key);
   EXPECT_EQ(second.event.value1, 'a');
+}
+
+// The chosen command waits behind the input the window system gave in the same round as the
+// event that opened the menu. A box coming up (its freeze) and the end of an input hold drop
+// that input; the chosen command stays and arrives at the next wait.
+TEST_F(Menus, TheFloatingCommandOutlivesADropOfTheInputHeldBack) {
+  open_with(kMainMenu);
+  for (const bool by_box : {true, false}) {
+    SCOPED_TRACE(by_box ? "a box's freeze" : "the end of a hold");
+    windows::detail::message_backlog_push(key_message(65, 'a'));
+    shown::answer_floating_menu(kZoom);
+    EXPECT_EQ(windows::WMenuFloating(kFloatingMenu, 100, 100), 0);
+    if (by_box) {
+      int status = 0;
+      windows::ModalFreeze(1, -1, status);
+      windows::ModalFreeze(0, -1, status);
+    } else {
+      windows::UserInputHold hold;
+    }
+    const auto t = peek();
+    EXPECT_EQ(t.kind, kind::command);
+    EXPECT_EQ(t.event.value1, kZoom);
+    expect_nothing_more();
+  }
 }
 
 TEST_F(Menus, AMissingFloatingMenuGives1002) {

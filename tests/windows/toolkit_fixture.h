@@ -84,6 +84,17 @@ class Toolkit : public ::testing::Test {
   static platform::Handle frame() { return windows::window_slot(0).frame; }
   static platform::Handle bar() { return windows::window_slot(0).statusBar; }
 
+  // A key pressed in the main window's client as the window system delivers it to the getter.
+  static platform::Message key_message(int vk, int character) {
+    platform::Message key;
+    key.kind = platform::MessageKind::key_down;
+    key.target = client();
+    key.depth = 1;
+    key.vk = vk;
+    key.character = character;
+    return key;
+  }
+
   struct Taken {
     int kind = 0;
     windows::ToolkitEvent event;

@@ -7,7 +7,8 @@
 // kept as the toolkit's own bookkeeping, and DisableOtherWindows / EnableOtherWindows record
 // which windows the modal state holds disabled, but no window is ever disabled in the window
 // system: a disabled frame would disable the dialogs it owns, the modal one among them. A
-// modal show then waits in the event loop for a push button.
+// modal show then waits in the event loop for a push button of its own. Each show that raises
+// the modal level drops the user's input held back behind the event that shows it.
 
 #include "dialogs/show.h"
 
@@ -25,6 +26,7 @@
 #include "services/errors.h"
 #include "state.h"
 #include "windows/events.h"
+#include "windows/input_hold.h"
 #include "windows/message_boxes.h"
 #include "windows/system_info.h"
 #include "windows/window_ops.h"
@@ -256,12 +258,13 @@ void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::option
 
   if (modal && shown) {
     // Everything else that arrives meanwhile is discarded; the window system's modal stack
-    // lets only this dialog (and what it owns) take input.
+    // lets only this dialog (and what it owns) take input. A push button of another dialog,
+    // pressed before this one came up, is no answer to it.
     int taken = windows::kind::none;
     windows::ToolkitEvent event;
     do {
       windows::EventWait(taken, event);
-    } while (taken != windows::kind::push_button);
+    } while (taken != windows::kind::push_button || !descends_from(dialog_window_by_id(event.window), dialog));
     s.ModalExit.exitButton = event.value1;
     s.ModalExit.exitValue = event.value2;
     s.ModalExit.exitDialog = event.window;
@@ -415,6 +418,10 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   r->showMode = mode;
 
   if (mode == show_mode::semi_modeless) {
+    // A new modal level: the user's messages the window system took before it came up, held back
+    // behind the event that shows it, would otherwise reach the windows it now keeps out. A
+    // dialog already up (an Apply showing its own dialog again) returned above and keeps them.
+    windows::drop_held_back_user_input();
     ++s.ModalDepth;
     s.ModalDialog = dialog;
     DisableOtherWindows(Handle::none, 0);

@@ -36,4 +36,6 @@ void discard_pending_user_events() {
   detail::message_backlog_drop_user_input();
 }
 
+void drop_held_back_user_input() { detail::message_backlog_drop_user_input(); }
+
 }  // namespace windows

@@ -16,11 +16,13 @@ void toolkit_pump(bool wait);
 // Drops the held-back messages (shutdown, tests).
 void message_backlog_clear();
 // Drops the held-back messages the user gave (keys, mouse, wheel, close requests, commands and
-// context menus) and keeps the others in their order.
+// context menus) and keeps the others in their order, a floating menu's chosen command among them.
 void message_backlog_drop_user_input();
-// Holds a message back for the next getter, after those held already (a floating menu's
-// command, which the window system would have queued).
+// Holds a message of the window system's back for the next getter, after those held already.
 void message_backlog_push(const platform::Message& message);
+// The same for a floating menu's chosen command, which the window system would have queued after
+// the menu closed: no drop of the user's held-back input takes it.
+void message_backlog_push_menu_choice(const platform::Message& message);
 // The sink the window system delivers its messages to.
 void message_sink(const platform::Message& message);
 

@@ -598,7 +598,7 @@ void floating_show(int current, int x, int y, std::optional<int> flags) {
     m.command = chosen;
     m.time_ms = platform::now_ms();
     m.depth = 1;
-    detail::message_backlog_push(m);
+    detail::message_backlog_push_menu_choice(m);
   }
 }
 

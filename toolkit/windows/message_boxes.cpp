@@ -16,6 +16,7 @@
 #include "services/hooks.h"
 #include "services/statuses.h"
 #include "state.h"
+#include "windows/input_hold.h"
 #include "windows/window_ops.h"
 #include "windows/window_table.h"
 
@@ -190,6 +191,9 @@ void ModalFreeze(int mode, int exceptWindow, int& status) {
   status = 0;
   detail::WindowsState& s = detail::layer_state();
   if (mode == 1) {
+    // What the user gave before the box or dialog came up would reach past it when the getter
+    // hands the held-back messages on.
+    drop_held_back_user_input();
     if (modal_hooks().freeze_status != nullptr && (status = modal_hooks().freeze_status()) != 0) return;
     if (modal_hooks().paint_dialogs != nullptr) modal_hooks().paint_dialogs();
     // Composed windows keep their own images: nothing to hold still.

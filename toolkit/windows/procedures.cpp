@@ -329,7 +329,7 @@ void toolkit_pump(bool wait) {
   const auto& q = event_queue();
   if (backlog().count > 0 && !q.pending.posted) {
     while (backlog().count > 0 && !q.pending.posted) {
-      const platform::Message m = backlog().messages[backlog().head];
+      const platform::Message m = backlog().messages[backlog().head].message;
       backlog().head = (backlog().head + 1) % kBacklogSize;
       --backlog().count;
       dispatch(m);
@@ -339,17 +339,29 @@ void toolkit_pump(bool wait) {
   platform::pump(wait);
 }
 
-void message_backlog_push(const platform::Message& m) {
+namespace {
+
+void hold_back(const platform::Message& m, bool menu_choice) {
   if (backlog().count >= kBacklogSize) return;
-  backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = m;
+  backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = HeldMessage{m, menu_choice};
   ++backlog().count;
 }
+
+}  // namespace
+
+void message_backlog_push(const platform::Message& m) { hold_back(m, false); }
+
+void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(m, true); }
 
 void message_backlog_drop_user_input() {
   Backlog kept;
   for (std::size_t i = 0; i < backlog().count; ++i) {
-    const platform::Message& m = backlog().messages[(backlog().head + i) % kBacklogSize];
-    switch (m.kind) {
+    const HeldMessage& held = backlog().messages[(backlog().head + i) % kBacklogSize];
+    if (held.menu_choice) {
+      kept.messages[kept.count++] = held;
+      continue;
+    }
+    switch (held.message.kind) {
       case MessageKind::close:
       case MessageKind::key_down:
       case MessageKind::mouse_down:
@@ -362,7 +374,7 @@ void message_backlog_drop_user_input() {
       case MessageKind::toolbar_context_menu:
         continue;
       default:
-        kept.messages[kept.count++] = m;
+        kept.messages[kept.count++] = held;
     }
   }
   backlog() = kept;

@@ -36,8 +36,14 @@ struct ChildLink {
 
 // The messages held back for the next getter: a ring in arrival order.
 constexpr std::size_t kBacklogSize = 256;
+struct HeldMessage {
+  platform::Message message;
+  // A pop-up menu's chosen command, queued by the toolkit after the menu closed: the choice
+  // was made where the menu stood, not input taken before a modal level came up.
+  bool menu_choice = false;
+};
 struct Backlog {
-  std::array<platform::Message, kBacklogSize> messages;
+  std::array<HeldMessage, kBacklogSize> messages;
   std::size_t head = 0;
   std::size_t count = 0;
 };

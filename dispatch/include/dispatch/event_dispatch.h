@@ -46,9 +46,11 @@ bool dispatch_event(int kind, const windows::ToolkitEvent& event);
 
 // Close requests. Each runs, in this order: the emptied number fields read as 0, the dialog's
 // own close row (where it has one), then the fall-back of the input step opened last, which the
-// main program registers (it may rewrite the step and redraw the ground profile).
+// main program registers and which is given the asking dialog's number (it acts for the dialogs
+// of the step alone, may rewrite the step and redraw the ground profile).
 using CloseAction = std::function<void()>;
-void register_close_step(CloseAction step_action);
+using CloseStep = std::function<void(int dialog)>;
+void register_close_step(CloseStep step_action);
 // Registers a dialog's own close action.
 void register_close_row(int dialog, CloseAction row);
 // A dialog without OK or Apply whose close row stores what its fields show: its close box and

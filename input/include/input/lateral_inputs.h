@@ -25,6 +25,10 @@ inline constexpr int kPMultiplierTable = res::input_lateral::p_multipliers_dialo
 inline constexpr int kPMultiplierGrid = res::input_lateral::p_multipliers_grid;
 inline constexpr int kTopConnectionDialog = res::input_lateral::pile_top_connection_dialog;
 inline constexpr int kBendingDialog = res::input_lateral::bending_stiffness_dialog;
+// The older bending stiffness dialog, which item 23's close step reads: no resource file holds
+// it (the nonlinear bending dialog took its place), so nothing loads it and its number is named
+// here rather than in a resource header.
+inline constexpr int kBendingOldDialog = 134;
 inline constexpr int kPilePanelGrids = res::input_lateral::pile_grid_form_dialog;
 inline constexpr int kDistributedAdd = res::input_lateral::distributed_load_table_add_button;
 inline constexpr int kDistributedDelete = res::input_lateral::distributed_load_table_delete_button;

@@ -16,9 +16,12 @@ inline constexpr int kZeroThicknessFlag = 1;
 // Registers every row of the input view with `state`, which the rows keep by reference.
 void register_rows(dispatch::ProgramState& state);
 
-// The step action of a close request for INPUTSTEP `step` (it may rewrite state.input_step),
-// then the redraw that some steps ask for.
-void close_request_step(dispatch::ProgramState& state, std::int32_t step);
+// The close action of input step `step`: the dialog of that step (or its page or companion)
+// hidden and, where it is on the screen, read back. It may rewrite state.input_step.
+void close_step_action(dispatch::ProgramState& state, std::int32_t step);
+// The fall-back of a close request, given the dialog that asks: the close action of INPUTSTEP
+// when that action closes the dialog, then the redraw that some steps ask for.
+void close_request_step(dispatch::ProgramState& state, int dialog);
 
 // The input tree built again from the project.
 void rebuild_tree(const dispatch::ProgramState& state);

@@ -40,4 +40,9 @@ class UserInputHold {
 // messages held back behind a pending event, discarded.
 void discard_pending_user_events();
 
+// The user's messages held back behind a pending event dropped, the others kept in their order:
+// a modal level (a dialog, a box) came up after the window system took them, and there it would
+// have refused them. A floating menu's chosen command stays.
+void drop_held_back_user_input();
+
 }  // namespace windows

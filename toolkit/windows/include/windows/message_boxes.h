@@ -50,7 +50,8 @@ void WMessageBoxFor(platform::Handle owner, int buttons, int icon, int defaultBu
 [[nodiscard]] int WDialogInfo(int item);
 
 // mode 1 starts a freeze of the other windows while a modal box or dialog runs, other modes
-// end one; exceptWindow a window left out (-1 none). status is always 0. Where the window
+// end one; exceptWindow a window left out (-1 none). status is always 0. A start drops the
+// user's input held back behind a pending event (drop_held_back_user_input). Where the window
 // system composes its windows (DesktopCompositionOn) a freeze only paints the dialogs: the
 // windows keep being repainted from their images and their repaints keep posting events.
 // Elsewhere every visible top-level plain or split window (and every dialog that shows
