@@ -1149,7 +1149,8 @@ TEST_F(UntouchedEnd, AnEditAppliedThenTypedBackEndsAsTheEndAloneEnds) {
 // edit, is a Cancel: asks nothing, keeps every byte and the results, in each state. Every dialog
 // with Apply, pressed without an edit; and the settlement lengths' Apply refused by its check
 // (its box shown), which stores nothing either: Select All over no length ticked (more than ten),
-// Unselect All over eleven ticked (none), the dialog filled again with the lengths as they were.
+// Unselect All over eleven ticked (none). The refused selection stays on screen for the user to
+// mend, so the end after it meets the same refusal: its box, the dialog up, nothing stored.
 TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
   const ApplyFiles files = write_apply_files([this](const std::string& name) { return at(name); });
   struct Refused {
@@ -1198,6 +1199,10 @@ TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
           end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
                      options::settlement_lengths_apply_button);
           settle();
+          EXPECT_EQ(pt::message_boxes_seen().size(), 1u) << "the end refuses the selection shown";
+          EXPECT_TRUE(shown(options::settlement_lengths_dialog));
+          input_dialog_steps::refuse_questions();
+          hide_if_shown(options::settlement_lengths_dialog);
           expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
           undo();
           ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";
