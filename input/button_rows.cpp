@@ -404,7 +404,7 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::input_options::settlement_lengths_select_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 1); }},
       {res::input_options::settlement_lengths_unselect_all_button, [](ProgramState& s) { pile_lengths_ticks(s, 0); }},
       {res::input_options::settlement_lengths_ok_button, save_settlement_lengths},
-      {res::input_options::settlement_lengths_apply_button, [](ProgramState& s) { (void)SAVEPILELENGTHSETTLEMENT(s.project); LOADPILELENGTHSETTLEMENT(s.project); }},
+      {res::input_options::settlement_lengths_apply_button, [](ProgramState& s) { if (SAVEPILELENGTHSETTLEMENT(s.project) == kLengthsAccepted) LOADPILELENGTHSETTLEMENT(s.project); }},
       // Pile Top Position Option, Pile Length and the older Option dialog, which no command opens.
       {res::input_options::pile_top_position_apply_button,
        [](ProgramState& s) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <system_error>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -89,8 +91,13 @@ void put_model_menu(std::int32_t soil_type, std::int32_t pile_type, int index) {
   dialogs::WDialogPutMenu(res::input_materials::method_name_menu, items, static_cast<int>(items.size()), index);
 }
 
+// Every value field hidden and cleared to 0. A field the layout leaves out is never read, but
+// the dialog's read-back tells an edit from a look: left as it was, it would hold what another
+// model or material showed there, and a material shown again after a menu moved away and back
+// would read back as edited.
 void hide_all_parameters() {
   for (const ValueField& f : kValueFields) {
+    dialogs::put_double_any_value(f.field, 0.0, f.format);
     dialogs::WDialogFieldState(f.field, 3);
     dialogs::WDialogFieldState(f.label, 3);
     if (f.more != 0) dialogs::WDialogFieldState(f.more, 3);
@@ -199,25 +206,66 @@ int menu_item(int field) {
   return item;
 }
 
-// A new model with zero slots, shown again with the label of the menu that changed in blue.
-void store_model(model::ProjectModel& project, int material, std::int32_t soil_type, std::int32_t model_number,
-                 const Redisplay& display, int changed_label, int other_label) {
+// A material's soil type, model and slots as a menu change stores them.
+struct MenuRecord {
+  std::int32_t soil_type = 0;
+  std::int32_t model_number = 0;
+  std::array<double, model::kMaterialParams> slots{};
+};
+
+// A menu change's record, shown again with the label of the menu that changed in blue (0: none).
+// A new model takes zero slots. Departure: the documented change stores the chosen model with
+// zero slots at each click; here the menus brought back to the lines the fill showed (at Edit,
+// or at the last Apply) give back the material that fill showed, its soil type, model and slots
+// as backed up then, a model the lists do not know (shown as its soil type's first) included. A
+// look at another model, or a slip of the mouse on a menu, would otherwise leave a material of
+// zeros that every end refuses, and after a run ask to delete the results to store them.
+void store_model(model::ProjectModel& project, int material, const MenuRecord& record, const Redisplay& display,
+                 int changed_label) {
   dialogs::WDialogSelect(kMaterialDialog);
   services::FixedText<model::kNameLength> typed = services::FixedText<model::kNameLength>::blank();
   dialogs::WDialogGetString(res::input_materials::material_name, typed.ref());
   model::MaterialSet& set = current_set(project);
-  set.MATERIALSOILTYPE[material] = soil_type;
-  set.MODELNUMBER[material] = model_number;
-  for (int k = 1; k <= model::kMaterialParams; ++k) set.MATERIALPARAMS[material][k] = 0.0;
+  set.MATERIALSOILTYPE[material] = record.soil_type;
+  set.MODELNUMBER[material] = record.model_number;
+  for (int k = 1; k <= model::kMaterialParams; ++k)
+    set.MATERIALPARAMS[material][k] = record.slots[static_cast<std::size_t>(k - 1)];
   if (display) display(material);
   dialogs::WDialogSelect(kMaterialDialog);
   // Departure: the name typed so far stays in its field, where the display has put the stored
   // name back; a menu change stores no name, so the typed one is neither lost nor kept before
   // OK or Apply, which store it with their checks.
   dialogs::WDialogPutString(res::input_materials::material_name, typed.view());
-  dialogs::WDialogColour(other_label, kDefaultColour, kDefaultColour);
-  dialogs::WDialogColour(changed_label, kBlue, kDefaultColour);
+  for (const int label : {res::input_materials::material_type_label, res::input_materials::method_name_label})
+    dialogs::WDialogColour(label, label == changed_label ? kBlue : kDefaultColour, kDefaultColour);
 }
+
+MenuRecord new_model(std::int32_t soil_type, std::int32_t model_number) { return {soil_type, model_number, {}}; }
+
+// The backup of the material shown when the menus are at the lines its fill showed (the soil
+// type's alone when `model_line` is 0: a soil type chosen again fills the model menu anew);
+// nullptr otherwise, or when the dialog shows another material.
+const MaterialEditBackup* backup_at_lines(const model::ProjectModel& project, int material,
+                                          std::int32_t soil_type_line, std::int32_t model_line) {
+  const int set = material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  const ViewState& shown = view_state();
+  if (shown.shown_material_set != set || shown.shown_material != material) return nullptr;
+  const MaterialEditBackup* backup = MATERIALEDITBACKUP(set, material);
+  if (backup == nullptr || backup->SOILTYPELINE != soil_type_line) return nullptr;
+  return model_line == 0 || backup->MODELLINE == model_line ? backup : nullptr;
+}
+
+// Whether the material holds what its backup holds, bit for bit.
+bool holds_backup(const model::MaterialSet& set, int material, const MaterialEditBackup& backup) {
+  if (set.MATERIALSOILTYPE[material] != backup.SOILTYPE || set.MODELNUMBER[material] != backup.MODEL) return false;
+  for (int k = 1; k <= model::kMaterialParams; ++k)
+    if (std::bit_cast<std::uint64_t>(set.MATERIALPARAMS[material][k]) !=
+        std::bit_cast<std::uint64_t>(backup.PARAMETERS[static_cast<std::size_t>(k - 1)]))
+      return false;
+  return true;
+}
+
+MenuRecord given_back(const MaterialEditBackup& backup) { return {backup.SOILTYPE, backup.MODEL, backup.PARAMETERS}; }
 
 // The soil type the dialog shows for a stored one: the null material outside the known four.
 std::int32_t shown_soil_type(std::int32_t stored) { return stored >= 1 && stored <= 4 ? stored : 1; }
@@ -230,11 +278,12 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   if (material < 1 || material > count) return;
   const std::int32_t pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
   const int set_number = material_set_number(pile_type);
-  // Opening a material for editing keeps what it was, for Cancel after a refused value.
-  // The material shown last: a display of another one takes its backup.
+  // Opening a material for editing keeps what it was, for Cancel after a refused value and for
+  // the menus brought back to the lines it is shown on. The material shown last: a display of
+  // another one takes its backup.
   ViewState& last = view_state();
-  if (!dialog_shown(kMaterialDialog) || last.shown_material_set != set_number || last.shown_material != material)
-    back_up_material(set, set_number, material);
+  const bool backs_up =
+      !dialog_shown(kMaterialDialog) || last.shown_material_set != set_number || last.shown_material != material;
   last.shown_material_set = set_number;
   last.shown_material = material;
 
@@ -254,6 +303,7 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   if (soil_type != 1) model::GETMENUNUMFROMMODELNUM(set.MODELNUMBER[material], index, soil_type, pile_type);
   std::int32_t shown_model = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(index, shown_model, soil_type, pile_type);
+  if (backs_up) back_up_material(set, set_number, material, soil_type, index);
   put_model_menu(soil_type, pile_type, index);
   dialogs::WDialogPutString(res::input_materials::material_name, set.MATERIALNAME[material].view());
   dialogs::WDialogColour(res::input_materials::material_type_label, kDefaultColour, kDefaultColour);
@@ -271,9 +321,15 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   model::MaterialSet& set = current_set(project);
   dialogs::WDialogSelect(kMaterialDialog);
   const std::int32_t soil_type = menu_item(res::input_materials::material_type_menu);
+  const std::int32_t line = menu_item(res::input_materials::method_name_menu);
+  // The lines the fill showed: the material as it showed it, given back after a change took it
+  // away; held still (a menu's focus come, one choice reported twice), nothing changes.
+  if (const MaterialEditBackup* backup = backup_at_lines(project, m.material, soil_type, line)) {
+    if (!holds_backup(set, m.material, *backup)) store_model(project, m.material, given_back(*backup), display, 0);
+    return;
+  }
   std::int32_t model_number = set.MODELNUMBER[m.material];
-  model::GETMODELNUMFROMMENUNUM(menu_item(res::input_materials::method_name_menu), model_number, soil_type,
-                                project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  model::GETMODELNUMFROMMENUNUM(line, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   // The entry of the stored model changes nothing.
   if (model_number == set.MODELNUMBER[m.material]) return;
   // Departure: no backup is taken here; the one taken when Edit opened the material (or the
@@ -283,7 +339,7 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   project.SOILLAYERPROPS.OLDNAME[m.material] = name;
   project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
-  store_model(project, m.material, soil_type, model_number, display, res::input_materials::method_name_label, res::input_materials::material_type_label);
+  store_model(project, m.material, new_model(soil_type, model_number), display, res::input_materials::method_name_label);
 }
 
 void material_soil_type_change(model::ProjectModel& project, const Redisplay& display) {
@@ -296,10 +352,15 @@ void material_soil_type_change(model::ProjectModel& project, const Redisplay& di
   // model change, the backup for Cancel stays the one taken when Edit opened the material.
   if (soil_type == shown_soil_type(set.MATERIALSOILTYPE[m.material])) return;
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
+  // The soil type the fill showed: the material as it showed it.
+  if (const MaterialEditBackup* backup = backup_at_lines(project, m.material, soil_type, 0)) {
+    store_model(project, m.material, given_back(*backup), display, 0);
+    return;
+  }
   // The first model of the new list; the null material when the list has none.
   std::int32_t model_number = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  store_model(project, m.material, soil_type, model_number, display, res::input_materials::material_type_label, res::input_materials::method_name_label);
+  store_model(project, m.material, new_model(soil_type, model_number), display, res::input_materials::material_type_label);
 }
 
 std::int32_t SAVEPYMAT(model::ProjectModel& project) {
@@ -315,8 +376,12 @@ std::int32_t SAVEPYMAT(model::ProjectModel& project) {
   std::int32_t model_number = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(index, model_number, soil_type, pile_type);
 
-  // Every value is checked before anything is stored, so a refused one leaves the material as
-  // it was. A row the layout hides keeps the material's own slot.
+  // Departure: the documented end stores the name, the model and the slots and then refuses a
+  // value; here every value is checked before anything is stored, so a refused one leaves the
+  // material as it was: the project never holds a value its check refused, and after a run a
+  // refused end neither asks to delete the results nor stores half an edit. The box's OK goes
+  // back to the field to mend it, its Cancel to the material as it was. A row the layout hides
+  // keeps the material's own slot.
   std::array<double, model::kMaterialParams> own{};
   for (int k = 1; k <= model::kMaterialParams; ++k)
     own[static_cast<std::size_t>(k - 1)] = current_set(project).MATERIALPARAMS[m.material][k];

@@ -316,8 +316,9 @@ void APPLYPYMAT(model::ProjectModel& project) {
     set.MATERIALPARAMS[n][k] = slots[static_cast<std::size_t>(k - 1)];
     project.SOILLAYERPROPS.OLDPARAMS[n][k] = slots[static_cast<std::size_t>(k - 1)];
   }
-  // Cancel after a refused check later in this edit goes back to what Apply stored.
-  back_up_material(set, material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE), n);
+  // Cancel after a refused check later in this edit goes back to what Apply stored, and so do the
+  // menus brought back to the lines Apply stored from.
+  back_up_material(set, material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE), n, soil_type, family);
   fill_material_list(project, n);
 }
 

@@ -16,13 +16,16 @@ MaterialEditBackup* MATERIALEDITBACKUP(int set, int material) {
   return &view_state().material_backups[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(material - 1)];
 }
 
-void back_up_material(const model::MaterialSet& materials, int set, int material) {
+void back_up_material(const model::MaterialSet& materials, int set, int material, std::int32_t soil_type_line,
+                      std::int32_t model_line) {
   MaterialEditBackup* backup = MATERIALEDITBACKUP(set, material);
   if (backup == nullptr) return;
   backup->SOILTYPE = materials.MATERIALSOILTYPE[material];
   backup->MODEL = materials.MODELNUMBER[material];
   for (int k = 1; k <= model::kMaterialParams; ++k)
     backup->PARAMETERS[static_cast<std::size_t>(k - 1)] = materials.MATERIALPARAMS[material][k];
+  backup->SOILTYPELINE = soil_type_line;
+  backup->MODELLINE = model_line;
 }
 
 void reset_material_state() {

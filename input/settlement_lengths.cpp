@@ -75,8 +75,10 @@ double cell_double(int column, int row) {
 void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_count, double old_max) {
   const model::AnalysisOptions& options = project.ANALYSISOPTIONS;
   if (options.NUMPILELENGTHS == old_count && options.MAXPILELENGTH == old_max) return;
-  // Lengths no longer analysed take their selection with them: the user hears of it now,
-  // not when the settlement analysis finds nothing to run.
+  // Departure: the documented change moves the entries by index and says nothing; here each
+  // length keeps its own (model::carry_settlement_lengths), and lengths no longer analysed take
+  // their selection with them: the user hears of it now, with the lengths dialog's warning for
+  // an empty selection, not when the settlement analysis finds nothing to run.
   const model::CarriedLengths carried = model::carry_settlement_lengths(project, old_count, old_max);
   if (carried.selected_before > 0 && carried.selected_after == 0) warn(kNoneSelected);
 }
@@ -126,28 +128,40 @@ std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project) {
   model::SettlementPileLengths& lengths = project.SETTLEMENTPILELENGTHS;
   dialogs::WDialogSelect(kSettlementLengthsDialog);
   const int n = length_count(project);
-  std::vector<std::int32_t> ticked(static_cast<std::size_t>(n) + 1, 0);
+  // Each row's tick with its Ms, Ke and Eb, read together and stored together after the check.
+  struct Row {
+    std::int32_t ticked = 0;
+    double ms = 0.0, ke = 0.0, eb = 0.0;
+  };
+  std::vector<Row> rows(static_cast<std::size_t>(std::max(n, 0)) + 1);
   int count = 0;
   for (int i = 1; i <= n; ++i) {
     int state = 0;
     grid::WGridGetCellCheckBox(kSettlementLengthsGrid, kSelectColumn, i, state);
-    ticked[static_cast<std::size_t>(i)] = state == 1 ? 1 : 0;
     if (state == 1) ++count;
-    lengths.FLEMINGMS[i] = cell_double(kMsColumn, i);
-    lengths.FLEMINGKE[i] = cell_double(kKeColumn, i);
-    lengths.FLEMINGEB[i] = cell_double(kEbColumn, i);
+    rows[static_cast<std::size_t>(i)] = {state == 1 ? 1 : 0, cell_double(kMsColumn, i), cell_double(kKeColumn, i),
+                                         cell_double(kEbColumn, i)};
   }
   if (n < 1) {
     warn(kNoneSelected);
     return kLengthsAccepted;
   }
-  // The record and the views that read it hold at most ten selected lengths: a selection
-  // outside 1..10 is shown back to the user instead of stored.
+  // Departure: the documented end stores a selection of none or of more than ten and hides the
+  // dialog; here it is refused with its message and the dialog stays up for the user to mend it,
+  // for the record and the views that read it hold at most ten selected lengths and a run with
+  // none has nothing to settle. A refused press stores nothing, Ms, Ke and Eb included: the
+  // values typed stay on screen with the selection, to be stored once it is mended.
   if (count == 0 || count > model::kSelectedLengthsMax) {
     warn(count == 0 ? kNoneSelected : kTooManySelected);
     return kLengthsRefused;
   }
-  for (int i = 1; i <= n; ++i) lengths.SELECTED[i] = ticked[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= n; ++i) {
+    const Row& row = rows[static_cast<std::size_t>(i)];
+    lengths.SELECTED[i] = row.ticked;
+    lengths.FLEMINGMS[i] = row.ms;
+    lengths.FLEMINGKE[i] = row.ke;
+    lengths.FLEMINGEB[i] = row.eb;
+  }
   return kLengthsAccepted;
 }
 

@@ -73,6 +73,9 @@ constexpr Family kQz{kUserQzDialog,
                      "Q/Qp",
                      true};
 
+// Departure: the Point column is read-only in the grid's column template, where the documented
+// template makes it an editable integer column: the rows number the points, which the dialog
+// renumbers from 1 at every fill, so a number typed there has no meaning and nothing would store it.
 constexpr int kPointColumn = 1;
 constexpr int kDispColumn = 2;
 constexpr int kRatioColumn = 3;

@@ -26,8 +26,10 @@ CarriedLengths carry_settlement_lengths(ProjectModel& project, std::int32_t old_
     return carried;
   }
 
-  // The entries belong to a length, not to an index: a new count or maximum length would
-  // otherwise run the settlement of other lengths with the values typed for these.
+  // Departure: the documented change of the count or of Lmax leaves the selection, Ms, Ke and
+  // Eb at their indices, so that they pass to other lengths; here each length takes its own
+  // along to its new index, for the entries belong to a length, and left by index they would
+  // run the settlement of other lengths with the values typed for these.
   const bool english = project.ANALYSISOPTIONS.UNITFLAG != kUnitsSI;
   const double tolerance = english ? 0.001 / UnitConstants::m_per_ft : 0.001;
   const double eb = si_value_in_units(10000.0, UnitConstants::kpa_per_psf, english);

@@ -34,6 +34,7 @@
 #include "key_codes.h"
 #include "main_window_driver.h"
 #include "model/input_ranges.h"
+#include "model/material_codes.h"
 #include "model/project_file_write.h"
 #include "model/unit_conversion.h"
 #include "open_window.h"
@@ -178,6 +179,30 @@ void open_settlement_lengths() {
   press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
 }
 
+// Material Sets' material `previous` + 1 opened by Edit just after material `previous` was shown
+// and ended by OK: the earlier one's values stay in the fields.
+void edit_after(int previous) {
+  ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, previous));
+  press(materials::material_sets_dialog, materials::material_sets_edit_button);
+  press(materials::soil_material_dialog, materials::soil_material_ok_button);
+  ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, previous + 1));
+  press(materials::material_sets_dialog, materials::material_sets_edit_button);
+  ASSERT_TRUE(shown(materials::soil_material_dialog));
+}
+
+// `file` copied to `road_file` (a run writes its results into the file it opened) and opened, run
+// with the results window closed after when `after_run`; the next boxes answered OK.
+void open_road(const std::string& file, const std::string& road_file, bool after_run) {
+  std::filesystem::copy_file(file, road_file, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, road_file));
+  if (after_run) {
+    input_dialog_steps::run_analysis();
+    results::CLOSEOUTPUTWINDOW();
+  }
+  pt::reset_dialog_responders();
+  for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+}
+
 class UntouchedEnd : public input_dialog_steps::ProgramWindowTest {
  protected:
   // Opens `file`, then `after_open`, and runs `cases` in each state; the analysis runs once.
@@ -286,13 +311,7 @@ TEST_F(UntouchedEnd, AMaterialEndedWithoutAnEditKeepsEverySlot) {
                                           << material.slots[7] << ", ended by " << end_name(how));
           const Kept kept;
           input_dialog_steps::refuse_questions();
-          // The material before it shown and ended by OK: its values stay in the fields.
-          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m));
-          press(materials::material_sets_dialog, materials::material_sets_edit_button);
-          press(materials::soil_material_dialog, materials::soil_material_ok_button);
-          ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, m + 1));
-          press(materials::material_sets_dialog, materials::material_sets_edit_button);
-          ASSERT_TRUE(shown(materials::soil_material_dialog));
+          ASSERT_NO_FATAL_FAILURE(edit_after(m));
           // Every row that shows a slot shows the material's own, in range or not, hidden or not.
           for (const input::LayoutRow& row : input::material_layout(material.model)->rows) {
             const double slot = material.slots[static_cast<std::size_t>(row.slot - 1)];
@@ -354,6 +373,183 @@ TEST_F(UntouchedEnd, AnEditedMaterialKeepsTheSlotsItsLayoutHides) {
       EXPECT_EQ(set.MATERIALPARAMS[m][c.slot], c.material.slots[static_cast<std::size_t>(c.slot - 1)]);
       hide_if_shown(materials::soil_material_dialog);
       hide_if_shown(materials::material_sets_dialog);
+    }
+  }
+}
+
+// The line a menu of the material dialog shows, and how many lines it has.
+int material_menu_line(int menu) {
+  dialogs::WDialogSelect(materials::soil_material_dialog);
+  int line = 0;
+  dialogs::WDialogGetMenu(menu, line);
+  return line;
+}
+int material_menu_lines(int menu) {
+  return platform::item_count(
+      dialogs::dialog_field(dialogs::dialog_window_by_id(materials::soil_material_dialog), menu));
+}
+
+// A material's soil type or model moved one line away and back, or two, nothing typed: the
+// material is again the one the dialog showed, its soil type, model and slots, so each end is a
+// Cancel: no box, no question, every byte and the results kept, in each state. Both menus with
+// every end one line away and one end (in turn) two lines away, on each soil type's first model,
+// the null material, a model the lists do not know (shown as its soil type's first) and a soil
+// type they do not know (shown as the null material); the model menu of every other model of
+// both pile types' lists once, the end and the distance in turn. Each material is shown just
+// after another, whose values stay in the fields its layout leaves out. Controls: a real change
+// of the model stores the next model's zeros (without results at once), which the end refuses,
+// and the refusal's Cancel gives back the material as shown.
+TEST_F(UntouchedEnd, AMaterialMenuMovedAwayAndBackIsNoEdit) {
+  // Slots that some fields of every layout show, left alone by no check.
+  const input_dialog_steps::Slots slots{19, 30, 0.8, 20, 25, 0.5, 7, 2};
+  struct Road {
+    int menu, lines;
+    End how;
+  };
+  for (const bool bored : {false, true}) {
+    SCOPED_TRACE(bored ? "bored piles" : "driven piles");
+    const std::int32_t pile_type = bored ? model::kBoredPile : model::kDrivenPile;
+    // The materials, each with its roads.
+    std::vector<Material> all;
+    std::vector<std::vector<Road>> roads;
+    const auto every_road = [] {
+      std::vector<Road> every;
+      for (const int menu : {materials::material_type_menu, materials::method_name_menu}) {
+        for (const End how : kEnds) every.push_back({menu, 1, how});
+        every.push_back({menu, 2, kEnds[every.size() % kEnds.size()]});
+      }
+      return every;
+    };
+    all.push_back({model::kNullMaterial, slots});
+    roads.push_back(every_road());
+    for (const std::int32_t soil_type : {model::kSoilGranular, model::kSoilCohesive, model::kSoilRock}) {
+      const int lines = static_cast<int>(model::method_list(soil_type, pile_type).size());
+      for (int line = 1; line <= lines; ++line) {
+        std::int32_t number = 0;
+        model::GETMODELNUMFROMMENUNUM(line, number, soil_type, pile_type);
+        all.push_back({number, slots});
+        const std::size_t turn = all.size();
+        roads.push_back(line == 1 ? every_road()
+                                  : std::vector<Road>{{materials::method_name_menu, 1 + static_cast<int>(turn % 2),
+                                                       kEnds[turn % kEnds.size()]}});
+      }
+    }
+    // Made a model and a soil type the lists do not know once the file is open.
+    all.push_back({bored ? 201 : 101, slots});
+    roads.push_back(every_road());
+    all.push_back({bored ? 221 : 121, slots});
+    roads.push_back(every_road());
+    const std::string file = input_dialog_steps::write_material_project(at("menus.fdr"), bored, false, false, all);
+    const auto unknown = [] {
+      model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+      set.MODELNUMBER[set.NUMMATERIALS - 1] = 555;
+      set.MATERIALSOILTYPE[set.NUMMATERIALS] = 9;
+    };
+    const auto cases = [&](State state) {
+      const model::MaterialSet& set = model::material_set(project(), pile_type);
+      const int first = set.NUMMATERIALS - static_cast<int>(all.size());
+      click_menu(res::application::soil_materials);
+      ASSERT_TRUE(shown(materials::material_sets_dialog));
+      for (int m = first; m < set.NUMMATERIALS; ++m) {
+        for (const Road& road : roads[static_cast<std::size_t>(m - first)]) {
+          SCOPED_TRACE(testing::Message() << "material " << m + 1 << " (model " << set.MODELNUMBER[m + 1]
+                                          << ", soil type " << set.MATERIALSOILTYPE[m + 1] << "), the "
+                                          << (road.menu == materials::material_type_menu ? "soil type" : "model")
+                                          << " menu " << road.lines << " line(s) away and back, ended by "
+                                          << end_name(road.how));
+          const Kept kept;
+          input_dialog_steps::refuse_questions();
+          ASSERT_NO_FATAL_FAILURE(edit_after(m));
+          const int at = material_menu_line(road.menu);
+          const int away = at + road.lines <= material_menu_lines(road.menu) ? at + road.lines : at - road.lines;
+          if (away < 1) {
+            hide_if_shown(materials::soil_material_dialog);
+            continue;
+          }
+          input_dialog_steps::pick_line(materials::soil_material_dialog, road.menu, away);
+          settle();
+          input_dialog_steps::pick_line(materials::soil_material_dialog, road.menu, at);
+          settle();
+          end_dialog(materials::soil_material_dialog, road.how, materials::soil_material_ok_button,
+                     materials::soil_material_apply_button);
+          if (!expect_kept(kept, materials::soil_material_dialog, {})) return;
+        }
+      }
+      // The controls, on the API clay or FHWA clay.
+      SCOPED_TRACE("a real change of the model");
+      const Kept kept;
+      input_dialog_steps::refuse_questions();
+      int clay = first + 1;
+      while (set.MODELNUMBER[clay] != (bored ? 201 : 101)) ++clay;
+      ASSERT_NO_FATAL_FAILURE(choose_line(materials::material_sets_dialog, materials::material_sets_list, clay));
+      press(materials::material_sets_dialog, materials::material_sets_edit_button);
+      input_dialog_steps::pick_line(materials::soil_material_dialog, materials::method_name_menu, 2);
+      settle();
+      if (state == State::no_results) {
+        std::int32_t second = 0;
+        model::GETMODELNUMFROMMENUNUM(2, second, model::kSoilCohesive, pile_type);
+        EXPECT_EQ(set.MODELNUMBER[clay], second);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(set.MATERIALPARAMS[clay][k], 0.0) << "slot " << k;
+      }
+      press(materials::soil_material_dialog, materials::soil_material_ok_button);
+      ASSERT_EQ(pt::message_boxes_seen().size(), 1u);
+      EXPECT_TRUE(pt::message_boxes_seen().front().text.starts_with("Soil unit weight must be greater than zero"))
+          << pt::message_boxes_seen().front().text;
+      input_dialog_steps::refuse_questions();
+      expect_kept(kept, materials::soil_material_dialog, {materials::material_sets_dialog});
+    };
+    in_each_state(file, cases, unknown);
+  }
+}
+
+// A unit weight typed and applied, then the model moved one line away and back: the material is
+// what Apply stored, so each end stores and asks what the same end right after the Apply does,
+// without results and after a run with the unlock agreed at the Apply.
+TEST_F(UntouchedEnd, AMaterialMenuMovedBackAfterAnApplyGivesBackWhatApplyStored) {
+  const std::string file = input_dialog_steps::write_material_project(at("applied.fdr"), false, false, false,
+                                                                      {{101, {17, 40, 3, 4, 5, 6, 7, 2}}});
+  const std::string road_file = at("road.fdr");
+  struct Outcome {
+    std::vector<std::byte> bytes;
+    std::size_t boxes = 0;
+    bool shown = true;
+  };
+  for (const bool after_run : {false, true}) {
+    for (const End how : kEnds) {
+      SCOPED_TRACE(testing::Message() << (after_run ? "after a run, the unlock agreed" : "no results") << ", ended by "
+                                      << end_name(how));
+      const auto road = [&](bool away_and_back) {
+        open_road(file, road_file, after_run);
+        click_menu(res::application::soil_materials);
+        const int m = model::material_set(project(), model::kDrivenPile).NUMMATERIALS;
+        choose_line(materials::material_sets_dialog, materials::material_sets_list, m);
+        press(materials::material_sets_dialog, materials::material_sets_edit_button);
+        retype(materials::soil_material_dialog, materials::total_unit_weight, "18.25");
+        press(materials::soil_material_dialog, materials::soil_material_apply_button);
+        EXPECT_EQ(pt::message_boxes_seen().size(), after_run ? 1u : 0u);
+        EXPECT_EQ(model::material_set(project(), model::kDrivenPile).MATERIALPARAMS[m][1], 18.25);
+        if (away_and_back) {
+          // Each move settled: the first key after Apply also reports the focus come to the menu.
+          input_dialog_steps::pick_line(materials::soil_material_dialog, materials::method_name_menu, 2);
+          settle();
+          input_dialog_steps::pick_line(materials::soil_material_dialog, materials::method_name_menu, 1);
+          settle();
+        }
+        end_dialog(materials::soil_material_dialog, how, materials::soil_material_ok_button,
+                   materials::soil_material_apply_button);
+        settle();
+        Outcome out{project_bytes(), pt::message_boxes_seen().size(), shown(materials::soil_material_dialog)};
+        hide_if_shown(materials::soil_material_dialog);
+        hide_if_shown(materials::material_sets_dialog);
+        pt::reset_dialog_responders();
+        return out;
+      };
+      const Outcome straight = road(false);
+      EXPECT_FALSE(straight.shown);
+      const Outcome back = road(true);
+      EXPECT_FALSE(back.shown);
+      EXPECT_EQ(back.boxes, straight.boxes);
+      EXPECT_TRUE(back.bytes == straight.bytes) << "the way back stored another material";
     }
   }
 }
@@ -1114,15 +1310,8 @@ TEST_F(UntouchedEnd, AnEditAppliedThenTypedBackEndsAsTheEndAloneEnds) {
     for (const End how : {End::ok, End::close_box, End::escape}) {
       SCOPED_TRACE(end_name(how));
       const auto road = [&](bool applied_again) {
-        std::filesystem::copy_file(file, road_file, std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, road_file));
+        open_road(file, road_file, after_run);
         EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[1], top + 0.75);
-        if (after_run) {
-          input_dialog_steps::run_analysis();
-          results::CLOSEOUTPUTWINDOW();
-        }
-        pt::reset_dialog_responders();
-        for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
         click_menu(res::application::soil_layers);
         settle();
         const std::string as_shown = field_text(layers::soil_layers_dialog, layers::water_table_depth);
@@ -1149,7 +1338,8 @@ TEST_F(UntouchedEnd, AnEditAppliedThenTypedBackEndsAsTheEndAloneEnds) {
 // edit, is a Cancel: asks nothing, keeps every byte and the results, in each state. Every dialog
 // with Apply, pressed without an edit; and the settlement lengths' Apply refused by its check
 // (its box shown), which stores nothing either: Select All over no length ticked (more than ten),
-// Unselect All over eleven ticked (none), the dialog filled again with the lengths as they were.
+// Unselect All over eleven ticked (none). The refused selection stays on screen for the user to
+// mend, so the end after it meets the same refusal: its box, the dialog up, nothing stored.
 TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
   const ApplyFiles files = write_apply_files([this](const std::string& name) { return at(name); });
   struct Refused {
@@ -1198,6 +1388,10 @@ TEST_F(UntouchedEnd, AnApplyThatStoresNothingLeavesTheEndAfterItUntouched) {
           end_dialog(options::settlement_lengths_dialog, how, options::settlement_lengths_ok_button,
                      options::settlement_lengths_apply_button);
           settle();
+          EXPECT_EQ(pt::message_boxes_seen().size(), 1u) << "the end refuses the selection shown";
+          EXPECT_TRUE(shown(options::settlement_lengths_dialog));
+          input_dialog_steps::refuse_questions();
+          hide_if_shown(options::settlement_lengths_dialog);
           expect_kept(kept, options::settlement_lengths_dialog, {options::pile_head_loads_dialog});
           undo();
           ASSERT_TRUE(project_bytes() == as_opened) << "the case left the project changed";

@@ -228,8 +228,9 @@ TEST_F(MaterialDialog, ARefusedValueLeavesTheMaterialUnchanged) {
 
 // Cancel after a refusal puts back the material as it was when Edit opened it, although each
 // change of the soil type or model menu had stored another model with no values at once: after
-// one change, after two (soil type then model, the model twice) and after the soil type away and
-// back. A name typed first makes the menu report one choice more than once.
+// one change, after two (soil type then model, the model twice); the soil type away and back
+// gives the material back at once. A name typed first makes the menu report one choice more than
+// once.
 TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
   struct Key {
     int menu;
@@ -240,6 +241,7 @@ TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
     std::vector<Key> keys;
     bool named;
     int changed_to;  // the model the last change stored
+    double su = 0.0;  // slot 2 after the last change
   };
   constexpr int kUpKey = 38;
   const std::vector<Case> cases{
@@ -249,7 +251,7 @@ TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
       {"model", {{kModelMenu, kDownKey}}, false, 102},
       {"soil type, then model", {{kSoilTypeMenu, kUpKey}, {kModelMenu, kDownKey}}, false, 122},
       {"model twice", {{kModelMenu, kDownKey}, {kModelMenu, kDownKey}}, true, 103},
-      {"soil type away and back", {{kSoilTypeMenu, kDownKey}, {kSoilTypeMenu, kUpKey}}, false, 101},
+      {"soil type away and back", {{kSoilTypeMenu, kDownKey}, {kSoilTypeMenu, kUpKey}}, false, 101, 50.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << (c.named ? ", name typed first" : ""));
@@ -262,7 +264,7 @@ TEST_F(MaterialDialog, CancelRestoresTheMaterialAsBeforeEdit) {
       views_test::settle();
     }
     EXPECT_EQ(set().MODELNUMBER[2], c.changed_to) << "a menu change is stored at once";
-    EXPECT_EQ(set().MATERIALPARAMS[2][2], 0.0);
+    EXPECT_EQ(set().MATERIALPARAMS[2][2], c.su);
     put(1369, 0.0);
     pt::answer_message_box(answer::cancel);
     click(kMaterialOk, input::kMaterialDialog);

@@ -781,14 +781,17 @@ TEST_F(SettlementLengths, ANewProjectShowsTheLastTenLengthsTicked) {
   }
 }
 
-// Eleven ticks: message B from OK and from the close box, the dialog stays up, Ms typed is
-// stored and the selection is not. Unselect All: message A. One tick then OK closes.
+// Eleven ticks: message B from OK and from the close box, the dialog stays up, and neither the
+// selection nor the Ms typed is stored. Unselect All: message A. One tick then OK closes and
+// stores both.
 TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
   open();
   toggle(90);
   ASSERT_EQ(shown_ticks().size(), 11u);
   type_cell(2, 95, "0.004");
   const std::vector<int> before = stored_ticks();
+  const double ms = project().SETTLEMENTPILELENGTHS.FLEMINGMS[95];
+  ASSERT_NE(ms, 0.004);
   for (const bool by_ok : {true, false}) {
     pt::answer_message_box(platform::box_answer::ok);
     if (by_ok) click(270, 1731);
@@ -802,7 +805,7 @@ TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
     EXPECT_TRUE(box.text.ends_with("\n \nwww.fundara.com.au")) << box.text;
     EXPECT_TRUE(shown(270)) << (by_ok ? "OK" : "close box");
     EXPECT_EQ(stored_ticks(), before);
-    EXPECT_DOUBLE_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[95], 0.004);
+    EXPECT_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[95], ms);
   }
   click(270, 1679);
   EXPECT_TRUE(shown_ticks().empty());
@@ -817,6 +820,7 @@ TEST_F(SettlementLengths, ASelectionOutsideOneToTenIsRefused) {
   click(270, 1731);
   EXPECT_FALSE(shown(270));
   EXPECT_EQ(stored_ticks(), std::vector<int>{93});
+  EXPECT_DOUBLE_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[95], 0.004);
 }
 
 // Fleming's Ke keeps to 0 to 1 and Eb to above 0 up to 1e12: OK refuses a cell typed outside,
@@ -859,22 +863,38 @@ TEST_F(SettlementLengths, KeAndEbKeepTheirRanges) {
   }
 }
 
-// Select All ticks every row; Apply then refuses with message B and shows the stored
-// selection again.
-TEST_F(SettlementLengths, SelectAllThenApplyShowsTheStoredSelection) {
+// A refused Apply stores nothing and leaves the dialog as the user left it: Select All's ticks
+// and an Ms typed stay on screen, with message B, and neither is stored. The selection mended, OK
+// stores it with the Ms typed.
+TEST_F(SettlementLengths, ARefusedApplyLeavesWhatWasTypedOnScreen) {
   project().ANALYSISOPTIONS.NUMPILELENGTHS = 20;
   project().SETTLEMENTPILELENGTHS.SELECTED.fill(0);
   project().SETTLEMENTPILELENGTHS.SELECTED[3] = 1;
+  project().SETTLEMENTPILELENGTHS.FLEMINGMS[3] = 0.0005;
   open();
   EXPECT_EQ(shown_ticks(), std::vector<int>{3});
   click(270, 1680);
   EXPECT_EQ(shown_ticks().size(), 20u);
+  type_cell(2, 3, "0.004");
   pt::answer_message_box(platform::box_answer::ok);
   click(270, 1732);
   EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kTooMany);
   EXPECT_TRUE(shown(270));
-  EXPECT_EQ(shown_ticks(), std::vector<int>{3});
+  EXPECT_EQ(shown_ticks().size(), 20u);
+  dialogs::WDialogSelect(270);
+  double typed = 0.0;
+  grid::WGridGetCellDouble(1678, 2, 3, typed);
+  EXPECT_DOUBLE_EQ(typed, 0.004);
   EXPECT_EQ(stored_ticks(), std::vector<int>{3});
+  EXPECT_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[3], 0.0005);
+
+  click(270, 1679);
+  toggle(3);
+  toggle(7);
+  click(270, 1731);
+  EXPECT_FALSE(shown(270));
+  EXPECT_EQ(stored_ticks(), (std::vector<int>{3, 7}));
+  EXPECT_DOUBLE_EQ(project().SETTLEMENTPILELENGTHS.FLEMINGMS[3], 0.004);
 }
 
 // The entries go with their lengths. With 10 lengths of a 20 m (or 20 ft) pile, 10 and 20

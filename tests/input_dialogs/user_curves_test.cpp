@@ -214,6 +214,30 @@ TEST_F(UserCurves, AddKeepsWhatWasTyped) {
   }
 }
 
+// The Point column numbers the rows: a number typed into it, on a row shown or one Add just
+// made, changes neither the cell nor, after OK, the stored curve.
+TEST_F(UserCurves, ThePointColumnTakesNoTyping) {
+  const std::vector<Point> start{{0.0, 0.0}, {0.002, 0.4}, {0.004, 0.8}};
+  for (const CurveDialog& m : kCurveDialogs) {
+    SCOPED_TRACE(m.name);
+    set_points(m, 2, start);
+    open(m, 2);
+    click(m.dialog, m.add);
+    ASSERT_EQ(rows(m), 4);
+    const std::vector<Point> added = stored(m, 2);
+    for (const int row : {2, 4}) {
+      SCOPED_TRACE(testing::Message() << "row " << row);
+      type_cell(m.dialog, m.grid, 1, row, "7");
+      pump();
+      EXPECT_DOUBLE_EQ(cell(m, 1, row), row);
+    }
+    click(m.dialog, m.ok);
+    EXPECT_FALSE(shown(m.dialog));
+    EXPECT_EQ(stored(m, 2), added);
+    hide(242);
+  }
+}
+
 // Delete on row 1 shows the message and changes nothing; on another row that point leaves.
 TEST_F(UserCurves, DeleteKeepsTheStartPoint) {
   for (const CurveDialog& m : kCurveDialogs) {

@@ -22,11 +22,13 @@ void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material);
 // How a menu change shows the material again (the loop's DISPLAYLAYERPYINPUT).
 using Redisplay = std::function<void(int material)>;
 
-// The model menu changed: the chosen model is stored at once with zero slots, the old one
-// backed up, and the material shown again through `display`.
+// The model menu changed: the chosen model is stored at once with zero slots and the material
+// shown again through `display`; the menus back at the lines the fill showed (at Edit or the last
+// Apply) give the material back as it was then.
 void material_model_change(model::ProjectModel& project, const Redisplay& display);
 
-// The soil-type menu changed: the first model of the new soil type, as a model change does.
+// The soil-type menu changed: the first model of the new soil type, as a model change does; the
+// soil type the fill showed gives the material back as it was then.
 void material_soil_type_change(model::ProjectModel& project, const Redisplay& display);
 
 // OK and the close box: every value is checked first; the material is stored only when all

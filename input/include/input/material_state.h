@@ -24,20 +24,24 @@ namespace input {
 [[nodiscard]] std::int32_t& ZEROTHICKNESSFLAG();
 
 // A material's soil type, model and eight parameter slots as they were before an edit changed
-// them, for Cancel after a refused value to put back.
+// them, for Cancel after a refused value to put back, with the lines of the soil-type and model
+// menus the material dialog showed them on (0: none), to which the menus' way back gives them.
 struct MaterialEditBackup {
   std::int32_t SOILTYPE = 0;
   std::int32_t MODEL = 0;
   std::array<double, model::kMaterialParams> PARAMETERS{};  // slot k at [k - 1]
+  std::int32_t SOILTYPELINE = 0;
+  std::int32_t MODELLINE = 0;
 };
 
 // The backup of material `material` (1 to 50) of set `set` (model::kDrivenSet or
 // model::kBoredSet); nullptr outside them.
 [[nodiscard]] MaterialEditBackup* MATERIALEDITBACKUP(int set, int material);
 
-// Takes the backup of material `material` of `materials`, which is set `set`; nothing outside
-// the sets and materials.
-void back_up_material(const model::MaterialSet& materials, int set, int material);
+// Takes the backup of material `material` of `materials`, which is set `set`, shown on the
+// menus' lines `soil_type_line` and `model_line`; nothing outside the sets and materials.
+void back_up_material(const model::MaterialSet& materials, int set, int material, std::int32_t soil_type_line,
+                      std::int32_t model_line);
 
 // Every value as at program start: counts and flags 0, backups empty.
 void reset_material_state();

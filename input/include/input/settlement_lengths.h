@@ -29,8 +29,8 @@ void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_coun
 
 // Fills dialog 270 (loading it the first time); the caller shows it.
 void LOADPILELENGTHSETTLEMENT(const model::ProjectModel& project);
-// Reads dialog 270 back. Ms, Ke and Eb are always stored; the selection only when 1 to 10
-// lengths are ticked, otherwise a message says what is wrong and the result is
+// Reads dialog 270 back. The selection with Ms, Ke and Eb is stored only when 1 to 10 lengths
+// are ticked; otherwise a message says what is wrong, nothing is stored and the result is
 // kLengthsRefused. A project without analysed lengths has nothing to select: its message
 // closes the dialog.
 [[nodiscard]] std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project);
