@@ -618,7 +618,9 @@ TEST_F(Numeric, TheShownNumberRetypedInAnotherSpellingIsTheNumberPut) {
       read = 1.0;
       dialogs::WDialogGetDouble(c.field, read);
       EXPECT_EQ(bits(read), bits(want)) << read;
-      if (c.as_put) EXPECT_EQ(shown(c.field), c.shown);
+      if (c.as_put) {
+        EXPECT_EQ(shown(c.field), c.shown);
+      }
       EXPECT_EQ(dialogs::DialogReadBack(750) == untouched, bits(want) == bits(put));
     }
     user(click(757));
