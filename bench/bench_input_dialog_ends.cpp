@@ -23,7 +23,8 @@
 // `stayed` the ends that left the dialog up. The show also reports the memory the dispatch
 // keeps to tell the dialog's end without an edit: `kept_bytes` for the dialog (a child: beyond
 // what its parent keeps), `values_bytes` the size of the input's values it compares, and
-// `kept_per_values` their ratio (a child's beside its parent's values). Run with
+// `kept_per_values` their ratio (a child's beside its parent's values), and `spare_bytes` the
+// memory of a forgotten dialog's input kept beside them for the next show. Run with
 // --benchmark_repetitions and pin the process to one core (taskset) for figures to compare.
 #include <benchmark/benchmark.h>
 
@@ -349,6 +350,7 @@ void run_step(benchmark::State& state, const Road& road, Step step, bool results
     state.counters["kept_bytes"] = bytes;
     state.counters["values_bytes"] = static_cast<double>(kept.values);
     state.counters["kept_per_values"] = kept.values > 0 ? bytes / static_cast<double>(kept.values) : 0.0;
+    state.counters["spare_bytes"] = static_cast<double>(kept.spare);
   }
 }
 

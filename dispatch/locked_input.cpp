@@ -115,11 +115,24 @@ bool input_locked() {
   return locked && locked();
 }
 
+// The snapshot of the last dialog forgotten that no other dialog shared, whose memory the next
+// new one takes: a dialog shown after another's end takes its input into the pages that one had.
+std::shared_ptr<model::InputSnapshot>& spare_snapshot() {
+  static std::shared_ptr<model::InputSnapshot> spare;
+  return spare;
+}
+
+// A dialog's snapshot let go: kept as the spare where no other dialog holds it.
+void let_go(std::shared_ptr<model::InputSnapshot>& snapshot) {
+  if (snapshot && snapshot.use_count() == 1) spare_snapshot() = std::move(snapshot);
+  snapshot.reset();
+}
+
 // The input as it is now for `dialog`: its own snapshot when that still holds it, or another
 // dialog's shown over the same input (a child over its parent keeps one copy for both), or its
-// own taken again where no other dialog shares it, or a new one. A shared snapshot is never
-// taken again in place: the dialog sharing it would then find its input as remembered after a
-// change it did not see.
+// own taken again where no other dialog shares it, or a new one in the spare's memory. A shared
+// snapshot is never taken again in place: the dialog sharing it would then find its input as
+// remembered after a change it did not see.
 std::shared_ptr<model::InputSnapshot> snapshot_of(int dialog, const model::ProjectModel& project) {
   Remembered* own = remembered_of(dialog);
   if (own != nullptr && own->input && own->input->same_as(project)) return own->input;
@@ -129,7 +142,8 @@ std::shared_ptr<model::InputSnapshot> snapshot_of(int dialog, const model::Proje
     own->input->take(project);
     return own->input;
   }
-  auto snapshot = std::make_shared<model::InputSnapshot>();
+  std::shared_ptr<model::InputSnapshot> snapshot = std::move(spare_snapshot());
+  if (!snapshot) snapshot = std::make_shared<model::InputSnapshot>();
   snapshot->take(project);
   return snapshot;
 }
@@ -138,6 +152,7 @@ void remember(int dialog, const model::ProjectModel& project, int opener) {
   std::shared_ptr<model::InputSnapshot> input = snapshot_of(dialog, project);
   Remembered& r = remembered()[dialog];
   r.fields = dialogs::DialogReadBack(dialog);
+  if (r.input != input) let_go(r.input);
   r.input = std::move(input);
   r.shows = dialogs::dialog_shows(dialog);
   r.opener = opener;
@@ -223,15 +238,15 @@ struct RowCopies {
   model::InputSnapshot chosen;
 };
 
-class Spare {
+class LentCopies {
  public:
-  Spare() : copies_(std::move(kept())) {
+  LentCopies() : copies_(std::move(kept())) {
     if (!copies_) copies_ = std::make_unique<RowCopies>();
     copies_->chosen.clear();
   }
-  ~Spare() { kept() = std::move(copies_); }
-  Spare(const Spare&) = delete;
-  Spare& operator=(const Spare&) = delete;
+  ~LentCopies() { kept() = std::move(copies_); }
+  LentCopies(const LentCopies&) = delete;
+  LentCopies& operator=(const LentCopies&) = delete;
   RowCopies* operator->() const { return copies_.get(); }
 
  private:
@@ -250,11 +265,11 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
                     End kind) {
   model::ProjectModel& project = *guard.project;
   // The copies of one row, reused from the last (a row run inside another's takes its own).
-  Spare spare;
-  const std::unique_ptr<KeptInput>& kept = spare->kept;
-  model::InputSnapshot& before = spare->before;
-  model::InputSnapshot& chosen = spare->chosen;
-  keep_input(project, spare->kept);
+  LentCopies copies;
+  const std::unique_ptr<KeptInput>& kept = copies->kept;
+  model::InputSnapshot& before = copies->before;
+  model::InputSnapshot& chosen = copies->chosen;
+  keep_input(project, copies->kept);
   before.take(project);
   const Remembered* shown = remembered_of(dialog);
   const int opener = shown != nullptr ? shown->opener : 0;
@@ -300,6 +315,7 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
       c.chosen.reset();
       if (in_chain == dialog) return;
       if (!stored) stored = snapshot_of(in_chain, project);
+      if (c.input != stored) let_go(c.input);
       c.input = stored;
     });
     if (r = remembered_of(dialog); r != nullptr && kind == End::applies) r->applied = true;
@@ -330,6 +346,7 @@ void register_guarded_dialog(int dialog, model::ProjectModel& project) {
 void clear_locked_input_dialogs() {
   guarded().clear();
   remembered().clear();
+  spare_snapshot().reset();
 }
 
 KeptMemory kept_memory() {
@@ -344,6 +361,7 @@ KeptMemory kept_memory() {
     kept.bytes += r.input->kept_bytes();
     kept.values += r.input->size();
   }
+  if (const auto& spare = spare_snapshot()) kept.spare = spare->kept_bytes();
   return kept;
 }
 
@@ -365,13 +383,16 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
       if (!r.input || within(dialog, own) || !steps::on_screen(dialog)) continue;
       const model::ProjectModel& project = *guarded().at(dialog).project;
       if (r.input->same_as(project)) continue;
-      r.input = snapshot_of(dialog, project);
+      std::shared_ptr<model::InputSnapshot> input = snapshot_of(dialog, project);
+      if (r.input != input) let_go(r.input);
+      r.input = std::move(input);
       // Its choices over locked input were made over the input before the change.
       r.chosen.reset();
     }
   }
   for (const auto& [dialog, guard] : guarded()) {
     if (!steps::on_screen(dialog)) {
+      if (Remembered* r = remembered_of(dialog)) let_go(r->input);
       remembered().erase(dialog);
       continue;
     }

@@ -60,11 +60,12 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
 
 // What the rule keeps for the dialogs it remembers: their read-back fields and their input
 // snapshots (one that several dialogs share counted once) in bytes, with the bytes of the values
-// those snapshots hold.
+// those snapshots hold; and the memory of a forgotten dialog's snapshot kept for the next one.
 struct KeptMemory {
   std::size_t bytes = 0;
   std::size_t values = 0;
   int dialogs = 0;
+  std::size_t spare = 0;
 };
 [[nodiscard]] KeptMemory kept_memory();
 
