@@ -4,7 +4,10 @@
 // Manager), the material dialog (Material Sets, Edit), Soil Layers and Analysis Option. Each
 // benchmark times one step alone, from the user's click or key to the return of its event's
 // dispatch:
-//   show             the command or the parent's button, until the dialog is on screen
+//   show             as the user meets it: after the dialog's last showing was ended by its OK
+//                    (and its parent's), from the main window with no dialog up (a child: its
+//                    parent up), the command or the parent's button until the events it left
+//                    have settled
 //   untouched_ok     OK (Edit CPT Data: the close box) with nothing edited
 //   untouched_apply  Apply with nothing edited (dialogs that have it)
 //   edit_ok          OK (Edit CPT Data: the close box) after one field typed over (a section's
@@ -17,8 +20,12 @@
 // same edit over the same input. The dialog and its parent are put away between iterations
 // without running their rows. `median_ms` is the median over the iterations; `boxes` counts
 // the messages and questions met (each refused, as a user who only looked refuses them) and
-// `stayed` the ends that left the dialog up. Run with --benchmark_repetitions and pin the
-// process to one core (taskset) for figures to compare.
+// `stayed` the ends that left the dialog up. The show also reports the memory the dispatch
+// keeps to tell the dialog's end without an edit: `kept_bytes` for the dialog (a child: beyond
+// what its parent keeps), `values_bytes` the size of the input's values it compares, and
+// `kept_per_values` their ratio (a child's beside its parent's values), and `spare_bytes` the
+// memory of a forgotten dialog's input kept beside them for the next show. Run with
+// --benchmark_repetitions and pin the process to one core (taskset) for figures to compare.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -39,6 +46,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
 #include "dispatch/event_dispatch.h"
+#include "dispatch/locked_input.h"
 #include "model/project_file_write.h"
 #include "platform/dialog_widgets.h"
 #include "platform/message_boxes.h"
@@ -69,8 +77,9 @@ constexpr int kKeyA = 65;
 struct Road {
   const char* name;
   int command;
-  int parent;  // 0: the command shows the dialog itself
-  int button;  // the parent's button that shows the dialog
+  int parent;     // 0: the command shows the dialog itself
+  int button;     // the parent's button that shows the dialog
+  int parent_ok;  // the parent's OK
   int dialog;
   int ok;
   int apply;
@@ -79,21 +88,21 @@ struct Road {
 };
 
 const std::array<Road, 6> kRoads{{
-    {"pile_sections", res::application::pile_sections, 0, 0, res::input_sections::pile_section_dialog,
+    {"pile_sections", res::application::pile_sections, 0, 0, 0, res::input_sections::pile_section_dialog,
      res::input_sections::pile_section_ok_button, res::input_sections::pile_section_apply_button,
      res::input_sections::youngs_modulus_e, {"31234567", "21234567"}},
     {"cpt_option_setting", res::application::cpt_manager, manager::cpt_manager_dialog,
-     manager::cpt_manager_option_button, manager::cpt_options_dialog, manager::cpt_options_ok_button,
+     manager::cpt_manager_option_button, manager::cpt_manager_ok_button, manager::cpt_options_dialog, manager::cpt_options_ok_button,
      manager::cpt_options_apply_button, manager::cone_factor_nkt, {"14.5", "16.5"}},
     {"edit_cpt_data", res::application::cpt_manager, manager::cpt_manager_dialog, manager::cpt_manager_edit_button,
-     manager::cpt_data_dialog, 0, 0, manager::cpt_file_name, {"Renamed CPT", "Renamed CPT 2"}},
+     manager::cpt_manager_ok_button, manager::cpt_data_dialog, 0, 0, manager::cpt_file_name, {"Renamed CPT", "Renamed CPT 2"}},
     {"material_dialog", res::application::soil_materials, materials::material_sets_dialog,
-     materials::material_sets_edit_button, materials::soil_material_dialog, materials::soil_material_ok_button,
+     materials::material_sets_edit_button, materials::material_sets_ok_button, materials::soil_material_dialog, materials::soil_material_ok_button,
      materials::soil_material_apply_button, materials::interface_angle_friction_failure, {"32.5", "35"}},
-    {"soil_layers", res::application::soil_layers, 0, 0, res::input_layers::soil_layers_dialog,
+    {"soil_layers", res::application::soil_layers, 0, 0, 0, res::input_layers::soil_layers_dialog,
      res::input_layers::soil_layers_ok_button, res::input_layers::soil_layers_apply_button,
      res::input_layers::water_table_depth, {"3.25", "4.75"}},
-    {"analysis_option", res::application::analysis_option, 0, 0, res::input_options::analysis_option_dialog,
+    {"analysis_option", res::application::analysis_option, 0, 0, 0, res::input_options::analysis_option_dialog,
      res::input_options::analysis_option_ok_button, res::input_options::analysis_option_apply_button,
      res::input_options::pile_head_depth, {"0.75", "1.5"}},
 }};
@@ -185,17 +194,19 @@ void put_away(const Road& road) {
   handle_waiting_events();
 }
 
-// The parent on screen (untimed), then the dialog's show: false when it did not show.
-bool show(const Road& road, double* seconds) {
+// The parent on screen (untimed), then the dialog's show until its events settled (with the
+// memory kept for the parent alone in `parent_kept`): false when it did not show.
+bool show(const Road& road, double* seconds, dispatch::KeptMemory* parent_kept = nullptr) {
   if (road.parent != 0) {
     if (!bench::click_menu(road.command) || !bench::dialog_shown(road.parent)) return false;
     handle_waiting_events();
   }
+  if (parent_kept != nullptr) *parent_kept = dispatch::kept_memory();
   const auto start = std::chrono::steady_clock::now();
   const bool done =
       road.parent != 0 ? bench::click_button(road.parent, road.button) : bench::click_menu(road.command);
-  if (seconds != nullptr) *seconds = bench::seconds_since(start);
   handle_waiting_events();
+  if (seconds != nullptr) *seconds = bench::seconds_since(start);
   return done && bench::dialog_shown(road.dialog);
 }
 
@@ -238,6 +249,16 @@ bool press_end(const Road& road, int button) {
   return bench::dispatch_until(windows::kind::push_button, dispatch::kCloseButton);
 }
 
+// The dialog and its parent ended by their OK (the close box where there is none) with nothing
+// edited, as a user ends a look; whatever stayed is put away.
+void end_untouched(const Road& road) {
+  if (bench::dialog_shown(road.dialog)) (void)press_end(road, road.ok);
+  handle_waiting_events();
+  if (road.parent != 0 && bench::dialog_shown(road.parent)) (void)bench::click_button(road.parent, road.parent_ok);
+  handle_waiting_events();
+  put_away(road);
+}
+
 double median_ms(std::vector<double> seconds) {
   if (seconds.empty()) return 0.0;
   std::sort(seconds.begin(), seconds.end());
@@ -257,6 +278,17 @@ void run_step(benchmark::State& state, const Road& road, Step step, bool results
   std::vector<double> times;
   int boxes = 0;
   int stayed = 0;
+  // A show comes after the end of the dialog's last showing, as the user meets it.
+  if (step == Step::show) {
+    refuse_questions();
+    if (!show(road, nullptr)) {
+      state.SkipWithError("the dialog did not show");
+      return;
+    }
+    end_untouched(road);
+  }
+  dispatch::KeptMemory parent_kept;
+  dispatch::KeptMemory kept;
   for (auto _ : state) {
     if (step == Step::edit_ok && !project_from_file(results)) {
       state.SkipWithError("the project did not open");
@@ -267,10 +299,11 @@ void run_step(benchmark::State& state, const Road& road, Step step, bool results
     const bool check_stored = step == Step::edit_ok && times.empty();
     const std::vector<std::byte> before = check_stored ? model::project_file_bytes(project()).bytes : std::vector<std::byte>{};
     double seconds = 0.0;
-    if (!show(road, step == Step::show ? &seconds : nullptr)) {
+    if (!show(road, step == Step::show ? &seconds : nullptr, &parent_kept)) {
       state.SkipWithError("the dialog did not show");
       break;
     }
+    if (step == Step::show) kept = dispatch::kept_memory();
     if (step == Step::edit_ok && !type_edit(road)) {
       state.SkipWithError(("the edit did not take: the field shows " + field_text(road)).c_str());
       break;
@@ -299,7 +332,11 @@ void run_step(benchmark::State& state, const Road& road, Step step, bool results
     boxes += static_cast<int>(pt::message_boxes_seen().size());
     state.SetIterationTime(seconds);
     times.push_back(seconds);
-    put_away(road);
+    if (step == Step::show) {
+      end_untouched(road);
+    } else {
+      put_away(road);
+    }
   }
   put_away(road);
   pt::reset_dialog_responders();
@@ -308,6 +345,13 @@ void run_step(benchmark::State& state, const Road& road, Step step, bool results
   state.counters["boxes"] = boxes;
   // Ends that left the dialog on screen: none is expected.
   state.counters["stayed"] = stayed;
+  if (step == Step::show) {
+    const double bytes = static_cast<double>(kept.bytes - parent_kept.bytes);
+    state.counters["kept_bytes"] = bytes;
+    state.counters["values_bytes"] = static_cast<double>(kept.values);
+    state.counters["kept_per_values"] = kept.values > 0 ? bytes / static_cast<double>(kept.values) : 0.0;
+    state.counters["spare_bytes"] = static_cast<double>(kept.spare);
+  }
 }
 
 // One benchmark per dialog, step and state, named dialog/step/state.

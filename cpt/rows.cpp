@@ -21,6 +21,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
@@ -271,6 +272,18 @@ void input_restored(model::ProjectModel& project, int dialog) {
   dispatch::call_slot(dispatch::program_calls().redraw_ground_profile);
 }
 
+// After a change made in a dialog the CPT Manager opened was put back: its list and analysis
+// menu name the CPTs the input holds, their lines kept.
+void input_redrawn(const model::ProjectModel& project, int dialog) {
+  if (dialog != manager::cpt_manager_dialog) return;
+  dialogs::WDialogSelect(manager::cpt_manager_dialog);
+  int listed = 0;
+  int analysed = 0;
+  dialogs::WDialogGetMenu(kManagerList, listed);
+  dialogs::WDialogGetMenu(kAnalysisMenu, analysed);
+  put_manager_names(project.CPTSTORE, listed, analysed);
+}
+
 }  // namespace
 
 void register_rows(dispatch::ProgramState& state) {
@@ -278,7 +291,8 @@ void register_rows(dispatch::ProgramState& state) {
   for (const int dialog : {manager::cpt_manager_dialog, manager::cpt_data_dialog, manager::cpt_options_dialog,
                            import_names::cpt_file_preview_dialog})
     dispatch::register_locked_input_dialog(dialog, project,
-                                           [&project, dialog](int) { input_restored(project, dialog); });
+                                           [&project, dialog](int) { input_restored(project, dialog); },
+                                           [&project, dialog] { input_redrawn(project, dialog); });
   // CPT Plot Layout is not among them: its ranges and items are the plots' display, which the
   // project file does not hold, and its fields read back the numbers they were filled with, so
   // that its end without an edit stores what it had.

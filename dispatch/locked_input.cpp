@@ -25,6 +25,7 @@ namespace {
 struct Guarded {
   model::ProjectModel* project = nullptr;
   InputRestored restored;
+  InputRedrawn redrawn;
   // The input dialogs ask before a change of locked input; the results window's never do.
   bool locks = true;
 };
@@ -66,11 +67,11 @@ struct KeptInput {
   model::TzModulusKinds kinds;
 };
 
-std::unique_ptr<KeptInput> kept_input(const model::ProjectModel& project) {
-  auto kept = std::make_unique<KeptInput>();
+// The input copied into `kept`, whose memory is reused (a new one when there is none).
+void keep_input(const model::ProjectModel& project, std::unique_ptr<KeptInput>& kept) {
+  if (!kept) kept = std::make_unique<KeptInput>();
   InputRecords::copy_out(project, kept->records);
   kept->kinds = model::remembered_tz_modulus_kinds(project);
-  return kept;
 }
 
 void put_input(const KeptInput& kept, model::ProjectModel& project) {
@@ -81,18 +82,21 @@ void put_input(const KeptInput& kept, model::ProjectModel& project) {
 // What a dialog gave back and what the input was when the dialog was last remembered.
 struct Remembered {
   std::string fields;
-  std::shared_ptr<const model::InputSnapshot> input;
+  // Shared by the dialogs shown over the same input (a child over its parent).
+  std::shared_ptr<model::InputSnapshot> input;
   int shows = 0;
   // The dialog whose row showed it (0: a command's).
   int opener = 0;
   // An Apply changed the input since: every end is touched.
   bool applied = false;
   // Over locked input: the input as the field changes of this showing would have left it,
-  // which the dialog's next row starts from. Departure: a choice moved away and back with
-  // nothing else changed (a model A to B to A, a standard and back) leaves the dialog as it was
-  // filled, and its end is a Cancel that drops these choices, where without results each click
-  // has already stored its model's zeros or its standard's presets: a look under the lock must
-  // not ask to delete the results. With any other edit the end stores them, as without results.
+  // over the choices of the dialogs that opened it, which its next row starts from. Departure:
+  // a choice moved away and back with nothing else changed (a standard and back, a material's
+  // model or soil type and back, which gives the material as the dialog was filled) leaves the
+  // dialog reading back what it did when filled, and its end is a Cancel that drops these
+  // choices, where without results each click has already stored its standard's presets or its
+  // model's values: a look under the lock must not ask to delete the results. With any other
+  // edit the end stores them, as without results.
   std::unique_ptr<KeptInput> chosen;
 };
 
@@ -111,24 +115,70 @@ bool input_locked() {
   return locked && locked();
 }
 
-// The input as it is now: the snapshot of another dialog shown over the same input, or a new
-// one (a child shown over its parent keeps one copy for both).
-std::shared_ptr<const model::InputSnapshot> snapshot_of(const model::ProjectModel& project) {
-  for (const auto& [dialog, r] : remembered())
-    if (r.input && r.input->same_as(project)) return r.input;
-  auto snapshot = std::make_shared<model::InputSnapshot>();
+// The snapshot of the last dialog forgotten that no other dialog shared, whose memory the next
+// new one takes: a dialog shown after another's end takes its input into the pages that one had.
+std::shared_ptr<model::InputSnapshot>& spare_snapshot() {
+  static std::shared_ptr<model::InputSnapshot> spare;
+  return spare;
+}
+
+// A dialog's snapshot let go: kept as the spare where no other dialog holds it.
+void let_go(std::shared_ptr<model::InputSnapshot>& snapshot) {
+  if (snapshot && snapshot.use_count() == 1) spare_snapshot() = std::move(snapshot);
+  snapshot.reset();
+}
+
+// The input as it is now for `dialog`: its own snapshot when that still holds it, or another
+// dialog's shown over the same input (a child over its parent keeps one copy for both), or its
+// own taken again where no other dialog shares it, or a new one in the spare's memory. A shared
+// snapshot is never taken again in place: the dialog sharing it would then find its input as
+// remembered after a change it did not see.
+std::shared_ptr<model::InputSnapshot> snapshot_of(int dialog, const model::ProjectModel& project) {
+  Remembered* own = remembered_of(dialog);
+  if (own != nullptr && own->input && own->input->same_as(project)) return own->input;
+  for (const auto& [other, r] : remembered())
+    if (other != dialog && r.input && r.input->same_as(project)) return r.input;
+  if (own != nullptr && own->input && own->input.use_count() == 1) {
+    own->input->take(project);
+    return own->input;
+  }
+  std::shared_ptr<model::InputSnapshot> snapshot = std::move(spare_snapshot());
+  if (!snapshot) snapshot = std::make_shared<model::InputSnapshot>();
   snapshot->take(project);
   return snapshot;
 }
 
 void remember(int dialog, const model::ProjectModel& project, int opener) {
+  std::shared_ptr<model::InputSnapshot> input = snapshot_of(dialog, project);
   Remembered& r = remembered()[dialog];
   r.fields = dialogs::DialogReadBack(dialog);
-  r.input = snapshot_of(project);
+  if (r.input != input) let_go(r.input);
+  r.input = std::move(input);
   r.shows = dialogs::dialog_shows(dialog);
   r.opener = opener;
   r.applied = false;
   r.chosen.reset();
+}
+
+// The dialog and those that opened it, nearest first (a dialog not remembered ends it).
+template <typename Visit>
+void for_chain(int dialog, Visit&& visit) {
+  for (std::size_t step = 0; dialog != 0 && step <= remembered().size(); ++step) {
+    Remembered* r = remembered_of(dialog);
+    if (r == nullptr) return;
+    visit(dialog, *r);
+    dialog = r->opener;
+  }
+}
+
+// The choices a row of `dialog` starts from: its own, which were made over those of the dialogs
+// that opened it, or else the nearest opener's; none when the chain made none.
+const KeptInput* chain_choices(int dialog) {
+  const KeptInput* choices = nullptr;
+  for_chain(dialog, [&choices](int, const Remembered& r) {
+    if (choices == nullptr && r.chosen) choices = r.chosen.get();
+  });
+  return choices;
 }
 
 // Whether `window`, the window of an event, is `dialog` or a dialog it opened, directly or
@@ -179,19 +229,54 @@ End end_of(int dialog, int control) {
   return End::none;
 }
 
-// A row over locked input. A field change's row stores nothing: what it changed stays with the
-// dialog as its choices. A press that changed the input asks; agreed, the change stands;
-// refused, the input goes back and the dialog is filled again from it.
+// What a row over locked input copies: the input before it, to put back, and the snapshots of
+// it before and after the choices. Kept from one row to the next; a row run while another is
+// running (a box's loop) takes fresh ones.
+struct RowCopies {
+  std::unique_ptr<KeptInput> kept;
+  model::InputSnapshot before;
+  model::InputSnapshot chosen;
+};
+
+class LentCopies {
+ public:
+  LentCopies() : copies_(std::move(kept())) {
+    if (!copies_) copies_ = std::make_unique<RowCopies>();
+    copies_->chosen.clear();
+  }
+  ~LentCopies() { kept() = std::move(copies_); }
+  LentCopies(const LentCopies&) = delete;
+  LentCopies& operator=(const LentCopies&) = delete;
+  RowCopies* operator->() const { return copies_.get(); }
+
+ private:
+  static std::unique_ptr<RowCopies>& kept() {
+    static std::unique_ptr<RowCopies> copies;
+    return copies;
+  }
+  std::unique_ptr<RowCopies> copies_;
+};
+
+// A row over locked input. It starts from the choices of its dialog's chain. A field change's
+// row stores nothing: what it changed stays with the dialog as its choices. A press that changed
+// the input asks; agreed, the change stands with what the chain chose; refused, the input goes
+// back, the dialog is filled again from it and the dialogs that opened it keep their choices.
 void run_locked_row(int dialog, int control, const Guarded& guard, const std::function<void()>& row, bool asks,
                     End kind) {
   model::ProjectModel& project = *guard.project;
-  const std::unique_ptr<KeptInput> kept = kept_input(project);
-  model::InputSnapshot before;
+  // The copies of one row, reused from the last (a row run inside another's takes its own).
+  LentCopies copies;
+  const std::unique_ptr<KeptInput>& kept = copies->kept;
+  model::InputSnapshot& before = copies->before;
+  model::InputSnapshot& chosen = copies->chosen;
+  keep_input(project, copies->kept);
   before.take(project);
-  // The row starts from the choices of this showing, as it would without results.
-  model::InputSnapshot chosen;
-  if (const Remembered* r = remembered_of(dialog); r != nullptr && r->chosen) {
-    put_input(*r->chosen, project);
+  const Remembered* shown = remembered_of(dialog);
+  const int opener = shown != nullptr ? shown->opener : 0;
+  // The row starts from the choices of this showing and of the dialogs that opened it, as it
+  // would without results.
+  if (const KeptInput* choices = chain_choices(dialog)) {
+    put_input(*choices, project);
     chosen.take(project);
   }
   row();
@@ -200,13 +285,16 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
   // A field change, or a press that is no end and changed nothing beyond the choices (a list
   // moved, a table opened): the choices as the row left them stay with the dialog.
   if (!asks || (kind == End::none && !chosen.empty() && chosen.same_as(project))) {
-    if (!changed && chosen.empty()) return;
-    if (changed) {
-      remembered()[dialog].chosen = kept_input(project);
-    } else if (r != nullptr) {
-      r->chosen.reset();
+    const bool as_started = chosen.empty() ? !changed : chosen.same_as(project);
+    if (!as_started) {
+      // Back at the input with no opener's choice under it, the dialog holds none.
+      if (changed || chain_choices(opener) != nullptr) {
+        keep_input(project, remembered()[dialog].chosen);
+      } else if (r != nullptr) {
+        r->chosen.reset();
+      }
     }
-    put_input(*kept, project);
+    if (changed) put_input(*kept, project);
     return;
   }
   if (!changed) {
@@ -219,32 +307,62 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {
     if (hidden) steps::hide(dialog);
-    if (r = remembered_of(dialog); r != nullptr) {
-      r->chosen.reset();
-      if (kind == End::applies) r->applied = true;
-    }
+    // What the chain chose is stored with the change. Each opener is remembered over the input
+    // as it now is, with the fields it was remembered with: a value typed in it before this
+    // dialog opened stays its edit, and its end without one is a Cancel.
+    std::shared_ptr<model::InputSnapshot> stored;
+    for_chain(dialog, [&](int in_chain, Remembered& c) {
+      c.chosen.reset();
+      if (in_chain == dialog) return;
+      if (!stored) stored = snapshot_of(in_chain, project);
+      if (c.input != stored) let_go(c.input);
+      c.input = stored;
+    });
+    if (r = remembered_of(dialog); r != nullptr && kind == End::applies) r->applied = true;
     return;
   }
-  const int opener = r != nullptr ? r->opener : 0;
   put_input(*kept, project);
   if (guard.restored) guard.restored(control);
   // Filled again from the input, the dialog's next end without an edit is untouched.
   if (steps::on_screen(dialog)) remember(dialog, project, opener);
+  // The dialogs that opened it keep their choices and what was typed in them; what they draw
+  // from the input (a list of the materials the refused change renamed) is drawn again.
+  for_chain(opener, [](int in_chain, Remembered&) {
+    if (const auto g = guarded().find(in_chain); g != guarded().end() && g->second.redrawn) g->second.redrawn();
+  });
 }
 
 }  // namespace
 
-void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored) {
-  guarded()[dialog] = Guarded{&project, std::move(restored), true};
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
+                                  InputRedrawn redrawn) {
+  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(redrawn), true};
 }
 
 void register_guarded_dialog(int dialog, model::ProjectModel& project) {
-  guarded()[dialog] = Guarded{&project, {}, false};
+  guarded()[dialog] = Guarded{&project, {}, {}, false};
 }
 
 void clear_locked_input_dialogs() {
   guarded().clear();
   remembered().clear();
+  spare_snapshot().reset();
+}
+
+KeptMemory kept_memory() {
+  KeptMemory kept;
+  std::vector<const model::InputSnapshot*> counted;
+  for (const auto& [dialog, r] : remembered()) {
+    ++kept.dialogs;
+    kept.bytes += r.fields.capacity();
+    if (r.chosen) kept.bytes += sizeof(KeptInput);
+    if (!r.input || std::find(counted.begin(), counted.end(), r.input.get()) != counted.end()) continue;
+    counted.push_back(r.input.get());
+    kept.bytes += r.input->kept_bytes();
+    kept.values += r.input->size();
+  }
+  if (const auto& spare = spare_snapshot()) kept.spare = spare->kept_bytes();
+  return kept;
 }
 
 std::vector<ShownDialog> input_dialogs_on_screen() {
@@ -265,13 +383,16 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
       if (!r.input || within(dialog, own) || !steps::on_screen(dialog)) continue;
       const model::ProjectModel& project = *guarded().at(dialog).project;
       if (r.input->same_as(project)) continue;
-      r.input = snapshot_of(project);
+      std::shared_ptr<model::InputSnapshot> input = snapshot_of(dialog, project);
+      if (r.input != input) let_go(r.input);
+      r.input = std::move(input);
       // Its choices over locked input were made over the input before the change.
       r.chosen.reset();
     }
   }
   for (const auto& [dialog, guard] : guarded()) {
     if (!steps::on_screen(dialog)) {
+      if (Remembered* r = remembered_of(dialog)) let_go(r->input);
       remembered().erase(dialog);
       continue;
     }
@@ -297,21 +418,23 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
   // project may not hold), and there is nothing the user typed to apply.
   if (no_value_changed && untouched(dialog, project)) return false;
   const End kind = asks ? end_of(dialog, control) : End::none;
-  // Departure: a dialog ended without an edit is a Cancel, whatever its end row does: the row
-  // does not run, so nothing it would store (what the fill showed that the project does not
-  // hold: a preset, a conversion, a value its field cannot show, a name made unique) is stored,
-  // and none of its checks runs (a zero-thickness layer, a settlement length selection of none
-  // or more than ten, a material value out of range), where the documented OK, close box and
-  // Escape of Soil Layers, the settlement lengths and the material dialog refuse such input
-  // until it is mended. The project already holds what the user did not change; a run still
-  // meets its own input check. A look must not change the project, nor, after a run, ask to
-  // delete the results, nor keep the user in a dialog that has no Cancel. None of the registered
-  // dialogs' end rows does more than store, check, hide and draw the views again; the close of a
-  // dialog without a close row of its own no longer falls back to the input step's action either,
-  // which would read back and hide the dialog of the step opened last (Project Properties, say)
-  // at the close of another one, nor does the change check against the saved file that Downdrag
-  // Option's, Pile Length's and Pile Top Position's OK run after they store (which tells when the
-  // file has gone and saves the project again): it follows a change, and a Cancel made none.
+  // Departure: a dialog ended without an edit is a Cancel, whatever its end row does, where the
+  // documented OK, close box and Escape of Soil Layers, the settlement lengths and the material
+  // dialog refuse unmended input. A look must not change the project, nor, after a run, ask to
+  // delete the results, nor keep the user in a dialog that has no Cancel; the project already
+  // holds what the user did not change, and a run still meets its own input check. None of the
+  // registered dialogs' end rows does more than store, check, hide and draw the views again.
+  // An untouched end skips:
+  //   - what the row would store that the fill showed and the project does not hold: a preset,
+  //     a conversion, a value its field cannot show, a name made unique;
+  //   - the row's checks: a zero-thickness layer, a settlement length selection of none or more
+  //     than ten, a material value out of range;
+  //   - the input step's action, which the close of a dialog without a close row of its own fell
+  //     back to: it would read back and hide the dialog of the step opened last (Project
+  //     Properties, say);
+  //   - the change check against the saved file that Downdrag Option's, Pile Length's and Pile
+  //     Top Position's OK run after they store (it tells when the file has gone and saves the
+  //     project again): it follows a change, and a Cancel made none.
   if (kind != End::none && untouched(dialog, project)) {
     if (kind == End::ends) steps::hide(dialog);
     return true;

@@ -607,12 +607,19 @@ void input_restored(ProgramState& s, int dialog) {
   reload_input_dialog(s, dialog);
 }
 
+// After a change made in a dialog this one opened was put back: the material list names the
+// materials the input holds, its line kept.
+void input_redrawn(ProgramState& s, int dialog) {
+  if (dialog == kMaterialSetsDialog) fill_material_list(s.project, selected_material(s.project));
+}
+
 }  // namespace
 
 void register_buttons(ProgramState& state) {
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
-                                           [&state, dialog](int) { input_restored(state, dialog); });
+                                           [&state, dialog](int) { input_restored(state, dialog); },
+                                           [&state, dialog] { input_redrawn(state, dialog); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

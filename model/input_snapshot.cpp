@@ -3,9 +3,10 @@
 
 #include "model/input_snapshot.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "project_file_layout.h"
 
@@ -75,32 +76,29 @@ const std::byte* bytes_of(const T& v) {
   }
 }
 
+// Puts each value out while the buffer holds it, and counts the bytes of all of them.
 class TakePass final : public SnapshotPass<TakePass> {
  public:
-  TakePass(const ProjectModel& project, std::vector<std::byte>& values) : SnapshotPass(project), values_(values) {}
+  TakePass(const ProjectModel& project, std::byte* values, std::size_t capacity)
+      : SnapshotPass(project), values_(values), capacity_(capacity) {}
 
   template <typename F>
   auto value(F field) {
     using T = FieldType<F>;
     const T& v = field(model());
     constexpr std::size_t size = detail::file_size_of<T>();
-    if (!ok()) {
-      if constexpr (kIsNumber<T>) {
-        return v;
-      } else {
-        return;
-      }
+    if (ok()) {
+      if (used_ + size <= capacity_) std::memcpy(values_ + used_, bytes_of(v), size);
+      used_ += size;
     }
-    if (used_ + size > values_.size()) values_.resize(std::max<std::size_t>(2 * values_.size(), used_ + size + 4096));
-    std::memcpy(values_.data() + used_, bytes_of(v), size);
-    used_ += size;
     if constexpr (kIsNumber<T>) return v;
   }
 
   [[nodiscard]] std::size_t used() const { return used_; }
 
  private:
-  std::vector<std::byte>& values_;
+  std::byte* values_;
+  std::size_t capacity_;
   std::size_t used_ = 0;
 };
 
@@ -152,11 +150,32 @@ class ComparePass final : public SnapshotPass<ComparePass> {
 
 }  // namespace
 
-void InputSnapshot::take(const ProjectModel& project) {
-  TakePass pass(project, values_);
+namespace {
+
+std::size_t take_into(const ProjectModel& project, std::byte* values, std::size_t capacity) {
+  TakePass pass(project, values, capacity);
   detail::walk_project(pass, ProjectFileVersion::v261);
   detail::walk_plot_settings(pass);
-  used_ = pass.used();
+  return pass.used();
+}
+
+}  // namespace
+
+void InputSnapshot::take(const ProjectModel& project) {
+  used_ = take_into(project, values_.get(), capacity_);
+  if (used_ > capacity_) {
+    // The values outgrew the buffer (or none was there): one of their size, and the walk again,
+    // with no growth on the way and nothing filled that is then written over.
+    values_ = std::make_unique_for_overwrite<std::byte[]>(used_);
+    capacity_ = used_;
+    used_ = take_into(project, values_.get(), capacity_);
+  } else if (capacity_ - used_ > used_ / 8) {
+    // Far fewer values than before: the memory kept follows them.
+    auto fitted = std::make_unique_for_overwrite<std::byte[]>(used_);
+    std::memcpy(fitted.get(), values_.get(), used_);
+    values_ = std::move(fitted);
+    capacity_ = used_;
+  }
   top_distance_ = project.CPTSTORE.TOPDISTANCE;
   kinds_ = remembered_tz_modulus_kinds(project);
   taken_ = true;
@@ -168,7 +187,7 @@ bool InputSnapshot::same_as(const ProjectModel& project) const {
   const TzModulusKinds kinds = remembered_tz_modulus_kinds(project);
   for (int layer = 1; layer <= kMaxLayers; ++layer)
     if (kinds[layer] != kinds_[layer]) return false;
-  ComparePass pass(project, values_.data(), used_);
+  ComparePass pass(project, values_.get(), used_);
   detail::walk_project(pass, ProjectFileVersion::v261);
   detail::walk_plot_settings(pass);
   return pass.same();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,10 @@
 #include "app_state.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/read_back.h"
 #include "dialogs/text_fields.h"
 #include "grid/api.h"
+#include "input/design_approach.h"
 #include "input/material_layouts.h"
 #include "input_dialog_steps.h"
 #include "key_codes.h"
@@ -32,6 +35,7 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "resources/names/application.h"
+#include "resources/names/cpt_manager.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_materials.h"
@@ -48,6 +52,7 @@ namespace locked_choices_test {
 namespace pt = platform::testing;
 namespace approach = res::input_approach;
 namespace layers = res::input_layers;
+namespace manager = res::cpt_manager;
 namespace materials = res::input_materials;
 namespace options = res::input_options;
 namespace sections = res::input_sections;
@@ -530,6 +535,187 @@ TEST_F(LockedChoices, AChoiceMadeUnderTheLockStoresWhatItStoresWithoutResults) {
       for (const int parent : r.parents) hide_if_shown(parent);
     }
     EXPECT_TRUE(stored[0] == stored[1]) << "the two roads stored two projects";
+  }
+}
+
+}  // namespace locked_choices_test
+
+namespace locked_choices_test {
+
+// A choice made in a dialog that opened another one (a standard, a layer's material, a model)
+// belongs to both: the child's edit, agreed after a run, stores the opener's choice with it as
+// the same road stores without results, and the opener's OK then stores what was typed in it
+// and nothing more; refused, every byte and the results stay. The openers' own choices are
+// made before the child opens; a value typed in the opener before that is its edit.
+TEST_F(LockedChoices, AChildsEditStoresTheChoicesOfTheDialogsThatOpenedIt) {
+  struct Road {
+    std::string what;
+    std::function<std::string(const std::string& path, bool results)> write;
+    // The opener shown, its choice made (and a value typed), the child shown and edited.
+    std::function<void()> steps;
+    int child, child_ok, opener, opener_ok;
+    // What the road stores, checked without results and with the unlock agreed.
+    std::function<void()> stores = {};
+    // What the opener draws from the input that the child's row draws again (none: {}).
+    std::function<std::string()> drawn = {};
+  };
+  // The chosen line of a dialog's list, as it reads.
+  const auto chosen_line = [](int dialog, int list) {
+    return [=] {
+      dialogs::WDialogSelect(dialog);
+      int line = 0;
+      services::FixedText<256> text = services::FixedText<256>::blank();
+      dialogs::WDialogGetMenu(list, line, text.ref());
+      return std::string(services::trimmed(text.view()));
+    };
+  };
+  const auto run_project = [](Change change = {}) {
+    return [=](const std::string& path, bool results) {
+      return write_run_project(path, results, false, model::kUnitsSI, change);
+    };
+  };
+  // Analysis Option over `stored`: standard `chosen`'s radio, Lmin typed when `lmin` is given,
+  // the design code dialog of the chosen standard and its first factor typed as 0.77.
+  const auto design_code = [](std::int32_t chosen, const char* lmin) {
+    return [=] {
+      constexpr std::array<int, 7> radios{options::working_load_design_approach_radio, options::aashto_radio,
+                                          options::eurocode_7_uk_radio, options::eurocode_7_radio,
+                                          options::australian_standard_2159_2009_radio,
+                                          options::eurocode_7_singapore_national_radio,
+                                          options::eurocode_7_malaysia_national_radio};
+      click_menu(res::application::analysis_option);
+      ASSERT_TRUE(shown(options::analysis_option_dialog));
+      click_field(options::analysis_option_dialog, radios[static_cast<std::size_t>(chosen - 1)]);
+      if (lmin != nullptr) retype(options::analysis_option_dialog, options::minimum_pile_length_lmin, lmin);
+      press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+      ASSERT_TRUE(shown(input::design_dialog(chosen))) << "the chosen standard's dialog";
+      retype(input::design_dialog(chosen), approach::partial_safety_factor_shaft, "0.77");
+    };
+  };
+  constexpr std::array<int, 7> design_oks{approach::working_load_ok_button, approach::aashto_ok_button,
+                                          approach::eurocode_uk_ok_button, approach::eurocode_others_ok_button,
+                                          approach::as2159_ok_button, approach::eurocode_singapore_ok_button,
+                                          approach::eurocode_malaysia_ok_button};
+  std::vector<Road> roads;
+  for (std::int32_t chosen = 1; chosen <= 7; ++chosen) {
+    const std::int32_t stored = chosen == 5 ? 1 : 5;
+    roads.push_back({"Analysis Option, standard " + std::to_string(chosen) + " over " + std::to_string(stored),
+                     run_project([stored](model::ProjectModel& p) { p.DESIGNFACTORS.STANDARD = stored; }),
+                     design_code(chosen, nullptr), input::design_dialog(chosen),
+                     design_oks[static_cast<std::size_t>(chosen - 1)], options::analysis_option_dialog,
+                     options::analysis_option_ok_button, [chosen] {
+                       EXPECT_EQ(project().DESIGNFACTORS.STANDARD, chosen);
+                       if (chosen == 1) EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 0.77);
+                     }});
+  }
+  roads.push_back({"Analysis Option, Lmin typed before Working Load's dialog opened",
+                   run_project([](model::ProjectModel& p) { p.DESIGNFACTORS.STANDARD = 5; }), design_code(1, "0.5"),
+                   approach::working_load_dialog, approach::working_load_ok_button, options::analysis_option_dialog,
+                   options::analysis_option_ok_button, [] {
+                     EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 0.77);
+                     EXPECT_EQ(project().ANALYSISOPTIONS.MINPILELENGTH, 0.5) << "the value typed in the opener";
+                   }});
+  roads.push_back({"Soil Layers, a layer's material chosen, then Advanced Input", run_project(),
+                   [] {
+                     click_menu(res::application::soil_layers);
+                     type_in_cell(layers::soil_layers_dialog, layers::soil_layers_grid, 2, 1, "API S");
+                     for (int i = 0; i < 3; ++i) platform::pump(false);
+                     pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
+                     main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
+                     ASSERT_TRUE(shown(approach::advanced_input_dialog));
+                     retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5");
+                   },
+                   approach::advanced_input_dialog, approach::advanced_input_ok_button, layers::soil_layers_dialog,
+                   layers::soil_layers_ok_button, [] { EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[1], 2); }});
+  roads.push_back({"Material Sets, a material renamed and its model chosen in its dialog",
+                   [](const std::string& path, bool results) {
+                     return input_dialog_steps::write_material_project(path, false, true, results,
+                                                                       {{101, {17, 50, 2.5, 3, 25, 0, 0, 1.85}}});
+                   },
+                   [] {
+                     ASSERT_NO_FATAL_FAILURE(open_material(
+                         model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS));
+                     ASSERT_NO_FATAL_FAILURE(
+                         choose(materials::soil_material_dialog, materials::method_name_menu, method_line(104, false)));
+                     retype(materials::soil_material_dialog, materials::total_unit_weight, "18.5");
+                     retype(materials::soil_material_dialog, materials::material_name, "Material 101 X");
+                     ASSERT_NO_FATAL_FAILURE(type_shown_fields());
+                   },
+                   materials::soil_material_dialog, materials::soil_material_ok_button, materials::material_sets_dialog,
+                   materials::material_sets_ok_button, {},
+                   chosen_line(materials::material_sets_dialog, materials::material_sets_list)});
+  roads.push_back({"the CPT Manager, the testing top typed before CPT Option Setting opened",
+                   [](const std::string& path, bool results) {
+                     return input_dialog_steps::write_material_project(path, false, true, results, {});
+                   },
+                   [] {
+                     click_menu(res::application::cpt_manager);
+                     ASSERT_TRUE(shown(manager::cpt_manager_dialog));
+                     retype(manager::cpt_manager_dialog, manager::top_distance, "1.25");
+                     press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+                     ASSERT_TRUE(shown(manager::cpt_options_dialog));
+                     retype(manager::cpt_options_dialog, manager::soil_unit_weight, "18.5");
+                   },
+                   manager::cpt_options_dialog, manager::cpt_options_ok_button, manager::cpt_manager_dialog,
+                   manager::cpt_manager_ok_button, [] { EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, 1.25); }});
+  roads.push_back({"Pile Head Loads, the load typed before the settlement lengths opened", run_project(),
+                   [] {
+                     click_menu(res::application::pile_axial_load);
+                     retype(options::pile_head_loads_dialog, options::axial_load, "321.5");
+                     press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+                     ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+                     click_cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 1, 1);
+                   },
+                   options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
+                   options::pile_head_loads_dialog, options::pile_head_loads_ok_button,
+                   [] { EXPECT_EQ(project().PILEHEADLOAD.SETTLEMENTLOAD, 321.5); }});
+  enum class Way { no_results, agreed, refused };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.what);
+    std::vector<std::byte> free;
+    for (const Way way : {Way::no_results, Way::agreed, Way::refused}) {
+      SCOPED_TRACE(way == Way::no_results ? "without results"
+                                          : (way == Way::agreed ? "after a run, the unlock agreed"
+                                                                : "after a run, the unlock refused"));
+      const bool results = way != Way::no_results;
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, r.write(at(results ? "locked.fdr" : "free.fdr"), results)));
+      const std::vector<std::byte> before = project_bytes();
+      const std::vector<std::string>& seen =
+          answer_every_box(way == Way::refused ? platform::box_answer::cancel : platform::box_answer::ok);
+      ASSERT_NO_FATAL_FAILURE(r.steps());
+      const std::string opener_shows = dialogs::DialogReadBack(r.opener);
+      const std::string opener_draws = r.drawn ? r.drawn() : std::string();
+      press(r.child, r.child_ok);
+      if (way == Way::refused) {
+        // Refused, the opener draws what the input holds again (a list of names the child's
+        // row redrew) and keeps what was typed and chosen in it; the child is filled again
+        // from the input, so that its next end is untouched.
+        EXPECT_TRUE(dialogs::DialogReadBack(r.opener) == opener_shows) << "the opener's fields changed";
+        if (r.drawn) EXPECT_EQ(r.drawn(), opener_draws) << "the opener shows the refused change";
+        if (shown(r.child)) press(r.child, r.child_ok);
+      }
+      EXPECT_FALSE(shown(r.child));
+      press(r.opener, r.opener_ok);
+      switch (way) {
+        case Way::no_results:
+          EXPECT_TRUE(seen.empty()) << seen.front();
+          if (r.stores) r.stores();
+          free = project_bytes();
+          break;
+        case Way::agreed:
+          EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+          EXPECT_EQ(project().RESULTSFLAG, 0);
+          if (r.stores) r.stores();
+          EXPECT_TRUE(project_bytes() == free) << "the two roads stored two projects";
+          break;
+        case Way::refused:
+          EXPECT_FALSE(seen.empty());
+          EXPECT_TRUE(project_bytes() == before);
+          EXPECT_EQ(project().RESULTSFLAG, 1);
+          break;
+      }
+      for (const int dialog : {r.child, r.opener}) hide_if_shown(dialog);
+    }
   }
 }
 

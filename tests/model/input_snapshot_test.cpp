@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -98,6 +99,28 @@ TEST(InputSnapshot, TellsAChangeOfAnyValueTheFileHoldsAndForgivesOnlyAZerosSign)
       EXPECT_TRUE(snapshot.same_as(*m));
     }
   }
+}
+
+// The memory kept is the values' size: a first take fills a buffer of their size, a take of more
+// values grows it to their size, and one of far fewer gives the rest back.
+TEST(InputSnapshot, KeepsTheMemoryOfItsValuesAndNoMore) {
+  auto m = small_project(false);
+  model::InputSnapshot snapshot;
+  snapshot.take(*m);
+  const std::size_t small = snapshot.size();
+  EXPECT_GT(small, 0u);
+  EXPECT_EQ(snapshot.kept_bytes(), small);
+  auto big = model::make_project_model();
+  fundara_test::fill_from_desc(*big, fundara_test::writer_form(fixture::make_project(fixture::FileVersion::v261, 50, 2, 10,
+                                                                                      10, 2, 2000, false)));
+  snapshot.take(*big);
+  EXPECT_GT(snapshot.size(), 2 * small);
+  EXPECT_EQ(snapshot.kept_bytes(), snapshot.size());
+  EXPECT_TRUE(snapshot.same_as(*big));
+  snapshot.take(*m);
+  EXPECT_EQ(snapshot.kept_bytes(), small);
+  EXPECT_TRUE(snapshot.same_as(*m));
+  EXPECT_FALSE(snapshot.same_as(*big));
 }
 
 // A count beyond its limit stops the file where the writer stops: two projects that hold the

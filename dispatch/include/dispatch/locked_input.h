@@ -19,10 +19,14 @@
 // the results window still open, puts the input back as it was and has the view fill the
 // dialog again from it, so that the next end is untouched. A field change never changes the
 // locked input: what its row would have stored (a model's zeros, a standard's presets) stays
-// with the dialog, and the dialog's next row starts from it, so that a press the unlock lets
-// through stores what the same choices store without results. The results window's dialogs
+// with the dialog as its choice. The choices belong to the chain of open dialogs: a dialog's
+// row starts from those of every dialog that opened it and its own, so that a press the unlock
+// lets through stores what the same choices store without results, and the dialogs that opened
+// it are then remembered over the stored input (their fields as they were remembered). Refused,
+// each choice stays with the dialog it was made in. The results window's dialogs
 // take the rule but never the lock: an edit of how results are drawn keeps them.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -34,8 +38,13 @@ namespace dispatch {
 // dialog filled again from the project, which no longer holds the refused change.
 using InputRestored = std::function<void(int control)>;
 
+// What a view does for a dialog after a change made in a dialog it opened was put back: what it
+// draws from the project (a list of names) drawn again, what the user typed or chose in it left.
+using InputRedrawn = std::function<void()>;
+
 // An input dialog: the rule and the lock.
-void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored);
+void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
+                                  InputRedrawn redrawn = {});
 // A dialog of the results window that writes what the file holds: the rule alone.
 void register_guarded_dialog(int dialog, model::ProjectModel& project);
 // Every registration gone (with the dispatch tables).
@@ -48,6 +57,17 @@ void clear_locked_input_dialogs();
 // when the press was an end without an edit, which the rule took in place of the row.
 bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks,
                    bool no_value_changed = false);
+
+// What the rule keeps for the dialogs it remembers: their read-back fields and their input
+// snapshots (one that several dialogs share counted once) in bytes, with the bytes of the values
+// those snapshots hold; and the memory of a forgotten dialog's snapshot kept for the next one.
+struct KeptMemory {
+  std::size_t bytes = 0;
+  std::size_t values = 0;
+  int dialogs = 0;
+  std::size_t spare = 0;
+};
+[[nodiscard]] KeptMemory kept_memory();
 
 // The registered dialogs on the screen with how often each was shown, taken before an event is
 // dispatched; after it, each one the event showed, or showed again from outside it (`own`:

@@ -7,11 +7,11 @@
 // The comparison is by value: a double that is zero in both is the same whatever its sign (a
 // file may hold -0 where a dialog writes 0: the same level to the user), and any other
 // difference, in any bit, is a change. Only what the file holds counts: what a look changes and
-// the file does not (the CPT shown, the material dialog's old name) is no input. Taking one
-// again reuses the memory of the last.
+// the file does not (the CPT shown, the material dialog's old name) is no input. The values
+// are held in a buffer of their own size, which taking the snapshot again reuses while they fit.
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 #include "model/project_model.h"
 #include "model/unit_conversion.h"
@@ -24,9 +24,18 @@ class InputSnapshot {
   // Whether the project's input holds the values taken (an empty snapshot holds none).
   [[nodiscard]] bool same_as(const ProjectModel& project) const;
   [[nodiscard]] bool empty() const { return !taken_; }
+  // Holds no values again, its memory kept for the next take.
+  void clear() {
+    taken_ = false;
+    used_ = 0;
+  }
+  // The bytes of the values taken, and of the memory kept for them.
+  [[nodiscard]] std::size_t size() const { return used_; }
+  [[nodiscard]] std::size_t kept_bytes() const { return capacity_; }
 
  private:
-  std::vector<std::byte> values_;
+  std::unique_ptr<std::byte[]> values_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   double top_distance_ = 0.0;
   TzModulusKinds kinds_{};
