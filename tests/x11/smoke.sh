@@ -2,24 +2,30 @@
 # X11 smoke test: the application and the toolkit demo on a real X server (Xvfb, xcb platform).
 #
 #   tests/x11/smoke.sh [BUILD_DIR]        (default BUILD_DIR: build/release)
+#   FUNDARA_UPDATE_SCREENSHOTS=1 tests/x11/smoke.sh [BUILD_DIR]
+#                                         the same, and a passing run copies its pictures to
+#                                         docs/screenshots/ (a change to them that is meant)
+#
+# The pictures named screenshots/<name> below are written to BUILD_DIR/screenshots/; the run
+# leaves the checkout as it was.
 #
 # Checks, on a 1920 x 1080 x 24 virtual screen:
 #  1. app/fundara without an argument maps a window titled "Fundara" and the start-up dialog
 #     "New Model Initialization" over it; a pixel of the ground-profile picture is white. The
-#     window with the dialog is written to docs/screenshots/start-up.png. Started on a project
+#     window with the dialog is written to screenshots/start-up.png. Started on a project
 #     (the first examples/*.fdr, else a project of the seed writer), the window is titled
 #     "Fundara  -  [<the file's absolute name>]" and its ground profile shows the example's clay
-#     layer (a pixel of its colour; docs/screenshots/main-window.png, with the input tree); a
-#     right click on the ground profile opens its pop-up menu (docs/screenshots/profile-menu.png);
+#     layer (a pixel of its colour; screenshots/main-window.png, with the input tree); a
+#     right click on the ground profile opens its pop-up menu (screenshots/profile-menu.png);
 #     Alt+A, Enter (Analyze > Run Analysis) shows the "Analyze" dialog and the run saves the project;
-#     the window with the dialog is written to docs/screenshots/run-analysis.png.
+#     the window with the dialog is written to screenshots/run-analysis.png.
 #     OK of the Analyze dialog then opens the window titled "Fundara Output  -  [<the file>]"
-#     (continued below, in the application's part): docs/screenshots/results-window.png with its
-#     charts, docs/screenshots/results-table.png after a click on its "Table" tab, and
-#     docs/screenshots/plot-selection.png, the dialog the charts' pop-up menu opens. Made 600 x
+#     (continued below, in the application's part): screenshots/results-window.png with its
+#     charts, screenshots/results-table.png after a click on its "Table" tab, and
+#     screenshots/plot-selection.png, the dialog the charts' pop-up menu opens. Made 600 x
 #     400 and then as large as it opened, the results window shows the page whole again, as it
 #     did when it opened, under 1 % of its pixels apart
-#     (docs/screenshots/results-window-after-narrow.png). The main
+#     (screenshots/results-window-after-narrow.png). The main
 #     window, the start-up dialog and the results window (a child window) carry the program's
 #     icon: xprop reads it from each one's _NET_WM_ICON.
 #  2. toolkit-demo --event-log (built under tests/) reports a client of 1366 x 768, and a left
@@ -30,34 +36,34 @@
 #     40085 and maps a window titled "Split window" (two panes, the second with a toolbar and
 #     a status bar) over the main window, and the demo keeps running. The main window's
 #     rectangle, with its menu bar, toolbars, three-pane status bar and the split window on
-#     top, is written to docs/screenshots/toolkit-demo.png.
+#     top, is written to screenshots/toolkit-demo.png.
 #  4. Control+L gives 40086 and shows the dialog titled "Soil Layer" with its tab pages over the
 #     split window, whose first pane carries a combined dialog; that rectangle is written to
-#     docs/screenshots/dialog-demo.png. Escape in the dialog prints a push of button 2 of
+#     screenshots/dialog-demo.png. Escape in the dialog prints a push of button 2 of
 #     dialog 120.
 #  5. Control+K gives 40087 and shows the dialog titled "Dialog Fields", a field of every kind
 #     filled by the put routines; the dialog's own rectangle is written to
-#     docs/screenshots/dialog-fields.png. Escape in it prints a push of button 2 of dialog 140.
+#     screenshots/dialog-fields.png. Escape in it prints a push of button 2 of dialog 140.
 #  6. Control+J gives 40088 and shows the dialog titled "Grid Dialog", a grid of every column
 #     type with a header, row labels, colours and a locked cell, filled by the grid routines;
-#     the dialog's rectangle is written to docs/screenshots/grid-dialog.png. Escape in it
+#     the dialog's rectangle is written to screenshots/grid-dialog.png. Escape in it
 #     prints a push of button 2 of dialog 150.
 #  7. Control+E gives 40090 and opens the window titled "Grid Editor", split into two editors
 #     of that grid with their toolbars: above, a caption-less pane without menus, loaded from a
 #     file the grid was saved to, whose status bar has Row, Column and file name panes; below,
 #     a captioned pane with the editor's menus, its whole grid selected (a locked cell in it),
 #     whose Edit menu Alt+E opens: Copy on, Cut and Delete greyed, the toolbar's buttons on. The window is written to
-#     docs/screenshots/grid-editor.png; Escape closes the menu.
+#     screenshots/grid-editor.png; Escape closes the menu.
 #  8. Alt+M, b (More > Bitmap viewer) gives 40101 and opens the window titled "Bitmap viewer", a
 #     memory bitmap larger than the window shown with both scroll bars; Control+End in it
 #     scrolls to the right end and prints a viewer-scroll record (kind 15) with a horizontal
-#     position above 0; the window is written to docs/screenshots/bitmap-viewer.png.
+#     position above 0; the window is written to screenshots/bitmap-viewer.png.
 #     Alt+M, x (More > Text editor) gives 40104 and opens the window titled "Text Editor - [...
 #     notes.rtf]", a rich-text editor of three buffers (a Rich Text fixture, a plain notes file
 #     and a listing the demo writes and formats) showing the first, with its command row and Go
 #     button and the demo's Listing menu after the editor's own; the window is written to
-#     docs/screenshots/editor.png. Its find dialog finds the omega sign of the Rich Text file
-#     (docs/screenshots/editor-find.png); Find Next once more shows the "End of text reached"
+#     screenshots/editor.png. Its find dialog finds the omega sign of the Rich Text file
+#     (screenshots/editor-find.png); Find Next once more shows the "End of text reached"
 #     box transient for the find dialog (xprop's WM_TRANSIENT_FOR), and F3 from the text's end
 #     with the dialog closed shows it transient for the editor's frame.
 #  8d. In that text editor, with the keyboard in its command line (a click) and then in its text
@@ -71,71 +77,71 @@
 #     typed then go into the text, not into the command line: the caret's column in the status
 #     bar moves.
 #  9. Alt+M, c (More > Child dialog with a caption) gives 40111 and shows dialog 170 inside the
-#     main window with a caption line of its own (docs/screenshots/child-dialog.png, the main
+#     main window with a caption line of its own (screenshots/child-dialog.png, the main
 #     window); a right click on that line pops the dialog's system menu, whose Close (key c)
 #     prints a push of button 2 of dialog 170.
 # 10. In a fresh demo, Control+Shift+F (More > Message box over frozen windows) gives 40130:
 #     with no compositing manager on the virtual screen the demo reports "freeze
 #     composition=0 frozen=1", paints its main window red, freezes it, paints it green and
 #     shows the box titled "Frozen windows". While the box is open the main window still shows
-#     red (docs/screenshots/frozen-windows.png); Enter closes the box and the window shows green.
+#     red (screenshots/frozen-windows.png); Enter closes the box and the window shows green.
 # 11. More > Trackbar with a selection (Alt+M, t) gives 40103 and shows the dialog titled
 #     "Trackbar"; the dialog, its selection painted as a band, is written to
-#     docs/screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
+#     screenshots/trackbar.png. Shift+Right in it prints a field change of dialog 175;
 #     Escape prints a push of button 2 of dialog 175.
 # 11b. More > Image file... (Alt+M, i) gives 40112; the file dialog "Image file", answered by
 #     typing a PNG fixture's path, draws the picture into the main window: its type, size and
 #     status printed, a pixel of each of its four quarters checked on the screen
-#     (docs/screenshots/image-file.png).
+#     (screenshots/image-file.png).
 # 11c. Hardcopy > Device and Hardcopy > Set Up... open the raster printer's set-up
-#     (docs/screenshots/plot-setup.png) and PostScript's (docs/screenshots/postscript-setup.png);
+#     (screenshots/plot-setup.png) and PostScript's (screenshots/postscript-setup.png);
 #     Escape cancels each (the demo prints "hardcopy set-up answer 2").
 # 11d. More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": the memory
 #     metafile the demo records and the metafile resource it registers, each in its static
-#     (docs/screenshots/metafile-picture.png); Escape prints a push of button 2 of dialog 176.
+#     (screenshots/metafile-picture.png); Escape prints a push of button 2 of dialog 176.
 # 11e. In a demo started in an empty folder, Hardcopy > Device > HP-GL plotter and Hardcopy >
 #     Print Picture write the hardcopy tests' two-page picture to halvplot.plt there.
 # 12. The application on the project again, its soil dialogs opened by keys. Define shares its
 #     mnemonic with Display, so the Define menu is reached by Alt+F and Right; Down to Soil
 #     Materials and Enter shows "Material Sets - Driven Piles" (208) with the example's
-#     materials (docs/screenshots/material-sets.png); Tab to its Edit button and Space shows
+#     materials (screenshots/material-sets.png); Tab to its Edit button and Space shows
 #     "Driven Pile Material Input  - Material No 1" (207); Escape closes both. The second material (the example's API sand) by Down and Edit, and a
 #     click on the "..." button beside its bearing capacity factor shows the typical-value table
-#     "Design Parameters (API 2002)" (docs/screenshots/typical-values.png). Define > Soil Layers
+#     "Design Parameters (API 2002)" (screenshots/typical-values.png). Define > Soil Layers
 #     the same way shows "Soil Layers" (186) with the example's layers in their materials'
-#     colours (docs/screenshots/soil-layers.png). With the project file deleted behind the
+#     colours (screenshots/soil-layers.png). With the project file deleted behind the
 #     program's back, a tick clicked in Define > Downdrag Option and its OK show the change check's box titled
-#     "Fundara" (docs/screenshots/change-check.png), whose OK saves the project again.
+#     "Fundara" (screenshots/change-check.png), whose OK saves the project again.
 # 13. In the same session: Define > Analysis Option by keys shows the dialog
-#     titled "Analysis Option" (docs/screenshots/analysis-option.png); Define > Pile Axial Load
+#     titled "Analysis Option" (screenshots/analysis-option.png); Define > Pile Axial Load
 #     for Settlement shows "Define Pile Head Loads", whose "Define Pile Lengths for Settlement
 #     Analysis" button (Tab, Tab, Space) shows "Define pile lengths for settlement analysis"
-#     (docs/screenshots/settlement-lengths.png); Escape closes each.
+#     (screenshots/settlement-lengths.png); Escape closes each.
 # 13b. On a fresh copy of the project: Define > Analysis Option, Tab, Tab to the maximum pile length, "-5"
 #     typed over it and Return (its OK): the dialog stays, the refused text selected in the
-#     field (docs/screenshots/bad-number.png); "7" typed then replaces the selection, and Return
+#     field (screenshots/bad-number.png); "7" typed then replaces the selection, and Return
 #     stores it and closes the dialog.
 # 13c. On a fresh copy of the project: Define > Soil Materials, Edit of the first material, Tabs
 #     to its total unit weight, "-5" typed over it and Return (its OK): the dialog stays with the
-#     refused text selected in the field (docs/screenshots/material.png).
+#     refused text selected in the field (screenshots/material.png).
 # 14. app/fundara on a fresh copy of the project: a click on
 #     the input panel's section list, Tabs to its Edit button and Space show the dialog titled
-#     "View/Edit Pile Section - 1", written to docs/screenshots/pile-section.png.
+#     "View/Edit Pile Section - 1", written to screenshots/pile-section.png.
 # 14b. app/fundara on another fresh copy: Define > Unit > English Units by keys, then File > Open
 #     shows the question about unsaved work, "Saving File Confirm", before any file dialog
-#     (docs/screenshots/unsaved-open.png); Escape (Cancel) keeps the window, its project and
+#     (screenshots/unsaved-open.png); Escape (Cancel) keeps the window, its project and
 #     the file as they were.
 # 14c. app/fundara on another fresh copy: in Define > Soil Layers layer 1's top typed as 5, Apply
 #     and OK; File > Save As under a new name, File > Exit; the program started again on that
 #     file shows the ground profile it showed before it ended, pixel for pixel, the ground at 5
-#     (docs/screenshots/reopened-profile.png).
+#     (screenshots/reopened-profile.png).
 # 15. Define > CPT Manager by keys, its Add button, the file type dialog's Next, the file dialog
 #     answered by typing a fixture's path, then Import: the manager lists the CPT
-#     (docs/screenshots/cpt-manager.png) and the CPT Plots window shows it
-#     (docs/screenshots/cpt-plots.png).
+#     (screenshots/cpt-manager.png) and the CPT Plots window shows it
+#     (screenshots/cpt-plots.png).
 # 15a. In the same session, Escape closes the plots window and a click on the manager's Option
 #     button shows "CPT Option Setting" with every label and its unit whole, "Drill Out Depth
-#     (m)" among them (docs/screenshots/cpt-options.png); Escape closes it.
+#     (m)" among them (screenshots/cpt-options.png); Escape closes it.
 # 15b, 15c. Tool > Short Pile Lateral Capacity and Tool > Rock Socket Lateral Capacity, each run
 #     from its window's Analyze menu: the output lines of the results figure show (pixels in
 #     their band of the picture), then short-pile-tool.png and rock-socket-tool.png.
@@ -149,9 +155,9 @@
 #     (rock-socket-standard.png).
 # 16. tests/results-views opens each results view that no command opens, over the program's
 #     window on the project: plot-style.png, summary-table.png, results-dialog.png,
-#     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in docs/screenshots/.
+#     curve-style.png, calc-text.png, single-pile-plot.png and qw-table.png in screenshots/.
 # 17. tests/results-views opens the design capacity table of pile section 1
-#     (docs/screenshots/design-table.png); Escape closes it. Then it prints the design capacity
+#     (screenshots/design-table.png); Escape closes it. Then it prints the design capacity
 #     chart's printer twins, which no command prints, into a PDF of two pages, shown side by
 #     side as design-plot-print.png.
 # 18. The application on a fresh copy of the example, with a recording xdg-open first on PATH:
@@ -193,7 +199,7 @@ build=${1:-$root/build/release}
 fail() { echo "x11 smoke test FAILED: $*" >&2; exit 1; }
 
 if [[ ${FUNDARA_SMOKE_INSIDE:-} != 1 ]]; then
-  for tool in xvfb-run xdotool xwininfo xprop import convert od; do
+  for tool in xvfb-run xdotool xwininfo xprop xmodmap import convert od flock; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install adds it)"
   done
   # -a: a free display number, so that parallel runs do not meet.
@@ -203,13 +209,30 @@ fi
 
 # ---- inside the X server ---------------------------------------------------------------
 export QT_QPA_PLATFORM=xcb
+# The omega sign is on no key of the virtual keyboard. Typed, xdotool would bind a spare key to
+# it for the moment of the key and take the binding back: a program that reads the new key map
+# late reads nothing. Bound to a spare key here, before any program starts, it is on that key in
+# every program's first key map, and pressed as a key.
+spare=$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { last = $2 } END { print last }')
+[[ -n $spare ]] || fail "the key map has no spare key for the omega sign"
+xmodmap -e "keycode $spare = Greek_OMEGA"
+xmodmap -pke | grep -qw Greek_OMEGA || fail "xmodmap did not bind the omega sign to key $spare"
 app=$build/app/fundara
 [[ -x $app ]] || fail "$app is not built"
 demo=$(find "$build/tests" -name toolkit-demo -type f -perm -u+x 2>/dev/null | head -n 1)
 [[ -n $demo ]] || fail "toolkit-demo is not built under $build/tests"
 seeds=$build/tests/make_project_file_seeds
 
-work=$(mktemp -d)
+# The run works in the build tree, in folders of fixed names: the projects' paths show in the
+# pictures' status bars, which a temporary folder's name would change from run to run. The
+# pictures go to screenshots/ there, not into the checkout; a passing run with
+# FUNDARA_UPDATE_SCREENSHOTS=1 copies them to docs/screenshots/, for a change to them that is meant.
+work=$build/smoke
+shots=$build/screenshots
+exec 9>"$build/smoke.lock"
+flock -n 9 || fail "another smoke test runs on $build"
+rm -rf "$work" "$shots"
+mkdir -p "$work" "$shots"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -232,6 +255,91 @@ find_window() {
     sleep 0.2
   done
   fail "no window titled \"$pattern\" mapped within 20 s"
+}
+
+# Waits until the keyboard is in a window: the X server's input focus, which the program gives
+# a window it shows or one clicked into. A key sent before would go to the window that had it.
+# Without a window manager no one else gives the focus: after 2 s it is asked for. What names
+# the window in the failure.
+keyboard_in() {
+  local id=$1 what=$2 start=$SECONDS
+  until [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$id" ]]; do
+    ((SECONDS - start < 10)) || fail "the keyboard did not reach $what within 10 s"
+    if ((SECONDS - start >= 2)); then xdotool windowfocus "$id" 2>/dev/null || true; fi
+    sleep 0.1
+  done
+}
+
+# The ids of a process's visible windows (its menus among them), one a line.
+shown_windows() {
+  xdotool search --all --onlyvisible --pid "$1" 2>/dev/null | sort || true
+}
+
+# Waits until a process's visible windows are no longer the ones given (shown_windows), at
+# most the seconds given (default 10); false if they stay.
+windows_change() {
+  local pid=$1 before=$2 deadline=$((SECONDS + ${3:-10}))
+  while [[ $(shown_windows "$pid") == "$before" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until a process's visible windows are the ones given again (shown_windows): the menus
+# that keys opened have closed. What names the keys in the failure.
+windows_back() {
+  local pid=$1 before=$2 what=$3 deadline=$((SECONDS + 10))
+  until [[ $(shown_windows "$pid") == "$before" ]]; do
+    ((SECONDS < deadline)) || fail "$what left a menu or window open"
+    sleep 0.1
+  done
+}
+
+# Keys that open a menu, or close one and open the next (xdotool key's arguments) in a window of
+# the process: pressed, then waited for until the menu shows, so that the next key finds it.
+menu_keys() {
+  local pid=$1 before
+  shift
+  before=$(shown_windows "$pid")
+  xdotool key "$@"
+  windows_change "$pid" "$before" || fail "the keys $* opened no menu within 10 s"
+}
+
+# The menu bar's menu of a key (alt+f) in the program's main window, the keyboard given to it
+# first: a window that has just shown its project may lose the key, which is given again, at
+# most three times, until the menu shows.
+main_menu() {
+  local key=$1 attempt before
+  for ((attempt = 1; attempt <= 3; ++attempt)); do
+    keyboard_to_main_window
+    before=$(shown_windows "$app_pid")
+    xdotool key "$key"
+    windows_change "$app_pid" "$before" 5 && return 0
+  done
+  fail "$key opened no menu of the program's main window"
+}
+
+# A click that opens a menu (a menu bar's title): given, then waited for until the menu shows.
+click_menu() {
+  local pid=$1 what=$2 before
+  before=$(shown_windows "$pid")
+  xdotool click 1
+  windows_change "$pid" "$before" || fail "a click on $what opened no menu within 10 s"
+}
+
+# A checksum of a window's pixels.
+window_sum() {
+  import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# Waits until a window's pixels differ from the checksum given (window_sum): the sign that the
+# program has taken a key or click whose effect shows nowhere else, before the next that needs it.
+picture_changes() {
+  local id=$1 before=$2 what=$3 deadline=$((SECONDS + 10))
+  while [[ $(window_sum "$id") == "$before" ]]; do
+    ((SECONDS < deadline)) || fail "$what changed nothing in its window within 10 s"
+    sleep 0.1
+  done
 }
 
 # Sets X Y WIDTH HEIGHT of a window.
@@ -259,20 +367,33 @@ wait_for_line() {
   fail "the demo printed no $what within 15 s"
 }
 
-# Writes a window's rectangle, cut out of a root screenshot, to docs/screenshots/<name>; leaves
+# Writes a window's rectangle, cut out of a root screenshot, to screenshots/<name>; leaves
 # X Y WIDTH HEIGHT set to the window's. No time stamps in the file, so an unchanged window
 # gives an unchanged file.
 crop_window() {
   local shot=$1 id=$2 name=$3
   geometry "$id"
   convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
-    -define png:exclude-chunks=date,time "$root/docs/screenshots/$name"
+    -define png:exclude-chunks=date,time "$shots/$name"
 }
 
-# A root screenshot now, cut to a window as crop_window does.
+# A root screenshot now, cut to a window as crop_window does. A field with the keyboard blinks
+# its caret (half a second shown, half hidden): the screen is taken three times over more than
+# half a blink and the darkest of the window's pictures kept, the one with the caret shown, so
+# that the picture does not change from run to run with the blink. The root screenshot kept is
+# $work/<name>.
 screenshot() {
-  local id=$1 name=$2
-  import -window root "$work/$name"
+  local id=$1 name=$2 i mean darkest=""
+  geometry "$id"
+  for ((i = 0; i < 3; ++i)); do
+    ((i == 0)) || sleep 0.3
+    import -window root "$work/shot-$i.png"
+    mean=$(convert "$work/shot-$i.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" -colorspace gray -format '%[fx:mean]' info:)
+    if [[ -z $darkest ]] || awk -v a="$mean" -v b="$darkest" 'BEGIN { exit !(a < b) }'; then
+      darkest=$mean
+      mv "$work/shot-$i.png" "$work/$name"
+    fi
+  done
   crop_window "$work/$name" "$id" "$name"
 }
 
@@ -296,6 +417,7 @@ menu_shortcut() {
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool mousemove --sync $((X + 40)) $((Y + 600))
   xdotool click 1
+  keyboard_in "$win" "the demo's main window"
   xdotool key "$keys"
   wait_for_line "$work/demo.out" "$(command_line "$command")" "command $command from $what" "$demo_pid"
 }
@@ -303,7 +425,7 @@ menu_shortcut() {
 # Escape in a dialog of the demo is its Cancel: waits for the push of button 2 of the dialog.
 escape_cancels() {
   local id=$1 dialog=$2 what=$3
-  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  keyboard_in "$id" "$what"
   xdotool key Escape
   wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}$dialog[[:space:]]+value1${field}2([[:space:]]|\$)" \
     "push of button 2 from $what" "$demo_pid"
@@ -317,6 +439,7 @@ keyboard_to_main_window() {
   xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
   xdotool click 1
   xdotool mousemove --sync 5 5
+  keyboard_in "$win" "the program's main window"
 }
 
 # The application on a fresh copy of the example (else the seed project) in folder $1, run by
@@ -324,7 +447,7 @@ keyboard_to_main_window() {
 # window. Settings for the program's environment come in the array run_env.
 run_env=()
 results_window_on_example() {
-  local dir=$1 file=$1/pile.fdr before deadline attempt i
+  local dir=$1 file=$1/pile.fdr before deadline attempt i shown
   mkdir -p "$dir"
   if [[ -n $example ]]; then cp "$example" "$file"; else cp "$work/project/seed_v261_input" "$file"; fi
   env "${run_env[@]}" "$app" "$file" >"$work/app.out" 2>"$work/app.err" &
@@ -334,11 +457,11 @@ results_window_on_example() {
   before=$(stat -c %Y.%s "$file")
   # The window takes keys once its project is shown: the menu's keys are given again, at most
   # three times, until the run's dialog comes.
-  sleep 1
   for ((attempt = 1; attempt <= 3; ++attempt)); do
     keyboard_to_main_window
+    shown=$(shown_windows "$app_pid")
     xdotool key alt+a
-    sleep 0.5
+    windows_change "$app_pid" "$shown" 5 || continue
     xdotool key Return
     for ((i = 0; i < 20; ++i)); do
       xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analyze$' >/dev/null 2>&1 && break 2
@@ -351,14 +474,14 @@ results_window_on_example() {
     ((SECONDS < deadline)) || fail "the run on $file did not save the project within 60 s"
     sleep 0.3
   done
-  xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+  keyboard_in "$analyze" "the Analyze dialog"
   xdotool key --window "$analyze" Return
   # The key goes down through the server and, once OK has hidden the dialog, may come up as an
   # event sent to that window alone: the server would keep Return down and repeat it into
   # whichever window shows next. Let it go for certain.
   xdotool keyup Return
   output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
-  sleep 1.5
+  keyboard_in "$output" "the results window"
 }
 
 # Clicks the results window's toolbar button of a command until a visible window of the program
@@ -391,13 +514,14 @@ results_toolbar() {
 # at most three times. Prints the window's id. A window of the title other than the one clicked
 # counts: a table may share its chart window's title.
 popup_item() {
-  local id=$1 x=$2 y=$3 keys=$4 pattern=$5 attempt i shown
+  local id=$1 x=$2 y=$3 keys=$4 pattern=$5 attempt i shown before
   for ((attempt = 1; attempt <= 3; ++attempt)); do
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     geometry "$id"
     xdotool mousemove --sync $((X + x)) $((Y + y))
+    before=$(shown_windows "$app_pid")
     xdotool click 3
-    sleep 0.7
+    windows_change "$app_pid" "$before" 5 || continue
     xdotool key $keys
     xdotool mousemove --sync 5 5
     for ((i = 0; i < 20; ++i)); do
@@ -453,7 +577,7 @@ wait_gone() {
 # ---- 1. the application: the start-up dialog, a project, Run Analysis -----------------------
 # A home of its own: no recent files of the user's, and the debug log stays in the scratch folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_STATE_HOME=$work/home/state
-mkdir -p "$HOME" "$root/docs/screenshots"
+mkdir -p "$HOME"
 "$app" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 pids+=("$app_pid")
@@ -525,14 +649,16 @@ sleep 0.5
 screenshot "$win" profile-menu.png
 xdotool key Escape
 xdotool mousemove --sync 5 5
-sleep 0.5
+deadline=$((SECONDS + 10))
+while (($(shown_windows "$app_pid" | wc -l) > shown_before)); do
+  ((SECONDS < deadline)) || fail "Escape left the ground profile's pop-up menu open"
+  sleep 0.1
+done
 echo "profile menu: a right click on the ground profile opened its pop-up menu; screenshot written"
 
 # Analyze > Run Analysis by the menu's keys; the run ends by saving the project.
 before=$(stat -c %Y.%s "$project")
-keyboard_to_main_window
-xdotool key alt+a
-sleep 0.5
+main_menu alt+a
 xdotool key Return
 analyze=$(find_window "$app_pid" "$work/app.err" '^Analyze$')
 deadline=$((SECONDS + 60))
@@ -548,7 +674,7 @@ screenshot "$win" run-analysis.png
 echo "run analysis: the Analyze dialog showed and the project was saved; screenshot written"
 
 # ---- 1. (continued) OK of the Analyze dialog: the results window, its charts and its table ---
-xdotool windowactivate --sync "$analyze" 2>/dev/null || true
+keyboard_in "$analyze" "the Analyze dialog"
 xdotool key --window "$analyze" Return
 output=$(find_window "$app_pid" "$work/app.err" '^Fundara Output  -  \[.*\]$')
 sleep 1.5
@@ -573,8 +699,9 @@ sleep 1
 # times, until the dialog comes.
 for ((attempt = 1; attempt <= 3; ++attempt)); do
   xdotool mousemove --sync $((X + 700)) $((Y + 400))
+  shown=$(shown_windows "$app_pid")
   xdotool click 3
-  sleep 1
+  windows_change "$app_pid" "$shown" 5 || continue
   xdotool key Down Down Return
   xdotool mousemove --sync 5 5
   for ((i = 0; i < 20; ++i)); do
@@ -588,7 +715,7 @@ screenshot "$selection" plot-selection.png
 echo "results window: OK of the Analyze dialog opened it; charts, table and plot selection screenshots written"
 # The selection closed, the results window made narrow and then as large as it opened: the page
 # comes back whole, the same picture as when the window opened (a few pixels of focus aside).
-xdotool windowactivate --sync "$selection" 2>/dev/null || true
+keyboard_in "$selection" "the plot selection dialog"
 xdotool key Escape
 for ((i = 0; i < 40; ++i)); do
   xdotool search --all --onlyvisible --pid "$app_pid" --name '^Plot results selection' >/dev/null 2>&1 || break
@@ -603,8 +730,8 @@ sleep 1.5
 screenshot "$output" results-window-after-narrow.png
 ((WIDTH == opened_width && HEIGHT == opened_height)) ||
   fail "the results window is $WIDTH x $HEIGHT after its resize back to $opened_width x $opened_height"
-changed=$(compare -metric AE "$root/docs/screenshots/results-window.png" \
-            "$root/docs/screenshots/results-window-after-narrow.png" null: 2>&1 >/dev/null || true)
+changed=$(compare -metric AE "$shots/results-window.png" \
+            "$shots/results-window-after-narrow.png" null: 2>&1 >/dev/null || true)
 changed=${changed%% *}
 [[ $changed =~ ^[0-9]+$ ]] || fail "the two results window screenshots could not be compared: $changed"
 ((changed * 100 < WIDTH * HEIGHT)) ||
@@ -621,11 +748,8 @@ win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 # Item n (from 1, separators not counted) of the Define menu by keys.
 define_item() {
   local n=$1 i
-  keyboard_to_main_window
-  xdotool key alt+f
-  sleep 0.3
-  xdotool key Right
-  sleep 0.5
+  main_menu alt+f
+  menu_keys "$app_pid" Right
   for ((i = 1; i < n; ++i)); do xdotool key Down; done
   xdotool key Return
 }
@@ -639,7 +763,7 @@ dialog_shot() {
 # Escape in a dialog of the program: its close box, which stores and hides it.
 close_by_escape() {
   local id=$1 title=$2 deadline=$((SECONDS + 10))
-  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  keyboard_in "$id" "the dialog \"$title\""
   xdotool key Escape
   while ((SECONDS < deadline)); do
     xdotool search --all --onlyvisible --pid "$app_pid" --name "^$title\$" >/dev/null 2>&1 || return 0
@@ -651,19 +775,19 @@ define_item 5
 sets=$(find_window "$app_pid" "$work/app.err" '^Material Sets - Driven Piles$')
 dialog_shot "$sets" material-sets.png
 # The list has the focus: the third Tab reaches Edit (after New and Delete).
-xdotool windowactivate --sync "$sets" 2>/dev/null || true
+keyboard_in "$sets" "Material Sets"
 xdotool key Tab Tab Tab space
 material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 1$')
 xdotool windowraise "$material" 2>/dev/null || true
-sleep 0.8
-xdotool windowactivate --sync "$material" 2>/dev/null || true
+keyboard_in "$material" "the material dialog"
 xdotool key Escape
 # The second material, the example's API sand: Down in the list, Edit, and a click on the "..."
 # button beside its bearing capacity factor (the second of the advanced properties, 422 and 372
 # pixels into the dialog) opens the API table of typical values.
-xdotool windowactivate --sync "$sets" 2>/dev/null || true
+keyboard_in "$sets" "Material Sets"
+before=$(window_sum "$sets")
 xdotool key Down
-sleep 0.3
+picture_changes "$sets" "$before" "Down in the list of Material Sets"
 xdotool key Tab Tab Tab space
 sand=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 2$')
 xdotool windowraise "$sand" 2>/dev/null || true
@@ -679,28 +803,29 @@ echo "typical values: the material's \"...\" button opened \"$(xdotool getwindow
 # that row's values (40, 95.7, 9600) into the material's fields. Untouched, Escape copies nothing.
 geometry "$typical"
 xdotool mousemove --sync $((X + 495)) $((Y + 182))
+before=$(window_sum "$typical")
 xdotool click 1
 xdotool mousemove --sync 5 5
-sleep 0.3
+picture_changes "$typical" "$before" "A click on the table's tick"
 close_by_escape "$typical" "Design Parameters \(API 2002\)"
 # The table's values, now in the material's fields, are the first change of the input the run
 # locked: Escape, which stores the material, asks the Unlock question, and its OK (Return, the
 # default button) clears the results and stores them. The steps below change the input freely.
-xdotool windowactivate --sync "$sand" 2>/dev/null || true
+keyboard_in "$sand" "the material dialog"
 xdotool key Escape
 question=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
-xdotool windowactivate --sync "$question" 2>/dev/null || true
+keyboard_in "$question" "the Unlock question"
 xdotool key Return
 wait_gone '^Fundara$' "OK of the Unlock question"
-xdotool windowactivate --sync "$sets" 2>/dev/null || true
+keyboard_in "$sets" "Material Sets"
 xdotool key Escape
-sleep 0.5
+wait_gone '^Material Sets - Driven Piles$' "Escape in Material Sets"
 define_item 6
 layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
 dialog_shot "$layers_win" soil-layers.png
 # The example's first layer is of its clay, whose colour (#966E4A) fills the colour cell of the
 # grid's first row: down a column of pixels through the grid's colour column, 20 pixels in.
-clay=$(convert "$root/docs/screenshots/soil-layers.png" -crop "1x${HEIGHT}+20+0" -depth 8 txt:- |
+clay=$(convert "$shots/soil-layers.png" -crop "1x${HEIGHT}+20+0" -depth 8 txt:- |
          grep -oE '#[0-9A-Fa-f]{6}' | tr a-f A-F | grep -c '^#966E4A$' || true)
 ((clay > 0)) || fail "no pixel of the clay's colour #966E4A down the colour column of the Soil Layers grid"
 echo "soil dialogs by keys: Material Sets, the material of its Edit and Soil Layers shown; screenshots written"
@@ -715,18 +840,18 @@ cp "$project" "$work/project/pile.kept"
 rm -f "$project"
 define_item 11
 downdrag=$(find_window "$app_pid" "$work/app.err" '^Downdrag Option$')
-xdotool windowactivate --sync "$downdrag" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$downdrag" "Downdrag Option"
 geometry "$downdrag"
 xdotool mousemove --sync $((X + 22)) $((Y + 46))
+before=$(window_sum "$downdrag")
 xdotool click 1
 xdotool mousemove --sync 5 5
-sleep 0.3
+picture_changes "$downdrag" "$before" "A click on the tick of Downdrag Option"
 xdotool key Return
 check_box=$(find_window "$app_pid" "$work/app.err" '^Fundara$')
 sleep 0.5
 screenshot "$check_box" change-check.png
-xdotool windowactivate --sync "$check_box" 2>/dev/null || true
+keyboard_in "$check_box" "the change check's box"
 xdotool key Return
 deadline=$((SECONDS + 10))
 while [[ ! -s $project ]] && ((SECONDS < deadline)); do sleep 0.2; done
@@ -742,8 +867,7 @@ screenshot "$options" analysis-option.png
 close_by_escape "$options" "Analysis Option"
 define_item 8
 loads=$(find_window "$app_pid" "$work/app.err" '^Define Pile Head Loads$')
-xdotool windowactivate --sync "$loads" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$loads" "Define Pile Head Loads"
 xdotool key Tab Tab space
 lengths=$(find_window "$app_pid" "$work/app.err" '^Define pile lengths for settlement analysis$')
 sleep 0.5
@@ -768,15 +892,16 @@ pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 define_item 1
 options=$(find_window "$app_pid" "$work/app.err" '^Analysis Option$')
-xdotool windowactivate --sync "$options" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$options" "Analysis Option"
 xdotool key Tab Tab ctrl+a
 xdotool key minus 5
 xdotool key Return
+# A refusal shows no window of its own: the dialog that stays a second is the sign.
 sleep 1
 xdotool search --all --onlyvisible --pid "$app_pid" --name '^Analysis Option$' >/dev/null 2>&1 ||
   fail "OK of Analysis Option took a maximum pile length of -5 and closed the dialog"
 screenshot "$options" bad-number.png
+keyboard_in "$options" "Analysis Option after its refusal"
 xdotool key 7
 xdotool key Return
 deadline=$((SECONDS + 10))
@@ -800,14 +925,14 @@ pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 define_item 5
 sets=$(find_window "$app_pid" "$work/app.err" '^Material Sets - Driven Piles$')
-xdotool windowactivate --sync "$sets" 2>/dev/null || true
+keyboard_in "$sets" "Material Sets"
 xdotool key Tab Tab Tab space
 material=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Material No 1$')
-xdotool windowactivate --sync "$material" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$material" "the material dialog"
 xdotool key Tab Tab Tab ctrl+a
 xdotool key minus 5
 xdotool key Return
+# As above, the dialog that stays a second is the sign of the refusal.
 sleep 1
 xdotool search --all --onlyvisible --pid "$app_pid" --name '^Driven Pile Material Input  - Material No 1$' >/dev/null 2>&1 ||
   fail "OK of the material dialog took a total unit weight of -5 and closed the dialog"
@@ -831,6 +956,7 @@ geometry "$win"
 xdotool mousemove --sync $((X + 50)) $((Y + 108))
 xdotool click 1
 xdotool mousemove --sync 5 5
+keyboard_in "$win" "the program's main window"
 xdotool key Tab Tab Tab Tab space
 section=$(find_window "$app_pid" "$work/app.err" '^View/Edit Pile Section - 1 ?$')
 sleep 1
@@ -842,7 +968,7 @@ wait "$app_pid" 2>/dev/null || true
 # ---- 14b. unsaved work: File > Open asks before a changed project goes ------------------------
 # On a fresh copy of the project, Define > Unit > English Units (by keys) converts the input;
 # File > Open then shows the question "Saving File Confirm" over the window before any file
-# dialog (docs/screenshots/unsaved-open.png, the main window's rectangle with the box). Escape
+# dialog (screenshots/unsaved-open.png, the main window's rectangle with the box). Escape
 # is Cancel: no file dialog opens, and the window keeps the project and its file its bytes.
 unsaved=$work/project/unsaved.fdr
 if [[ -n $example ]]; then cp "$example" "$unsaved"; else cp "$work/project/seed_v261_input" "$unsaved"; fi
@@ -852,28 +978,25 @@ app_pid=$!
 pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 keyboard_to_main_window
-xdotool key alt+f
-sleep 0.3
-xdotool key Right
-sleep 0.5
-xdotool key Down Right
-sleep 0.3
+shown=$(shown_windows "$app_pid")
+main_menu alt+f
+menu_keys "$app_pid" Right
+menu_keys "$app_pid" Down Right
 xdotool key Down Return
-sleep 1
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.5
+windows_back "$app_pid" "$shown" "Define > Unit > English Units"
+main_menu alt+f
 xdotool key Down Return
 question=$(find_window "$app_pid" "$work/app.err" '^Saving File Confirm$')
 sleep 0.8
 screenshot "$win" unsaved-open.png
-xdotool windowactivate --sync "$question" 2>/dev/null || true
+keyboard_in "$question" "the question \"Saving File Confirm\""
 xdotool key Escape
 deadline=$((SECONDS + 10))
 while xdotool search --all --onlyvisible --pid "$app_pid" --name '^Saving File Confirm$' >/dev/null 2>&1; do
   ((SECONDS < deadline)) || fail "Escape left the question \"Saving File Confirm\" open"
   sleep 0.2
 done
+# No file dialog must follow: a second without one is the sign.
 sleep 1
 xdotool search --all --onlyvisible --pid "$app_pid" --name '^Open File$' >/dev/null 2>&1 &&
   fail "Cancel of the question about unsaved work went on to the file dialog"
@@ -891,7 +1014,7 @@ wait "$app_pid" 2>/dev/null || true
 # lower right). File > Save As by keys, answered by typing a new name; File > Exit (the last
 # item) ends the program without a question. Started again on the saved file, the window's
 # ground profile is the one shown before the program ended, pixel for pixel: the ground at 5,
-# layer 2's top at -9 (docs/screenshots/reopened-profile.png, the main window).
+# layer 2's top at -9 (screenshots/reopened-profile.png, the main window).
 reopened=$work/project/reopened.fdr
 if [[ -n $example ]]; then cp "$example" "$work/project/reopen.fdr"; else cp "$work/project/seed_v261_input" "$work/project/reopen.fdr"; fi
 "$app" "$work/project/reopen.fdr" >"$work/app.out" 2>"$work/app.err" &
@@ -900,12 +1023,12 @@ pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 define_item 6
 layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
-xdotool windowactivate --sync "$layers_win" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$layers_win" "Soil Layers"
 geometry "$layers_win"
 xdotool mousemove --sync $((X + 340)) $((Y + 44))
+before=$(window_sum "$layers_win")
 xdotool click 1
-sleep 0.3
+picture_changes "$layers_win" "$before" "A click on layer 1's Top cell"
 xdotool key ctrl+a
 xdotool type "5"
 xdotool key Tab
@@ -917,13 +1040,10 @@ xdotool mousemove --sync $((X + WIDTH - 50)) $((Y + HEIGHT - 23))
 xdotool click 1
 xdotool mousemove --sync 5 5
 wait_gone '^Soil Layers$' "OK of Soil Layers"
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.5
+main_menu alt+f
 xdotool key Down Down Down Return
 chooser=$(find_window "$app_pid" "$work/app.err" '^Save File As$')
-xdotool windowactivate --sync "$chooser" 2>/dev/null || true
-sleep 0.8
+keyboard_in "$chooser" "the file dialog \"Save File As\""
 xdotool type --delay 20 "$reopened"
 xdotool key Return
 deadline=$((SECONDS + 10))
@@ -937,9 +1057,7 @@ geometry "$win"
 # The ground profile's page, right of the input panel, above the status bar.
 profile_box="$((WIDTH - 300))x$((HEIGHT - 140))+$((X + 290))+$((Y + 75))"
 convert "$work/before-exit.png" -crop "$profile_box" +repage "$work/profile-before.png"
-keyboard_to_main_window
-xdotool key alt+f
-sleep 0.5
+main_menu alt+f
 xdotool key Up Return
 deadline=$((SECONDS + 10))
 while kill -0 "$app_pid" 2>/dev/null; do
@@ -965,8 +1083,8 @@ wait "$app_pid" 2>/dev/null || true
 # and Space show the file type dialog, whose Next (Return) opens the file dialog, answered by
 # typing the fixture's path. In the preview "Load CPT File" Tabs lead from its grid through the
 # column and unit menus, where Down sets the fs and u2 units to kPa (the fixture's), to the first
-# data line, set to 3 (the fixture's two header lines), and Return imports: the manager lists the CPT (docs/screenshots/cpt-manager.png) and the plots
-# window titled "CPT Plots - site_si" shows it (docs/screenshots/cpt-plots.png).
+# data line, set to 3 (the fixture's two header lines), and Return imports: the manager lists the CPT (screenshots/cpt-manager.png) and the plots
+# window titled "CPT Plots - site_si" shows it (screenshots/cpt-plots.png).
 cpt_project=$work/project/cpt.fdr
 if [[ -n $example ]]; then cp "$example" "$cpt_project"; else cp "$work/project/seed_v261_input" "$cpt_project"; fi
 "$app" "$cpt_project" >"$work/app.out" 2>"$work/app.err" &
@@ -975,8 +1093,7 @@ pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 define_item 9
 manager=$(find_window "$app_pid" "$work/app.err" '^CPT Manager$')
-xdotool windowactivate --sync "$manager" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$manager" "CPT Manager"
 # The keyboard follows a click into the list, at the top left of the dialog.
 geometry "$manager"
 xdotool mousemove --sync $((X + 40)) $((Y + 30))
@@ -984,17 +1101,14 @@ xdotool click 1
 xdotool mousemove --sync 5 5
 xdotool key Tab space
 file_type=$(find_window "$app_pid" "$work/app.err" '^Select CPT file type to import the CPT data$')
-xdotool windowactivate --sync "$file_type" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$file_type" "the CPT file type dialog"
 xdotool key Return
 chooser=$(find_window "$app_pid" "$work/app.err" '^Input File for CPT Data$')
-xdotool windowactivate --sync "$chooser" 2>/dev/null || true
-sleep 0.8
+keyboard_in "$chooser" "the file dialog \"Input File for CPT Data\""
 xdotool type --delay 20 "$root/tests/fixtures/cpt/site_si.txt"
 xdotool key Return
 preview=$(find_window "$app_pid" "$work/app.err" '^Load CPT File$')
-xdotool windowactivate --sync "$preview" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$preview" "the preview \"Load CPT File\""
 xdotool key Tab Tab Tab Tab Tab Tab Down Tab Tab Down Tab ctrl+a
 xdotool type "3"
 xdotool key Return
@@ -1014,7 +1128,7 @@ echo "CPT Manager: a column file imported through Add by keys, listed and plotte
 # ---- 15a. the CPT options of the imported CPT --------------------------------------------------
 # The plots window, shown over the manager, holds the input until Escape closes it; a click on
 # the manager's Option button (the fifth of its row of 50-unit buttons) then shows "CPT Option
-# Setting" (docs/screenshots/cpt-options.png), whose labels show their units, "Drill Out Depth
+# Setting" (screenshots/cpt-options.png), whose labels show their units, "Drill Out Depth
 # (m)" among them; Escape closes it.
 close_by_escape "$plots" "CPT Plots - site_si"
 geometry "$manager"
@@ -1049,29 +1163,24 @@ tool_window_on_project() {
   app_pid=$!
   pids+=("$app_pid")
   win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-  keyboard_to_main_window
-  xdotool key alt+f
-  sleep 0.3
-  xdotool key Right Right Right Right
-  sleep 0.5
+  main_menu alt+f
+  menu_keys "$app_pid" Right Right Right Right
   xdotool key $item_keys
   tool_window=$(find_window "$app_pid" "$work/app.err" "$title")
 }
 # ---- 15b. the short-pile tool from the Tool menu ----------------------------------------------
 # Tool > Short Pile Lateral Capacity (the Tool menu is the fifth) opens the window "Short Pile
 # Lateral Capacity Tool"; a click on its "Analyze" menu, Down and Return run the tool on its start
-# inputs, and the window shows the cohesionless result figure (docs/screenshots/short-pile-tool.png).
+# inputs, and the window shows the cohesionless result figure (screenshots/short-pile-tool.png).
 tool_project=$work/project/tool.fdr
 if [[ -n $example ]]; then cp "$example" "$tool_project"; else cp "$work/project/seed_v261_input" "$tool_project"; fi
 tool_window_on_project "$tool_project" Return '^Short Pile Lateral Capacity Tool$'
 tool=$tool_window
-xdotool windowactivate --sync "$tool" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$tool" "the tool's window"
 geometry "$tool"
 # The menu bar's third title, "Analyze", after "File" and "Define".
 xdotool mousemove --sync $((X + 95)) $((Y + 10))
-xdotool click 1
-sleep 0.5
+click_menu "$app_pid" "the tool's Analyze menu"
 xdotool key Down Return
 xdotool mousemove --sync 5 5
 sleep 1
@@ -1085,18 +1194,16 @@ wait "$app_pid" 2>/dev/null || true
 # Tool > Rock Socket Lateral Capacity (the Tool menu's second item) opens the window "Rock Socket
 # Lateral Capacity Check Tool"; a click on its "Analyze" menu, Down and Return run the tool's start
 # method, method 4 (the searched dip angle), and the window shows its results figure
-# (docs/screenshots/rock-socket-tool.png).
+# (screenshots/rock-socket-tool.png).
 socket_project=$work/project/socket.fdr
 if [[ -n $example ]]; then cp "$example" "$socket_project"; else cp "$work/project/seed_v261_input" "$socket_project"; fi
 tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
 socket_tool=$tool_window
-xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$socket_tool" "the tool's window"
 geometry "$socket_tool"
 # The menu bar's third title, "Analyze", after "File" and "Define".
 xdotool mousemove --sync $((X + 95)) $((Y + 10))
-xdotool click 1
-sleep 0.5
+click_menu "$app_pid" "the tool's Analyze menu"
 xdotool key Down Return
 xdotool mousemove --sync 5 5
 sleep 1
@@ -1120,7 +1227,7 @@ type_at() {
 }
 # The program on the project saved by a run (results in the file): Define > Soil Layers, the
 # water table's depth typed over and OK (Return) ask the Unlock question before anything is
-# stored (docs/screenshots/locked-define.png); Escape (Cancel) keeps the dialog and the file.
+# stored (screenshots/locked-define.png); Escape (Cancel) keeps the dialog and the file.
 results_window_on_example "$work/locked"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -1130,11 +1237,9 @@ locked_bytes=$(md5sum <"$locked")
 app_pid=$!
 pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
-sleep 1
 define_item 6
 layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
-xdotool windowactivate --sync "$layers_win" 2>/dev/null || true
-sleep 0.5
+keyboard_in "$layers_win" "Soil Layers"
 # The water table's depth, under the grid's buttons (its place in the Soil Layers screenshot).
 type_at "$layers_win" 316 404 "3.5"
 xdotool key Return
@@ -1159,33 +1264,30 @@ wait "$app_pid" 2>/dev/null || true
 
 # The rock-socket tool's inputs typed (Define > Analysis Inputs; the fields by clicks at their
 # places in dialog 276), Escape storing them, and Analyze > Run: method 4 at H 3000 kN finds the
-# socket of 21.521 m (docs/screenshots/rock-socket-large-force.png); with a discontinuity's
+# socket of 21.521 m (screenshots/rock-socket-large-force.png); with a discontinuity's
 # friction angle of 60 degrees and the factor 1.0 no length satisfies the equilibrium
-# (docs/screenshots/rock-socket-no-solution.png).
+# (screenshots/rock-socket-no-solution.png).
 tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
 socket_tool=$tool_window
 socket_menu() {
   local title_x=$1 downs=$2
-  xdotool windowactivate --sync "$socket_tool" 2>/dev/null || true
-  sleep 0.5
+  keyboard_in "$socket_tool" "the rock-socket tool"
   geometry "$socket_tool"
   xdotool mousemove --sync $((X + title_x)) $((Y + 10))
-  xdotool click 1
-  sleep 0.5
+  click_menu "$app_pid" "a menu of the rock-socket tool"
   for ((i = 0; i < downs; ++i)); do xdotool key Down; done
   xdotool key Return
   xdotool mousemove --sync 5 5
-  sleep 1
 }
 socket_inputs() {
   socket_menu 50 2
   inputs=$(find_window "$app_pid" "$work/app.err" '^Rock Socket Lateral Capacity Inputs$')
-  xdotool windowactivate --sync "$inputs" 2>/dev/null || true
-  sleep 0.5
+  keyboard_in "$inputs" "the rock-socket tool's inputs"
 }
 socket_run_shot() {
   local name=$1
   socket_menu 95 1
+  sleep 1
   screenshot "$socket_tool" "$name"
   results_drawn "$work/$name" "$socket_tool" || fail "Run drew no results figure for $name"
 }
@@ -1214,7 +1316,7 @@ wait "$app_pid" 2>/dev/null || true
 # AASHTO" to "Working Load Approach": the dialog is relabelled and the tool's picture still
 # shows method 4's input figure (the planar discontinuity figure, which shows no standard),
 # pixel for pixel as before the change; the tool and the dialog below it are written to
-# docs/screenshots/rock-socket-standard.png.
+# screenshots/rock-socket-standard.png.
 tool_window_on_project "$socket_project" "Down Return" '^Rock Socket Lateral Capacity Check Tool$'
 socket_tool=$tool_window
 socket_inputs
@@ -1228,8 +1330,7 @@ sleep 0.8
 import -window root "$work/standard-before.png"
 # The standard list's centre in dialog 276's pixels.
 xdotool mousemove --sync 682 $((inputs_y + 34))
-xdotool click 1
-sleep 0.5
+click_menu "$app_pid" "the standard list"
 xdotool key Up Return
 xdotool mousemove --sync 5 5
 sleep 1
@@ -1248,7 +1349,7 @@ changed_pixels() {
   fail "the standard list's change redrew the rock-socket tool's figure as another method's"
 both_w=$((tool_w > inputs_w ? tool_w : inputs_w))
 convert "$work/standard-after.png" -crop "${both_w}x$((inputs_y + inputs_h))+0+0" +repage \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/rock-socket-standard.png"
+  -define png:exclude-chunks=date,time "$shots/rock-socket-standard.png"
 echo "rock-socket tool: method 4's figure kept through a change of the standard list; screenshot written"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -1276,14 +1377,16 @@ echo "demo: $size; $(grep -m1 -E "^event[[:space:]]+kind${field}4[[:space:]]" "$
 
 # ---- 3. the demo's menus and its screenshot -------------------------------------------------
 command_line() { echo "^event[[:space:]]+kind${field}2[[:space:]].*value1${field}$1([[:space:]]|$)"; }
+keyboard_in "$win" "the demo's main window"
+shown=$(shown_windows "$demo_pid")
 xdotool click 3
-sleep 0.5
+windows_change "$demo_pid" "$shown" || fail "a right click in the demo's client area opened no floating menu within 10 s"
 xdotool key b
 wait_for_line "$work/demo.out" "$(command_line 40063)" "command 40063 from the floating menu" "$demo_pid"
+windows_back "$demo_pid" "$shown" "Blue in the floating menu"
 xdotool key ctrl+g
 wait_for_line "$work/demo.out" "$(command_line 40062)" "command 40062 from Control+G" "$demo_pid"
-xdotool key alt+v
-sleep 0.5
+menu_keys "$demo_pid" alt+v
 xdotool key s
 wait_for_line "$work/demo.out" "$(command_line 40072)" "command 40072 from View > Side toolbar" "$demo_pid"
 xdotool key ctrl+p
@@ -1336,10 +1439,9 @@ echo "demo grid dialog: shown filled; Escape cancelled it; screenshot written"
 menu_shortcut ctrl+e 40090 "Control+E"
 editor_win=$(demo_window "Grid Editor" "opening the grid editor")
 xdotool windowraise "$editor_win" 2>/dev/null || true
-xdotool windowactivate --sync "$editor_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5
-sleep 0.5
-xdotool key alt+e
+keyboard_in "$editor_win" "the grid editor"
+menu_keys "$demo_pid" alt+e
 sleep 0.8
 screenshot "$editor_win" grid-editor.png
 xdotool key Escape
@@ -1353,8 +1455,8 @@ more_menu_item() {
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool mousemove --sync $((X + 40)) $((Y + 600))
   xdotool click 1
-  xdotool key alt+m
-  sleep 0.5
+  keyboard_in "$win" "the demo's main window"
+  menu_keys "$demo_pid" alt+m
   xdotool key "$key"
   wait_for_line "$work/demo.out" "$(command_line "$command")" "command $command from $what" "$demo_pid"
 }
@@ -1363,7 +1465,7 @@ more_menu_item() {
 more_menu_item b 40101 "More > Bitmap viewer"
 viewer_win=$(demo_window "Bitmap viewer" "opening the bitmap viewer")
 xdotool windowraise "$viewer_win" 2>/dev/null || true
-xdotool windowactivate --sync "$viewer_win" 2>/dev/null || true
+keyboard_in "$viewer_win" "the bitmap viewer"
 xdotool key ctrl+End
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}15[[:space:]]+window${field}[0-9]+[[:space:]]+value1${field}[1-9]" \
   "viewer-scroll record from Control+End" "$demo_pid"
@@ -1395,55 +1497,11 @@ end_box_belongs_to() {
   held=$(transient_for "$box")
   [[ $held == "$owner" ]] ||
     fail "the \"End of text reached\" box after $what is transient for window ${held:-none}, expected $owner_name ($owner)"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool windowfocus "$box" 2>/dev/null || true
+  keyboard_in "$box" "the \"End of text reached\" box after $what"
   xdotool key Return
   wait_gone '^Find Next$' "the \"End of text reached\" box after $what, answered with Return," "$demo_pid"
 }
-# Control+F in the editor opens its own modeless "Find" dialog; an omega sign typed into it,
-# outside the single-byte texts, is found and selected (docs/screenshots/editor-find.png);
-# Escape closes it.
-xdotool windowactivate --sync "$text_editor_win" 2>/dev/null || true
-xdotool key ctrl+f
-find_win=$(demo_window "Find" "Control+F in the text editor")
-# No window manager gives the dialog the focus: a click into its "Find what" field does.
-geometry "$find_win"
-xdotool mousemove --sync $((X + 150)) $((Y + 22))
-xdotool click 1
-sleep 0.3
-xdotool type --delay 30 "Ω"
-xdotool key Return
-sleep 0.3
-xdotool mousemove --sync 5 5
-sleep 0.8
-# The root cut to the editor's window: the dialog shows where it lies over it.
-screenshot "$text_editor_win" editor-find.png
-# The one omega found, Find Next again reaches the end of the text: the box that says so
-# belongs to the find dialog (its WM_TRANSIENT_FOR), not to the demo's main window.
-xdotool key Return
-end_box_belongs_to "$find_win" "the find dialog" "Find Next in the find dialog"
-# The keyboard back to the dialog's field for its Escape.
-geometry "$find_win"
-xdotool mousemove --sync $((X + 150)) $((Y + 22))
-xdotool click 1
-xdotool mousemove --sync 5 5
-sleep 0.3
-xdotool key Escape
-deadline=$((SECONDS + 10))
-while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/dev/null 2>&1; do
-  ((SECONDS < deadline)) || fail "Escape did not close the editor's find dialog within 10 s"
-  sleep 0.2
-done
-# With the dialog closed, F3 from the end of the text tells the end in a box of the editor.
-geometry "$text_editor_win"
-xdotool mousemove --sync $((X + 300)) $((Y + 300))
-xdotool click 1
-xdotool mousemove --sync 5 5
-xdotool key ctrl+End
-xdotool key F3
-end_box_belongs_to "$text_editor_win" "the editor's frame" "F3 in the text editor"
-echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; its end-of-text box belonged to it; Escape closed it; F3's box then belonged to the editor"
-# ---- 8d. the text editor's CAPS and NUM panes go out with their locks ----------------------
 # The editor's status bar strip (its bottom rows) as a checksum of its pixels.
 editor_status_strip() {
   import -window root "$work/lock-keys.png"
@@ -1461,6 +1519,60 @@ editor_status_strip_becomes() {
   done
   fail "$what"
 }
+# Control+F in the editor opens its own modeless "Find" dialog; an omega sign pressed in it (the
+# key bound to it before the programs started), outside the single-byte texts, is found and
+# selected (screenshots/editor-find.png); Escape closes it.
+keyboard_in "$text_editor_win" "the text editor"
+xdotool key ctrl+f
+find_win=$(demo_window "Find" "Control+F in the text editor")
+# No window manager gives the dialog the focus: a click into its "Find what" field does.
+geometry "$find_win"
+xdotool mousemove --sync $((X + 150)) $((Y + 22))
+xdotool click 1
+keyboard_in "$find_win" "the editor's find dialog"
+caret=$(editor_status_strip)
+xdotool key Greek_OMEGA Return
+# Found, the omega is selected: the caret's place in the editor's status bar moves. With an
+# empty field Find Next goes to the end of the text at once and shows the box that says so.
+deadline=$((SECONDS + 10))
+while [[ $(editor_status_strip) == "$caret" ]]; do
+  ! xdotool search --all --onlyvisible --pid "$demo_pid" --name '^Find Next$' >/dev/null 2>&1 ||
+    fail "Find in the editor's find dialog showed the \"End of text reached\" box: the omega sign did not reach its field"
+  ((SECONDS < deadline)) || fail "Find in the editor's find dialog moved the caret to no omega sign within 10 s"
+  sleep 0.2
+done
+xdotool mousemove --sync 5 5
+sleep 0.8
+# The root cut to the editor's window: the dialog shows where it lies over it.
+screenshot "$text_editor_win" editor-find.png
+# The one omega found, Find Next again reaches the end of the text: the box that says so
+# belongs to the find dialog (its WM_TRANSIENT_FOR), not to the demo's main window.
+keyboard_in "$find_win" "the editor's find dialog"
+xdotool key Return
+end_box_belongs_to "$find_win" "the find dialog" "Find Next in the find dialog"
+# The keyboard back to the dialog's field for its Escape.
+geometry "$find_win"
+xdotool mousemove --sync $((X + 150)) $((Y + 22))
+xdotool click 1
+xdotool mousemove --sync 5 5
+keyboard_in "$find_win" "the editor's find dialog"
+xdotool key Escape
+deadline=$((SECONDS + 10))
+while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/dev/null 2>&1; do
+  ((SECONDS < deadline)) || fail "Escape did not close the editor's find dialog within 10 s"
+  sleep 0.2
+done
+# With the dialog closed, F3 from the end of the text tells the end in a box of the editor.
+geometry "$text_editor_win"
+xdotool mousemove --sync $((X + 300)) $((Y + 300))
+xdotool click 1
+xdotool mousemove --sync 5 5
+keyboard_in "$text_editor_win" "the text editor"
+xdotool key ctrl+End
+xdotool key F3
+end_box_belongs_to "$text_editor_win" "the editor's frame" "F3 in the text editor"
+echo "demo text editor: its find dialog opened by Control+F with a find text; screenshot written; its end-of-text box belonged to it; Escape closed it; F3's box then belonged to the editor"
+# ---- 8d. the text editor's CAPS and NUM panes go out with their locks ----------------------
 for place in "command line" text; do
   if [[ $place == "command line" ]]; then
     # A click into the command line's field, the row above the status bar.
@@ -1468,6 +1580,7 @@ for place in "command line" text; do
     xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 33))
     xdotool click 1
     xdotool mousemove --sync 5 5
+    keyboard_in "$text_editor_win" "the text editor"
   else
     # Tab in the command line goes to the text.
     xdotool key Tab
@@ -1498,15 +1611,15 @@ editor_dialog_belongs_to_frame() {
   xdotool mousemove --sync $((X + 300)) $((Y + 300))
   xdotool click 1
   xdotool mousemove --sync 5 5
+  keyboard_in "$text_editor_win" "the text editor"
   xdotool key "$keys"
   dialog=$(demo_window "$title" "$what in the text editor")
   held=$(transient_for "$dialog")
   [[ $held == "$text_editor_win" ]] ||
     fail "the \"$title\" dialog of $what in the text editor is transient for window ${held:-none}, expected the editor's frame ($text_editor_win)"
   # No window manager gives the dialog the focus.
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  sleep 0.3
+  xdotool windowfocus "$dialog" 2>/dev/null || true
+  keyboard_in "$dialog" "the \"$title\" dialog of $what"
   xdotool key Escape
   wait_gone "^$title\$" "the \"$title\" dialog of $what in the text editor, answered with Escape," "$demo_pid"
   deadline=$((SECONDS + 5))
@@ -1537,8 +1650,9 @@ sleep 0.8
 screenshot "$win" child-dialog.png
 # The caption line's title part, a few pixels above the client area.
 xdotool mousemove --sync $((cx + 120)) $((cy - 6))
+shown=$(shown_windows "$demo_pid")
 xdotool click 3
-sleep 0.5
+windows_change "$demo_pid" "$shown" || fail "a right click on the child dialog's caption line opened no system menu within 10 s"
 xdotool key c
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}3[[:space:]]+window${field}170[[:space:]]+value1${field}2([[:space:]]|\$)" \
   "push of button 2 from the child dialog's system menu" "$demo_pid"
@@ -1576,7 +1690,7 @@ while ((SECONDS < deadline)); do
 done
 [[ $colour == "$red" ]] || fail "behind the box the main window shows $colour at ($px, $py), expected the frozen $red"
 crop_window "$work/frozen-windows.png" "$win" frozen-windows.png
-xdotool windowactivate --sync "$box_win" 2>/dev/null || true
+keyboard_in "$box_win" "the box \"Frozen windows\""
 xdotool key Return
 deadline=$((SECONDS + 10))
 while ((SECONDS < deadline)); do
@@ -1594,7 +1708,8 @@ xdotool windowraise "$track_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$track_win" trackbar.png
-xdotool windowfocus --sync "$track_win" 2>/dev/null || true
+xdotool windowfocus "$track_win" 2>/dev/null || true
+keyboard_in "$track_win" "the trackbar dialog"
 xdotool key shift+Right
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}10[[:space:]]+window${field}175([[:space:]]|\$)" \
   "a field change from Shift+Right in the trackbar" "$demo_pid"
@@ -1605,11 +1720,10 @@ echo "demo trackbar: shown with its selection; Shift+Right changed it; Escape ca
 # answered by typing the path of a PNG fixture of four solid quarters (160 x 100). The demo
 # prints the file's type, size and the status of the drawing, then the screen point of the
 # picture's top left corner: the middle of each quarter shows its colour on the screen
-# (docs/screenshots/image-file.png, the main window).
+# (screenshots/image-file.png, the main window).
 more_menu_item i 40112 "More > Image file..."
 image_dialog=$(demo_window "Image file" "opening the image file dialog")
-xdotool windowactivate --sync "$image_dialog" 2>/dev/null || true
-sleep 0.8
+keyboard_in "$image_dialog" "the file dialog \"Image file\""
 xdotool type --delay 20 "$root/tests/fixtures/images/files/png_quarters_160x100.png"
 xdotool key Return
 wait_for_line "$work/demo.out" "^Image type=15 width=160 height=100 colours=[0-9]+ status=0\$" \
@@ -1636,24 +1750,23 @@ crop_window "$work/image-file.png" "$win" image-file.png
 echo "demo image file: a PNG fixture drawn by the screen driver's image operation; its four quarters checked on the screen; screenshot written"
 # ---- 11c. the hardcopy set-ups of the raster printer and of PostScript ----------------------
 # Hardcopy > Device > Raster printer (Alt+H, d, r) selects device 4; Hardcopy > Set Up... (Alt+H,
-# s) shows its set-up titled "HP/Epson/IBM Printer Output" (docs/screenshots/plot-setup.png);
+# s) shows its set-up titled "HP/Epson/IBM Printer Output" (screenshots/plot-setup.png);
 # Escape cancels it and the demo prints the answer 2. The same for PostScript (Alt+H, d, p; the
 # title is a pattern, its parentheses escaped):
-# "Page Setup (PostScript)" (docs/screenshots/postscript-setup.png).
+# "Page Setup (PostScript)" (screenshots/postscript-setup.png).
 hardcopy_setup() {
   local device_key=$1 device=$2 title=$3 shot=$4 id
   geometry "$win"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool mousemove --sync $((X + 40)) $((Y + 600))
   xdotool click 1
-  xdotool key alt+h
-  sleep 0.5
-  xdotool key d
-  sleep 0.3
+  keyboard_in "$win" "the demo's main window"
+  menu_keys "$demo_pid" alt+h
+  menu_keys "$demo_pid" d
   xdotool key "$device_key"
   wait_for_line "$work/demo.out" "^hardcopy device $device\$" "the hardcopy device $device" "$demo_pid"
-  xdotool key alt+h
-  sleep 0.5
+  keyboard_in "$win" "the demo's main window"
+  menu_keys "$demo_pid" alt+h
   xdotool key s
   id=$(demo_window "$title" "Hardcopy > Set Up... on device $device")
   xdotool windowraise "$id" 2>/dev/null || true
@@ -1662,7 +1775,7 @@ hardcopy_setup() {
   screenshot "$id" "$shot"
   local before
   before=$(grep -c "^hardcopy set-up answer" "$work/demo.out" || true)
-  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  keyboard_in "$id" "the set-up \"$title\""
   xdotool key Escape
   local deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do
@@ -1679,14 +1792,14 @@ echo "demo hardcopy set-ups: the raster printer's and PostScript's opened from t
 # More > Metafile picture (Alt+M, m) gives 40113 and shows "Metafile picture": a static showing
 # the memory metafile the demo records (its blue circle) and an enhanced-metafile static showing
 # the resource the demo registers (its green disc), both played by the toolkit's metafile player
-# (docs/screenshots/metafile-picture.png). Escape prints a push of button 2 of dialog 176.
+# (screenshots/metafile-picture.png). Escape prints a push of button 2 of dialog 176.
 more_menu_item m 40113 "More > Metafile picture"
 metafile_win=$(demo_window "Metafile picture" "showing the metafile pictures")
 xdotool windowraise "$metafile_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$metafile_win" metafile-picture.png
-colours=$(convert "$root/docs/screenshots/metafile-picture.png" -format %c histogram:info:-)
+colours=$(convert "$shots/metafile-picture.png" -format %c histogram:info:-)
 for want in "#3E6EC4" "#4CA050" "#D64034"; do
   grep -qi "$want" <<<"$colours" || fail "the metafile pictures show no $want"
 done
@@ -1709,13 +1822,14 @@ print_menu() {
   xdotool windowactivate --sync "$print_win" 2>/dev/null || true
   xdotool mousemove --sync $((X + 40)) $((Y + 600))
   xdotool click 1
-  xdotool key alt+h
-  sleep 0.5
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
+  keyboard_in "$print_win" "the printing demo's main window"
+  menu_keys "$print_pid" alt+h
+  # Each key but the last opens a submenu; the last chooses the item.
+  while (($# > 1)); do
+    menu_keys "$print_pid" "$1"
+    shift
   done
+  xdotool key "$1"
 }
 print_menu d h
 wait_for_line "$work/print.out" "^hardcopy device 1\$" "the hardcopy device 1" "$print_pid"
@@ -1736,7 +1850,7 @@ wait "$print_pid" 2>/dev/null || true
 echo "demo print picture: Hardcopy > Device > HP-GL plotter, then Print Picture wrote the two-page picture to halvplot.plt"
 # ---- 16. the results views no command opens, by tests/results-views -------------------------
 # Each view over the program's window on a fresh copy of the project (analysed first): the Plot
-# Style dialog (docs/screenshots/plot-style.png), the summary table window
+# Style dialog (screenshots/plot-style.png), the summary table window
 # (summary-table.png), the results dialog with its picture pane (results-dialog.png), a pile
 # section's curve style dialog (curve-style.png), a node's t-z calculation text
 # (calc-text.png), the single-pile load-settlement plot (single-pile-plot.png) and the Q-W curve
@@ -1767,7 +1881,7 @@ done
 # ---- 17. the design capacity table, by tests/results-views (design-table) ------------------
 # The table of pile section 1 with every design curve of its family over the program's window on
 # a fresh copy of the project: titled "Axial Pile Design Caspacity - <standard>"
-# (docs/screenshots/design-table.png); Escape in it is its close box, which hides it.
+# (screenshots/design-table.png); Escape in it is its close box, which hides it.
 cp "$project" "$work/views/pile.fdr"
 "$views" design-table "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
 views_pid=$!
@@ -1777,10 +1891,10 @@ xdotool windowraise "$table_win" 2>/dev/null || true
 xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$table_win" "design-table.png"
-xdotool windowactivate --sync "$table_win" 2>/dev/null || true
 geometry "$table_win"
 xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20))
 xdotool click 1
+keyboard_in "$table_win" "the design table"
 xdotool key Escape
 deadline=$((SECONDS + 10))
 while xdotool search --all --onlyvisible --pid "$views_pid" --name "^Axial Pile Design Caspacity - " >/dev/null 2>&1; do
@@ -1793,7 +1907,7 @@ echo "design table: shown over the program's window; screenshot written; Escape 
 # The printer twins: results-views prints them into design-plot-print.pdf beside a fresh copy of
 # the project and ends, on two landscape pages (every row of a section that is not an open-ended
 # pipe, then the plugged and unplugged rows of an open-ended pipe); both pages at 80 pixels per
-# inch, framed and side by side, are docs/screenshots/design-plot-print.png.
+# inch, framed and side by side, are screenshots/design-plot-print.png.
 mkdir -p "$work/print"
 cp "$project" "$work/print/pile.fdr"
 print_pdf=$work/print/design-plot-print.pdf
@@ -1805,11 +1919,11 @@ pdftotext -raw "$print_pdf" "$work/print/text.txt" || fail "pdftotext could not 
 grep -q "(Unplugged)" "$work/print/text.txt" || fail "the design chart's PDF has no unplugged row"
 pdftoppm -r 80 -png "$print_pdf" "$work/print/page" || fail "pdftoppm could not render the design chart's PDF"
 convert "$work/print/page-1.png" "$work/print/page-2.png" -bordercolor '#808080' -border 1 +append \
-  -define png:exclude-chunks=date,time "$root/docs/screenshots/design-plot-print.png"
+  -define png:exclude-chunks=date,time "$shots/design-plot-print.png"
 echo "design chart printer twins: two pages printed to PDF; screenshot written"
 # ---- 17b. the lateral input listing, by tests/results-views (lateral-listing) -----------------
 # Some lateral input filled in (no command shows its dialogs), then the input-file viewer on a
-# fresh copy of the project, "TAVIR Input File Viewer" (docs/screenshots/lateral-listing.png).
+# fresh copy of the project, "TAVIR Input File Viewer" (screenshots/lateral-listing.png).
 cp "$project" "$work/views/pile.fdr"
 "$views" lateral-listing "$work/views/pile.fdr" >"$work/views.out" 2>"$work/views.err" &
 views_pid=$!
@@ -1825,10 +1939,10 @@ echo "lateral listing: the input-file viewer shown over the program's window; sc
 # ---- 18. the design capacity plots and View Output File, from the results window's toolbar ----
 # The application on the example, run to its results window (the copy of step 1 holds results and
 # a locked input). Its toolbar's "Single Axial Design Capacity Plot" opens "Single Axial Design
-# Capacity Plot for Multiple Pile Sections" (docs/screenshots/multiple-plot.png), Escape closes it;
+# Capacity Plot for Multiple Pile Sections" (screenshots/multiple-plot.png), Escape closes it;
 # "Multiple Axial Design Capacity Plot" opens "Axial Pile Design Caspacity - <standard>" on the
 # example's first section, an open-ended pipe, with the single curve set
-# (docs/screenshots/design-plot.png); Down and Up in its section combo choose the second section
+# (screenshots/design-plot.png); Down and Up in its section combo choose the second section
 # and the pipe again, whose redraw lists its plugged and unplugged curves
 # (design-plot-open-pipe.png). Then "View Output File" writes pile.txt beside the project and asks
 # the desktop (xdg-open, replaced by a recorder) to open it; with the project's folder removed it
@@ -1847,7 +1961,7 @@ multiple=$(results_toolbar 40127 '^Single Axial Design Capacity Plot for Multipl
 xdotool windowraise "$multiple" 2>/dev/null || true
 sleep 1
 screenshot "$multiple" multiple-plot.png
-xdotool windowactivate --sync "$multiple" 2>/dev/null || true
+keyboard_in "$multiple" "the multiple load case plot"
 xdotool key Escape
 wait_gone '^Single Axial Design Capacity Plot' "Escape in the multiple load case plot"
 
@@ -1857,17 +1971,21 @@ sleep 1
 screenshot "$design" design-plot.png
 # The section combo has the dialog's first focus; a click on its "Pile Section" label gives the
 # dialog the keyboard.
-xdotool windowactivate --sync "$design" 2>/dev/null || true
 geometry "$design"
 xdotool mousemove --sync $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
 xdotool click 1
 xdotool mousemove --sync 5 5
+keyboard_in "$design" "the design capacity plot"
+# Each move redraws the plot: the next key waits for the redraw.
+before=$(window_sum "$design")
 xdotool key Down
-sleep 1
+picture_changes "$design" "$before" "Down in the design capacity plot's section combo"
+before=$(window_sum "$design")
 xdotool key Up
-sleep 1.5
+picture_changes "$design" "$before" "Up in the design capacity plot's section combo"
+sleep 1
 screenshot "$design" design-plot-open-pipe.png
-xdotool windowactivate --sync "$design" 2>/dev/null || true
+keyboard_in "$design" "the design capacity plot"
 xdotool key Escape
 wait_gone '^Axial Pile Design Caspacity - ' "Escape in the design capacity plot"
 echo "design plots: the multiple load case plot and the design capacity plot in both forms from the toolbar; screenshots written"
@@ -1922,7 +2040,7 @@ done
 sleep 0.8
 screenshot "$box" text-results-failure.png
 [[ ! -s $work/text/opened.log ]] || fail "the desktop was asked to open a file that could not be written"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
+keyboard_in "$box" "the \"Could not save file:\" box"
 xdotool key Return
 echo "view output file: with the project's folder removed the box showed and nothing was opened; screenshot written"
 
@@ -1930,7 +2048,7 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
 # ---- 19. the settlement distributions and the two plots no command opens ------------------------
-# The distributions dialog from the results window's command (docs/screenshots/distributions.png),
+# The distributions dialog from the results window's command (screenshots/distributions.png),
 # the axial load transfer plot over its soil bands (axial-load-transfer.png) and the lateral
 # load-deflection plot (lateral-plot.png), each over the program's window on a fresh copy.
 for shot in "distributions|^More Pile Settlement Analysis Results$" \
@@ -1956,7 +2074,7 @@ done
 # The application on a fresh copy of the example, run to its results window. The toolbar's "T-Z
 # Curve Plot" button shows the t-z curves window, titled "T-Z Curve Dialog for " and the name of
 # section 1, its node grid with node 2 ticked and that node's curve drawn
-# (docs/screenshots/tz-curves.png); "Q-Z Curve Plot" shows the q-z curves window likewise
+# (screenshots/tz-curves.png); "Q-Z Curve Plot" shows the q-z curves window likewise
 # (qz-curves.png), after step 21 has used the t-z window. Escape hides each.
 results_window_on_example "$work/nodes"
 tz=$(results_toolbar 40102 '^T-Z Curve Dialog for ')
@@ -1967,7 +2085,7 @@ echo "t-z curves: shown from the results window's toolbar; screenshot written"
 # ---- 21. the t-z curve table from the T-Z window's chart ------------------------------------------
 # On step 20's run, in its t-z window: a right click on the chart and the pop-up's third item,
 # Table, show "Tabulated results for t-z curves" with the ticked node's displacement and shaft
-# resistance columns (docs/screenshots/tz-table.png). Escape hides the table and the window.
+# resistance columns (screenshots/tz-table.png). Escape hides the table and the window.
 # The chart takes the right 56 % of the window; Table follows Copy and Print.
 geometry "$tz"
 tz_table=$(popup_item "$tz" $((WIDTH * 3 / 4)) $((HEIGHT / 2)) "Down Down Down Return" '^Tabulated results for t-z curves$')
@@ -1975,10 +2093,10 @@ xdotool windowraise "$tz_table" 2>/dev/null || true
 sleep 0.8
 screenshot "$tz_table" tz-table.png
 echo "t-z table: Table of the T-Z chart's pop-up menu shown; screenshot written"
-xdotool windowactivate --sync "$tz_table" 2>/dev/null || true
+keyboard_in "$tz_table" "the t-z table"
 xdotool key Escape
 wait_gone '^Tabulated results for t-z curves$' "Escape in the t-z table"
-xdotool windowactivate --sync "$tz" 2>/dev/null || true
+keyboard_in "$tz" "the t-z curves window"
 xdotool key Escape
 wait_gone '^T-Z Curve Dialog for ' "Escape in the T-Z window"
 
@@ -1986,7 +2104,7 @@ qz=$(results_toolbar 40131 '^Q-Z Curve Dialog for ')
 sleep 1
 screenshot "$qz" qz-curves.png
 echo "q-z curves: shown from the results window's toolbar; screenshot written"
-xdotool windowactivate --sync "$qz" 2>/dev/null || true
+keyboard_in "$qz" "the q-z curves window"
 xdotool key Escape
 wait_gone '^Q-Z Curve Dialog for ' "Escape in the q-z curves window"
 kill "$app_pid"
@@ -1995,13 +2113,19 @@ wait "$app_pid" 2>/dev/null || true
 # ---- 22. the settlement windows from the results window's toolbar --------------------------------
 # The application on a fresh copy of the example, run to its results window. The toolbar's "Axial
 # Load Settlement Curve - T-Z and Q-Z Method" button shows "Load Settlement Curves"
-# (docs/screenshots/load-settlement-curves.png); a right click on its chart and the pop-up's first
+# (screenshots/load-settlement-curves.png); a right click on its chart and the pop-up's first
 # item, Table, show "Pile Settlement Curve Data Table" (settlement-table.png). Escape hides each.
 # "Axial Load Settlement Curve - Fleming's Method" then shows Fleming's "Load Settlement Curves"
 # with the curves of section 1 (fleming-curves.png); "More Pile Settlement Analysis Results" the
 # distributions window, whose chart's Table shows the distribution table, titled as the window
 # (distribution-table.png).
+# The report prints the day it is made: the program runs on a clock set back to a fixed day (the
+# clock runs on from there), so that the report's pages do not change from day to day.
+faketime_library=$(find /usr/lib /usr/lib64 -name libfaketime.so.1 2>/dev/null | head -n 1)
+[[ -n $faketime_library ]] || fail "libfaketime.so.1 is missing (scripts/install adds it)"
+run_env=("LD_PRELOAD=$faketime_library" "FAKETIME=@2026-12-01 09:00:00" "FAKETIME_DONT_FAKE_MONOTONIC=1")
 results_window_on_example "$work/curves"
+run_env=()
 
 curves=$(results_toolbar 40105 '^Load Settlement Curves$')
 sleep 1
@@ -2013,10 +2137,10 @@ table=$(popup_item "$curves" $((WIDTH / 3)) $((HEIGHT / 2)) "Down Return" '^Pile
 sleep 1
 screenshot "$table" settlement-table.png
 echo "settlement table: Table of the chart's pop-up menu shown; screenshot written"
-xdotool windowactivate --sync "$table" 2>/dev/null || true
+keyboard_in "$table" "the table"
 xdotool key Escape
 wait_gone '^Pile Settlement Curve Data Table$' "Escape in the settlement table"
-xdotool windowactivate --sync "$curves" 2>/dev/null || true
+keyboard_in "$curves" "the load-settlement curves window"
 xdotool key Escape
 wait_gone '^Load Settlement Curves$' "Escape in the load-settlement curves window"
 
@@ -2024,7 +2148,7 @@ fleming=$(results_toolbar 40172 '^Load Settlement Curves$')
 sleep 1
 screenshot "$fleming" fleming-curves.png
 echo "fleming window: opened by the results window's toolbar button; screenshot written"
-xdotool windowactivate --sync "$fleming" 2>/dev/null || true
+keyboard_in "$fleming" "the Fleming window"
 xdotool key Escape
 wait_gone '^Load Settlement Curves$' "Escape in the Fleming window"
 
@@ -2036,34 +2160,38 @@ xdotool windowraise "$table" 2>/dev/null || true
 sleep 0.8
 screenshot "$table" distribution-table.png
 echo "distribution table: opened from the distributions chart's pop-up; screenshot written"
-xdotool windowactivate --sync "$table" 2>/dev/null || true
+keyboard_in "$table" "the table"
 xdotool key Escape
-sleep 0.5
-xdotool windowactivate --sync "$distributions" 2>/dev/null || true
+# The table shares the window's title: it is waited for by its id.
+deadline=$((SECONDS + 10))
+while shown_windows "$app_pid" | grep -qx "$table"; do
+  ((SECONDS < deadline)) || fail "Escape did not close the distribution table within 10 s"
+  sleep 0.1
+done
+keyboard_in "$distributions" "the distributions window"
 xdotool key Escape
 wait_gone '^More Pile Settlement Analysis Results$' "Escape in the distributions table and window"
 
 # ---- 23. Print Report from the results window's toolbar, on the same run ------------------------
-# Print Report, the toolbar's first button: the Page Setup dialog
-# (docs/screenshots/report-page-setup.png) confirmed by Enter, the PDF file printer's prompt (no
+# Print Report, the toolbar's first button, with the clock of 1 December 2026: the Page Setup dialog
+# (screenshots/report-page-setup.png) confirmed by Enter, the PDF file printer's prompt (no
 # printer is installed) answered with a name, and the PDF holding 1 + layers + sections pages;
 # its pages 1 and 2 at 80 pixels per inch (where the frame's lines along the page's edges all
-# show) as docs/screenshots/report-page-1.png and report-page-2.png.
+# show) as screenshots/report-page-1.png and report-page-2.png.
 mkdir -p "$work/report"
 report_pdf=$work/report/report.pdf
 page_setup=$(results_toolbar 40140 '^Page Setup$')
 xdotool windowraise "$page_setup" 2>/dev/null || true
 sleep 0.8
 screenshot "$page_setup" report-page-setup.png
-xdotool windowactivate --sync "$page_setup" 2>/dev/null || true
+keyboard_in "$page_setup" "Page Setup"
 xdotool key --window "$page_setup" Return
 prompt=$(find_window "$app_pid" "$work/app.err" '^Print to PDF$')
 # The name typed into the prompt's name field, given again (at most three times) while the
 # prompt stays up: keys sent before the field has the focus are lost.
 for ((attempt = 1; attempt <= 3; ++attempt)); do
-  sleep 0.8
-  xdotool windowactivate --sync "$prompt" 2>/dev/null || true
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+  xdotool windowfocus "$prompt" 2>/dev/null || true
+  keyboard_in "$prompt" "the prompt \"Print to PDF\""
   xdotool key ctrl+a
   xdotool type --delay 20 "$report_pdf"
   xdotool key Return
@@ -2095,10 +2223,14 @@ for page in 1 2; do
   pdftoppm -f "$page" -l "$page" -r 80 -png -singlefile "$report_pdf" "$work/report/page-$page" ||
     fail "pdftoppm could not render page $page"
   convert "$work/report/page-$page.png" -define png:exclude-chunks=date,time \
-    "$root/docs/screenshots/report-page-$page.png"
+    "$shots/report-page-$page.png"
 done
 echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; pages 1 and 2 and the set-up written"
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 echo "x11 smoke test passed"
+if [[ ${FUNDARA_UPDATE_SCREENSHOTS:-} == 1 ]]; then
+  cp "$shots"/*.png "$root/docs/screenshots/"
+  echo "pictures copied to docs/screenshots/"
+fi
