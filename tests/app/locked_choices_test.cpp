@@ -337,7 +337,9 @@ TEST_F(LockedChoices, TheShownNumberRetypedInAnotherSpellingIsNoEdit) {
       const bool results = state != 0;
       const std::string file = write_run_project(at("spelling.fdr"), false, false, model::kUnitsSI, r.change);
       ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
-      if (results) ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+      if (results) {
+        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+      }
       if (state == 2) results::CLOSEOUTPUTWINDOW();
       // Another spelling: nothing asked, every byte kept.
       const std::vector<std::byte> before = project_bytes();
@@ -605,7 +607,9 @@ TEST_F(LockedChoices, AChildsEditStoresTheChoicesOfTheDialogsThatOpenedIt) {
                      design_oks[static_cast<std::size_t>(chosen - 1)], options::analysis_option_dialog,
                      options::analysis_option_ok_button, [chosen] {
                        EXPECT_EQ(project().DESIGNFACTORS.STANDARD, chosen);
-                       if (chosen == 1) EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 0.77);
+                       if (chosen == 1) {
+                         EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 0.77);
+                       }
                      }});
   }
   roads.push_back({"Analysis Option, Lmin typed before Working Load's dialog opened",
@@ -691,7 +695,9 @@ TEST_F(LockedChoices, AChildsEditStoresTheChoicesOfTheDialogsThatOpenedIt) {
         // row redrew) and keeps what was typed and chosen in it; the child is filled again
         // from the input, so that its next end is untouched.
         EXPECT_TRUE(dialogs::DialogReadBack(r.opener) == opener_shows) << "the opener's fields changed";
-        if (r.drawn) EXPECT_EQ(r.drawn(), opener_draws) << "the opener shows the refused change";
+        if (r.drawn) {
+          EXPECT_EQ(r.drawn(), opener_draws) << "the opener shows the refused change";
+        }
         if (shown(r.child)) press(r.child, r.child_ok);
       }
       EXPECT_FALSE(shown(r.child));
