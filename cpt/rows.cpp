@@ -367,6 +367,10 @@ void register_rows(dispatch::ProgramState& state) {
   // Escape, a line changed or not. Here they end it as its Cancel does, importing nothing: an
   // untouched end is a Cancel by the one rule, and a close after a change is no Import either.
   dispatch::register_close_row(import_names::cpt_file_preview_dialog, [] { hide(import_names::cpt_file_preview_dialog); });
+  // Departure: the documented file-type question has no close of its own and stays up at its
+  // close box and Escape (the input step's action, which ran after every close, is now kept to
+  // the dialogs it hides). Here they are its Cancel: a close box that does nothing is a trap.
+  dispatch::register_close_row(import_names::cpt_file_type_dialog, [] { hide(import_names::cpt_file_type_dialog); });
 
   // The plots window's pop-up menu: Copy takes the picture as the window shows it (nothing is
   // drawn again); Print draws the panels on the page.

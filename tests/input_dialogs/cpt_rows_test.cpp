@@ -520,8 +520,7 @@ TEST_F(CptRows, ThePreviewsCloseEndsItWithoutAnImport) {
 }
 
 // The other CPT dialogs' closes: the data editor writes its edits back; the plots, the data
-// table, the CPT Tool and the file preview are hidden; the file type dialog has no close of its
-// own and stays up.
+// table, the CPT Tool, the file type question and the file preview are hidden.
 TEST_F(CptRows, TheOtherDialogsCloses) {
   add_cpts(2);
   for (const bool by_escape : {false, true}) {
@@ -542,9 +541,7 @@ TEST_F(CptRows, TheOtherDialogsCloses) {
       dialogs::WDialogLoad(dialog);
       show(dialog);
       close(dialog);
-      const bool stays = dialog == import_names::cpt_file_type_dialog;
-      EXPECT_EQ(shown(dialog), stays);
-      if (stays) hide(dialog);
+      EXPECT_FALSE(shown(dialog));
     }
   }
 }
