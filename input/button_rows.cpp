@@ -569,7 +569,7 @@ void reload_input_dialog(ProgramState& s, int dialog) {
     case sections::end_bearing_option_dialog: LOADENDBEARINGOPTION(s.project); return;
     case layers::downdrag_option_dialog: LOADNSFOPTION(s.project); return;
     case materials::material_sets_dialog: LOADLAYERINPUTDIALOG(s.project); return;
-    case materials::soil_material_dialog: DISPLAYLAYERPYINPUT(s.project, view_state().shown_material); return;
+    case materials::soil_material_dialog: refill_material_as_stored(s.project, view_state().shown_material); return;
     case layers::soil_layers_dialog: LOADLAYERGEOMETRY(s.project); return;
     case approach::advanced_input_dialog: on_edited_layer<const ProjectModel>(s.project, LOADTZQZCURVEMODEL); return;
     case approach::user_tz_curves_dialog: on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); return;

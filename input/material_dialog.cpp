@@ -272,6 +272,11 @@ std::int32_t shown_soil_type(std::int32_t stored) { return stored >= 1 && stored
 
 }  // namespace
 
+void refill_material_as_stored(model::ProjectModel& project, int material) {
+  view_state().shown_material = 0;  // no material shown: the display takes a backup
+  DISPLAYLAYERPYINPUT(project, material);
+}
+
 void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material) {
   model::MaterialSet& set = current_set(project);
   const int count = std::clamp<int>(set.NUMMATERIALS, 0, model::kMaxMaterials);

@@ -504,7 +504,8 @@ TEST_F(UntouchedEnd, AMaterialMenuMovedAwayAndBackIsNoEdit) {
 
 // A unit weight typed and applied, then the model moved one line away and back: the material is
 // what Apply stored, so each end stores and asks what the same end right after the Apply does,
-// without results and after a run with the unlock agreed at the Apply.
+// without results and after a run with the unlock agreed at the Apply. With the unlock refused at
+// the Apply, the way back gives the material the project still holds, not the refused one.
 TEST_F(UntouchedEnd, AMaterialMenuMovedBackAfterAnApplyGivesBackWhatApplyStored) {
   const std::string file = input_dialog_steps::write_material_project(at("applied.fdr"), false, false, false,
                                                                       {{101, {17, 40, 3, 4, 5, 6, 7, 2}}});
@@ -514,12 +515,17 @@ TEST_F(UntouchedEnd, AMaterialMenuMovedBackAfterAnApplyGivesBackWhatApplyStored)
     std::size_t boxes = 0;
     bool shown = true;
   };
-  for (const bool after_run : {false, true}) {
+  enum class Mode { no_results, agreed, refused };
+  for (const Mode mode : {Mode::no_results, Mode::agreed, Mode::refused}) {
+    const bool after_run = mode != Mode::no_results;
     for (const End how : kEnds) {
-      SCOPED_TRACE(testing::Message() << (after_run ? "after a run, the unlock agreed" : "no results") << ", ended by "
-                                      << end_name(how));
+      SCOPED_TRACE(testing::Message() << (mode == Mode::no_results ? "no results"
+                                          : mode == Mode::agreed   ? "after a run, the unlock agreed"
+                                                                   : "after a run, the unlock refused")
+                                      << ", ended by " << end_name(how));
       const auto road = [&](bool away_and_back) {
         open_road(file, road_file, after_run);
+        if (mode == Mode::refused) input_dialog_steps::refuse_questions();
         click_menu(res::application::soil_materials);
         const int m = model::material_set(project(), model::kDrivenPile).NUMMATERIALS;
         choose_line(materials::material_sets_dialog, materials::material_sets_list, m);
@@ -527,7 +533,8 @@ TEST_F(UntouchedEnd, AMaterialMenuMovedBackAfterAnApplyGivesBackWhatApplyStored)
         retype(materials::soil_material_dialog, materials::total_unit_weight, "18.25");
         press(materials::soil_material_dialog, materials::soil_material_apply_button);
         EXPECT_EQ(pt::message_boxes_seen().size(), after_run ? 1u : 0u);
-        EXPECT_EQ(model::material_set(project(), model::kDrivenPile).MATERIALPARAMS[m][1], 18.25);
+        EXPECT_EQ(model::material_set(project(), model::kDrivenPile).MATERIALPARAMS[m][1],
+                  mode == Mode::refused ? 17.0 : 18.25);
         if (away_and_back) {
           // Each move settled: the first key after Apply also reports the focus come to the menu.
           input_dialog_steps::pick_line(materials::soil_material_dialog, materials::method_name_menu, 2);

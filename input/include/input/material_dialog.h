@@ -19,6 +19,11 @@ inline constexpr int kMaterialDialog = res::input_materials::soil_material_dialo
 // for Cancel after a refused value.
 void DISPLAYLAYERPYINPUT(model::ProjectModel& project, int material);
 
+// Fills dialog 207 again from the project after a refused change to locked input, backing the
+// material up anew: Cancel and the menus' way back then give the material the project still
+// holds, not what the refused Apply had backed up.
+void refill_material_as_stored(model::ProjectModel& project, int material);
+
 // How a menu change shows the material again (the loop's DISPLAYLAYERPYINPUT).
 using Redisplay = std::function<void(int material)>;
 
