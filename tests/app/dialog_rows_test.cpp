@@ -268,9 +268,8 @@ TEST_F(ButtonRows, TheCloseBoxAndEscapeRunTheDialogsRow) {
       {284, {"UPDATEFUNDARAMULTIPLEPLOT"}, true},
       {286, {"UPDATEFUNDARADESIGNPLOT"}, true},
       {239, {}, true},
-      // The file type dialog has no row and stays up (it has buttons of its own); the file
-      // preview goes as its Cancel does.
-      {255, {}, false},
+      // The file type question and the file preview go as their Cancel does.
+      {255, {}, true},
       {260, {}, true},
   };
   for (const bool by_escape : {false, true}) {
