@@ -378,22 +378,22 @@ crop_window() {
 }
 
 # A root screenshot now, cut to a window as crop_window does. A field with the keyboard blinks
-# its caret (half a second shown, half hidden): the screen is taken three times over more than
-# half a blink and the darkest of the window's pictures kept, the one with the caret shown, so
-# that the picture does not change from run to run with the blink. The root screenshot kept is
-# $work/<name>.
+# its caret, half a second shown and half hidden: the screen is taken four times one after the
+# other (each take lasts a few tenths of a second) and, of the window's pictures, the darkest
+# kept, the caret shown, so that the picture does not change from run to run with the blink.
+# The root screenshot kept is $work/<name>.
 screenshot() {
-  local id=$1 name=$2 i mean darkest=""
+  local id=$1 name=$2 i mean darkest="" kept=0
+  for ((i = 0; i < 4; ++i)); do import -window root "$work/shot-$i.miff"; done
   geometry "$id"
-  for ((i = 0; i < 3; ++i)); do
-    ((i == 0)) || sleep 0.3
-    import -window root "$work/shot-$i.png"
-    mean=$(convert "$work/shot-$i.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" -colorspace gray -format '%[fx:mean]' info:)
+  for ((i = 0; i < 4; ++i)); do
+    mean=$(convert "$work/shot-$i.miff" -crop "${WIDTH}x${HEIGHT}+$X+$Y" -colorspace gray -format '%[fx:mean]' info:)
     if [[ -z $darkest ]] || awk -v a="$mean" -v b="$darkest" 'BEGIN { exit !(a < b) }'; then
       darkest=$mean
-      mv "$work/shot-$i.png" "$work/$name"
+      kept=$i
     fi
   done
+  convert "$work/shot-$kept.miff" "$work/$name"
   crop_window "$work/$name" "$id" "$name"
 }
 
