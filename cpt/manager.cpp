@@ -111,9 +111,11 @@ bool DELETECPTFILE(model::ProjectModel& project, std::int32_t& item) {
   const std::int32_t analysis = shown_item - 1;
   const std::int32_t c = store.NUMCPT;
   if (!remove_cpt(project, item)) return false;
-  // The list keeps the position (the last CPT's predecessor when the last went). The menu keeps
-  // the CPT it showed, at its new number, so that deleting another CPT does not change the
-  // analysis; only in place of the deleted CPT itself does it show the one before, or None.
+  // The list keeps the position (the last CPT's predecessor when the last went).
+  // Departure: the Delete as written selects the CPT before the deleted one for the analysis
+  // (None only when CPT 1 went), whatever CPT the menu showed. Here the menu keeps the CPT it
+  // showed, at its new number, so that deleting another CPT does not change the analysis; only
+  // in place of the deleted CPT itself does it show the one before, or None.
   std::int32_t kept = analysis;
   if (analysis == item) {
     kept = item - 1;

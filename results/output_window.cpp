@@ -180,8 +180,9 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
 
   const PageContext context = fill_section_list(project);
   fill_tree();
-  // A look at the results writes nothing the file holds: a standard below 1 stays as the file
-  // has it, and every view draws it as 1 (results_values::drawn_standard). What the views do
+  // Departure: opening the window sets a standard below 1 to 1. A look at the results writes
+  // nothing the file holds, so here it stays as the file has it, and every view draws it as 1
+  // (results_values::drawn_standard). What the views do
   // write is display state the file does not hold (RESULTSDISPLAYSTATE: the charted section's
   // CURRENTPIPEEND, the design curve names and row count, the multiple plot's item); the shown
   // flags, items and styles of PLOTSETTINGS change only at a row the user pressed.

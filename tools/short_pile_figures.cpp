@@ -177,6 +177,11 @@ void sand_figure(const ShortPileInput& in, double phi, double length,
     friction_line(f, in.strength, printer);
   };
   fr.results = [&] {
+    // Departure: the figure places the Kp line's subscript and the resistance line's symbol, "LK"
+    // and subscript at fixed points (the subscript at 0.475 on the screen, 0.525 on paper), which
+    // the metric twin of the figure's face overprints or leaves a gap before: each piece is set
+    // where the text before it ends (text_on), the "=" and the value at their points unless that
+    // text runs past them (text_after).
     text(0.0f, 0.45f, "Rankine passive earth pressure coefficient, K");
     text_on(0.445f, "p");
     text_after(printer ? 0.555f : 0.5f, 0.45f, "=");

@@ -349,6 +349,33 @@ geometry() {
   [[ -n ${WIDTH:-} && -n ${HEIGHT:-} ]] || fail "no geometry for window $id"
 }
 
+# True if the first window is the second or lies inside it (a child of a child...).
+window_within() {
+  local w=$1 top=$2 depth
+  for ((depth = 0; depth < 16; ++depth)); do
+    [[ -n $w ]] && ((w != 0)) || return 1
+    ((w == top)) && return 0
+    w=$(xwininfo -id "$w" -children 2>/dev/null | sed -nE 's/.*Parent window id: (0x[0-9a-fA-F]+).*/\1/p')
+  done
+  return 1
+}
+
+# Raises a window, moves the pointer to a point of the screen and waits until the window under
+# the pointer is that window or lies inside it, so that the click that follows lands there.
+# Without a window manager a window shown a moment ago may be raised by the program only later,
+# and a click that came first would land on the window below it (which a click raises in turn).
+pointer_on() {
+  local id=$1 px=$2 py=$3 deadline=$((SECONDS + 10)) under
+  while :; do
+    xdotool windowraise "$id" 2>/dev/null || true
+    xdotool mousemove --sync "$px" "$py"
+    under=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+    window_within "$under" "$id" && return 0
+    ((SECONDS < deadline)) || fail "window $id was not on top at $px, $py within 10 s"
+    sleep 0.1
+  done
+}
+
 # The colour of one screen pixel as #RRGGBB, from a root screenshot.
 pixel_hex() {
   local shot=$1 x=$2 y=$3
@@ -414,8 +441,9 @@ demo_window() {
 # area; waits for the command it gives.
 menu_shortcut() {
   local keys=$1 command=$2 what=$3
+  geometry "$win"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  pointer_on "$win" $((X + 40)) $((Y + 600))
   xdotool click 1
   keyboard_in "$win" "the demo's main window"
   xdotool key "$keys"
@@ -436,7 +464,7 @@ escape_cancels() {
 keyboard_to_main_window() {
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   geometry "$win"
-  xdotool mousemove --sync $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
+  pointer_on "$win" $((X + WIDTH - 300)) $((Y + HEIGHT - 300))
   xdotool click 1
   xdotool mousemove --sync 5 5
   keyboard_in "$win" "the program's main window"
@@ -497,7 +525,7 @@ results_toolbar() {
   for ((attempt = 1; attempt <= 3; ++attempt)); do
     xdotool windowactivate --sync "$output" 2>/dev/null || true
     geometry "$output"
-    xdotool mousemove --sync $((X + x)) $((Y + 34))
+    pointer_on "$output" $((X + x)) $((Y + 34))
     xdotool click 1
     xdotool mousemove --sync 5 5
     for ((i = 0; i < 32; ++i)); do
@@ -518,7 +546,7 @@ popup_item() {
   for ((attempt = 1; attempt <= 3; ++attempt)); do
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     geometry "$id"
-    xdotool mousemove --sync $((X + x)) $((Y + y))
+    pointer_on "$id" $((X + x)) $((Y + y))
     before=$(shown_windows "$app_pid")
     xdotool click 3
     windows_change "$app_pid" "$before" 5 || continue
@@ -636,7 +664,7 @@ echo "project: title \"$title\"; the ground profile shows the clay layer; screen
 # A right click on the ground profile opens its pop-up menu (Copy, Print Current Plot, Display
 # Options) at the pointer; Escape closes it again.
 shown_before=$(xdotool search --all --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
-xdotool mousemove --sync $((X + WIDTH - 400)) $((Y + HEIGHT / 2))
+pointer_on "$win" $((X + WIDTH - 400)) $((Y + HEIGHT / 2))
 xdotool click 3
 menu_shown=""
 deadline=$((SECONDS + 10))
@@ -684,21 +712,21 @@ expect_program_icon "$output" "the results window (a child window)"
 # list's pane and the page's upright toolbar).
 xdotool windowactivate --sync "$output" 2>/dev/null || true
 geometry "$output"
-xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 62)) $((Y + 59))
+pointer_on "$output" $((X + WIDTH * 2050 / 9999 + 62)) $((Y + 59))
 xdotool click 1
 xdotool mousemove --sync 5 5
 sleep 1
 screenshot "$output" results-table.png
 # Back on "Plots", the charts' pop-up menu: its "Select Plot Results" opens the Plot Selection
 # dialog.
-xdotool mousemove --sync $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
+pointer_on "$output" $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
 xdotool click 1
 sleep 1
 # Without a window manager a pop-up menu opened by a synthetic click now and then does not show
 # (the click is delivered and the menu is asked for): the click is given again, at most three
 # times, until the dialog comes.
 for ((attempt = 1; attempt <= 3; ++attempt)); do
-  xdotool mousemove --sync $((X + 700)) $((Y + 400))
+  pointer_on "$output" $((X + 700)) $((Y + 400))
   shown=$(shown_windows "$app_pid")
   xdotool click 3
   windows_change "$app_pid" "$shown" 5 || continue
@@ -793,7 +821,7 @@ sand=$(find_window "$app_pid" "$work/app.err" '^Driven Pile Material Input  - Ma
 xdotool windowraise "$sand" 2>/dev/null || true
 sleep 0.8
 geometry "$sand"
-xdotool mousemove --sync $((X + 422)) $((Y + 372))
+pointer_on "$sand" $((X + 422)) $((Y + 372))
 xdotool click 1
 xdotool mousemove --sync 5 5
 typical=$(find_window "$app_pid" "$work/app.err" '^Design Parameters \(API 2002\)$')
@@ -802,7 +830,7 @@ echo "typical values: the material's \"...\" button opened \"$(xdotool getwindow
 # A click on the "Dense Sand" row's tick (the ninth row) touches the table: its Escape then copies
 # that row's values (40, 95.7, 9600) into the material's fields. Untouched, Escape copies nothing.
 geometry "$typical"
-xdotool mousemove --sync $((X + 495)) $((Y + 182))
+pointer_on "$typical" $((X + 495)) $((Y + 182))
 before=$(window_sum "$typical")
 xdotool click 1
 xdotool mousemove --sync 5 5
@@ -842,7 +870,7 @@ define_item 11
 downdrag=$(find_window "$app_pid" "$work/app.err" '^Downdrag Option$')
 keyboard_in "$downdrag" "Downdrag Option"
 geometry "$downdrag"
-xdotool mousemove --sync $((X + 22)) $((Y + 46))
+pointer_on "$downdrag" $((X + 22)) $((Y + 46))
 before=$(window_sum "$downdrag")
 xdotool click 1
 xdotool mousemove --sync 5 5
@@ -953,7 +981,7 @@ pids+=("$app_pid")
 win=$(find_window "$app_pid" "$work/app.err" '^Fundara  -  ')
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 geometry "$win"
-xdotool mousemove --sync $((X + 50)) $((Y + 108))
+pointer_on "$win" $((X + 50)) $((Y + 108))
 xdotool click 1
 xdotool mousemove --sync 5 5
 keyboard_in "$win" "the program's main window"
@@ -1025,7 +1053,7 @@ define_item 6
 layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
 keyboard_in "$layers_win" "Soil Layers"
 geometry "$layers_win"
-xdotool mousemove --sync $((X + 340)) $((Y + 44))
+pointer_on "$layers_win" $((X + 340)) $((Y + 44))
 before=$(window_sum "$layers_win")
 xdotool click 1
 picture_changes "$layers_win" "$before" "A click on layer 1's Top cell"
@@ -1033,10 +1061,10 @@ xdotool key ctrl+a
 xdotool type "5"
 xdotool key Tab
 sleep 0.3
-xdotool mousemove --sync $((X + WIDTH - 130)) $((Y + HEIGHT - 23))
+pointer_on "$layers_win" $((X + WIDTH - 130)) $((Y + HEIGHT - 23))
 xdotool click 1
 sleep 0.3
-xdotool mousemove --sync $((X + WIDTH - 50)) $((Y + HEIGHT - 23))
+pointer_on "$layers_win" $((X + WIDTH - 50)) $((Y + HEIGHT - 23))
 xdotool click 1
 xdotool mousemove --sync 5 5
 wait_gone '^Soil Layers$' "OK of Soil Layers"
@@ -1096,7 +1124,7 @@ manager=$(find_window "$app_pid" "$work/app.err" '^CPT Manager$')
 keyboard_in "$manager" "CPT Manager"
 # The keyboard follows a click into the list, at the top left of the dialog.
 geometry "$manager"
-xdotool mousemove --sync $((X + 40)) $((Y + 30))
+pointer_on "$manager" $((X + 40)) $((Y + 30))
 xdotool click 1
 xdotool mousemove --sync 5 5
 xdotool key Tab space
@@ -1132,7 +1160,7 @@ echo "CPT Manager: a column file imported through Add by keys, listed and plotte
 # (m)" among them; Escape closes it.
 close_by_escape "$plots" "CPT Plots - site_si"
 geometry "$manager"
-xdotool mousemove --sync $((X + 372)) $((Y + 175))
+pointer_on "$manager" $((X + 372)) $((Y + 175))
 xdotool click 1
 xdotool mousemove --sync 5 5
 options=$(find_window "$app_pid" "$work/app.err" '^CPT Option Setting$')
@@ -1179,7 +1207,7 @@ tool=$tool_window
 keyboard_in "$tool" "the tool's window"
 geometry "$tool"
 # The menu bar's third title, "Analyze", after "File" and "Define".
-xdotool mousemove --sync $((X + 95)) $((Y + 10))
+pointer_on "$tool" $((X + 95)) $((Y + 10))
 click_menu "$app_pid" "the tool's Analyze menu"
 xdotool key Down Return
 xdotool mousemove --sync 5 5
@@ -1202,7 +1230,7 @@ socket_tool=$tool_window
 keyboard_in "$socket_tool" "the tool's window"
 geometry "$socket_tool"
 # The menu bar's third title, "Analyze", after "File" and "Define".
-xdotool mousemove --sync $((X + 95)) $((Y + 10))
+pointer_on "$socket_tool" $((X + 95)) $((Y + 10))
 click_menu "$app_pid" "the tool's Analyze menu"
 xdotool key Down Return
 xdotool mousemove --sync 5 5
@@ -1219,7 +1247,7 @@ wait "$app_pid" 2>/dev/null || true
 type_at() {
   local id=$1 dx=$2 dy=$3 text=$4
   geometry "$id"
-  xdotool mousemove --sync $((X + dx)) $((Y + dy))
+  pointer_on "$id" $((X + dx)) $((Y + dy))
   xdotool click 1
   xdotool key ctrl+a
   xdotool type --delay 20 "$text"
@@ -1251,7 +1279,7 @@ screenshot "$win" locked-define.png
 # Cancel, the box's last button, at its bottom right.
 xdotool windowactivate --sync "$question" 2>/dev/null || true
 geometry "$question"
-xdotool mousemove --sync $((X + WIDTH - 54)) $((Y + HEIGHT - 21))
+pointer_on "$question" $((X + WIDTH - 54)) $((Y + HEIGHT - 21))
 xdotool click 1
 xdotool mousemove --sync 5 5
 wait_gone '^Fundara$' "Cancel of the Unlock question"
@@ -1273,7 +1301,7 @@ socket_menu() {
   local title_x=$1 downs=$2
   keyboard_in "$socket_tool" "the rock-socket tool"
   geometry "$socket_tool"
-  xdotool mousemove --sync $((X + title_x)) $((Y + 10))
+  pointer_on "$socket_tool" $((X + title_x)) $((Y + 10))
   click_menu "$app_pid" "a menu of the rock-socket tool"
   for ((i = 0; i < downs; ++i)); do xdotool key Down; done
   xdotool key Return
@@ -1329,7 +1357,7 @@ inputs_w=$WIDTH inputs_h=$HEIGHT inputs_y=$Y
 sleep 0.8
 import -window root "$work/standard-before.png"
 # The standard list's centre in dialog 276's pixels.
-xdotool mousemove --sync 682 $((inputs_y + 34))
+pointer_on "$inputs" 682 $((inputs_y + 34))
 click_menu "$app_pid" "the standard list"
 xdotool key Up Return
 xdotool mousemove --sync 5 5
@@ -1368,7 +1396,7 @@ win=$(find_window "$demo_pid" "$work/demo.err")
 # The client area starts below the menu bar and the toolbar and is 1366 x 768: a point well
 # inside it.
 geometry "$win"
-xdotool mousemove --sync $((X + 200)) $((Y + 200))
+pointer_on "$win" $((X + 200)) $((Y + 200))
 xdotool click 1
 field='[[:space:]]*[=:][[:space:]]*'
 wait_for_line "$work/demo.out" "^event[[:space:]]+kind${field}4[[:space:]].*value1${field}1([[:space:]]|$)" \
@@ -1453,7 +1481,7 @@ more_menu_item() {
   local key=$1 command=$2 what=$3
   geometry "$win"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  pointer_on "$win" $((X + 40)) $((Y + 600))
   xdotool click 1
   keyboard_in "$win" "the demo's main window"
   menu_keys "$demo_pid" alt+m
@@ -1527,7 +1555,7 @@ xdotool key ctrl+f
 find_win=$(demo_window "Find" "Control+F in the text editor")
 # No window manager gives the dialog the focus: a click into its "Find what" field does.
 geometry "$find_win"
-xdotool mousemove --sync $((X + 150)) $((Y + 22))
+pointer_on "$find_win" $((X + 150)) $((Y + 22))
 xdotool click 1
 keyboard_in "$find_win" "the editor's find dialog"
 caret=$(editor_status_strip)
@@ -1552,7 +1580,7 @@ xdotool key Return
 end_box_belongs_to "$find_win" "the find dialog" "Find Next in the find dialog"
 # The keyboard back to the dialog's field for its Escape.
 geometry "$find_win"
-xdotool mousemove --sync $((X + 150)) $((Y + 22))
+pointer_on "$find_win" $((X + 150)) $((Y + 22))
 xdotool click 1
 xdotool mousemove --sync 5 5
 keyboard_in "$find_win" "the editor's find dialog"
@@ -1564,7 +1592,7 @@ while xdotool search --all --onlyvisible --pid "$demo_pid" --name "^Find\$" >/de
 done
 # With the dialog closed, F3 from the end of the text tells the end in a box of the editor.
 geometry "$text_editor_win"
-xdotool mousemove --sync $((X + 300)) $((Y + 300))
+pointer_on "$text_editor_win" $((X + 300)) $((Y + 300))
 xdotool click 1
 xdotool mousemove --sync 5 5
 keyboard_in "$text_editor_win" "the text editor"
@@ -1577,7 +1605,7 @@ for place in "command line" text; do
   if [[ $place == "command line" ]]; then
     # A click into the command line's field, the row above the status bar.
     geometry "$text_editor_win"
-    xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 33))
+    pointer_on "$text_editor_win" $((X + 100)) $((Y + HEIGHT - 33))
     xdotool click 1
     xdotool mousemove --sync 5 5
     keyboard_in "$text_editor_win" "the text editor"
@@ -1608,7 +1636,7 @@ echo "demo text editor: CAPS and NUM lit with their locks and went out when the 
 editor_dialog_belongs_to_frame() {
   local keys=$1 title=$2 what=$3 dialog held focused deadline before
   geometry "$text_editor_win"
-  xdotool mousemove --sync $((X + 300)) $((Y + 300))
+  pointer_on "$text_editor_win" $((X + 300)) $((Y + 300))
   xdotool click 1
   xdotool mousemove --sync 5 5
   keyboard_in "$text_editor_win" "the text editor"
@@ -1649,7 +1677,7 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$win" child-dialog.png
 # The caption line's title part, a few pixels above the client area.
-xdotool mousemove --sync $((cx + 120)) $((cy - 6))
+pointer_on "$win" $((cx + 120)) $((cy - 6))
 shown=$(shown_windows "$demo_pid")
 xdotool click 3
 windows_change "$demo_pid" "$shown" || fail "a right click on the child dialog's caption line opened no system menu within 10 s"
@@ -1758,7 +1786,7 @@ hardcopy_setup() {
   local device_key=$1 device=$2 title=$3 shot=$4 id
   geometry "$win"
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  pointer_on "$win" $((X + 40)) $((Y + 600))
   xdotool click 1
   keyboard_in "$win" "the demo's main window"
   menu_keys "$demo_pid" alt+h
@@ -1820,7 +1848,7 @@ print_menu() {
   geometry "$print_win"
   xdotool windowraise "$print_win" 2>/dev/null || true
   xdotool windowactivate --sync "$print_win" 2>/dev/null || true
-  xdotool mousemove --sync $((X + 40)) $((Y + 600))
+  pointer_on "$print_win" $((X + 40)) $((Y + 600))
   xdotool click 1
   keyboard_in "$print_win" "the printing demo's main window"
   menu_keys "$print_pid" alt+h
@@ -1892,7 +1920,7 @@ xdotool mousemove --sync 5 5
 sleep 0.8
 screenshot "$table_win" "design-table.png"
 geometry "$table_win"
-xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20))
+pointer_on "$table_win" $((X + WIDTH - 40)) $((Y + HEIGHT - 20))
 xdotool click 1
 keyboard_in "$table_win" "the design table"
 xdotool key Escape
@@ -1972,7 +2000,7 @@ screenshot "$design" design-plot.png
 # The section combo has the dialog's first focus; a click on its "Pile Section" label gives the
 # dialog the keyboard.
 geometry "$design"
-xdotool mousemove --sync $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
+pointer_on "$design" $((X + 470 * 6 / 4)) $((Y + 10 * 13 / 8))
 xdotool click 1
 xdotool mousemove --sync 5 5
 keyboard_in "$design" "the design capacity plot"
@@ -1996,7 +2024,7 @@ text_file=$work/text/project/pile.txt
 for ((attempt = 1; attempt <= 3; ++attempt)); do
   xdotool windowactivate --sync "$output" 2>/dev/null || true
   geometry "$output"
-  xdotool mousemove --sync $((X + 38)) $((Y + 34))
+  pointer_on "$output" $((X + 38)) $((Y + 34))
   xdotool click 1
   xdotool mousemove --sync 5 5
   deadline=$((SECONDS + 8))
@@ -2028,7 +2056,7 @@ box=""
 for ((attempt = 1; attempt <= 3 && ${#box} == 0; ++attempt)); do
   xdotool windowactivate --sync "$output" 2>/dev/null || true
   geometry "$output"
-  xdotool mousemove --sync $((X + 38)) $((Y + 34))
+  pointer_on "$output" $((X + 38)) $((Y + 34))
   xdotool click 1
   xdotool mousemove --sync 5 5
   for ((i = 0; i < 32; ++i)); do

@@ -258,8 +258,10 @@ void WDialogShow(std::optional<int> x_arg, std::optional<int> y_arg, std::option
 
   if (modal && shown) {
     // Everything else that arrives meanwhile is discarded; the window system's modal stack
-    // lets only this dialog (and what it owns) take input. A push button of another dialog,
-    // pressed before this one came up, is no answer to it.
+    // lets only this dialog (and what it owns) take input.
+    // Departure: the modal show ends at the first push button that arrives. Here a push button
+    // of another dialog, pressed before this one came up, is no answer to it: only one of this
+    // dialog (or of a dialog inside it) ends the show.
     int taken = windows::kind::none;
     windows::ToolkitEvent event;
     do {
@@ -418,8 +420,9 @@ void DialogShowSlot(int x, int y, int mode, int focusField, int internal, int& s
   r->showMode = mode;
 
   if (mode == show_mode::semi_modeless) {
-    // A new modal level: the user's messages the window system took before it came up, held back
-    // behind the event that shows it, would otherwise reach the windows it now keeps out. A
+    // Departure: the semi-modeless show keeps whatever input is waiting. A new modal level: the
+    // user's messages the window system took before it came up, held back behind the event that
+    // shows it, would otherwise reach the windows it now keeps out, so they are dropped. A
     // dialog already up (an Apply showing its own dialog again) returned above and keeps them.
     windows::drop_held_back_user_input();
     ++s.ModalDepth;

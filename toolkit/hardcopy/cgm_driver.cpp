@@ -47,7 +47,6 @@ struct CgmState {
   AttributeMemory recorder_memory;
   int recorder_colour = 0;
   int recorder_secondary = 0;
-  float recorder_aspect = 1.0f;
 };
 
 CgmState& cgm() {
@@ -893,7 +892,6 @@ int recorder_pen_width(const graphics::MetafileEntry& e) {
 
 void recorder_begin(graphics::MetafileEntry& e, Output& o) {
   CgmState& s = cgm();
-  s.recorder_aspect = e.height > 0 ? static_cast<float>(e.width) / static_cast<float>(e.height) : 1.0f;
   int w = 0, h = 0;
   float scale = 0.0f;
   vdc_extent(std::max(e.width, 1), std::max(e.height, 1), 600, w, h, scale);

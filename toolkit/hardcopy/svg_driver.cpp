@@ -290,6 +290,10 @@ void text() {
   x += 0.2 * height * std::sin(angle);
   y -= 0.2 * height * std::cos(angle);
   const int n = std::clamp(p.ix[1], 0, static_cast<int>(p.text.size()));
+  // Departure: the text element is written with every code below 161 but & and < as it comes.
+  // The file is XML in UTF-8, where a raw control code (1-31, 127) makes it invalid and a single
+  // byte from 128 up is no character: the control codes become blanks, 1252's characters 128-159
+  // their references (its unassigned codes blanks) and 160 up theirs ("&#160;").
   std::string encoded;
   for (const char c : p.text.view().substr(0, static_cast<std::size_t>(n))) {
     const auto code = static_cast<unsigned char>(c);
