@@ -90,13 +90,13 @@ struct Remembered {
   // An Apply changed the input since: every end is touched.
   bool applied = false;
   // Over locked input: the input as the field changes of this showing would have left it,
-  // over the choices of the dialogs that opened it, which its next row starts from. Departure:
-  // a choice moved away and back with nothing else changed (a standard and back, a material's
-  // model or soil type and back, which gives the material as the dialog was filled) leaves the
-  // dialog reading back what it did when filled, and its end is a Cancel that drops these
-  // choices, where without results each click has already stored its standard's presets or its
-  // model's values: a look under the lock must not ask to delete the results. With any other
-  // edit the end stores them, as without results.
+  // over the choices of the dialogs that opened it, which its next row starts from. A choice
+  // moved away and back (a standard, an SLS box, a section type, a downdrag tick, a material's
+  // model or soil type) gives back, in its own row and in both states, what it preset or
+  // cleared as it stood when it left the position the dialog's fill showed: the row leaves the
+  // input as it started and the dialog holds no choice of it, so its end with nothing else
+  // changed is a Cancel, and with another edit the end stores that edit alone, as without
+  // results.
   std::unique_ptr<KeptInput> chosen;
 };
 

@@ -13,6 +13,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "input/choice_memory.h"
 #include "input/design_presets.h"
 #include "input/settlement_lengths.h"
 #include "model/limits.h"
@@ -57,6 +58,10 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
   if (standard >= 1 && standard <= static_cast<int>(kStandardButtons.size()))
     dialogs::WDialogPutRadioButton(kStandardButtons[static_cast<std::size_t>(standard - 1)]);
+  // The standard's way back leads to the radio button shown.
+  int shown = 0;
+  dialogs::WDialogGetRadioButton(kStandardButtons[0], shown);
+  choice_memory(kAnalysisOptionDialog, kStandardButtons[0]).filled(shown);
   dialogs::WDialogPutDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogPutDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
   if (options.ENDBEARINGLOADING == 1) dialogs::WDialogPutRadioButton(res::input_options::undrained_loading_end_bearing_radio);

@@ -11,7 +11,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "dispatch/steps.h"
+#include "input/choice_memory.h"
 #include "resources/names/input_approach.h"
 
 namespace input {
@@ -104,19 +104,15 @@ void put_load_labels(std::int32_t standard, int dialog, bool si) {
   }
 }
 
-// The SLS box of the Singapore or the Malaysia dialog and the tick its factors were last preset
-// for.
+// The SLS box of the Singapore or the Malaysia dialog.
 struct SlsBox {
   int dialog, box;
-  dispatch::steps::ShownEntry& shown;
 };
 
 SlsBox sls_box(std::int32_t standard) {
-  static dispatch::steps::ShownEntry singapore;
-  static dispatch::steps::ShownEntry malaysia;
   if (standard == kSingaporeStandard)
-    return {res::input_approach::eurocode_singapore_dialog, res::input_approach::explicit_verification_sls_check, singapore};
-  return {res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check, malaysia};
+    return {res::input_approach::eurocode_singapore_dialog, res::input_approach::explicit_verification_sls_check};
+  return {res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check};
 }
 
 int tick_of(int box) {
@@ -125,12 +121,22 @@ int tick_of(int box) {
   return ticked;
 }
 
+// Departure: the documented click presets the factors at every change of the tick; here the box
+// brought back to the tick the dialog's fill showed gives back the factors the fields and the
+// project held when it left it (a factor typed before included), so that a box ticked and
+// unticked is no change. A tick left changed presets as documented.
 void click_sls(model::ProjectModel& project, StandardPreset preset, std::int32_t standard) {
   const SlsBox b = sls_box(standard);
   dialogs::WDialogLoad(b.dialog);
   dialogs::WDialogSelect(b.dialog);
   const int ticked = tick_of(b.box);
-  if (!b.shown.changes_to(ticked)) return;
+  ChoiceParts parts{b.dialog, {}, 0, {}, {record_part(project.DESIGNFACTORS)}};
+  for (const Field& field : kEurocode) parts.fields.push_back(field.field);
+  ChoiceMemory& memory = choice_memory(b.dialog, b.box);
+  const ChoiceMove move = memory.moved(ticked, parts);
+  if (move == ChoiceMove::back) memory.give_back(parts);
+  if (move == ChoiceMove::none || move == ChoiceMove::back) return;
+  dialogs::WDialogSelect(b.dialog);
   DesignFactors& f = project.DESIGNFACTORS;
   f.SLSCHECK = ticked == 1 ? 1 : 0;
   // The preset of a newly chosen standard clears its loads; the box keeps them.
@@ -161,7 +167,7 @@ void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t sta
   if (standard == kSingaporeStandard || standard == kMalaysiaStandard) {
     const SlsBox b = sls_box(standard);
     dialogs::WDialogPutCheckBox(b.box, f.SLSCHECK == 1 ? 1 : 0);
-    b.shown.shown(tick_of(b.box));
+    choice_memory(b.dialog, b.box).filled(tick_of(b.box));
   }
   dialogs::WDialogTitle(std::nullopt, kIcon);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);

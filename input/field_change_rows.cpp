@@ -15,6 +15,7 @@
 #include "dispatch/event_dispatch.h"
 #include "dispatch/steps.h"
 #include "grid/api.h"
+#include "input/choice_memory.h"
 #include "input/design_approach.h"
 #include "input/design_presets.h"
 #include "input/lateral_inputs.h"
@@ -72,31 +73,51 @@ void pile_type_fields() {
     dialogs::WDialogFieldState(field, state);
 }
 
+// Departure: the documented click presets the standard's factors and clears its loads at every
+// click; here the standard brought back to the radio button the dialog's fill (or its Apply)
+// showed gives back the factors and loads as they stood when it left it, so that a look at
+// another standard neither stores presets nor, after a run, asks to delete the results. Any
+// other standard chosen presets as documented.
 void design_standard(model::ProjectModel& project) {
   select(options::analysis_option_dialog);
   int item = 0;
   dialogs::WDialogGetRadioButton(options::working_load_design_approach_radio, item);
-  if (item == project.DESIGNFACTORS.STANDARD) return;
+  ChoiceMemory& memory = choice_memory(options::analysis_option_dialog, options::working_load_design_approach_radio);
+  const ChoiceParts parts{options::analysis_option_dialog, {}, 0, {}, {record_part(project.DESIGNFACTORS)}};
+  const ChoiceMove move = memory.moved(item, parts);
+  if (move == ChoiceMove::back) memory.give_back(parts);
+  if (move == ChoiceMove::none || move == ChoiceMove::back || item == project.DESIGNFACTORS.STANDARD) return;
   project.DESIGNFACTORS.STANDARD = item;
   preset_design_factors(project.DESIGNFACTORS, item, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
 }
 
+// Departure: the documented clear of a layer's tick puts 0 in its downdrag load; here a tick
+// set again on a row the dialog's fill showed ticked gives back the load the row held when the
+// tick was cleared (a load typed before included), so that a tick cleared and set again is no
+// change: without results nothing is stored, after a run nothing asks. A tick cleared and left
+// so still zeroes the load.
 void downdrag_grid(model::ProjectModel& project) {
+  constexpr int grid_field = layer_dialogs::downdrag_option_grid;
   select(layer_dialogs::downdrag_option_dialog);
   auto& layers = project.SOILLAYERTABLE;
   const int count = std::min<int>(layers.NUMLAYERS, static_cast<int>(layers.DOWNDRAGFLAG.size()));
   for (int row = 1; row <= count; ++row) {
     int flag = 0;
-    grid::WGridGetCellCheckBox(layer_dialogs::downdrag_option_grid, 1, row, flag);
+    grid::WGridGetCellCheckBox(grid_field, 1, row, flag);
     layers.DOWNDRAGFLAG[row] = flag;
+    ChoiceMemory& memory = choice_memory(layer_dialogs::downdrag_option_dialog, grid_field, row);
+    const ChoiceParts parts{layer_dialogs::downdrag_option_dialog, {}, grid_field, {{6, row}}, {}};
+    const ChoiceMove move = memory.moved(flag, parts);
+    select(layer_dialogs::downdrag_option_dialog);
     if (flag == 1) {
-      grid::WGridPutCellString(layer_dialogs::downdrag_option_grid, 5, row, "  Yes");
-      grid::WGridStateCell(layer_dialogs::downdrag_option_grid, 6, row, 1);
+      grid::WGridPutCellString(grid_field, 5, row, "  Yes");
+      grid::WGridStateCell(grid_field, 6, row, 1);
     } else {
-      grid::WGridPutCellString(layer_dialogs::downdrag_option_grid, 5, row, "  No");
-      grid::WGridStateCell(layer_dialogs::downdrag_option_grid, 6, row, 2);
-      grid::WGridPutCellDouble(layer_dialogs::downdrag_option_grid, 6, row, 0.0);
+      grid::WGridPutCellString(grid_field, 5, row, "  No");
+      grid::WGridStateCell(grid_field, 6, row, 2);
+      grid::WGridPutCellDouble(grid_field, 6, row, 0.0);
     }
+    if (move == ChoiceMove::back) memory.give_back(parts);
   }
 }
 

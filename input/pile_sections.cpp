@@ -19,6 +19,7 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/steps.h"
+#include "input/choice_memory.h"
 #include "input/view_state.h"
 #include "model/code_labels.h"
 #include "model/input_ranges.h"
@@ -115,10 +116,16 @@ void put_dimensions(std::int32_t layout, const std::array<double, 4>& shown) {
   for (std::size_t k = 0; k < shown.size(); ++k) dialogs::WDialogPutDouble(kDimensionFields[k], shown[k]);
 }
 
-// The section type entry the dimension fields were last set for.
-dispatch::steps::ShownEntry& shown_section_type() {
-  static dispatch::steps::ShownEntry entry;
-  return entry;
+// The section type menu's choice: the dimension fields, the pipe's toe option and the working
+// copy of the section are what it writes.
+ChoiceMemory& section_type_choice() { return choice_memory(kPileSectionDialog, kSectionTypeMenu); }
+
+ChoiceParts section_type_parts(model::ProjectModel& project) {
+  ChoiceParts parts{kPileSectionDialog, {}, 0, {}, {record_part(project.PILEINFO)}};
+  parts.fields.assign(kDimensionFields.begin(), kDimensionFields.end());
+  parts.fields.push_back(res::input_sections::closed_ended_pipe_pile_radio);
+  parts.fields.push_back(res::input_sections::open_ended_pipe_pile_radio);
+  return parts;
 }
 
 std::string title_of(int section) {
@@ -297,7 +304,7 @@ void LOADPILESECTION(model::ProjectModel& project) {
   const auto items = section_type_items(pile_type);
   dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()),
                           menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
-  shown_section_type().shown(menu_position(kSectionTypeMenu));
+  section_type_choice().filled(menu_position(kSectionTypeMenu));
   put_layout(layout, metric);
   std::array<double, 4> shown{pile.CURRENTDIMS[1], pile.CURRENTDIMS[2], pile.CURRENTDIMS[3], pile.CURRENTDIMS[4]};
   if (layout == model::kSectionUserDefined && layout != pile.CURRENTSECTIONTYPE) {
@@ -327,6 +334,11 @@ void LOADPILESECTION(model::ProjectModel& project) {
   dialogs::WDialogSetField(res::input_sections::pile_section_ok_button);
 }
 
+// Departure: the documented change of type puts the type's default dimensions into the fields
+// and the working copy at every change; here the type brought back to the entry the dialog's
+// fill (or its Apply) showed gives back the dimensions, the toe option and the working copy as
+// they stood when it left that entry (a dimension typed before included), so that a look at
+// another type is no change. A type left changed takes its defaults as documented.
 void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   if (!loaded(kPileSectionDialog)) return;
   dialogs::WDialogSelect(kPileSectionDialog);
@@ -335,8 +347,18 @@ void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   // The entry shown: a driven pile's type under a bored pile shows as user-defined, and a focus
   // move would otherwise put the default dimensions over the ones shown.
   const int position = menu_position(kSectionTypeMenu);
-  if (!shown_section_type().changes_to(position)) return;
+  const ChoiceParts parts = section_type_parts(project);
+  const ChoiceMove move = section_type_choice().moved(position, parts);
+  if (move == ChoiceMove::none) return;
+  dialogs::WDialogSelect(kPileSectionDialog);
   const std::int32_t type = section_type_of_menu(pile_type, position);
+  if (move == ChoiceMove::back) {
+    const std::int32_t layout = layout_of_type(pile_type, type);
+    put_layout(layout, si(project));
+    section_type_choice().give_back(parts);
+    draw_figure(layout);
+    return;
+  }
   auto& pile = project.PILEINFO;
   if (type == pile.CURRENTSECTIONTYPE) return;
   pile.CURRENTSECTIONTYPE = type;
@@ -422,7 +444,7 @@ void CLICKPILETYPEMENUTAB(model::ProjectModel& project) {
   pile.CURRENTDIMS[1] = length_in_units(kNewSectionDiameter, si(project));
   const auto items = section_type_items(pile_type);
   dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()), 1);
-  shown_section_type().shown(1);
+  section_type_choice().shown(1);
   put_layout(model::kSectionCircular, si(project));
   dialogs::WDialogPutDouble(kDimensionFields[0], pile.CURRENTDIMS[1]);
   dialogs::WDialogFieldState(kLengthLabel, kHidden);

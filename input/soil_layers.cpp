@@ -20,6 +20,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "grid/api.h"
+#include "input/choice_memory.h"
 #include "input/material_state.h"
 #include "model/layer_records.h"
 #include "model/limits.h"
@@ -456,6 +457,7 @@ void LOADNSFOPTION(const model::ProjectModel& project) {
   for (int i = 1; i <= n; ++i) {
     const bool marked = layers.DOWNDRAGFLAG[i] == 1;
     grid::WGridPutCellCheckBox(kDowndragGrid, kSelectColumn, i, marked ? 1 : 0);
+    choice_memory(kDowndragDialog, kDowndragGrid, i).filled(marked ? 1 : 0);
     grid::WGridPutCellString(kDowndragGrid, kSelectColumn, i, "Select");
     grid::WGridPutCellInteger(kDowndragGrid, kLayerColumn, i, i);
     const int material = shown_material(project, i);

@@ -20,7 +20,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
-#include "dispatch/steps.h"
+#include "input/choice_memory.h"
 #include "model/input_ranges.h"
 #include "model/limits.h"
 #include "model/material_models.h"
@@ -145,14 +145,17 @@ int menu_item(int field) {
   return item;
 }
 
-// The T-Z and Q-Z models the parameter fields were last set for.
-dispatch::steps::ShownEntry& shown_tz() {
-  static dispatch::steps::ShownEntry entry;
-  return entry;
+// The T-Z and Q-Z model menus' choices and the parameter fields each writes.
+ChoiceMemory& shown_tz() { return choice_memory(kAdvancedInputDialog, res::input_approach::tz_model_menu); }
+ChoiceMemory& shown_qz() { return choice_memory(kAdvancedInputDialog, res::input_approach::qz_model_menu); }
+const ChoiceParts& tz_parts() {
+  static const ChoiceParts parts{kAdvancedInputDialog, {res::input_approach::initial_modulus_shaft_resistance}, 0, {}, {}};
+  return parts;
 }
-dispatch::steps::ShownEntry& shown_qz() {
-  static dispatch::steps::ShownEntry entry;
-  return entry;
+const ChoiceParts& qz_parts() {
+  static const ChoiceParts parts{
+      kAdvancedInputDialog, {res::input_approach::youngs_modulus_e, res::input_approach::poissons_ratio_mu}, 0, {}, {}};
+  return parts;
 }
 
 // The menu positions the dialog was last filled with.
@@ -211,8 +214,8 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   put_menu(res::input_approach::tz_model_menu, kTzModelItems, tz);
   put_menu(res::input_approach::qz_model_menu, kQzModelItems, qz);
-  shown_tz().shown(menu_item(res::input_approach::tz_model_menu));
-  shown_qz().shown(menu_item(res::input_approach::qz_model_menu));
+  shown_tz().filled(menu_item(res::input_approach::tz_model_menu));
+  shown_qz().filled(menu_item(res::input_approach::qz_model_menu));
   opened_menus() = {menu_item(res::input_approach::tz_model_menu), menu_item(res::input_approach::qz_model_menu)};
   put_tz_parameter(project, layer, tz, Moment::opening);
   put_qz_parameter(project, layer, qz, Moment::opening);
@@ -257,16 +260,28 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   dialogs::WDialogGetDouble(res::input_approach::maximum_ultimate_end_bearing, table.FBMAX[layer]);
 }
 
+// Departure: the documented change of a model menu puts the layer's stored parameter in the
+// change's format over what the field shows; here the menu brought back to the line the
+// dialog's fill (or its Apply) showed lays the parameter out as the fill did, with what the
+// field held when the menu left that line (a value typed before included).
 void tz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   const int tz = menu_item(res::input_approach::tz_model_menu);
-  if (shown_tz().changes_to(tz)) put_tz_parameter(project, layer, tz, Moment::menu_change);
+  const ChoiceMove move = shown_tz().moved(tz, tz_parts());
+  if (move == ChoiceMove::none) return;
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_tz_parameter(project, layer, tz, move == ChoiceMove::back ? Moment::opening : Moment::menu_change);
+  if (move == ChoiceMove::back) shown_tz().give_back(tz_parts());
 }
 
 void qz_model_menu_changed(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   const int qz = menu_item(res::input_approach::qz_model_menu);
-  if (shown_qz().changes_to(qz)) put_qz_parameter(project, layer, qz, Moment::menu_change);
+  const ChoiceMove move = shown_qz().moved(qz, qz_parts());
+  if (move == ChoiceMove::none) return;
+  dialogs::WDialogSelect(kAdvancedInputDialog);
+  put_qz_parameter(project, layer, qz, move == ChoiceMove::back ? Moment::opening : Moment::menu_change);
+  if (move == ChoiceMove::back) shown_qz().give_back(qz_parts());
 }
 
 }  // namespace input

@@ -1,0 +1,571 @@
+// The choices of the input dialogs that preset or clear other values (Analysis Option's design
+// standard, the Singapore and Malaysia SLS boxes, Pile Sections' section type, a Downdrag Option
+// tick, the T-Z and Q-Z model menus), moved as a user moves them: one line away and back, through
+// every line and back, away and back twice, with an Apply before the move or after the way back.
+// Each end of the dialog is then the Cancel it looks like: no box, every byte and the results
+// kept, without results and after a run. Controls: a choice left moved stores its presets, its
+// zero or its new type; an Apply between away and back stores a real change; a value typed
+// before the move is shown again on the way back and stored by OK.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "dialogs/buttons.h"
+#include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
+#include "dialogs/lists.h"
+#include "dialogs/text_fields.h"
+#include "grid/api.h"
+#include "input_dialog_steps.h"
+#include "main_window_driver.h"
+#include "model/project_file_write.h"
+#include "open_window.h"
+#include "platform/dialog_widgets.h"
+#include "platform/testing.h"
+#include "platform/testing_dialogs.h"
+#include "resources/names/application.h"
+#include "resources/names/input_approach.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
+#include "results/output_window.h"
+#include "run_project_fixture.h"
+#include "services/number_text.h"
+#include "windows/events.h"
+
+namespace choice_way_back_test {
+
+namespace pt = platform::testing;
+namespace approach = res::input_approach;
+namespace layers = res::input_layers;
+namespace options = res::input_options;
+namespace sections = res::input_sections;
+using input_dialog_steps::End;
+using input_dialog_steps::end_dialog;
+using input_dialog_steps::end_name;
+using input_dialog_steps::hide_if_shown;
+using input_dialog_steps::kEnds;
+using input_dialog_steps::press;
+using input_dialog_steps::project;
+using input_dialog_steps::project_bytes;
+using input_dialog_steps::retype;
+using input_dialog_steps::shown;
+using main_window_test::click_menu;
+using main_window_test::settle;
+
+constexpr std::array<int, 7> kStandardRadios{options::working_load_design_approach_radio, options::aashto_radio,
+                                             options::eurocode_7_uk_radio, options::eurocode_7_radio,
+                                             options::australian_standard_2159_2009_radio,
+                                             options::eurocode_7_singapore_national_radio,
+                                             options::eurocode_7_malaysia_national_radio};
+
+void click_field(int dialog, int field) {
+  pt::inject(dialog, pt::click(field));
+  main_window_test::dispatch_until_event(windows::kind::field_changed, field);
+  settle();
+}
+
+void click_cell(int dialog, int grid_field, int column, int row) {
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(dialog, pt::at_cell(pt::click(grid_field), column, row));
+  settle();
+}
+
+int menu_at(int dialog, int menu) {
+  dialogs::WDialogSelect(dialog);
+  int at = 0;
+  dialogs::WDialogGetMenu(menu, at);
+  return at;
+}
+
+int menu_lines(int dialog, int menu) {
+  return platform::item_count(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), menu));
+}
+
+// The number a field reads back, and the number the program reads a typed text as.
+double field_number(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  double value = 0.0;
+  dialogs::WDialogGetDouble(field, value);
+  return value;
+}
+double typed_number(const char* text) {
+  double value = 0.0;
+  services::CStringToDoubleQuiet(value, text);
+  return value;
+}
+
+// A choice of a dialog: how the dialog is shown and ended, where the choice stands (positions
+// 1 to `positions`) and how a user moves it.
+struct Choice {
+  std::string what;
+  std::function<void()> open;
+  int dialog = 0, ok = 0, apply = 0;  // apply 0: the dialog has none
+  std::vector<int> parents;
+  std::function<int()> at;
+  std::function<int()> positions;
+  std::function<void(int)> move;
+};
+
+Choice menu_choice(std::string what, std::function<void()> open, int dialog, int ok, int apply, std::vector<int> parents,
+                   int menu) {
+  return {std::move(what),
+          std::move(open),
+          dialog,
+          ok,
+          apply,
+          std::move(parents),
+          [=] { return menu_at(dialog, menu); },
+          [=] { return menu_lines(dialog, menu); },
+          [=](int line) {
+            input_dialog_steps::pick_line(dialog, menu, line);
+            settle();
+          }};
+}
+
+// A tick box (positions 1 unticked, 2 ticked), clicked to move.
+Choice tick_choice(std::string what, std::function<void()> open, int dialog, int ok, int box) {
+  const auto at = [=] {
+    dialogs::WDialogSelect(dialog);
+    int ticked = 0;
+    dialogs::WDialogGetCheckBox(box, ticked);
+    return ticked + 1;
+  };
+  return {std::move(what), std::move(open), dialog, ok, 0, {}, at, [] { return 2; }, [=](int position) {
+            if (at() != position) click_field(dialog, box);
+          }};
+}
+
+Choice pile_section_type(int section) {
+  return menu_choice(
+      "Pile Sections' section type, section " + std::to_string(section),
+      [section] {
+        constexpr int panel = res::application::input_panel_page;
+        constexpr int list = res::application::pile_sections_list;
+        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::choose_line(panel, list, section));
+        click_menu(res::application::pile_sections);
+        ASSERT_TRUE(shown(sections::pile_section_dialog));
+      },
+      sections::pile_section_dialog, sections::pile_section_ok_button, sections::pile_section_apply_button, {},
+      sections::section_type_menu);
+}
+
+Choice analysis_option_standard() {
+  constexpr int dialog = options::analysis_option_dialog;
+  const auto at = [] {
+    dialogs::WDialogSelect(dialog);
+    int item = 0;
+    dialogs::WDialogGetRadioButton(kStandardRadios[0], item);
+    return item;
+  };
+  return {"Analysis Option's design standard",
+          [] {
+            click_menu(res::application::analysis_option);
+            ASSERT_TRUE(shown(dialog));
+          },
+          dialog,
+          options::analysis_option_ok_button,
+          options::analysis_option_apply_button,
+          {},
+          at,
+          [] { return static_cast<int>(kStandardRadios.size()); },
+          [=](int standard) {
+            if (at() != standard) click_field(dialog, kStandardRadios[static_cast<std::size_t>(standard - 1)]);
+          }};
+}
+
+Choice sls_box(bool malaysia) {
+  const int dialog = malaysia ? approach::eurocode_malaysia_dialog : approach::eurocode_singapore_dialog;
+  return tick_choice(
+      malaysia ? "Malaysia's SLS box" : "Singapore's SLS box",
+      [dialog] {
+        click_menu(res::application::design_approach);
+        ASSERT_TRUE(shown(dialog));
+      },
+      dialog, malaysia ? approach::eurocode_malaysia_ok_button : approach::eurocode_singapore_ok_button,
+      malaysia ? approach::malaysia_explicit_verification_sls_check : approach::explicit_verification_sls_check);
+}
+
+void open_downdrag() {
+  click_menu(res::application::downdrag_option);
+  ASSERT_TRUE(shown(layers::downdrag_option_dialog));
+}
+
+Choice downdrag_tick(int row) {
+  constexpr int dialog = layers::downdrag_option_dialog;
+  constexpr int grid_field = layers::downdrag_option_grid;
+  const auto at = [row] {
+    dialogs::WDialogSelect(dialog);
+    int ticked = 0;
+    grid::WGridGetCellCheckBox(grid_field, 1, row, ticked);
+    return ticked + 1;
+  };
+  return {"Downdrag Option's tick of layer " + std::to_string(row),
+          open_downdrag,
+          dialog,
+          layers::downdrag_option_ok_button,
+          0,
+          {},
+          at,
+          [] { return 2; },
+          [=](int position) {
+            if (at() != position) click_cell(dialog, grid_field, 1, row);
+          }};
+}
+
+void open_advanced_input() {
+  click_menu(res::application::soil_layers);
+  for (int i = 0; i < 3; ++i) platform::pump(false);
+  pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
+  main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
+  ASSERT_TRUE(shown(approach::advanced_input_dialog));
+}
+
+Choice curve_model(bool qz) {
+  return menu_choice(qz ? "the Q-Z model menu" : "the T-Z model menu", open_advanced_input,
+                     approach::advanced_input_dialog, approach::advanced_input_ok_button,
+                     approach::advanced_input_apply_button, {layers::soil_layers_dialog},
+                     qz ? approach::qz_model_menu : approach::tz_model_menu);
+}
+
+// A driven pile of a section of each type (the pipe 0.610 by 0.584), Singapore's standard with
+// its SLS box clear and factors and loads of its own, downdrag on layer 1 with its load, and
+// layer 1's curve models with parameters of their own.
+std::string write_driven(const std::string& path) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {{model::kSectionCircular, 0.61},
+                   {model::kSectionRectangular, 0.45, 0.55},
+                   {model::kSectionOctagonal, 0.51},
+                   {model::kSectionH, 0.31, 0.32, 0.012, 0.014},
+                   {model::kSectionPipe, 0.610, 0.584},
+                   {model::kSectionUserDefined, 0.7 / 3.14159, 0.7, 0.04, 0.2257}};
+  spec.N = 4;
+  auto p = run_support::make_run_project(spec);
+  auto& f = p->DESIGNFACTORS;
+  f.STANDARD = 6;
+  f.SLSCHECK = 0;
+  f.SHAFTFACTOR1 = 16.25;
+  f.BASEFACTOR1 = 1.61;
+  f.MODELFACTOR = 1.37;
+  f.COMPRESSIONLOAD1 = 1234.5;
+  p->SOILLAYERTABLE.DOWNDRAGFLAG[1] = 1;
+  p->SOILLAYERTABLE.DOWNDRAGLOAD[1] = 12.5;
+  p->TZQZMODELTABLE.TZMODEL[1] = 1;
+  p->TZQZMODELTABLE.TZRESIDUALRATIO[1] = 0.85;
+  p->TZQZMODELTABLE.QZMODEL[1] = 7;
+  p->TZQZMODELTABLE.QZMODULUS[1] = 23456.5;
+  p->TZQZMODELTABLE.QZPOISSON[1] = 0.35;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+// A bored pile of a circular, a rectangular and a user-defined section and a driven pipe shown
+// converted, Malaysia's standard with its SLS box ticked.
+std::string write_bored(const std::string& path) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {{model::kSectionCircular, 1.21},
+                   {model::kSectionRectangular, 0.45, 0.55},
+                   {model::kSectionUserDefined, 0.7 / 3.14159, 0.7, 0.04, 0.2257},
+                   {model::kSectionPipe, 0.610, 0.584}};
+  spec.N = 4;
+  spec.bored = true;
+  auto p = run_support::make_run_project(spec);
+  auto& f = p->DESIGNFACTORS;
+  f.STANDARD = 7;
+  f.SLSCHECK = 1;
+  f.SHAFTFACTOR1 = 1.65;
+  f.TENSIONFACTOR1 = 2.05;
+  f.COMPRESSIONLOAD1 = 987.25;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+// What a road does to the choice, and where an Apply is pressed.
+struct Road {
+  enum class Moves { one_away, every_line, twice } moves;
+  enum class Apply { none, before, after } apply;
+  End how;
+};
+
+const char* road_name(const Road& road) {
+  constexpr const char* moves[] = {"one line away and back", "through every line and back", "away and back twice"};
+  return moves[static_cast<int>(road.moves)];
+}
+const char* apply_name(const Road& road) {
+  constexpr const char* applies[] = {"", ", an Apply before the move", ", an Apply after the way back"};
+  return applies[static_cast<int>(road.apply)];
+}
+
+// Every end one line away and back; every other road with one end in turn.
+std::vector<Road> roads_of(const Choice& c) {
+  std::vector<Road> roads;
+  for (const End how : kEnds) roads.push_back({Road::Moves::one_away, Road::Apply::none, how});
+  roads.push_back({Road::Moves::every_line, Road::Apply::none, kEnds[roads.size() % kEnds.size()]});
+  roads.push_back({Road::Moves::twice, Road::Apply::none, kEnds[roads.size() % kEnds.size()]});
+  if (c.apply != 0) {
+    roads.push_back({Road::Moves::one_away, Road::Apply::before, kEnds[roads.size() % kEnds.size()]});
+    roads.push_back({Road::Moves::every_line, Road::Apply::after, kEnds[roads.size() % kEnds.size()]});
+  }
+  return roads;
+}
+
+void walk(const Choice& c, const Road& road) {
+  const int home = c.at();
+  const int n = c.positions();
+  ASSERT_GE(n, 2);
+  const int away = home < n ? home + 1 : home - 1;
+  if (road.apply == Road::Apply::before) press(c.dialog, c.apply);
+  switch (road.moves) {
+    case Road::Moves::one_away:
+      c.move(away);
+      c.move(home);
+      break;
+    case Road::Moves::every_line:
+      for (int k = 1; k <= n; ++k) c.move(k);
+      c.move(home);
+      break;
+    case Road::Moves::twice:
+      for (int i = 0; i < 2; ++i) {
+        c.move(away);
+        c.move(home);
+      }
+      break;
+  }
+  ASSERT_EQ(c.at(), home);
+  if (road.apply == Road::Apply::after) press(c.dialog, c.apply);
+  end_dialog(c.dialog, road.how, c.ok, c.apply);
+  settle();
+}
+
+std::vector<Choice> driven_choices() {
+  std::vector<Choice> choices;
+  for (int section = 1; section <= 6; ++section) choices.push_back(pile_section_type(section));
+  choices.push_back(analysis_option_standard());
+  choices.push_back(sls_box(false));
+  choices.push_back(downdrag_tick(1));
+  choices.push_back(downdrag_tick(2));
+  choices.push_back(curve_model(false));
+  choices.push_back(curve_model(true));
+  return choices;
+}
+
+std::vector<Choice> bored_choices() {
+  std::vector<Choice> choices;
+  for (int section = 1; section <= 4; ++section) choices.push_back(pile_section_type(section));
+  choices.push_back(analysis_option_standard());
+  choices.push_back(sls_box(true));
+  return choices;
+}
+
+class ChoiceWayBack : public input_dialog_steps::ProgramWindowTest {};
+
+TEST_F(ChoiceWayBack, AChoiceMovedAwayAndBackEndsAsACancel) {
+  struct Project {
+    const char* what;
+    std::function<std::string(const std::string&)> write;
+    std::function<std::vector<Choice>()> choices;
+  };
+  const std::vector<Project> projects{{"driven piles", write_driven, driven_choices},
+                                      {"bored piles", write_bored, bored_choices}};
+  for (const Project& p : projects) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, p.write(at("choices.fdr"))));
+    for (const bool after_run : {false, true}) {
+      SCOPED_TRACE(after_run ? "after a run" : "without results");
+      if (after_run) {
+        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+        results::CLOSEOUTPUTWINDOW();
+      }
+      for (const Choice& c : p.choices()) {
+        for (const Road& road : roads_of(c)) {
+          SCOPED_TRACE(testing::Message() << c.what << ", " << road_name(road) << apply_name(road) << ", ended by "
+                                          << end_name(road.how));
+          const std::int32_t results = project().RESULTSFLAG;
+          input_dialog_steps::refuse_questions();
+          ASSERT_NO_FATAL_FAILURE(c.open());
+          // Taken after the fill, which puts the section it shows into the working copy.
+          const std::vector<std::byte> before = project_bytes();
+          ASSERT_NO_FATAL_FAILURE(walk(c, road));
+          EXPECT_TRUE(pt::message_boxes_seen().empty())
+              << pt::message_boxes_seen().size() << " boxes, the first: " << pt::message_boxes_seen().front().text;
+          EXPECT_FALSE(shown(c.dialog));
+          EXPECT_EQ(project().RESULTSFLAG, results);
+          const bool kept = project_bytes() == before;
+          EXPECT_TRUE(kept) << "the project changed";
+          hide_if_shown(c.dialog);
+          for (const int parent : c.parents) hide_if_shown(parent);
+          pt::reset_dialog_responders();
+          if (!kept) return;
+        }
+      }
+    }
+  }
+}
+
+// The controls, without results (then stored) and after a run (then asked: refused, every byte
+// kept; agreed, the same project as without results).
+TEST_F(ChoiceWayBack, AChoiceLeftMovedOrAppliedBetweenStoresARealChange) {
+  struct Control {
+    std::string what;
+    std::function<std::string(const std::string&)> write;
+    Choice choice;
+    std::function<void(const Choice&)> steps;
+    std::function<void()> stores;
+  };
+  const auto away = [](const Choice& c) { c.move(c.at() < c.positions() ? c.at() + 1 : c.at() - 1); };
+  const auto away_apply_back = [](const Choice& c) {
+    const int home = c.at();
+    c.move(home < c.positions() ? home + 1 : home - 1);
+    press(c.dialog, c.apply);
+    c.move(home);
+  };
+  const std::vector<Control> controls{
+      {"the pipe's type moved to user-defined", write_driven, pile_section_type(5), away,
+       [] {
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONTYPE[5], model::kSectionUserDefined);
+         EXPECT_NE(project().PILESECTIONTABLE.SECTIONPROPS[5][3], 0.584) << "the user-defined defaults";
+       }},
+      {"the pipe's type away, Apply, back", write_driven, pile_section_type(5), away_apply_back,
+       [] {
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONTYPE[5], model::kSectionPipe);
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONPROPS[5][2], 0.6) << "the pipe's defaults";
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONPROPS[5][3], 0.52) << "the pipe's defaults";
+       }},
+      {"the standard moved to Malaysia's", write_driven, analysis_option_standard(), away,
+       [] {
+         EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 7);
+         EXPECT_EQ(project().DESIGNFACTORS.COMPRESSIONLOAD1, 0.0) << "the preset clears the loads";
+         EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.25) << "the preset";
+       }},
+      {"the standard away, Apply, back", write_driven, analysis_option_standard(), away_apply_back,
+       [] {
+         EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 6);
+         EXPECT_EQ(project().DESIGNFACTORS.COMPRESSIONLOAD1, 0.0) << "the preset clears the loads";
+         EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.25) << "the preset";
+       }},
+      {"Singapore's SLS box ticked", write_driven, sls_box(false), away,
+       [] {
+         EXPECT_EQ(project().DESIGNFACTORS.SLSCHECK, 1);
+         EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.25) << "the box's preset";
+         EXPECT_EQ(project().DESIGNFACTORS.COMPRESSIONLOAD1, 1234.5) << "the box keeps the loads";
+       }},
+      {"layer 1's downdrag tick cleared", write_driven, downdrag_tick(1), away,
+       [] {
+         EXPECT_EQ(project().SOILLAYERTABLE.DOWNDRAGFLAG[1], 0);
+         EXPECT_EQ(project().SOILLAYERTABLE.DOWNDRAGLOAD[1], 0.0);
+       }},
+      {"layer 1's downdrag tick cleared, the load typed, the tick set", write_driven, downdrag_tick(1),
+       [](const Choice& c) {
+         c.move(1);
+         c.move(2);
+         click_cell(c.dialog, layers::downdrag_option_grid, 6, 1);
+         pt::inject(c.dialog, pt::at_cell(pt::type_into(layers::downdrag_option_grid, std::string(16, '\b') + "7.5\r"), 6, 1));
+         settle();
+       },
+       [] {
+         EXPECT_EQ(project().SOILLAYERTABLE.DOWNDRAGFLAG[1], 1);
+         EXPECT_EQ(project().SOILLAYERTABLE.DOWNDRAGLOAD[1], 7.5);
+       }},
+  };
+  for (const Control& control : controls) {
+    SCOPED_TRACE(control.what);
+    std::vector<std::byte> free;
+    for (const int way : {0, 1, 2}) {
+      SCOPED_TRACE(way == 0 ? "without results" : way == 1 ? "after a run, refused" : "after a run, agreed");
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, control.write(at("control.fdr"))));
+      if (way != 0) {
+        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+        results::CLOSEOUTPUTWINDOW();
+      }
+      if (way == 1) {
+        input_dialog_steps::refuse_questions();
+      } else {
+        pt::reset_dialog_responders();
+        for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+      }
+      const Choice& c = control.choice;
+      ASSERT_NO_FATAL_FAILURE(c.open());
+      const std::vector<std::byte> before = project_bytes();
+      ASSERT_NO_FATAL_FAILURE(control.steps(c));
+      if (shown(c.dialog)) press(c.dialog, c.ok);
+      switch (way) {
+        case 0:
+          EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+          control.stores();
+          free = project_bytes();
+          break;
+        case 1:
+          EXPECT_FALSE(pt::message_boxes_seen().empty()) << "a real change asks";
+          EXPECT_TRUE(project_bytes() == before);
+          EXPECT_EQ(project().RESULTSFLAG, 1);
+          break;
+        default:
+          EXPECT_EQ(project().RESULTSFLAG, 0);
+          control.stores();
+          EXPECT_TRUE(project_bytes() == free) << "the two roads stored two projects";
+          break;
+      }
+      hide_if_shown(c.dialog);
+      for (const int parent : c.parents) hide_if_shown(parent);
+      pt::reset_dialog_responders();
+    }
+  }
+}
+
+// A value typed before the move is shown again on the way back and stored by OK, the rest as the
+// dialog showed it: the pipe's outside diameter, Singapore's shaft factor, layer 1's residual
+// ratio and Q-Z modulus.
+TEST_F(ChoiceWayBack, AValueTypedBeforeTheMoveComesBackWithIt) {
+  struct Typed {
+    Choice choice;
+    int field;
+    const char* text;
+    std::function<void(double typed)> stores;
+  };
+  const std::vector<Typed> typed{
+      {pile_section_type(5), sections::outside_diameter_d1, "0.65",
+       [](double value) {
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONPROPS[5][2], value);
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONPROPS[5][3], 0.584);
+         EXPECT_EQ(project().PILESECTIONTABLE.SECTIONTYPE[5], model::kSectionPipe);
+       }},
+      {sls_box(false), approach::partial_safety_factor_shaft, "1.75",
+       [](double value) {
+         EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, value);
+         EXPECT_EQ(project().DESIGNFACTORS.BASEFACTOR1, 1.61);
+         EXPECT_EQ(project().DESIGNFACTORS.SLSCHECK, 0);
+       }},
+      {curve_model(false), approach::initial_modulus_shaft_resistance, "0.75",
+       [](double value) { EXPECT_EQ(project().TZQZMODELTABLE.TZRESIDUALRATIO[1], value); }},
+      {curve_model(true), approach::youngs_modulus_e, "34567.5",
+       [](double value) {
+         EXPECT_EQ(project().TZQZMODELTABLE.QZMODULUS[1], value);
+         EXPECT_EQ(project().TZQZMODELTABLE.QZPOISSON[1], 0.35);
+       }},
+  };
+  for (const Typed& t : typed) {
+    const Choice& c = t.choice;
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven(at("typed.fdr"))));
+    pt::reset_dialog_responders();
+    ASSERT_NO_FATAL_FAILURE(c.open());
+    retype(c.dialog, t.field, t.text);
+    const int home = c.at();
+    for (const int position : {home < c.positions() ? home + 1 : home - 1, home}) c.move(position);
+    EXPECT_EQ(field_number(c.dialog, t.field), typed_number(t.text)) << "the value typed is shown again";
+    press(c.dialog, c.ok);
+    EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+    EXPECT_FALSE(shown(c.dialog));
+    t.stores(typed_number(t.text));
+    hide_if_shown(c.dialog);
+    for (const int parent : c.parents) hide_if_shown(parent);
+  }
+}
+
+}  // namespace choice_way_back_test
