@@ -49,6 +49,7 @@
 #include "results/output_grid.h"
 #include "results/output_window.h"
 #include "results/rows.h"
+#include "results/shown_flags.h"
 #include "results_values/capacity_values.h"
 #include "rows_private.h"
 #include "services/errors.h"
@@ -310,7 +311,11 @@ Rows button_rows(ProgramState& state) {
       {nc::tz_curves_close_button, [] { hide(nc::tz_curves_dialog); }},
       {nc::qz_curves_close_button, [] { hide(nc::qz_curves_dialog); }},
       {dp::multiple_sections_ok_button, [&state] { hide(dp::multiple_sections_plot_dialog); update_output_window(state); }},
-      {dp::design_plots_apply_button, [&project] { redraw_design_plot(project); }},
+      {dp::design_plots_apply_button,
+       [&project] {
+         redraw_design_plot(project);
+         design_curve_flags_filled(project);
+       }},
       {dp::design_plots_ok_button, [] { hide(dp::design_plots_dialog); }},
       {sw::load_settlement_ok_button, [] { hide(sw::load_settlement_dialog); }},
       {sc::distributions_ok_button, [] { hide(sc::distributions_dialog); }},

@@ -29,15 +29,17 @@ namespace results {
 
 namespace {
 
-// The Edit Plot Setting dialogs' thickness spins, which report a typed number only as the focus
-// leaves them: the next field's focus arrival names the spin as the field left (value1).
+// The thickness spins of the Edit Plot Setting dialogs and Plot Selection, which report a typed
+// number only as the focus leaves them: the next field's focus arrival names the spin as the
+// field left (value1).
 struct ThicknessSpin {
   int dialog;
   int spin;
 };
-constexpr std::array<ThicknessSpin, 2> kThicknessSpins{{
+constexpr std::array<ThicknessSpin, 3> kThicknessSpins{{
     {res::results_buttons::plot_setting_dialog, res::results_buttons::plot_setting_line_thickness},
     {res::results_buttons::curve_plot_setting_dialog, res::results_buttons::curve_plot_setting_line_thickness},
+    {res::results_plot_selection::plot_selection_dialog, res::results_plot_selection::line_thickness},
 }};
 
 bool thickness_left(const windows::ToolkitEvent& event) {
@@ -85,7 +87,8 @@ void design_curve_grid(model::ProjectModel& project) {
   for (int row = 1; row <= rows; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(dp::design_plots_grid, 2, row, ticked);
-    shown[row] = shown_flag_after(shown[row], design_curve_shown, ticked);
+    shown[row] = shown_flag_after(shown[row], shown_flag_filled(ShownFlagView::design_curves, row), design_curve_shown,
+                                  ticked);
   }
   design_section_from_combo(project);
   redraw_design();

@@ -204,7 +204,8 @@ std::optional<PageContext> selection_for_page(model::ProjectModel& project, bool
     const int count = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
     auto& shown = project.PLOTSETTINGS.SECTIONSHOWN;
     for (int p = 1; p <= count; ++p)
-      shown[p] = shown_flag_after(shown[p], section_shown, context.flags[static_cast<std::size_t>(p - 1)]);
+      shown[p] = shown_flag_after(shown[p], shown_flag_filled(ShownFlagView::section_list, p), section_shown,
+                                  context.flags[static_cast<std::size_t>(p - 1)]);
   }
   if (context.curves == 0) {
     windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1,

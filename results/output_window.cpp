@@ -104,6 +104,8 @@ PageContext fill_section_list(const model::ProjectModel& project) {
   dialogs::WDialogSelect(kSectionPage);
   dialogs::WDialogPutMenu(kSectionList, std::span<const std::string_view>(views.data(), static_cast<std::size_t>(count)),
                           count, std::span<const int>(selected.data(), static_cast<std::size_t>(count)));
+  shown_flags_filled(ShownFlagView::section_list,
+                     std::span(project.PLOTSETTINGS.SECTIONSHOWN.data(), static_cast<std::size_t>(count)));
   return context;
 }
 

@@ -108,9 +108,9 @@ std::int32_t* chosen_entry(model::Array<std::int32_t, model::kMaxSections>& valu
 // Any non-zero type shows as the dash: the dialog knows only the two.
 int line_type_item(std::int32_t type) { return type == kSolidLine ? 1 : 2; }
 
-// The line type, swatch and thickness of a section (1 .. 10).
+// The line type, swatch and thickness of a section (1 .. 10), the section the style fields show.
 void put_section_style(const model::PlotSettings& settings, std::int32_t section) {
-  line_type_filled(LineTypeCombo::plot_selection, section, settings.SECTIONLINETYPE[section]);
+  results_window_state().PLOTSELECTIONSECTION = section;
   dialogs::WDialogPutMenu(res::results_plot_selection::line_type_menu, kLineTypes, static_cast<int>(kLineTypes.size()),
                           line_type_item(settings.SECTIONLINETYPE[section]));
   dialogs::WDialogColour(res::results_plot_selection::line_color_picture, -1, settings.SECTIONCOLOUR[section]);
@@ -149,11 +149,13 @@ std::int32_t line_type_of_item(int item, std::int32_t stored, std::int32_t fille
 }
 
 void line_type_filled(LineTypeCombo combo, std::int32_t curve, std::int32_t type) {
-  results_window_state().FILLEDLINETYPE[static_cast<int>(combo)] = {curve, type};
+  if (curve < 1 || curve > kFilledCurves) return;
+  results_window_state().FILLEDLINETYPE[static_cast<int>(combo)][curve] = {curve, type};
 }
 
 std::int32_t line_type_chosen(LineTypeCombo combo, std::int32_t curve, int item, std::int32_t stored) {
-  const FilledLineType& fill = results_window_state().FILLEDLINETYPE[static_cast<int>(combo)];
+  if (curve < 1 || curve > kFilledCurves) return line_type_of_item(item, stored, stored);
+  const FilledLineType& fill = results_window_state().FILLEDLINETYPE[static_cast<int>(combo)][curve];
   return line_type_of_item(item, stored, fill.curve == curve ? fill.type : stored);
 }
 
@@ -198,6 +200,11 @@ void LOADFUNDARAPLOTSTYLESELECTION(const model::ProjectModel& project) {
   dialogs::WDialogLoad(kPlotSelectionDialog);
   dialogs::WDialogSelect(kPlotSelectionDialog);
   const std::int32_t section = selected_section(project);
+  // One fill per section: the list moved to another section and back shows the section again,
+  // and "Dash Line" chosen back still gives the type the section held when the dialog opened.
+  for (auto& fill : results_window_state().FILLEDLINETYPE[static_cast<int>(LineTypeCombo::plot_selection)]) fill = {};
+  for (int s = 1; s <= section_count(project); ++s)
+    line_type_filled(LineTypeCombo::plot_selection, s, project.PLOTSETTINGS.SECTIONLINETYPE[s]);
   put_section_style(project.PLOTSETTINGS, section);
   dialogs::WDialogPutInteger(res::results_plot_selection::chart_number, choice.CHARTCOUNT);
   std::vector<std::string> charts;
@@ -232,8 +239,14 @@ void SELECTCHARTITEMMENU(model::ProjectModel& project) {
   project.PLOTSETTINGS.CHARTITEMOTHERS[chart] = item;
 }
 
-void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project) {
+// A thickness typed in the spin reaches the program only as the focus leaves it, and the list
+// takes the focus before it moves: the typed number is stored for the section the style fields
+// show before they show the list's section.
+void SELECTPILESECTIONPLOTMENU(model::ProjectModel& project) {
   dialogs::WDialogSelect(kPlotSelectionDialog);
+  const std::int32_t shown = results_window_state().PLOTSELECTIONSECTION;
+  if (shown >= 1 && shown <= section_count(project))
+    read_thickness(res::results_plot_selection::line_thickness, project.PLOTSETTINGS.SECTIONLINETHICKNESS[shown]);
   const int section = selection(res::results_plot_selection::select_pile_list);
   if (section < 1 || section > model::kMaxSections) return;
   put_section_style(project.PLOTSETTINGS, section);

@@ -4,7 +4,7 @@ namespace results {
 
 namespace {
 
-constexpr ResultsWindowState kStart{{0, 0, 0, 0, 0, 0, 0}, {1, 1}, -1, -1, -1, -1, {}};
+constexpr ResultsWindowState kStart{{0, 0, 0, 0, 0, 0, 0}, {1, 1}, -1, -1, -1, -1, {}, 0, {}};
 constinit ResultsWindowState state = kStart;
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr int kTitleIcon = 2004;
 constexpr int kGridLines = 16185078;  // RGB 246, 246, 246
 constexpr int kWhite = 16777215;
 constexpr std::size_t kSectionItemLength = 35;
+constexpr auto kShownView = results::ShownFlagView::design_curves;
 constexpr std::string_view kNothingSelected =
     "No design results has been selected for the plot. Please select at least one design result to continue.";
 
@@ -128,7 +129,8 @@ void read_grid_ticks(model::ProjectModel& project, int rows) {
   for (int row = 1; row <= rows; ++row) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(kDesignCurveGrid, 2, row, ticked);
-    shown[row] = results::shown_flag_after(shown[row], results::design_curve_shown, ticked);
+    shown[row] = results::shown_flag_after(shown[row], results::shown_flag_filled(kShownView, row),
+                                           results::design_curve_shown, ticked);
   }
 }
 
@@ -178,6 +180,7 @@ bool load(model::ProjectModel& project, bool open_pipe, std::int32_t section) {
   dialogs::WDialogPutMenu(kDesignPlotSectionCombo, views, static_cast<int>(views.size()), section);
   dialogs::WDialogPutCheckBox(kDesignActionBox, project.RESULTSDISPLAYSTATE.DESIGNACTIONFLAG > 0 ? 1 : 0);
   fill_grid(project, names);
+  results::design_curve_flags_filled(project);
 
   const std::int32_t chosen = chosen_section(project);
   const DesignChartData data =

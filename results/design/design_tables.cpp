@@ -81,13 +81,14 @@ int combo_choice(int combo) {
 
 // The shown flag of a row after its tick in a grid of the current dialog, `shown` telling what
 // a flag means: a flag whose tick keeps its meaning stays as it is, so that a table looked at
-// changes no flag of a file (2, -1) nobody ticked. A row the grid does not have keeps `stored`
+// changes no flag of a file (2, -1) nobody ticked, and a tick clicked back to what the plot was
+// filled with gives back its flag (`view`'s). A row the grid does not have keeps `stored`
 // (the grid would report it as an error and leave the value as it was).
-std::int32_t tick(int grid_id, int row, std::int32_t stored, bool (*shown)(std::int32_t)) {
+std::int32_t tick(int grid_id, results::ShownFlagView view, int row, std::int32_t stored, bool (*shown)(std::int32_t)) {
   if (row > grid::WInfoGrid(grid_id, kGridRowCountCode)) return stored;
   int state = shown(stored) ? 1 : 0;
   grid::WGridGetCellCheckBox(grid_id, kTickColumn, row, state);
-  return results::shown_flag_after(stored, shown, state);
+  return results::shown_flag_after(stored, results::shown_flag_filled(view, row), shown, state);
 }
 
 void write_names(model::ProjectModel& project, std::span<const std::string> names) {
@@ -194,7 +195,8 @@ void design_table(model::ProjectModel& project, bool pipe_family) {
   std::vector<int> selected;
   dialogs::WDialogSelect(res::design_plots::design_plots_dialog);
   for (int i = 1; i <= count; ++i) {
-    shown[i] = tick(res::design_plots::design_plots_grid, i, shown[i], results::design_curve_shown);
+    shown[i] = tick(res::design_plots::design_plots_grid, results::ShownFlagView::design_curves, i, shown[i],
+                    results::design_curve_shown);
     if (results::design_curve_shown(shown[i])) selected.push_back(i);
   }
   // Without a ticked curve there is no column to take the lengths from.
@@ -300,7 +302,8 @@ void SHOWSINGLEDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
       name.assign(kGridNameLength, ' ');
       grid::WGridGetCellString(res::design_plots::multiple_sections_grid, 1, i, services::TextRef(name.data(), name.size()));
     }
-    shown[i] = tick(res::design_plots::multiple_sections_grid, i, shown[i], results::section_shown);
+    shown[i] = tick(res::design_plots::multiple_sections_grid, results::ShownFlagView::section_grid, i, shown[i],
+                    results::section_shown);
     if (results::section_shown(shown[i])) selected.emplace_back(i, std::string(services::trimmed(name)));
   }
   const int item = combo_choice(res::design_plots::multiple_sections_menu);

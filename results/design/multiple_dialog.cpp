@@ -86,7 +86,8 @@ Selection select_sections(model::ProjectModel& project) {
     int ticked = 0;
     grid::WGridGetCellCheckBox(kSectionGrid, 2, row, ticked);
     auto& shown = project.PLOTSETTINGS.SECTIONSHOWN[row];
-    shown = results::shown_flag_after(shown, results::section_shown, ticked);
+    shown = results::shown_flag_after(shown, results::shown_flag_filled(results::ShownFlagView::section_grid, row),
+                                      results::section_shown, ticked);
     if (ticked == 1) s.sections.push_back(row);
   }
   const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
@@ -160,6 +161,8 @@ bool LOADFUNDARAMULTIPLEPLOT(model::ProjectModel& project) {
     grid::WGridPutCellString(kSectionGrid, 2, row, "Select");
   }
   for (const int column : {1, 2}) grid::WGridColourColumn(kSectionGrid, column, -1, kWhite);
+  results::shown_flags_filled(results::ShownFlagView::section_grid,
+                              std::span(project.PLOTSETTINGS.SECTIONSHOWN.data(), static_cast<std::size_t>(count)));
 
   const std::int32_t chosen = chosen_item(items);
   dialogs::WDialogFieldState(kCustomerData, kHidden);

@@ -22,6 +22,7 @@
 #include "grid_column_dialog.h"
 #include "key_codes.h"
 #include "main_window_driver.h"
+#include "model/limits.h"
 #include "model/new_project.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -309,6 +310,59 @@ TEST_F(PlotSelection, ThicknessIsStoredForTheChosenSection) {
   close_box();
   EXPECT_EQ(choice().SELECTEDSECTION, 3);
   EXPECT_EQ(project().PLOTSETTINGS.SECTIONLINETHICKNESS[3], 5);
+}
+
+// A thickness typed in the spin reaches the program only as the focus leaves it: another
+// section picked next in the list (by its arrow, or its line clicked) stores it for the section
+// it was typed for before the spin shows the next section's, and every end keeps it there.
+TEST_F(PlotSelection, AThicknessTypedThenAnotherSectionPickedIsStoredForItsSection) {
+  enum class Pick { arrow, click };
+  enum class End { ok, close_box, escape };
+  // Ten sections, so that the list's middle, where a click lands, holds a line.
+  model::ProjectModel& p = project();
+  p.PILESECTIONTABLE.NUMSECTIONS = model::kMaxSections;
+  for (int s = 4; s <= model::kMaxSections; ++s) p.PILESECTIONTABLE.SECTIONNAME[s] = "Section " + std::to_string(s);
+  auto& thickness = p.PLOTSETTINGS.SECTIONLINETHICKNESS;
+  for (const Pick pick : {Pick::arrow, Pick::click}) {
+    for (const End end : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(std::string(pick == Pick::arrow ? "arrow" : "click") + ", ended by " +
+                   (end == End::ok ? "OK" : end == End::close_box ? "the close box" : "Escape"));
+      for (int s = 1; s <= model::kMaxSections; ++s) thickness[s] = s + 1;
+      choice().SELECTEDSECTION = 1;
+      open();
+      pt::inject(kDialog, pt::press_key(kThickness, pt::KeyStroke{key_codes::kKeyA, platform::Modifiers{true, false, false}}));
+      pt::inject(kDialog, pt::type_into(kThickness, "7"));
+      for (int i = 0; i < 3; ++i) platform::pump(false);
+      ASSERT_EQ(integer(kThickness), 7);
+      ASSERT_EQ(thickness[1], 2) << "stored before the focus left";
+      int next = 2;
+      if (pick == Pick::arrow) {
+        choose(kSectionList, next);
+      } else {
+        const platform::Handle list = field(kSectionList);
+        const platform::Rect r = platform::control_client_rect(list);
+        next = platform::item_at(list, platform::Point{r.width / 2, r.height / 2}) + 1;
+        ASSERT_GT(next, 1);
+        pt::inject(kDialog, pt::click(kSectionList));
+        main_window_test::dispatch_until_event(windows::kind::field_changed, kSectionList);
+        main_window_test::settle();
+      }
+      ASSERT_EQ(selected(kSectionList), next);
+      EXPECT_EQ(thickness[1], 7) << "stored for the section it was typed for";
+      EXPECT_EQ(integer(kThickness), next + 1) << "the next section's own";
+      switch (end) {
+        case End::ok: click(kOk); break;
+        case End::close_box: close_box(); break;
+        case End::escape:
+          pt::inject(kDialog, pt::press_key(0, key_codes::kEscapeKey));
+          main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+          break;
+      }
+      EXPECT_FALSE(shown());
+      EXPECT_EQ(thickness[1], 7);
+      for (int s = 2; s <= model::kMaxSections; ++s) EXPECT_EQ(thickness[s], s + 1) << "section " << s;
+    }
+  }
 }
 
 // A confirmed colour is the chosen section's, shown in the swatch and redrawn at once with the

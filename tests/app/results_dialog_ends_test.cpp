@@ -42,6 +42,7 @@
 #include "resources/names/results_buttons.h"
 #include "resources/names/results_plot_selection.h"
 #include "resources/names/results_window.h"
+#include "platform/testing.h"
 #include "results/output_window.h"
 #include "results/shown_flags.h"
 #include "results/window_state.h"
@@ -722,6 +723,144 @@ TEST_F(ResultsDialogEnds, ALineTypeMovedAwayAndBackKeepsTheStoredType) {
       put_away(c.dialog);
       *c.type = 9;
     }
+  }
+}
+
+// The odd plot settings with section 2 charted too (2), so that either section's tick can be
+// cleared with another still charted.
+void both_sections_charted(model::ProjectModel& p) {
+  odd_settings(p);
+  p.PLOTSETTINGS.SECTIONSHOWN[2] = 2;
+}
+
+// The results page's section list: section `section`'s line selected over, and the list's
+// change handed to the program as the window's loop hands it on.
+void click_page_section(int section) {
+  const platform::Handle list =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(results::kSectionPage), results::kSectionList);
+  const bool was = platform::item_selected(list, section - 1);
+  platform::set_item_selected(list, section - 1, !was);
+  windows::ToolkitEvent event;
+  event.window = results::kSectionPage;
+  event.value1 = results::kSectionList;
+  event.value2 = results::kSectionList;
+  event.value3 = 1;
+  ASSERT_TRUE(dispatch::dispatch_event(windows::kind::field_changed, event));
+  settle();
+  ASSERT_NE(platform::item_selected(list, section - 1), was);
+}
+
+// A choice that presets another value or clears it, moved away and back once and twice over
+// (away, back, away, back), with an Apply first where the dialog has one, then each end: what the
+// dialog showed at its fill stays, the bytes kept, no box. The choices: the design plots' ticks
+// over shown flags of 2 and -1 (which a tick shows as 1 or 0), the results page's list over the
+// same, and Plot Selection's line type over a file's 9 or -4, Solid chosen, the section list
+// moved through every line and back, Dash chosen again. Controls: the move away alone stores
+// its new value, and a tick clicked back after an Apply stores the tick's own 0.
+TEST_F(ResultsDialogEnds, AChoiceMovedAwayAndBackKeepsWhatTheDialogShowed) {
+  const Project projects[] = {kProjects[1], {"both sections charted", "both.fdr", both_sections_charted}};
+  for (const Project& p : projects) {
+    SCOPED_TRACE(p.what);
+    ASSERT_NO_FATAL_FAILURE(open_and_run(p));
+    model::PlotSettings& s = project().PLOTSETTINGS;
+    const int sections = project().PILESECTIONTABLE.NUMSECTIONS;
+    ASSERT_GE(sections, 2);
+    struct Choice {
+      std::string what;
+      Dialog dialog;  // no ends: the results page, ended by nothing
+      std::function<void()> open;
+      std::function<void()> away;
+      std::function<void()> back;
+      std::int32_t* entry;
+      std::int32_t away_stored;
+    };
+    const Dialog design{"Multiple Axial Design Capacity Plot", dp::design_plots_dialog, dp::design_plots_ok_button,
+                        dp::design_plots_apply_button, {End::ok, End::apply_then_ok, End::close_box, End::escape}, {}, {}};
+    const Dialog single{"Single Axial Design Capacity Plot", dp::multiple_sections_plot_dialog,
+                        dp::multiple_sections_ok_button, kSingleAxialApply,
+                        {End::ok, End::apply_then_ok, End::close_box, End::escape}, {}, {}};
+    const Dialog selection{"Plot Selection", ps::plot_selection_dialog, ps::ok_button, 0,
+                           {End::ok, End::close_box, End::escape}, {}, {}};
+    const auto curve_tick = [](int row) { return [row] { toggle(dp::design_plots_dialog, dp::design_plots_grid, row); }; };
+    const auto plot_selection_at = [](int section) {
+      return [section] {
+        results_toolbar(rw::chart_option_button);
+        choose(ps::plot_selection_dialog, ps::select_pile_list, section);
+      };
+    };
+    // Solid, then the section list through every line and back to `section`.
+    const auto solid_then_list_round = [sections](int section) {
+      return [section, sections] {
+        choose(ps::plot_selection_dialog, ps::line_type_menu, 1);
+        choose(ps::plot_selection_dialog, ps::select_pile_list, section == 1 ? sections : 1);
+        choose(ps::plot_selection_dialog, ps::select_pile_list, section);
+      };
+    };
+    const auto dash = [] { choose(ps::plot_selection_dialog, ps::line_type_menu, 2); };
+    std::vector<Choice> choices;
+    for (const int row : {1, 2})
+      choices.push_back({"curve " + std::to_string(row) + "'s tick over " + std::to_string(s.CURVESHOWN[row]), design,
+                         [] { results_menu(rw::multiple_design_plot); }, curve_tick(row), curve_tick(row),
+                         &s.CURVESHOWN[row], 1});
+    const auto section_tick = [] { toggle(dp::multiple_sections_plot_dialog, dp::multiple_sections_grid, 2); };
+    choices.push_back({"section 2's tick over " + std::to_string(s.SECTIONSHOWN[2]), single,
+                       [] { results_menu(rw::single_design_plot); }, section_tick, section_tick, &s.SECTIONSHOWN[2],
+                       results::section_shown(s.SECTIONSHOWN[2]) ? 0 : 1});
+    choices.push_back({"the page's section 2 over " + std::to_string(s.SECTIONSHOWN[2]),
+                       {"the results page", 0, 0, 0, {}, {}, {}}, [] {}, [] { click_page_section(2); },
+                       [] { click_page_section(2); }, &s.SECTIONSHOWN[2], results::section_shown(s.SECTIONSHOWN[2]) ? 0 : 1});
+    for (const int section : {1, 2})
+      choices.push_back({"section " + std::to_string(section) + "'s line type " + std::to_string(s.SECTIONLINETYPE[section]),
+                         selection, plot_selection_at(section), solid_then_list_round(section), dash,
+                         &s.SECTIONLINETYPE[section], 0});
+
+    for (const Choice& c : choices) {
+      const std::vector<End> ends = c.dialog.ends.empty() ? std::vector<End>{End::ok} : c.dialog.ends;
+      for (const End how : ends) {
+        for (const bool apply_first : {false, true}) {
+          if (apply_first && c.dialog.apply == 0) continue;
+          for (const int rounds : {1, 2}) {
+            SCOPED_TRACE(c.what + " in " + c.dialog.what + ", away and back " + std::to_string(rounds) + " times" +
+                         (apply_first ? " after an Apply" : "") +
+                         (c.dialog.ends.empty() ? std::string() : std::string(", ended by ") + end_name(how)));
+            const std::vector<std::byte> before = project_bytes();
+            answer_boxes();
+            c.open();
+            if (c.dialog.dialog != 0) ASSERT_TRUE(shown(c.dialog.dialog));
+            if (apply_first) press(c.dialog.dialog, c.dialog.apply);
+            for (int r = 0; r < rounds; ++r) {
+              ASSERT_NO_FATAL_FAILURE(c.away());
+              ASSERT_NO_FATAL_FAILURE(c.back());
+            }
+            if (c.dialog.dialog != 0) end_dialog(c.dialog, how);
+            expect_no_box();
+            EXPECT_TRUE(project_bytes() == before) << "the project changed";
+            EXPECT_EQ(project().RESULTSFLAG, 1);
+            put_away(c.dialog);
+            if (project_bytes() != before) return;
+          }
+        }
+      }
+      // The controls: the move away stores its value at once; after an Apply the way back is a
+      // change of its own.
+      SCOPED_TRACE(c.what + " in " + c.dialog.what + ", the controls");
+      const std::int32_t was = *c.entry;
+      c.open();
+      ASSERT_NO_FATAL_FAILURE(c.away());
+      EXPECT_EQ(*c.entry, c.away_stored);
+      if (c.dialog.dialog == dp::design_plots_dialog) {
+        press(c.dialog.dialog, c.dialog.apply);
+        ASSERT_NO_FATAL_FAILURE(c.back());
+        EXPECT_EQ(*c.entry, 0);
+      } else {
+        ASSERT_NO_FATAL_FAILURE(c.back());  // the page's list as it was for the next choice
+      }
+      *c.entry = was;
+      put_away(c.dialog);
+      answer_boxes();
+    }
+    results::CLOSEOUTPUTWINDOW();
+    unload_plots();
   }
 }
 

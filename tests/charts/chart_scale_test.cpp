@@ -160,6 +160,38 @@ TEST_F(Scales, LongNumbersOnADenseAxisShrinkToFitOneTickInterval) {
   rec().on_op = nullptr;
 }
 
+// An axis given its decimals writes them while they tell its ticks apart and fit their
+// intervals; over a small range it takes the decimals its tick step needs, and numbers too wide
+// for their interval take only the step's.
+TEST_F(Scales, GivenDecimalsGiveWayToTheStepsWhereTheLabelsWouldNotRead) {
+  using S = std::vector<std::string>;
+  const struct {
+    const char* what;
+    int decimals;
+    float min, max, left, right;
+    S texts;
+  } cases[] = {
+      {"as given", 2, 0.0f, 3.5f, 0.1f, 0.9f, {"0", ".50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50"}},
+      {"the step's, more", 2, 0.0f, 0.04f, 0.1f, 0.9f,
+       {"0", ".005", ".010", ".015", ".020", ".025", ".030", ".035", ".040"}},
+      {"as given, with room", 1, 100000.0f, 140000.0f, 0.1f, 0.9f,
+       {"100000.0", "105000.0", "110000.0", "115000.0", "120000.0", "125000.0", "130000.0", "135000.0", "140000.0"}},
+      {"the step's, fewer, without room", 1, 100000.0f, 140000.0f, 0.45f, 0.55f,
+       {"100000", "105000", "110000", "115000", "120000", "125000", "130000", "135000", "140000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rec().clear();
+    graphics::TextSizeUpdate(0.005f, 0.01f);  // nine numbers of eight characters: 0.36 of the width
+    graphics::IPgScaleDecimals(c.decimals);
+    graphics::IPgChartUnits(c.min, 0.0f, c.max, 1.0f);
+    graphics::IPgChartArea(c.left, 0.1f, c.right, 0.9f);
+    graphics::IPgXScaleOptions("NT");
+    EXPECT_EQ(texts(), c.texts);
+  }
+  graphics::IPgScaleDecimals(-1);
+}
+
 TEST_F(Scales, NothingOnChartsWithoutTwoDimensionalScales) {
   for (int type : {12, 9}) {
     graphics::IPgChartStart(type, 1, 10);

@@ -29,10 +29,10 @@ inline constexpr std::int32_t kLastLineType = 7;  // the charts draw types 0 .. 
 // filled from while that is not 0, else 2.
 [[nodiscard]] std::int32_t line_type_of_item(int item, std::int32_t stored, std::int32_t filled);
 // A curve style combo filled with curve `curve`'s line type `type` (kept in the results window's
-// state until its next fill).
+// state, one per curve, until the combo's dialog is filled with that curve again).
 void line_type_filled(LineTypeCombo combo, std::int32_t curve, std::int32_t type);
-// line_type_of_item for the combo's item over curve `curve`'s stored type, with the type of the
-// combo's last fill when that fill showed this curve (else the stored type stands for it).
+// line_type_of_item for the combo's item over curve `curve`'s stored type, with the type the
+// combo's dialog was filled with for this curve (the stored type stands for one never filled).
 [[nodiscard]] std::int32_t line_type_chosen(LineTypeCombo combo, std::int32_t curve, int item, std::int32_t stored);
 
 // A curve's thickness read from `field` of the current dialog into `thickness`: the number the
@@ -53,7 +53,7 @@ void SELECTCHARTNUMMENU(const model::ProjectModel& project);
 // List 1649 changed: the chosen item becomes the result item of the chart chosen in 1720.
 void SELECTCHARTITEMMENU(model::ProjectModel& project);
 // List 1650 changed: the line type, colour and thickness of the section chosen there.
-void SELECTPILESECTIONPLOTMENU(const model::ProjectModel& project);
+void SELECTPILESECTIONPLOTMENU(model::ProjectModel& project);
 // The close (OK or the close box): the chart choice and the chosen section's style read back.
 void SAVEPLOTSELECTION(model::ProjectModel& project);
 

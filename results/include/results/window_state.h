@@ -1,9 +1,12 @@
 #pragma once
 // What the results window keeps for the whole run (not saved, untouched by New and Open):
 // its toolkit window and pane numbers, the size of the chart picture at the last load, which
-// the page's text-size rule reads, and the line types the curve style combos were filled from.
+// the page's text-size rule reads, the line types the curve style combos were filled from, and
+// the shown flags the views of them were filled with.
 
 #include <cstdint>
+
+#include "model/limits.h"
 
 namespace results {
 
@@ -27,6 +30,14 @@ struct FilledLineType {
 // The curve style combos: Plot Selection's and the two Edit Plot Setting dialogs'.
 enum class LineTypeCombo : std::uint8_t { plot_selection, section_style, design_style };
 
+// The curves a style combo or a view of the shown flags can show: the pile sections and the
+// design curves, counted from 1.
+inline constexpr int kFilledCurves = model::kDesignCurves > model::kMaxSections ? model::kDesignCurves : model::kMaxSections;
+
+// The views of the shown flags: the design plot's curve grid, the multiple load case plot's
+// section grid and the results page's section list.
+enum class ShownFlagView : std::uint8_t { design_curves, section_grid, section_list };
+
 struct ResultsWindowState {
   OutputWindowState OUTPUTWINDOWSTATE;
   std::int32_t OUTPUTPICTURESIZE[2];  // width and height in pixels
@@ -38,8 +49,13 @@ struct ResultsWindowState {
   std::int32_t QWCURVESPLOTBITMAP;
   std::int32_t PSCURVESPLOTBITMAP;
   std::int32_t TZCURVESPLOTBITMAP;
-  // Each curve style combo's last fill, by LineTypeCombo.
-  FilledLineType FILLEDLINETYPE[3];
+  // Each curve style combo's fill, by LineTypeCombo, one per curve (entry c for curve c).
+  FilledLineType FILLEDLINETYPE[3][kFilledCurves + 1];
+  // The section Plot Selection's style fields show (0: none yet).
+  std::int32_t PLOTSELECTIONSECTION;
+  // The shown flags each view showed at its fill (or the design plot's last Apply), by
+  // ShownFlagView, entry c for curve or section c.
+  std::int32_t FILLEDSHOWNFLAGS[3][kFilledCurves + 1];
 };
 
 // The one state of the results window, in its program-start values until reset.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "chart_scale.h"
@@ -99,15 +100,22 @@ void power_label(const Scale& s, float v, std::string_view base, int e, float sh
   power_of_ten_label(x + shift * ca, y + shift * sa, base, e, s.angle);
 }
 
-// Shrinks the characters so that a number label_width characters wide, turned by the
-// number angle, fits one tick interval (that fraction of the axis).
-void numbers_fit(const Scale& s, float label_width, float fraction) {
+// The character width at which a number label_width characters wide, turned by the number
+// angle, fills one tick interval (that fraction of the axis); none when it lies along the ticks.
+std::optional<float> fitting_width(const Scale& s, float label_width, float fraction) {
   const ChartState& c = chart_state();
   const float a = s.angle / kRadiansToDegrees;
   const float across = s.x_axis ? label_width * std::cos(a) : label_width * std::sin(a) * state().aspectRatio;
   const float extent = s.x_axis ? ChartXToUser(c.unitX2) - ChartXToUser(c.unitX1)
                                 : ChartYToUser(c.unitY2) - ChartYToUser(c.unitY1);
-  if (across != 0.0f) TextFitLength(std::fabs(extent * fraction / across), 0);
+  if (across == 0.0f) return std::nullopt;
+  return std::fabs(extent * fraction / across);
+}
+
+// Shrinks the characters so that a number label_width characters wide, turned by the
+// number angle, fits one tick interval (that fraction of the axis).
+void numbers_fit(const Scale& s, float label_width, float fraction) {
+  if (const std::optional<float> fit = fitting_width(s, label_width, fraction)) TextFitLength(*fit, 0);
 }
 
 void linear_scale(Scale& s) {
@@ -144,19 +152,30 @@ void linear_scale(Scale& s) {
     }
   }
   const bool ticks = s.options.ticks && !(s.label_mode && !s.labels.empty());
-  float widest = 0.0f;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (ticks) tick_at(s, at(values[k]), 1.0f);
-    if (s.options.numbers) widest = std::max(widest, GrTextWidth(ScaleNumberText(values[k], exponent, category)));
-  }
+  if (ticks)
+    for (const float v : values) tick_at(s, at(v), 1.0f);
   if (!s.options.numbers) return;
+  const auto widest_number = [&] {
+    float widest = 0.0f;
+    for (const float v : values) widest = std::max(widest, GrTextWidth(ScaleNumberText(v, exponent, category)));
+    return widest;
+  };
+  float widest = widest_number();
+  const float fraction = hi - lo != 0.0f ? step * shrink / (hi - lo) : 0.0f;
+  // Numbers too wide for their interval at the present size take the step's decimals
+  // (ScaleNumberText names the rule).
+  bool& crowded = detail::chart_layer_state().scale_crowded;
+  const std::optional<float> fit = fraction != 0.0f ? fitting_width(s, widest, fraction) : std::nullopt;
+  crowded = fit && text_state().characterWidth > *fit;
+  if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
-  if (hi - lo != 0.0f) numbers_fit(s, widest, step * shrink / (hi - lo));
+  if (fraction != 0.0f) numbers_fit(s, widest, fraction);
   for (std::size_t k = 0; k < values.size(); ++k) {
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
     if (!text.empty()) text_at(s, at(values[k]), text);
   }
+  crowded = false;
 }
 
 void log_scale(Scale& s) {

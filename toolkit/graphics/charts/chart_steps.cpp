@@ -79,6 +79,22 @@ int category_label_step(int c) {
 // The scale text buffer: one number at a time.
 std::array<char, 200>& scale_text() { return detail::chart_layer_state().scale_text; }
 
+// The decimals of a fixed-point scale number. The step (m * 10^(n-1) for exponent n) needs
+// one place below the point for each power of ten it lies below 1, and none from n = 1 on.
+// Departure: an axis given its own decimals (IPgScaleDecimals) takes the larger of those and
+// the ones its tick step needs, where the documented scale writes the given decimals whatever
+// the step: over small ranges ("0 .00 .00 .01 .01" for a settlement of hundredths) the labels
+// of neighbouring ticks read the same. An axis whose labels are too wide for their tick
+// interval (scale_crowded, a spring stiffness of six digits and a decimal) takes only the
+// step's decimals, where the documented scale writes the given ones and the labels run
+// together. An axis labelled at its given decimals stays as the documented scale writes it
+// (".50 1.00 1.50").
+int fixed_decimals(int decimals, int n, bool extraDigit) {
+  const int step = n < 1 ? -n + (extraDigit ? 2 : 1) : 0;
+  if (decimals < 0 || detail::chart_layer_state().scale_crowded) return -1;
+  return std::max(decimals, step);
+}
+
 }  // namespace
 
 void linear_step(float min, float max, bool category, int categoryCount, int axis, float& step,
@@ -182,12 +198,13 @@ std::string_view ScaleNumberText(float value, int exponent, bool extraDigit) {
   auto& buffer = scale_text();
   buffer.fill(' ');
   const int n = exponent;
-  const int decimals = c.decimals;
+  const bool fixed_point = n >= -4 && n <= 5;
+  const int decimals = fixed_point ? fixed_decimals(c.decimals, n, extraDigit) : c.decimals;
   char format[16] = "(F9. )";
   std::string_view text;
   if (value == 0.0f) {
     buffer[0] = '0';
-  } else if (n >= -4 && n <= 5 && !(n >= 1 && decimals <= 0)) {
+  } else if (fixed_point && !(n >= 1 && decimals <= 0)) {
     const int an = n < 0 ? -n : n;
     const int d = decimals >= 0 ? decimals : an + (extraDigit ? 2 : 1);
     format[4] = static_cast<char>('0' + std::min(d, 9));

@@ -50,6 +50,9 @@ struct ChartLayerState {
   float pass_aspect = 0.0f;
   // The scale text buffer: one number at a time.
   std::array<char, 200> scale_text{};
+  // The linear scale being labelled has labels too wide for their tick interval: its numbers
+  // take the decimals of the tick step (ScaleNumberText).
+  bool scale_crowded = false;
   // What a test records of the front-end calls: installed by the test, a reset keeps it.
   // Why: tests record the front-end calls a chart makes.
   ChartFrontObserver front_observer;
