@@ -26,6 +26,7 @@ struct Guarded {
   model::ProjectModel* project = nullptr;
   InputRestored restored;
   InputRedrawn redrawn;
+  InputRefilled refilled;
   // The input dialogs ask before a change of locked input; the results window's never do.
   bool locks = true;
 };
@@ -194,6 +195,22 @@ bool within(int dialog, int window) {
   return true;
 }
 
+// After a change `dialog` stored, the rule in both states: each dialog that opened it is
+// remembered over the input as it now is (one snapshot for all, never one a dialog kept over the
+// input before), with the fields it was remembered with, and the choices of the chain are gone
+// with the change. A value typed in an opener before this dialog opened stays its edit; its end
+// without one is a Cancel.
+void remember_openers_over(int dialog, const model::ProjectModel& project) {
+  std::shared_ptr<model::InputSnapshot> stored;
+  for_chain(dialog, [&](int in_chain, Remembered& c) {
+    c.chosen.reset();
+    if (in_chain == dialog) return;
+    if (!stored) stored = snapshot_of(in_chain, project);
+    if (c.input != stored) let_go(c.input);
+    c.input = stored;
+  });
+}
+
 // Whether the dialog and the input are as remembered: every field, page and grid gives back what
 // it gave back then (asked first: an edited dialog needs no look at the input), and the input
 // holds every value it held and the kinds of its moduli.
@@ -307,24 +324,25 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {
     if (hidden) steps::hide(dialog);
-    // What the chain chose is stored with the change. Each opener is remembered over the input
-    // as it now is, with the fields it was remembered with: a value typed in it before this
-    // dialog opened stays its edit, and its end without one is a Cancel.
-    std::shared_ptr<model::InputSnapshot> stored;
-    for_chain(dialog, [&](int in_chain, Remembered& c) {
-      c.chosen.reset();
-      if (in_chain == dialog) return;
-      if (!stored) stored = snapshot_of(in_chain, project);
-      if (c.input != stored) let_go(c.input);
-      c.input = stored;
-    });
+    // What the chain chose is stored with the change.
+    remember_openers_over(dialog, project);
     if (r = remembered_of(dialog); r != nullptr && kind == End::applies) r->applied = true;
     return;
   }
   put_input(*kept, project);
   if (guard.restored) guard.restored(control);
-  // Filled again from the input, the dialog's next end without an edit is untouched.
-  if (steps::on_screen(dialog)) remember(dialog, project, opener);
+  if (steps::on_screen(dialog)) {
+    // Filled again from the input as the dialogs that opened it chose it (a design code dialog
+    // under a standard chosen in Analysis Option shows that standard's values, not the stored
+    // standard's), as it was filled when it opened: what it shows is what its next end without
+    // an edit keeps, and a value typed again asks again.
+    if (const KeptInput* choices = chain_choices(opener); choices != nullptr && guard.refilled) {
+      put_input(*choices, project);
+      guard.refilled();
+      put_input(*kept, project);
+    }
+    remember(dialog, project, opener);
+  }
   // The dialogs that opened it keep their choices and what was typed in them; what they draw
   // from the input (a list of the materials the refused change renamed) is drawn again.
   for_chain(opener, [](int in_chain, Remembered&) {
@@ -335,12 +353,12 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
 }  // namespace
 
 void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
-                                  InputRedrawn redrawn) {
-  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(redrawn), true};
+                                  InputRedrawn redrawn, InputRefilled refilled) {
+  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(redrawn), std::move(refilled), true};
 }
 
 void register_guarded_dialog(int dialog, model::ProjectModel& project) {
-  guarded()[dialog] = Guarded{&project, {}, {}, false};
+  guarded()[dialog] = Guarded{&project, {}, {}, {}, false};
 }
 
 void clear_locked_input_dialogs() {
@@ -376,7 +394,8 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
   // The input changed by a command or by a dialog this one did not open (a unit switch, Analysis
   // Option's Lmax under the settlement lengths): no edit of this dialog, whose end without one
   // stays a Cancel rather than storing what it still shows over the change. A change by a dialog
-  // it opened (a material under Material Sets) is its own: its end stores and draws as before.
+  // it opened (a material under Material Sets) is its own: that dialog's row remembered it over
+  // the change already, so that its end without an edit of its own is a Cancel.
   // Told before the event's window, ended, is forgotten.
   if (input_may_change) {
     for (auto& [dialog, r] : remembered()) {
@@ -434,13 +453,30 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
   //     Properties, say);
   //   - the change check against the saved file that Downdrag Option's, Pile Length's and Pile
   //     Top Position's OK run after they store (it tells when the file has gone and saves the
-  //     project again): it follows a change, and a Cancel made none.
+  //     project again): it follows a change, and a Cancel made none;
+  //   - the derived writes of two end rows: Soil Layers' gives every CPT the top of layer 1 as
+  //     its ground level, and Downdrag Option's gives an unmarked layer holding no shaft or base
+  //     resistance limit the start limits (and a marked one limits of 0).
   if (kind != End::none && untouched(dialog, project)) {
     if (kind == End::ends) steps::hide(dialog);
     return true;
   }
   if (!guard.locks || !input_locked()) {
-    row();
+    const Remembered* shown = remembered_of(dialog);
+    if (shown == nullptr || shown->opener == 0) {
+      row();
+    } else {
+      // Departure: the end of a dialog that opened this one runs its row when nothing else
+      // changed, where it would store what it shows over the change this one stored (Soil Layers
+      // then gives every CPT the top of layer 1 as its ground level, which nobody typed). The
+      // rule after a run holds here too: the openers are remembered over the change, and an
+      // opener ended without an edit is a Cancel; the same road stores the same file with and
+      // without results.
+      LentCopies copies;
+      copies->before.take(project);
+      row();
+      if (!copies->before.same_as(project)) remember_openers_over(dialog, project);
+    }
     // Applied, the input the dialog was shown over is gone: its next end stores as an end
     // after the edit alone would. An Apply that stored nothing (refused) keeps what was
     // remembered.

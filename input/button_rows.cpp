@@ -99,12 +99,15 @@ void save_soil_layers_dialog(ProgramState& s) {
   rebuild_tree(s);
 }
 
-// A refused material input keeps the dialog up.
+// A refused material input keeps the dialog up. A stored one draws the profile again too (its
+// layers name their materials): the end of Material Sets after it, without an edit of its own,
+// is a Cancel that draws nothing.
 void save_material(ProgramState& s, bool rebuild_always) {
   const bool refused = SAVEPYMAT(s.project) != 0;
   select(res::input_materials::soil_material_dialog);
   if (!refused) hide(res::input_materials::soil_material_dialog);
   if (!refused || rebuild_always) rebuild_tree(s);
+  if (!refused) redraw_profile(s);
 }
 
 void save_analysis_options(ProgramState& s) {
@@ -312,6 +315,7 @@ std::vector<std::pair<int, Action>> button_rows() {
          APPLYPYMAT(s.project);
          select(res::input_materials::material_sets_dialog);
          DISPLAYLAYERPYINPUT(s.project, menu_item(res::input_materials::material_sets_list));
+         redraw_profile(s);
        }},
       {res::input_materials::soil_material_ok_button, [](ProgramState& s) { save_material(s, false); }},
       {res::input_materials::constant_volume_interface_angle_more, [](ProgramState& s) { typical_values(s, model::TypicalButton::first); }},
@@ -362,11 +366,14 @@ std::vector<std::pair<int, Action>> button_rows() {
        }},
       {res::input_layers::soil_layers_apply_button, apply_soil_layers},
       {res::input_layers::soil_layers_ok_button, save_soil_layers_dialog},
-      {res::input_approach::advanced_input_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); }},
+      // The tree names each layer's T-Z and Q-Z model: built again here, as the end of Soil Layers
+      // after this change, without an edit of its own, is a Cancel that builds nothing.
+      {res::input_approach::advanced_input_ok_button, [](ProgramState& s) { on_edited_layer(s.project, SAVETZQZCURVEMODEL); hide(res::input_approach::advanced_input_dialog); rebuild_tree(s); }},
       {res::input_approach::advanced_input_apply_button,
        [](ProgramState& s) {
          on_edited_layer(s.project, SAVETZQZCURVEMODEL);
          on_edited_layer<const ProjectModel>(s.project, LOADTZQZCURVEMODEL);
+         rebuild_tree(s);
        }},
       {res::input_approach::edit_user_defined_tz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDTZMODEL); }},
       {res::input_approach::edit_user_defined_qz_button, [](ProgramState& s) { on_edited_layer<const ProjectModel>(s.project, LOADUSERDEFINEDQZMODEL); }},
@@ -581,7 +588,8 @@ void reload_input_dialog(ProgramState& s, int dialog) {
     case options::pile_length_dialog: put_pile_length(s); return;
     case options::pile_top_position_dialog: LOADPILEHEADDEPTH(s.project); return;
     default:
-      // A design dialog is the stored standard's: its OK reads that one back.
+      // A design dialog is the standard's the input holds (refilled after a refusal, the one
+      // chosen in Analysis Option, put in for the fill): its OK reads that one back.
       if (dialog == design_dialog(s.project.DESIGNFACTORS.STANDARD))
         LOADDESIGNAPPROACHINFO(s.project, s.project.DESIGNFACTORS.STANDARD);
       return;
@@ -619,7 +627,8 @@ void register_buttons(ProgramState& state) {
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
                                            [&state, dialog](int) { input_restored(state, dialog); },
-                                           [&state, dialog] { input_redrawn(state, dialog); });
+                                           [&state, dialog] { input_redrawn(state, dialog); },
+                                           [&state, dialog] { reload_input_dialog(state, dialog); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "cpt_test_project.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/read_back.h"
@@ -236,8 +237,11 @@ void open_material(int m) {
   ASSERT_TRUE(shown(materials::soil_material_dialog));
 }
 
-void open_advanced_input() {
+// Soil Layers, `material` typed into layer 1's material cell when given, then Advanced Input of
+// layer 1 by its grid button.
+void open_advanced_input(const char* material = nullptr) {
   click_menu(res::application::soil_layers);
+  if (material != nullptr) type_in_cell(layers::soil_layers_dialog, layers::soil_layers_grid, 2, 1, material);
   for (int i = 0; i < 3; ++i) platform::pump(false);
   pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
   main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
@@ -621,12 +625,7 @@ TEST_F(LockedChoices, AChildsEditStoresTheChoicesOfTheDialogsThatOpenedIt) {
                    }});
   roads.push_back({"Soil Layers, a layer's material chosen, then Advanced Input", run_project(),
                    [] {
-                     click_menu(res::application::soil_layers);
-                     type_in_cell(layers::soil_layers_dialog, layers::soil_layers_grid, 2, 1, "API S");
-                     for (int i = 0; i < 3; ++i) platform::pump(false);
-                     pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), 5, 1));
-                     main_window_test::dispatch_until_event(windows::kind::grid_button, layers::soil_layers_grid);
-                     ASSERT_TRUE(shown(approach::advanced_input_dialog));
+                     ASSERT_NO_FATAL_FAILURE(open_advanced_input("API S"));
                      retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5");
                    },
                    approach::advanced_input_dialog, approach::advanced_input_ok_button, layers::soil_layers_dialog,
@@ -723,6 +722,336 @@ TEST_F(LockedChoices, AChildsEditStoresTheChoicesOfTheDialogsThatOpenedIt) {
       for (const int dialog : {r.child, r.opener}) hide_if_shown(dialog);
     }
   }
+}
+
+}  // namespace locked_choices_test
+
+namespace locked_choices_test {
+
+// The run fixture's project with a user T-Z and a user Q-Z curve of three points for layer 1.
+void user_curves(model::ProjectModel& p) {
+  p.TZQZMODELTABLE.TZMODEL[1] = 9;
+  p.TZQZMODELTABLE.QZMODEL[1] = 8;
+  model::UserCurveTable& curves = p.USERCURVETABLE;
+  curves.TZPOINTS[1] = 3;
+  curves.QZPOINTS[1] = 3;
+  // The second ratio as its text "0.25" reads, which that text typed back gives bit for bit.
+  double second = 0.0;
+  services::CStringToDoubleQuiet(second, "0.25");
+  const double disp[] = {0.0, 0.02, 0.1}, ratio[] = {0.0, second, 1.0};
+  for (int i = 1; i <= 3; ++i) {
+    curves.TZDISP[1][i] = curves.QZDISP[1][i] = disp[i - 1];
+    curves.TZRATIO[1][i] = curves.QZRATIO[1][i] = ratio[i - 1];
+  }
+}
+
+
+// The user curve dialogs, each with the button of Advanced Input that opens it.
+struct CurveDialog {
+  const char* name;
+  int button, dialog, grid, ok;
+};
+constexpr std::array<CurveDialog, 2> kCurveDialogs{
+    CurveDialog{"T-Z", approach::edit_user_defined_tz_button, approach::user_tz_curves_dialog,
+                approach::user_tz_curves_grid, approach::user_tz_curves_ok_button},
+    CurveDialog{"Q-Z", approach::edit_user_defined_qz_button, approach::user_qz_curves_dialog,
+                approach::user_qz_curves_grid, approach::user_qz_curves_ok_button}};
+
+// The second point's ratio of a user curve dialog typed over.
+void type_curve_ratio(int dialog, int grid, const char* typed) {
+  type_in_cell(dialog, grid, 3, 2, std::string(16, '\b') + typed);
+}
+
+// The OK buttons of the design code dialogs, by standard.
+constexpr std::array<int, 7> kDesignOks{approach::working_load_ok_button, approach::aashto_ok_button,
+                                        approach::eurocode_uk_ok_button,  approach::eurocode_others_ok_button,
+                                        approach::as2159_ok_button,       approach::eurocode_singapore_ok_button,
+                                        approach::eurocode_malaysia_ok_button};
+
+// A dialog and its OK.
+struct Ended {
+  int dialog, ok;
+};
+
+// A change refused in a dialog opened under the choices of the dialogs that opened it (a design
+// code dialog under a standard chosen in Analysis Option; Advanced Input and a user curve dialog
+// under a layer's material chosen in Soil Layers) leaves the dialog showing what it showed when
+// it opened under those choices, not the refused text, so that its end without an edit is the
+// Cancel it looks like; the same value typed again asks again, and agreed, stores the project
+// the same road stores without results.
+TEST_F(LockedChoices, ARefusedChildShowsWhatItsFillUnderTheChainsChoicesShows) {
+  struct Road {
+    std::string what;
+    Change change;
+    // The chain opened, its choices made, the child shown.
+    std::function<void()> open;
+    int child, child_ok;
+    std::function<void()> edit;
+    // The dialogs that opened the child, nearest first, each ended by OK after it.
+    std::vector<Ended> openers;
+    std::function<void()> stores = {};
+  };
+  constexpr std::array<int, 7> radios{options::working_load_design_approach_radio, options::aashto_radio,
+                                      options::eurocode_7_uk_radio, options::eurocode_7_radio,
+                                      options::australian_standard_2159_2009_radio,
+                                      options::eurocode_7_singapore_national_radio,
+                                      options::eurocode_7_malaysia_national_radio};
+  std::vector<Road> roads;
+  for (std::int32_t stored = 1; stored <= 7; ++stored) {
+    for (std::int32_t chosen = 1; chosen <= 7; ++chosen) {
+      if (chosen == stored) continue;
+      const int child = input::design_dialog(chosen);
+      roads.push_back(
+          {"the design code dialog of standard " + std::to_string(chosen) + " chosen over " + std::to_string(stored),
+           [stored](model::ProjectModel& p) { p.DESIGNFACTORS.STANDARD = stored; },
+           [=] {
+             click_menu(res::application::analysis_option);
+             click_field(options::analysis_option_dialog, radios[static_cast<std::size_t>(chosen - 1)]);
+             press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+             ASSERT_TRUE(shown(child)) << "the chosen standard's dialog";
+           },
+           child, kDesignOks[static_cast<std::size_t>(chosen - 1)],
+           [child] { retype(child, approach::partial_safety_factor_shaft, "0.77"); },
+           {{options::analysis_option_dialog, options::analysis_option_ok_button}},
+           [chosen] {
+             EXPECT_EQ(project().DESIGNFACTORS.STANDARD, chosen);
+             if (chosen == 1) {
+               EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 0.77);
+             }
+           }});
+    }
+  }
+  const auto material_chosen = [](int curve_button) {
+    return [curve_button] {
+      ASSERT_NO_FATAL_FAILURE(open_advanced_input("API S"));
+      if (curve_button != 0) press(approach::advanced_input_dialog, curve_button);
+    };
+  };
+  const auto material_stored = [] { EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[1], 2); };
+  roads.push_back({"Advanced Input under a layer's material chosen in Soil Layers", user_curves, material_chosen(0),
+                   approach::advanced_input_dialog, approach::advanced_input_ok_button,
+                   [] { retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5"); },
+                   {{layers::soil_layers_dialog, layers::soil_layers_ok_button}}, material_stored});
+  for (const CurveDialog& c : kCurveDialogs) {
+    roads.push_back({std::string("the user ") + c.name + " curve under Advanced Input under a layer's material chosen",
+                     user_curves, material_chosen(c.button), c.dialog, c.ok,
+                     [c] { type_curve_ratio(c.dialog, c.grid, "0.45"); },
+                     {{approach::advanced_input_dialog, approach::advanced_input_ok_button},
+                      {layers::soil_layers_dialog, layers::soil_layers_ok_button}},
+                     material_stored});
+  }
+  const auto put_away = [](const Road& r) {
+    hide_if_shown(r.child);
+    for (const Ended& opener : r.openers) hide_if_shown(opener.dialog);
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.what);
+    // Without results: the typed value and the choices stored.
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_run_project(at("free.fdr"), false, false, model::kUnitsSI, r.change)));
+    std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
+    ASSERT_NO_FATAL_FAILURE(r.open());
+    r.edit();
+    press(r.child, r.child_ok);
+    for (const Ended& opener : r.openers) press(opener.dialog, opener.ok);
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    r.stores();
+    const std::vector<std::byte> free = project_bytes();
+    put_away(r);
+    // After a run: refused, the child shows its fill under the chain's choices again.
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_run_project(at("locked.fdr"), true, false, model::kUnitsSI, r.change)));
+    const std::vector<std::byte> before = project_bytes();
+    answer_every_box(platform::box_answer::cancel);
+    ASSERT_NO_FATAL_FAILURE(r.open());
+    const std::string filled = dialogs::DialogReadBack(r.child);
+    r.edit();
+    press(r.child, r.child_ok);
+    EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+    EXPECT_TRUE(project_bytes() == before);
+    ASSERT_TRUE(shown(r.child));
+    EXPECT_TRUE(dialogs::DialogReadBack(r.child) == filled) << "the child shows the refused change";
+    // Typed again: asked again; agreed, stored with the choices.
+    answer_every_box(platform::box_answer::ok);
+    r.edit();
+    press(r.child, r.child_ok);
+    EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+    EXPECT_FALSE(shown(r.child));
+    for (const Ended& opener : r.openers) press(opener.dialog, opener.ok);
+    EXPECT_EQ(project().RESULTSFLAG, 0);
+    r.stores();
+    EXPECT_TRUE(project_bytes() == free) << "the two roads stored two projects";
+    put_away(r);
+  }
+}
+
+}  // namespace locked_choices_test
+
+namespace locked_choices_test {
+
+// The run fixture's pile under two CPTs standing at 2.0, which is not layer 1's top, with user
+// curves for layer 1; results flagged or not.
+std::string write_ground_levels_project(const std::string& path, bool results) {
+  auto p = cpt_test_project::two_cpt_project(model::kUnitsSI, 1, 20);
+  user_curves(*p);
+  EXPECT_NE(p->SOILLAYERTABLE.LAYERTOP[1], 2.0);
+  for (int c = 1; c <= p->CPTSTORE.NUMCPT; ++c) p->CPTSTORE.CPTGROUNDLEVEL[c] = 2.0;
+  p->RESULTSFLAG = results ? 1 : 0;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+// Soil Layers, Advanced Input of layer 1 by its grid button, and its user T-Z or Q-Z curve
+// dialog by `curve_button`.
+void open_user_curve(int curve_button) {
+  ASSERT_NO_FATAL_FAILURE(open_advanced_input());
+  press(approach::advanced_input_dialog, curve_button);
+}
+
+// A change stored by a dialog another one opened (with the unlock agreed after a run), then
+// the openers ended without an edit by OK, the close box or Escape: each opener's end is a
+// Cancel, which runs no row and draws nothing, so that the project holds the child's change
+// and nothing its openers would derive from what they show; every road stores the same file
+// with and without results. Soil Layers' end would give the CPTs, standing at 2.0, the top
+// of layer 1 as their ground level.
+TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
+  using input_dialog_steps::End;
+  struct Road {
+    std::string what;
+    // The openers and the child shown, and the child edited.
+    std::function<void()> steps;
+    int child, child_ok;
+    // Nearest first.
+    std::vector<Ended> openers;
+    // What the child's end draws of what the openers' ends drew before: the tree names the
+    // layers' T-Z and Q-Z models, the profile the layers' materials.
+    bool builds_tree = false;
+    bool draws_profile = false;
+  };
+  std::vector<Road> roads{
+      {"Soil Layers, Advanced Input",
+       [] {
+         ASSERT_NO_FATAL_FAILURE(open_advanced_input());
+         retype(approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, "123.5");
+       },
+       approach::advanced_input_dialog, approach::advanced_input_ok_button,
+       {{layers::soil_layers_dialog, layers::soil_layers_ok_button}}, true},
+      {"Analysis Option, the stored standard's design code dialog",
+       [] {
+         click_menu(res::application::analysis_option);
+         press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+         const int child = input::design_dialog(project().DESIGNFACTORS.STANDARD);
+         ASSERT_TRUE(shown(child));
+         retype(child, approach::partial_safety_factor_shaft, "0.77");
+       },
+       0, 0, {{options::analysis_option_dialog, options::analysis_option_ok_button}}},
+      {"Material Sets, the material its list shows first",
+       [] {
+         ASSERT_NO_FATAL_FAILURE(open_material(1));
+         retype(materials::soil_material_dialog, materials::total_unit_weight, "18.5");
+         ASSERT_NO_FATAL_FAILURE(type_shown_fields());
+       },
+       materials::soil_material_dialog, materials::soil_material_ok_button,
+       {{materials::material_sets_dialog, materials::material_sets_ok_button}}, true, true},
+      {"Pile Head Loads, the settlement lengths",
+       [] {
+         click_menu(res::application::pile_axial_load);
+         press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+         ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+         click_cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 1, 1);
+       },
+       options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
+       {{options::pile_head_loads_dialog, options::pile_head_loads_ok_button}}},
+      {"the CPT Manager, CPT Option Setting",
+       [] {
+         click_menu(res::application::cpt_manager);
+         press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+         ASSERT_TRUE(shown(manager::cpt_options_dialog));
+         retype(manager::cpt_options_dialog, manager::soil_unit_weight, "18.5");
+       },
+       manager::cpt_options_dialog, manager::cpt_options_ok_button,
+       {{manager::cpt_manager_dialog, manager::cpt_manager_ok_button}}},
+  };
+  for (const CurveDialog& c : kCurveDialogs) {
+    roads.push_back({std::string("Soil Layers, Advanced Input, the user ") + c.name + " curve",
+                     [c] {
+                       ASSERT_NO_FATAL_FAILURE(open_user_curve(c.button));
+                       type_curve_ratio(c.dialog, c.grid, "0.45");
+                     },
+                     c.dialog, c.ok,
+                     {{approach::advanced_input_dialog, approach::advanced_input_ok_button},
+                      {layers::soil_layers_dialog, layers::soil_layers_ok_button}}});
+  }
+  for (const Road& r : roads) {
+    for (const End how : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(testing::Message() << r.what << ", the openers ended by " << input_dialog_steps::end_name(how));
+      std::vector<std::byte> free;
+      for (const bool results : {false, true}) {
+        SCOPED_TRACE(results ? "after a run, the unlock agreed" : "without results");
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_ground_levels_project(at("levels.fdr"), results)));
+        const std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
+        // The design code dialog is the stored standard's.
+        const int child = r.child != 0 ? r.child : input::design_dialog(project().DESIGNFACTORS.STANDARD);
+        const int child_ok =
+            r.child_ok != 0 ? r.child_ok
+                            : kDesignOks[static_cast<std::size_t>(project().DESIGNFACTORS.STANDARD - 1)];
+        const std::vector<std::byte> opened = project_bytes();
+        ASSERT_NO_FATAL_FAILURE(r.steps());
+        main_window_test::forget_profile_and_tree();
+        press(child, child_ok);
+        EXPECT_FALSE(shown(child));
+        EXPECT_FALSE(project_bytes() == opened) << "the child stored nothing";
+        if (r.builds_tree) {
+          EXPECT_TRUE(main_window_test::tree_built()) << "the child's end left the tree as it was";
+        }
+        if (r.draws_profile) {
+          EXPECT_TRUE(profile_drawn()) << "the child's end left the profile as it was";
+        }
+        if (results) {
+          EXPECT_TRUE(asks_unlock(seen)) << seen.size() << " boxes";
+        } else {
+          EXPECT_TRUE(seen.empty()) << seen.front();
+        }
+        EXPECT_EQ(project().RESULTSFLAG, 0);
+        main_window_test::forget_profile_and_tree();
+        for (const Ended& opener : r.openers) {
+          input_dialog_steps::end_dialog(opener.dialog, how, opener.ok, 0);
+          EXPECT_FALSE(shown(opener.dialog));
+        }
+        EXPECT_FALSE(main_window_test::tree_built()) << "an opener's end built the tree";
+        EXPECT_FALSE(profile_drawn()) << "an opener's end drew the profile";
+        for (int c = 1; c <= project().CPTSTORE.NUMCPT; ++c)
+          EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[c], 2.0) << "CPT " << c;
+        if (results) {
+          EXPECT_TRUE(project_bytes() == free) << "the two states stored two projects";
+        } else {
+          free = project_bytes();
+        }
+        hide_if_shown(child);
+        for (const Ended& opener : r.openers) hide_if_shown(opener.dialog);
+      }
+    }
+  }
+}
+
+// A curve point stored by Plot, which keeps the curve dialog up, then typed back as the dialog
+// showed it when it opened, then OK: its OK stores what it shows, the point typed back. The
+// Plot's change has the dialogs that opened the curve dialog remembered over it in a snapshot of
+// their own: the one they shared with the curve dialog still holds the input it opened over,
+// against which the point typed back is the edit it is.
+TEST_F(LockedChoices, APointTypedBackAfterAPlotStoredItIsStored) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_ground_levels_project(at("curve.fdr"), false)));
+  const std::vector<std::byte> opened = project_bytes();
+  const std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
+  ASSERT_NO_FATAL_FAILURE(open_user_curve(approach::edit_user_defined_qz_button));
+  type_curve_ratio(approach::user_qz_curves_dialog, approach::user_qz_curves_grid, "0.75");
+  press(approach::user_qz_curves_dialog, approach::user_qz_curves_plot_button);
+  ASSERT_FALSE(project_bytes() == opened) << "Plot stored nothing";
+  type_curve_ratio(approach::user_qz_curves_dialog, approach::user_qz_curves_grid, "0.25");
+  press(approach::user_qz_curves_dialog, approach::user_qz_curves_ok_button);
+  EXPECT_FALSE(shown(approach::user_qz_curves_dialog));
+  EXPECT_TRUE(project_bytes() == opened) << "the point typed back was dropped";
+  EXPECT_TRUE(seen.empty()) << seen.front();
+  for (const int dialog : {approach::user_qz_curves_dialog, approach::advanced_input_dialog, layers::soil_layers_dialog})
+    hide_if_shown(dialog);
 }
 
 }  // namespace locked_choices_test

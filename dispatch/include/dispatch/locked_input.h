@@ -22,9 +22,11 @@
 // with the dialog as its choice. The choices belong to the chain of open dialogs: a dialog's
 // row starts from those of every dialog that opened it and its own, so that a press the unlock
 // lets through stores what the same choices store without results, and the dialogs that opened
-// it are then remembered over the stored input (their fields as they were remembered). Refused,
-// each choice stays with the dialog it was made in. The results window's dialogs
-// take the rule but never the lock: an edit of how results are drawn keeps them.
+// it are then remembered over the stored input (their fields as they were remembered), as they
+// are without results after any change a dialog they opened stored. Refused, each choice stays
+// with the dialog it was made in, and the refused dialog is filled again from the input as those
+// choices make it. The results window's dialogs take the rule but never the lock: an edit of how
+// results are drawn keeps them.
 
 #include <cstddef>
 #include <functional>
@@ -42,9 +44,14 @@ using InputRestored = std::function<void(int control)>;
 // draws from the project (a list of names) drawn again, what the user typed or chose in it left.
 using InputRedrawn = std::function<void()>;
 
+// What a view does to fill a dialog again from the project as it then is, and nothing more: after
+// a refused change, the dialog filled with the choices of the dialogs that opened it put in (a
+// design code dialog of the standard chosen in Analysis Option shows that standard's values).
+using InputRefilled = std::function<void()>;
+
 // An input dialog: the rule and the lock.
 void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
-                                  InputRedrawn redrawn = {});
+                                  InputRedrawn redrawn = {}, InputRefilled refilled = {});
 // A dialog of the results window that writes what the file holds: the rule alone.
 void register_guarded_dialog(int dialog, model::ProjectModel& project);
 // Every registration gone (with the dispatch tables).
