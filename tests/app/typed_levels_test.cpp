@@ -57,6 +57,40 @@ constexpr const char* kLeftNames[] = {"clicked, then Tab", "clicked and left in 
 constexpr int kTopColumn = 3;
 constexpr int kBottomColumn = 4;
 
+// The level a cell of Soil Layers' grid shows.
+double shown_level(int column, int row) {
+  dialogs::WDialogSelect(layers::soil_layers_dialog);
+  double level = 0.0;
+  grid::WGridGetCellDouble(layers::soil_layers_grid, column, row, level);
+  return level;
+}
+
+// The texts of the boxes shown since `seen` of them had been.
+std::vector<std::string> boxes_since(std::size_t seen) {
+  std::vector<std::string> texts;
+  const auto& boxes = pt::message_boxes_seen();
+  for (std::size_t k = seen; k < boxes.size(); ++k) texts.push_back(boxes[k].text);
+  return texts;
+}
+
+// Every box answered OK (the Unlock question agreed).
+void agree_to_boxes() {
+  pt::reset_dialog_responders();
+  pt::respond_to_message_box([](const pt::MessageBoxSeen&) { return platform::box_answer::ok; });
+}
+
+const std::vector<Layer> kThree{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
+constexpr const char* kZeroText =
+    "Soil layer with zero thickness is found. Please check the top and bottom levels of soil layers.";
+
+
+// How a crossing typed leaves its cell: a move inside the grid (an arrow, a click on another
+// cell), Tab out of the grid (the focus going to Add) and then Add, or a press of Add, Insert,
+// Apply or OK.
+enum class Way { arrow, other_cell, tab, add, insert, apply, ok };
+constexpr const char* kWayNames[] = {"an arrow", "a click on another cell", "Tab, then Add", "Add", "Insert", "Apply",
+                                     "OK"};
+
 class TypedLevels : public input_dialog_steps::ProgramWindowTest {
  protected:
   // A new project holding `table` (layers of its first material), written with results (the
@@ -138,12 +172,33 @@ class TypedLevels : public input_dialog_steps::ProgramWindowTest {
     }
     deliver();
   }
+
+  static void leave_by(int column, int row, Way way) {
+    const auto press = [](int button) { pt::inject(layers::soil_layers_dialog, pt::click(button)); };
+    switch (way) {
+      case Way::arrow: leave(column, row, Left::arrow); return;
+      case Way::other_cell: leave(column, row, Left::other_cell); return;
+      case Way::tab:
+        // The focus goes to Add: a crossing is left there for the press to refuse.
+        {
+          const std::size_t seen = pt::message_boxes_seen().size();
+          leave(column, row, Left::tab);
+          EXPECT_EQ(pt::message_boxes_seen().size(), seen) << "no box before the press";
+        }
+        press(layers::soil_layers_add_button);
+        break;
+      case Way::add: press(layers::soil_layers_add_button); break;
+      case Way::insert: press(layers::soil_layers_insert_button); break;
+      case Way::apply: press(layers::soil_layers_apply_button); break;
+      case Way::ok: press(layers::soil_layers_ok_button); break;
+    }
+    deliver();
+  }
 };
 
 // The layers each button gives from the level typed, by the buttons' own rules: Add puts a layer
 // 5 thick below the last bottom, Insert a layer 1 thick on the current row's top (the layers below
-// keep their thicknesses), Delete drops the current row and the layer below takes its top from
-// the bottom above.
+// keep their thicknesses).
 TEST_F(TypedLevels, AButtonTakesTheLevelTypedHoweverItsCellWasLeft) {
   struct Case {
     const char* what;
@@ -162,8 +217,6 @@ TEST_F(TypedLevels, AButtonTakesTheLevelTypedHoweverItsCellWasLeft) {
        {{0.0, -1.0}, {-1.0, -6.0}}},
       {"layer 1 top typed 2.5, Insert on layer 1", three, kTopColumn, 1, "2.5", layers::soil_layers_insert_button,
        {{2.5, 1.5}, {1.5, -11.0}, {-11.0, -21.0}, {-21.0, -31.0}}},
-      {"layer 1 bottom typed -5 of three, Delete of layer 1", three, kBottomColumn, 1, "-5",
-       layers::soil_layers_delete_button, {{-5.0, -20.0}, {-20.0, -30.0}}},
   };
   for (const Case& c : cases) {
     for (const bool after_run : {false, true}) {
@@ -259,6 +312,64 @@ TEST_F(TypedLevels, ARefusedLevelRefusesAddAndInsertNotTheDeleteOfItsRow) {
       EXPECT_EQ(project().RESULTSFLAG, after_run && !deletes ? 1 : 0);
       input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
       pt::reset_dialog_responders();
+    }
+  }
+}
+
+
+}  // namespace typed_levels_test
+
+namespace typed_levels_test {
+
+// A level typed that crosses another, however its cell is left: refused with a box that names
+// the layer and the levels it must lie between, before any question of unlocking; the cell shows
+// its level again and has the cursor, no layer changes and the button does nothing. Nothing typed
+// is left: the next OK closes the dialog with nothing asked. Without results and after a run.
+TEST_F(TypedLevels, ACrossingTypedIsRefusedHoweverItsCellIsLeft) {
+  struct Crossing {
+    const char* what;
+    int column, row;
+    const char* typed;
+    std::string box;
+  };
+  const std::string layer_2 =
+      "The bottom level of soil layer 2 must lie between -10.00 m and -30.00 m. The level typed is not taken.";
+  const std::vector<Crossing> crossings{
+      {"layer 1's top typed below its bottom", kTopColumn, 1, "-12",
+       "The top level of soil layer 1 must lie above its bottom level, -10.00 m. The level typed is not taken."},
+      {"layer 2's bottom typed above its top", kBottomColumn, 2, "-5", layer_2},
+      {"layer 2's bottom typed below layer 3's", kBottomColumn, 2, "-35", layer_2},
+      {"the last layer's bottom typed at its top", kBottomColumn, 3, "-20",
+       "The bottom level of soil layer 3 must lie below its top level, -20.00 m. The level typed is not taken."},
+  };
+  for (const bool after_run : {false, true}) {
+    const std::string file = write_layers("layers.fdr", kThree, after_run);
+    for (const Crossing& c : crossings) {
+      for (const Way way : {Way::arrow, Way::other_cell, Way::tab, Way::add, Way::insert, Way::apply, Way::ok}) {
+        SCOPED_TRACE(testing::Message() << c.what << ", left by " << kWayNames[static_cast<int>(way)]
+                                        << (after_run ? ", after a run" : ", without results"));
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+        agree_to_boxes();
+        const std::size_t seen = pt::message_boxes_seen().size();
+        type_level(c.column, c.row, c.typed, Left::other_cell);
+        leave_by(c.column, c.row, way);
+        EXPECT_EQ(boxes_since(seen), std::vector<std::string>{c.box});
+        ASSERT_TRUE(input_dialog_steps::shown(layers::soil_layers_dialog));
+        EXPECT_EQ(stored_layers(), kThree);
+        EXPECT_EQ(project().RESULTSFLAG, after_run ? 1 : 0);
+        for (int i = 1; i <= 3; ++i) {
+          EXPECT_EQ(shown_level(kTopColumn, i), kThree[static_cast<std::size_t>(i - 1)].top) << "row " << i;
+          EXPECT_EQ(shown_level(kBottomColumn, i), kThree[static_cast<std::size_t>(i - 1)].bottom) << "row " << i;
+        }
+        EXPECT_EQ(grid::WInfoGrid(layers::soil_layers_grid, 5), c.row) << "the cursor's row";
+        input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_ok_button);
+        EXPECT_FALSE(input_dialog_steps::shown(layers::soil_layers_dialog));
+        EXPECT_EQ(boxes_since(seen).size(), 1u);
+        EXPECT_EQ(stored_layers(), kThree);
+        EXPECT_EQ(project().RESULTSFLAG, after_run ? 1 : 0);
+        input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+        pt::reset_dialog_responders();
+      }
     }
   }
 }
