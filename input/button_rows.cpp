@@ -90,7 +90,9 @@ bool input_locked() {
 
 // Soil Layers OK and close: a zero-thickness layer keeps the dialog up with the tree as it was.
 void save_soil_layers_dialog(ProgramState& s) {
-  if (save_soil_layers(s) == kZeroThicknessFlag) {
+  const std::int32_t saved = save_soil_layers(s);
+  if (saved == kTypedLevelRefused) return;
+  if (saved == kZeroThicknessFlag) {
     windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, kZeroThicknessText,
                          model::kProductName);
     return;
@@ -337,13 +339,14 @@ std::vector<std::pair<int, Action>> button_rows() {
       {res::input_typical::williams_pells_beta_cancel_button, [](ProgramState&) { hide(res::input_typical::williams_pells_beta_dialog); }},
       {res::input_typical::api_2002_cancel_button, [](ProgramState&) { hide(res::input_typical::api_2002_dialog); }},
       {res::input_typical::api_rp2geo_cancel_button, [](ProgramState&) { hide(res::input_typical::api_rp2geo_dialog); }},
-      // Departure: Add, Insert and Delete first take the levels typed into the grid, as a move
+      // Departure: Add and Insert first take the levels typed into the grid, as a move
       // to another cell takes them (the level rules, the ground level carried to the CPTs), where
       // the documented buttons rebuild the rows from the stored table alone: a bottom typed and
       // then Add would otherwise start the new layer at the old bottom, and Insert would drop the
-      // typed level. A text the open cell refuses refuses Add and Insert as it refuses the move;
-      // it lies in the row Delete drops, which goes on without it (the press is not refused for
-      // it either: register_buttons).
+      // typed level. A text the open cell refuses, or a level that crosses another, refuses Add
+      // and Insert as it refuses the move. Delete does not take them: a text typed in the row it
+      // drops goes with the row (the press is not refused for it either: register_buttons), and
+      // Delete reads the rows that remain.
       {res::input_layers::soil_layers_add_button,
        [](ProgramState& s) {
          if (take_typed_levels(s)) ADDPYLAYERS(s.project);
@@ -357,9 +360,7 @@ std::vector<std::pair<int, Action>> button_rows() {
       // it stored already and the CPTs would keep the old one.
       {res::input_layers::soil_layers_delete_button,
        [](ProgramState& s) {
-         const bool refused = soil_level_refused();
-         (void)carrying_levels_to_cpts(s.project, [refused](model::ProjectModel& project) {
-           if (!refused && soil_layer_levels_typed(project)) APPLYPYLAYERS(project);
+         (void)carrying_levels_to_cpts(s.project, [](model::ProjectModel& project) {
            DELETEPYLAYERS(project);
            return 0;
          });

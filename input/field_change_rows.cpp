@@ -133,8 +133,9 @@ void pile_length_grid(const model::ProjectModel& project) {
 }
 
 // The current cell moved (an arrow or a click inside the grid, or the focus coming to the
-// grid; all report value 0): the levels typed so far are applied. A material chosen in
-// column 2 becomes the layer's material and the layer column is redrawn.
+// grid; all report value 0): the levels typed so far are applied. The focus leaving the grid
+// (Tab to Add, a click on another field but Delete) applies them too: register_field_changes.
+// A material chosen in column 2 becomes the layer's material and the layer column is redrawn.
 void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   if (event.value3 == 0) {
     // Departure: the levels are applied on this event (the focus coming back to the grid sends
@@ -219,6 +220,18 @@ void register_field_changes(ProgramState& state) {
   });
   dispatch::register_field_row(layer_dialogs::soil_layers_grid,
                                [&s](const windows::ToolkitEvent& event) { soil_layer_grid(s, event); });
+  // Departure: the documented dialog applies the levels typed only when the grid's current cell
+  // moves, so that Tab out of the grid left the figure and the next layer's top on the old
+  // level until a press took it. Here the focus leaving the grid for another field of the dialog
+  // applies them as a move does (soil_layer_grid_left); the focus going to Delete does not: the
+  // text typed goes with the row Delete drops.
+  for (const int field : {layer_dialogs::soil_layers_add_button, layer_dialogs::soil_layers_insert_button,
+                          layer_dialogs::soil_layers_apply_button, layer_dialogs::soil_layers_ok_button,
+                          layer_dialogs::water_table_depth, layer_dialogs::elevation_ground_surface})
+    dispatch::register_field_row(field, [&s, field](const windows::ToolkitEvent& event) {
+      if (event.window == layer_dialogs::soil_layers_dialog && event.value1 == layer_dialogs::soil_layers_grid)
+        soil_layer_grid_left(s, field);
+    });
   // The material dialog's menus; the material is shown again.
   const auto show_material_again = [&s](int material) { DISPLAYLAYERPYINPUT(s.project, material); };
   always(materials::material_sets_list, [&s] { show_material_colour(s.project); });

@@ -16,6 +16,7 @@
 #include "input/view_state.h"
 #include "model/unit_conversion.h"
 #include "profile/ground_profile.h"
+#include "resources/names/input_layers.h"
 #include "rows_private.h"
 
 namespace input {
@@ -73,12 +74,22 @@ int edited_layer(const model::ProjectModel& project) {
 
 namespace rows {
 
-void apply_soil_layers(dispatch::ProgramState& state) {
+namespace {
+
+// The levels shown applied; false, nothing applied, when a typed one crosses another (refused
+// with its box).
+bool applied_soil_layers(dispatch::ProgramState& state) {
+  if (refuse_crossed_level(state.project)) return false;
   (void)carrying_levels_to_cpts(state.project, [](model::ProjectModel& project) {
     APPLYPYLAYERS(project);
     return 0;
   });
+  return true;
 }
+
+}  // namespace
+
+void apply_soil_layers(dispatch::ProgramState& state) { (void)applied_soil_layers(state); }
 
 bool soil_level_refused() {
   const platform::Handle grid =
@@ -91,11 +102,25 @@ bool take_typed_levels(dispatch::ProgramState& state) {
     dialogs::DialogBeep(2);
     return false;
   }
-  if (soil_layer_levels_typed(state.project)) apply_soil_layers(state);
-  return true;
+  return !soil_layer_levels_typed(state.project) || applied_soil_layers(state);
+}
+
+void soil_layer_grid_left(dispatch::ProgramState& state, int field) {
+  namespace layers = res::input_layers;
+  if (!soil_layer_levels_typed(state.project)) return;
+  // A text that is no number is left for the next move or press to refuse, as the grid leaves it.
+  if (soil_level_refused()) return;
+  // A crossing too where the focus went to a button that takes the levels itself: a click takes
+  // the focus before it presses, and a box here would let the press run over the levels given
+  // back.
+  const bool takes_levels = field == layers::soil_layers_add_button || field == layers::soil_layers_insert_button ||
+                            field == layers::soil_layers_apply_button || field == layers::soil_layers_ok_button;
+  if (takes_levels && soil_level_crossing_typed(state.project)) return;
+  apply_soil_layers(state);
 }
 
 std::int32_t save_soil_layers(dispatch::ProgramState& state) {
+  if (refuse_crossed_level(state.project)) return kTypedLevelRefused;
   return carrying_levels_to_cpts(state.project, [&state](model::ProjectModel& project) {
     return SAVEPYLAYERS(project, [&state] { redraw_profile(state); });
   });

@@ -56,15 +56,22 @@ auto carrying_levels_to_cpts(model::ProjectModel& project, Save save) {
 }
 
 // Apply and OK of Soil Layers: a water table changed there goes to every CPT and the shown one
-// is interpreted again. OK's result: kZeroThicknessFlag when a layer has no thickness.
+// is interpreted again. A level typed that crosses another is refused first, with its box.
+// OK's result: kZeroThicknessFlag when a layer has no thickness, kTypedLevelRefused when a
+// level was refused.
 void apply_soil_layers(dispatch::ProgramState& state);
 [[nodiscard]] std::int32_t save_soil_layers(dispatch::ProgramState& state);
 // Whether the open cell of Soil Layers' grid holds a text its column refuses: the cell then has
 // the focus back with its text selected, as a move out of it would leave it.
 [[nodiscard]] bool soil_level_refused();
 // The levels typed into Soil Layers' grid taken as a move to another cell takes them: false,
-// with the move's beep and nothing read, when the open cell refuses its text.
+// with the move's beep and nothing read, when the open cell refuses its text, and false, with
+// its box and its cell given back its level, when a typed level crosses another.
 [[nodiscard]] bool take_typed_levels(dispatch::ProgramState& state);
+// The focus left Soil Layers' grid for `field` (not Delete, which drops the row typed in): the
+// levels typed taken as a move to another cell takes them. A crossing is refused with its box,
+// or left for the press to refuse where the focus went to Add, Insert, Apply or OK.
+void soil_layer_grid_left(dispatch::ProgramState& state, int field);
 
 // Delete of the material sets dialog: the material gone, the profile redrawn.
 void delete_material(dispatch::ProgramState& state);

@@ -25,9 +25,12 @@
 #include "model/layer_records.h"
 #include "model/limits.h"
 #include "model/material_codes.h"
+#include "model/maker_notice.h"
 #include "profile/figures.h"
+#include "profile/profile_texts.h"
 #include "resources/names/input_layers.h"
 #include "services/errors.h"
+#include "windows/message_boxes.h"
 
 namespace input {
 namespace {
@@ -182,67 +185,68 @@ double cell_level(int column, int row, double stored) {
   return shown == stored ? stored : shown;
 }
 
-// Sets top and bottom of layers first..n to one level.
-void flatten_from(model::SoilLayerTable& layers, int first, int n, double level) {
-  for (int k = first; k <= n; ++k) layers.LAYERTOP[k] = layers.LAYERBOTTOM[k] = level;
-}
-
 // The level rules over the levels the grid shows: each layer's top follows the bottom of the
-// layer above; a bottom typed at or above its top, or at or below the next bottom, makes the
-// layers below it zero-thick at that level.
+// layer above, layer 1's top and every bottom are taken as shown.
+// Departure: the documented rules judge every level shown, and a bottom at or above its top, or
+// at or below the next bottom, makes every layer below it zero-thick at one level. Here the rules
+// flatten nothing: a level typed in this showing that crosses another is refused before they run
+// (refuse_crossed_level), and one the table held before (a zero-thickness layer of its file) is
+// kept as it is, for OK's zero-thickness box to report. Judged over stored levels, one zero-thick
+// layer made every layer below it zero-thick at a material's choice or a Delete, and one slip
+// typed lost every level below it in a dialog that has no Cancel.
 void level_rules(model::ProjectModel& project) {
   auto& layers = project.SOILLAYERTABLE;
   const int n = layer_count(project);
-  std::vector<double> top(static_cast<std::size_t>(n) + 2, 0.0);
-  std::vector<double> bottom(static_cast<std::size_t>(n) + 2, 0.0);
+  if (n >= 1) layers.LAYERTOP[1] = cell_level(kTopColumn, 1, layers.LAYERTOP[1]);
   for (int i = 1; i <= n; ++i) {
-    top[static_cast<std::size_t>(i)] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
-    bottom[static_cast<std::size_t>(i)] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
+    if (i > 1) layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
+    layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
   }
+}
+
+// A level typed in this showing that crosses another: its cell, and the levels it must lie
+// below (none for layer 1's top) and above (none for the last layer's bottom).
+struct CrossedLevel {
+  int column = 0;
+  int row = 0;
+  std::optional<double> under;
+  std::optional<double> over;
+};
+
+// The first typed level, from the top, at or below the level it must lie below or at or above
+// the one it must lie above: layer 1's top on its bottom, a bottom between its top (the bottom
+// above it, as the rules link it) and the next layer's bottom.
+std::optional<CrossedLevel> crossed_level(const model::ProjectModel& project) {
+  const auto& layers = project.SOILLAYERTABLE;
+  const int n = layer_count(project);
+  if (n < 1) return std::nullopt;
+  const auto bottom = [&layers](int i) { return cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]); };
+  const double top = cell_level(kTopColumn, 1, layers.LAYERTOP[1]);
+  if (top != layers.LAYERTOP[1] && top <= bottom(1)) return CrossedLevel{kTopColumn, 1, std::nullopt, bottom(1)};
   for (int i = 1; i <= n; ++i) {
-    const auto u = static_cast<std::size_t>(i);
-    const double t = top[u];
-    const double b = bottom[u];
-    const double p = bottom[u - 1];
-    const double next = n == 1 ? b - 1.0 : bottom[u + 1];
-    if (i == 1) {
-      if (b >= t) {
-        flatten_from(layers, 1, n, t);
-        return;
-      }
-      if (next > b) {
-        layers.LAYERBOTTOM[1] = b;
-        flatten_from(layers, 2, n, b);
-        return;
-      }
-      layers.LAYERTOP[1] = t;
-      layers.LAYERBOTTOM[1] = b;
-    } else if (i < n) {
-      if (b >= t) {
-        layers.LAYERBOTTOM[i] = t;
-        flatten_from(layers, i + 1, n, t);
-        return;
-      }
-      if (next >= b) {
-        layers.LAYERBOTTOM[i] = b;
-        flatten_from(layers, i + 1, n, b);
-        return;
-      }
-      if (b < p) {
-        layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
-        layers.LAYERBOTTOM[i] = b;
-      } else {
-        layers.LAYERBOTTOM[i] = p;
-        flatten_from(layers, i + 1, n, p);
-        return;
-      }
-    } else if (b < t && b < p) {
-      layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
-      layers.LAYERBOTTOM[i] = b;
-    } else {
-      layers.LAYERTOP[i] = layers.LAYERBOTTOM[i] = t;
-    }
+    const double b = bottom(i);
+    if (b == layers.LAYERBOTTOM[i]) continue;
+    const double under = i == 1 ? top : bottom(i - 1);
+    const std::optional<double> over = i < n ? std::optional<double>(bottom(i + 1)) : std::nullopt;
+    if (b >= under || (over && b <= *over)) return CrossedLevel{kBottomColumn, i, under, over};
   }
+  return std::nullopt;
+}
+
+std::string crossing_text(const model::ProjectModel& project, const CrossedLevel& crossed) {
+  const std::string unit = si(project) ? " m" : " ft";
+  const auto level = [&unit](double value) { return profile::number_text(value, kLevelFormat) + unit; };
+  const std::string layer = "soil layer " + std::to_string(crossed.row);
+  std::string text;
+  if (!crossed.under) {
+    text = "The top level of " + layer + " must lie above its bottom level, " + level(*crossed.over) + ".";
+  } else if (!crossed.over) {
+    text = "The bottom level of " + layer + " must lie below its top level, " + level(*crossed.under) + ".";
+  } else {
+    text = "The bottom level of " + layer + " must lie between " + level(*crossed.under) + " and " +
+           level(*crossed.over) + ".";
+  }
+  return text + " The level typed is not taken.";
 }
 
 // Apply's work after the rules: water depth and ground level taken, every row and both fields
@@ -402,14 +406,41 @@ bool soil_layer_levels_typed(const model::ProjectModel& project) {
   return false;
 }
 
+bool soil_level_crossing_typed(const model::ProjectModel& project) {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  return crossed_level(project).has_value();
+}
+
+// Departure: the documented table takes a crossing typed and flattens the layers below it; here
+// the typed level is refused as the grid refuses a text that is no number, with a box that says
+// between which levels it must lie: the cell gets back the level it held and has the cursor
+// again, and no other row changes. Asked before the level is taken, the refusal comes before any
+// question of unlocking the input.
+bool refuse_crossed_level(const model::ProjectModel& project) {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const std::optional<CrossedLevel> crossed = crossed_level(project);
+  if (!crossed) return false;
+  const auto& layers = project.SOILLAYERTABLE;
+  const double held = crossed->column == kTopColumn ? layers.LAYERTOP[crossed->row] : layers.LAYERBOTTOM[crossed->row];
+  grid::WGridPutCellDouble(kSoilLayerGrid, crossed->column, crossed->row, held, kLevelFormat);
+  windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::exclamation, 1, crossing_text(project, *crossed),
+                       model::kProductName);
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  grid::WGridSetCell(kSoilLayerGrid, crossed->column, crossed->row);
+  return true;
+}
+
 void APPLYPYLAYERS(model::ProjectModel& project) {
   apply_levels(project);
   draw_or_clear(project);
 }
 
 std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void()>& redraw_profile) {
-  // The level rules first, as Apply runs them: the table stored is always linked and the
-  // ground level is the top of layer 1.
+  // Departure: the documented OK takes the levels as shown without the level rules; here they
+  // run first, as Apply runs them, so that the table stored is always linked and the ground
+  // level is the top of layer 1. A crossing typed is refused before (refuse_crossed_level), and
+  // the rules flatten nothing: a zero-thickness layer the table held is stored as it was and
+  // reported by the box.
   apply_levels(project);
   dialogs::WDialogSelect(kSoilLayersDialog);
   read_rows(project);

@@ -104,9 +104,10 @@ void expect_layers(const std::vector<Layer>& got, const std::vector<Layer>& want
 
 const std::vector<Layer> kThree{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
 
-// A level typed into the grid and Apply: each layer's top follows the bottom above it, and a
-// bottom at or above its top, or at or below the next bottom, makes the layers from there
-// down zero-thick at one level.
+// A level typed into the grid and Apply: each layer's top follows the bottom above it. A typed
+// level that crosses another (a bottom at or above its top, or at or below the next bottom;
+// layer 1's top at or below its bottom) is refused with a box naming the layer and the levels
+// it must lie between: its cell shows the level it held again and no layer changes.
 TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
   struct Case {
     const char* what;
@@ -114,21 +115,37 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
     int row;
     const char* typed;
     std::vector<Layer> levels;
+    std::string refusal;  // the box's text; none for a level taken
   };
+  const std::string between_0_and_20 =
+      "The bottom level of soil layer 1 must lie between 0.00 m and -20.00 m. The level typed is not taken.";
+  const std::string between_10_and_30 =
+      "The bottom level of soil layer 2 must lie between -10.00 m and -30.00 m. The level typed is not taken.";
+  const std::string below_20 =
+      "The bottom level of soil layer 3 must lie below its top level, -20.00 m. The level typed is not taken.";
   const std::vector<Case> cases{
-      {"new top of layer 1", 3, 1, "2.5", {{2.5, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}},
-      {"bottom of layer 1 above its top", 4, 1, "5", {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}}},
-      {"bottom of layer 1 within layer 2", 4, 1, "-15", {{0.0, -15.0}, {-15.0, -20.0}, {-20.0, -30.0}}},
-      {"bottom of layer 1 below layer 2", 4, 1, "-25", {{0.0, -25.0}, {-25.0, -25.0}, {-25.0, -25.0}}},
-      {"bottom of layer 2 above its top", 4, 2, "-5", {{0.0, -10.0}, {-10.0, -10.0}, {-10.0, -10.0}}},
-      {"bottom of layer 2 within layer 3", 4, 2, "-25", {{0.0, -10.0}, {-10.0, -25.0}, {-25.0, -30.0}}},
-      {"bottom of layer 2 below layer 3", 4, 2, "-35", {{0.0, -10.0}, {-10.0, -35.0}, {-35.0, -35.0}}},
-      {"bottom of the last layer above its top", 4, 3, "-5", {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -20.0}}},
-      {"bottom of the last layer lower", 4, 3, "-42", {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -42.0}}},
+      {"new top of layer 1", 3, 1, "2.5", {{2.5, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"top of layer 1 below its bottom", 3, 1, "-12", kThree,
+       "The top level of soil layer 1 must lie above its bottom level, -10.00 m. The level typed is not taken."},
+      {"top of layer 1 at its bottom", 3, 1, "-10", kThree,
+       "The top level of soil layer 1 must lie above its bottom level, -10.00 m. The level typed is not taken."},
+      {"bottom of layer 1 above its top", 4, 1, "5", kThree, between_0_and_20},
+      {"bottom of layer 1 at its top", 4, 1, "0", kThree, between_0_and_20},
+      {"bottom of layer 1 within layer 2", 4, 1, "-15", {{0.0, -15.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"bottom of layer 1 at layer 2's bottom", 4, 1, "-20", kThree, between_0_and_20},
+      {"bottom of layer 1 below layer 2", 4, 1, "-25", kThree, between_0_and_20},
+      {"bottom of layer 2 above its top", 4, 2, "-5", kThree, between_10_and_30},
+      {"bottom of layer 2 within layer 3", 4, 2, "-25", {{0.0, -10.0}, {-10.0, -25.0}, {-25.0, -30.0}}, ""},
+      {"bottom of layer 2 below layer 3", 4, 2, "-35", kThree, between_10_and_30},
+      {"bottom of the last layer above its top", 4, 3, "-5", kThree, below_20},
+      {"bottom of the last layer at its top", 4, 3, "-20", kThree, below_20},
+      {"bottom of the last layer lower", 4, 3, "-42", {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -42.0}}, ""},
   };
   for (const Case& c : cases) {
     put_layers(kThree);
     open_layers();
+    const std::size_t boxes = pt::message_boxes_seen().size();
+    pt::answer_message_box(platform::box_answer::ok);
     type_cell(186, 1425, c.column, c.row, c.typed);
     click(186, kApply);
     expect_layers(stored_layers(), c.levels, c.what);
@@ -136,14 +153,28 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
     EXPECT_DOUBLE_EQ(field_double(186, kGroundLevel), c.levels[0].top) << c.what;
     for (int i = 1; i <= 3; ++i)
       EXPECT_DOUBLE_EQ(layers().LAYERTHICKNESS[i], c.levels[i - 1].top - c.levels[i - 1].bottom) << c.what;
-    bool zero = false;
-    for (const Layer& l : c.levels) zero = zero || l.top == l.bottom;
-    // A zero-thickness layer keeps the dialog up through its close box, with the message.
-    if (zero) pt::answer_message_box(platform::box_answer::ok);
-    close_box(186);
-    EXPECT_EQ(shown(186), zero) << c.what;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes) << c.what;
+    } else {
+      ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1) << c.what;
+      EXPECT_EQ(pt::message_boxes_seen().back().text, c.refusal) << c.what;
+      EXPECT_EQ(pt::message_boxes_seen().back().title, "Fundara") << c.what;
+      EXPECT_EQ(pt::message_boxes_seen().back().icon, 3) << c.what;
+    }
+    // Every cell shows the level stored, the refused one its own again.
     dialogs::WDialogSelect(186);
-    dialogs::WDialogHide();
+    for (int i = 1; i <= 3; ++i) {
+      double top = 0.0, bottom = 0.0;
+      grid::WGridGetCellDouble(1425, 3, i, top);
+      grid::WGridGetCellDouble(1425, 4, i, bottom);
+      EXPECT_DOUBLE_EQ(top, c.levels[i - 1].top) << c.what << ", row " << i;
+      EXPECT_DOUBLE_EQ(bottom, c.levels[i - 1].bottom) << c.what << ", row " << i;
+    }
+    // No layer is zero-thick: the close box closes the dialog.
+    pt::reset_dialog_responders();
+    close_box(186);
+    EXPECT_FALSE(shown(186)) << c.what;
+    hide(186);
   }
 }
 
@@ -180,12 +211,12 @@ TEST_F(LayerDialogs, OkAndTheCloseBoxStoreLinkedLevels) {
   }
 }
 
-// A layer of zero thickness is refused by OK and by the close box with the message; the dialog
-// stays up.
+// A layer of zero thickness the table holds is kept and refused by OK and by the close box with
+// the message; the dialog stays up. A level typed elsewhere does not flatten the layers below it.
 TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
-  put_layers(kThree);
+  put_layers({{0.0, -10.0}, {-10.0, -10.0}, {-10.0, -30.0}});
   open_layers();
-  type_cell(186, 1425, 4, 2, "-35");
+  type_cell(186, 1425, 4, 3, "-35");
   for (const bool by_ok : {true, false}) {
     const std::size_t boxes = pt::message_boxes_seen().size();
     pt::answer_message_box(platform::box_answer::ok);
@@ -202,8 +233,8 @@ TEST_F(LayerDialogs, ZeroThicknessKeepsTheDialogOpen) {
     EXPECT_EQ(input::ZEROTHICKNESSFLAG(), 1);
     EXPECT_TRUE(shown(186));
   }
-  // The refused table is stored as the rules left it.
-  expect_layers(stored_layers(), {{0.0, -10.0}, {-10.0, -35.0}, {-35.0, -35.0}}, "refused");
+  // The refused table is stored as the grid shows it.
+  expect_layers(stored_layers(), {{0.0, -10.0}, {-10.0, -10.0}, {-10.0, -35.0}}, "refused");
   dialogs::WDialogSelect(186);
   dialogs::WDialogHide();
 }

@@ -12,6 +12,8 @@
 namespace input {
 
 inline constexpr int kZeroThicknessFlag = 1;
+// Soil Layers' OK refused a level typed that crosses another: nothing stored, the dialog stays.
+inline constexpr int kTypedLevelRefused = -1;
 
 // Registers every row of the input view with `state`, which the rows keep by reference.
 void register_rows(dispatch::ProgramState& state);

@@ -29,7 +29,13 @@ void INSERTPYLAYERS(model::ProjectModel& project);
 void DELETEPYLAYERS(model::ProjectModel& project);
 // Whether a level cell shows a level the table does not hold: one typed and not yet applied.
 [[nodiscard]] bool soil_layer_levels_typed(const model::ProjectModel& project);
-// The level rules over the levels shown, stored and shown again.
+// Whether a level typed in the grid crosses another (layer 1's top at or below its bottom, a
+// bottom at or above the bottom above it or at or below the next one): then it is refused with a
+// message box, its cell shows the level held again and has the cursor.
+[[nodiscard]] bool refuse_crossed_level(const model::ProjectModel& project);
+// Whether a level typed crosses another, asked without a word.
+[[nodiscard]] bool soil_level_crossing_typed(const model::ProjectModel& project);
+// The level rules over the levels shown (each top on the bottom above), stored and shown again.
 void APPLYPYLAYERS(model::ProjectModel& project);
 // OK and the close box: the level rules, then the table as shown is stored; the CPT records
 // take the ground level. Returns ZEROTHICKNESSFLAG (1: a zero-thickness layer, the dialog
