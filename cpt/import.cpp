@@ -152,10 +152,17 @@ void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {
   if (dialogs::dialog_window_by_id(kManagerDialog) == platform::Handle::none) return;
   if (n < 1 || n > store.NUMCPT) return;
   dialogs::WDialogSelect(kManagerDialog);
-  // The new CPT selected in the list, the first CPT in the analysis menu; the distance shown,
-  // since a manager first filled with no CPT left its field blank and OK would read that as 0.
+  // The documented refill: the new CPT selected in the list, and the analysis menu back on the
+  // first CPT whatever it showed (the choice is stored only by the manager's OK).
   fill_manager(store, n, 2);
-  dialogs::WDialogPutDouble(kTopDistanceField, store.TOPDISTANCE);
+  // Departure: the documented refill leaves the testing top's distance field as it stands. A
+  // manager filled with no CPT leaves the field out of use, blank or with an earlier showing's
+  // text (another project's distance among them), and OK would read either; so the field gets
+  // the stored distance when this import brings the first CPT or when it is blank. Otherwise
+  // the distance it shows, typed or put, stays for OK to take.
+  services::FixedText<64> shown = services::FixedText<64>::blank();
+  dialogs::WDialogGetString(kTopDistanceField, shown.ref());
+  if (n == 1 || shown.trimmed().empty()) dialogs::WDialogPutDouble(kTopDistanceField, store.TOPDISTANCE);
 }
 
 }  // namespace cpt

@@ -4,6 +4,7 @@
 #include "model/older_project.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -169,14 +170,16 @@ void FUNDARAV24INPUTPARAMETERS(ProjectModel& project) {
   // Departure: the documented conversion copies the four current dimensions whatever the type,
   // but an older user-defined pile keeps its perimeter and toe area in PERIMETER and AREA, and
   // its dimensions 2 to 4 hold a new project's defaults: the copy would analyse another pile.
-  // Here the section is built as the section dialog builds a user-defined one (d1 = P / pi,
-  // d2 = P, d3 = the toe area), with the file's second moment as the value it shows.
+  // Here the section is the one the section dialog makes of that perimeter and toe area
+  // (d1 = P / pi, d2 = P, d3 = the toe area, d4 = the diameter of the toe area's circle). The
+  // file's second moment has no place in such a section: it stays in SECONDMOMENT as read,
+  // where the file keeps it and the input listing and the lateral inputs read it.
   if (pile.CURRENTSECTIONTYPE == kSectionUserDefined) {
     auto& props = sections.SECTIONPROPS[1];
     props[2] = pile.PERIMETER * kUserSectionOneOverPi;
     props[3] = pile.PERIMETER;
     props[4] = pile.AREA;
-    props[5] = pile.SECONDMOMENT;
+    props[5] = std::sqrt(pile.AREA * kUserSectionFourOverPi);
   }
   sections.ZONEABOVE[1] = 0.0;
   sections.ZONEBELOW[1] = 0.0;

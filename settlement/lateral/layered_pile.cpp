@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "lateral_math.h"
 #include "model/levels.h"
@@ -74,14 +75,16 @@ bool resists(const NodeModelInputs& m) { return m.code != kPyAir && m.code != kP
                                                has_ultimate_resistance(m.code, m.layer_type); }
 
 // The depth at which the node's own model has accumulated `target` from the surface, searched
-// by Newton's method from `start` within 0 to `deepest`; the last depth when the search does
-// not settle. The sum grows with the depth, so each depth tried narrows the bracket; a Newton
-// step that leaves the bracket is replaced by its midpoint, and no model is evaluated above
-// the ground.
-double equivalent_depth(const NodeModelInputs& m, double length, double h, double start,
-                        double target, double deepest) {
-  double low = 0.0, high = std::max(deepest, 0.0);
-  double z = std::clamp(start, low, high);
+// by Newton's method from `start`, never above the ground; the last depth when the search does
+// not settle. The sum grows with the depth, so each depth tried narrows the bracket: one short
+// of the target raises its floor (0 at first), one past it sets its ceiling, which stays open
+// until a depth reaches the target. A Newton step that leaves the bracket is replaced by its
+// midpoint, or while the bracket is open above by a depth twice the deepest short one and h
+// further, so that the search reaches a target however deep within its updates.
+double equivalent_depth(const NodeModelInputs& m, double length, double h, double start, double target) {
+  double low = 0.0;
+  double high = std::numeric_limits<double>::infinity();
+  double z = std::max(start, low);
   const double dz = 0.05 * h;
   for (int updates = 0;; ++updates) {
     const double f0 = CALCULATEPILEPUSUM(m, length, z);
@@ -97,8 +100,10 @@ double equivalent_depth(const NodeModelInputs& m, double length, double h, doubl
     const double next = z - f / slope;
     if (std::isfinite(next) && next > low && next < high) {
       z = next;
-    } else if (high > low) {
+    } else if (std::isfinite(high) && high > low) {
       z = 0.5 * (low + high);
+    } else if (!std::isfinite(high)) {
+      z = 2.0 * low + h;
     } else {
       break;
     }
@@ -110,9 +115,11 @@ double equivalent_depth(const NodeModelInputs& m, double length, double h, doubl
 
 // Departure: the documented search for the equivalent depth is Newton's method alone, which on
 // sloping ground stepped above the ground and kept a negative depth (and with it a negative
-// ultimate resistance). Here the search keeps the used depth within 0 and the node's depth
-// plus h, a Newton step that leaves that range is replaced by bisection, and no model is
-// evaluated above the ground.
+// ultimate resistance). Here the search never goes above the ground: a Newton step that leaves
+// the depths known to bracket the target is replaced by bisection, or by a deeper depth while
+// none has reached it yet. The search has no depth below which it stops looking, as Newton's
+// method has none: on level ground a weak layer under a strong one takes its equivalent depth
+// far below the pile's toe where the sum reaches the layers' resistance.
 bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOutputs& out) {
   if (in.n < 1 || in.n > kMaxElements) return false;
   if (in.layer_count < 0 || in.layer_count > kMaxLateralLayers) return false;
@@ -207,7 +214,7 @@ bool CALCULATEPILENODEPULAYERED(const LayeredPileInputs& in, const LayeredPileOu
       sum = CALCULATEPILEPUSUM(m, in.length, used);
     } else {
       const double below_top = zi - segment_top;
-      const double zeq = equivalent_depth(m, in.length, h, zi - h / 4.0, previous_sum, zi + h - below_top);
+      const double zeq = equivalent_depth(m, in.length, h, zi - h / 4.0, previous_sum);
       used = zeq + below_top;
       if (l.code == kPyWeakRock || l.code == kPyStrongRock) used = dz;
       else if (l.code == kPyLiquefiedSand && liquefied_crust == 0) used = 0.1 * sigma;

@@ -44,6 +44,7 @@
 #include "resources/names/cpt_plots.h"
 #include "resources/names/input_layers.h"
 #include "results/output_window.h"
+#include "services/fixed_text.h"
 #include "windows/events.h"
 
 namespace cpt_refused_unlock_test {
@@ -53,6 +54,7 @@ namespace manager = res::cpt_manager;
 using key_codes::kDownArrow;
 using key_codes::kEscapeKey;
 using key_codes::kKeyA;
+using key_codes::kTabKey;
 using key_codes::kUpArrow;
 using main_window_test::click_menu;
 using main_window_test::dispatch_until_event;
@@ -104,6 +106,13 @@ double field_double(int dialog, int field) {
   double value = 0.0;
   dialogs::WDialogGetDouble(field, value);
   return value;
+}
+
+std::string field_text(int dialog, int field) {
+  dialogs::WDialogSelect(dialog);
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  dialogs::WDialogGetString(field, text.ref());
+  return std::string(text.trimmed());
 }
 
 int menu_choice(int dialog, int menu) {
@@ -177,50 +186,10 @@ void open_from_manager(int k, int button, int dialog) {
   ASSERT_TRUE(shown(dialog));
 }
 
-// Run Analysis and OK of its dialog: the results window opens.
-void run() {
-  click_menu(res::application::run_analysis);
-  ASSERT_EQ(project().RESULTSFLAG, 1);
-  press(app::kAnalyzeDialog, app::kAnalyzeOk);
-  ASSERT_TRUE(results::output_window_open());
-}
-
-class CptRefusedUnlock : public main_window_test::MainWindowTest {
- protected:
-  void TearDown() override {
-    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
-    MainWindowTest::TearDown();
-  }
-  // The two CPTs' project (the water table 2 m down), their groundwater depths their own.
-  std::string write_cpt_project(int selected) {
-    auto p = cpt_test_project::two_cpt_project(model::kUnitsSI, selected, kPoints);
-    for (const int c : {1, 2}) p->CPTSTORE.CPTWATERDEPTH[c] = kOwnDepth[c];
-    const std::string path = at("cpt.fdr");
-    EXPECT_TRUE(run_support::write_project(*p, path)) << path;
-    return path;
-  }
-};
-
-// The road a user finds from the menus: the example, Soil Layers' water table 2.5 m stored, a
-// CPT imported, which carries it; CPT Option Setting ended without an edit, before a run, with
-// the results window open and after it was closed: nothing asked, nothing changed.
-TEST_F(CptRefusedUnlock, AnImportedCptCarriesTheStoredWaterTableAndItsOptionsEndUntouched) {
+// The manager's Add, the text file type and its file, the pore pressure's column and the cone
+// resistance's unit as the user picks them with the arrow keys, the first line of data, Import.
+void import_site_file() {
   namespace import = res::cpt_import;
-  namespace layers = res::input_layers;
-  const std::string example = at("example.fdr");
-  std::filesystem::copy_file(std::string(FUNDARA_FIXTURES_DIR) + "/../../examples/" +
-                                 std::string(fundara_example::kFileName), example);
-  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, example));
-  ASSERT_EQ(project().CPTSTORE.NUMCPT, 0);
-  ASSERT_NE(project().SOILLAYERTABLE.WATERTABLEDEPTH, 2.5);
-  click_menu(res::application::soil_layers);
-  retype(layers::soil_layers_dialog, layers::water_table_depth, "2.5");
-  press(layers::soil_layers_dialog, layers::soil_layers_ok_button);
-  ASSERT_EQ(project().SOILLAYERTABLE.WATERTABLEDEPTH, 2.5);
-
-  // Add, the text file type and its file, the pore pressure's column and the cone resistance's
-  // unit as the user picks them with the arrow keys, the first line of data, Import.
-  click_menu(res::application::cpt_manager);
   press(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
   pt::inject(import::cpt_file_type_dialog, pt::click(import::text_file_radio));
   settle();
@@ -236,6 +205,54 @@ TEST_F(CptRefusedUnlock, AnImportedCptCarriesTheStoredWaterTableAndItsOptionsEnd
   pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
   settle();
   press(import::cpt_file_preview_dialog, import::cpt_file_preview_import_button);
+}
+
+// Run Analysis and OK of its dialog: the results window opens.
+void run() {
+  click_menu(res::application::run_analysis);
+  ASSERT_EQ(project().RESULTSFLAG, 1);
+  press(app::kAnalyzeDialog, app::kAnalyzeOk);
+  ASSERT_TRUE(results::output_window_open());
+}
+
+class CptRefusedUnlock : public main_window_test::MainWindowTest {
+ protected:
+  void TearDown() override {
+    if (results::output_window_open()) results::CLOSEOUTPUTWINDOW();
+    MainWindowTest::TearDown();
+  }
+  // The example project, copied and opened; it holds no CPT.
+  bool open_example() {
+    const std::string example = at("example.fdr");
+    std::filesystem::copy_file(std::string(FUNDARA_FIXTURES_DIR) + "/../../examples/" +
+                                   std::string(fundara_example::kFileName), example);
+    return app::OPENDEFAULTWINDOWINPUT(0, example);
+  }
+  // The two CPTs' project (the water table 2 m down), their groundwater depths their own.
+  std::string write_cpt_project(int selected) {
+    auto p = cpt_test_project::two_cpt_project(model::kUnitsSI, selected, kPoints);
+    for (const int c : {1, 2}) p->CPTSTORE.CPTWATERDEPTH[c] = kOwnDepth[c];
+    const std::string path = at("cpt.fdr");
+    EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+    return path;
+  }
+};
+
+// The road a user finds from the menus: the example, Soil Layers' water table 2.5 m stored, a
+// CPT imported, which carries it; CPT Option Setting ended without an edit, before a run, with
+// the results window open and after it was closed: nothing asked, nothing changed.
+TEST_F(CptRefusedUnlock, AnImportedCptCarriesTheStoredWaterTableAndItsOptionsEndUntouched) {
+  namespace layers = res::input_layers;
+  ASSERT_TRUE(open_example());
+  ASSERT_EQ(project().CPTSTORE.NUMCPT, 0);
+  ASSERT_NE(project().SOILLAYERTABLE.WATERTABLEDEPTH, 2.5);
+  click_menu(res::application::soil_layers);
+  retype(layers::soil_layers_dialog, layers::water_table_depth, "2.5");
+  press(layers::soil_layers_dialog, layers::soil_layers_ok_button);
+  ASSERT_EQ(project().SOILLAYERTABLE.WATERTABLEDEPTH, 2.5);
+
+  click_menu(res::application::cpt_manager);
+  import_site_file();
   ASSERT_EQ(project().CPTSTORE.NUMCPT, 1);
   EXPECT_EQ(project().CPTSTORE.CPTWATERDEPTH[1], 2.5);
   hide_if_shown(res::cpt_plots::cpt_plots_dialog);
@@ -263,6 +280,50 @@ TEST_F(CptRefusedUnlock, AnImportedCptCarriesTheStoredWaterTableAndItsOptionsEnd
       for (const int dialog : {manager::cpt_options_dialog, manager::cpt_manager_dialog}) hide_if_shown(dialog);
     }
   }
+}
+
+// The distance of the CPT testing top typed in the manager, then Tab, Add and an import, before
+// a run and after it (the import's unlock agreed): the manager shows the typed distance after
+// the import and its OK stores it, whatever the project's file holds. A project's first CPT
+// imported into a manager whose field an earlier project's showing left filled shows the
+// project's own distance, and OK keeps it.
+TEST_F(CptRefusedUnlock, ATypedTestingTopDistanceStaysThroughAnImport) {
+  for (const bool results : {false, true}) {
+    SCOPED_TRACE(results ? "after a run" : "no results");
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_cpt_project(1)));
+    if (results) {
+      ASSERT_NO_FATAL_FAILURE(run());
+      results::CLOSEOUTPUTWINDOW();
+    }
+    ASSERT_EQ(project().CPTSTORE.TOPDISTANCE, 0.0);
+    click_menu(res::application::cpt_manager);
+    retype(manager::cpt_manager_dialog, manager::top_distance, "1.25");
+    pt::inject(manager::cpt_manager_dialog, pt::press_key(manager::top_distance, kTabKey));
+    settle();
+    const Seen imported = asked([] { import_site_file(); }, platform::box_answer::ok);
+    EXPECT_EQ(imported.boxes, results ? 1 : 0) << imported.first;
+    ASSERT_EQ(project().CPTSTORE.NUMCPT, 3);
+    EXPECT_EQ(field_text(manager::cpt_manager_dialog, manager::top_distance), "1.25");
+    hide_if_shown(res::cpt_plots::cpt_plots_dialog);
+    const Seen stored = asked([] { press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button); },
+                              platform::box_answer::ok);
+    EXPECT_EQ(stored.boxes, 0) << stored.first;
+    EXPECT_FALSE(shown(manager::cpt_manager_dialog));
+    EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, 1.25);
+    EXPECT_EQ(project().RESULTSFLAG, 0);
+  }
+
+  // The manager showed 1.25 for the project before; the example holds no CPT and 0.
+  ASSERT_TRUE(open_example());
+  ASSERT_EQ(project().CPTSTORE.NUMCPT, 0);
+  ASSERT_EQ(project().CPTSTORE.TOPDISTANCE, 0.0);
+  click_menu(res::application::cpt_manager);
+  import_site_file();
+  ASSERT_EQ(project().CPTSTORE.NUMCPT, 1);
+  EXPECT_EQ(field_text(manager::cpt_manager_dialog, manager::top_distance), "0.00");
+  hide_if_shown(res::cpt_plots::cpt_plots_dialog);
+  press(manager::cpt_manager_dialog, manager::cpt_manager_ok_button);
+  EXPECT_EQ(project().CPTSTORE.TOPDISTANCE, 0.0);
 }
 
 // A CPT whose groundwater depth is not the water table, as its file holds it and as a Delete

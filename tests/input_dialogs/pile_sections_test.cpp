@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,10 @@
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "key_codes.h"
+#include "older_file_builder.h"
+#include "model/older_project.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
 #include "model/records_pile.h"
 #include "model/records_project.h"
 #include "model/section_properties.h"
@@ -518,6 +525,68 @@ TEST_F(PileSections, OkStoresTheSectionByItsLayout) {
   dialogs::WDialogGetRadioButton(kClosedPipe, option);
   EXPECT_EQ(option, 2) << "reopens open-ended";
   close_box(222);
+}
+
+// An older user-defined pile (files of 2.0, 2.2 and 2.3) opens as the section the dialog makes
+// of the file's perimeter and toe area, and stays the dialog's through a switch to English
+// units, where the dialog is given the perimeter and area the switch made, and back to SI. The
+// file's second moment stays with the pile.
+TEST_F(PileSections, AnOlderUserDefinedPileIsTheSectionTheDialogMakes) {
+  using Props = std::array<double, 7>;
+  const auto stored = [](const model::ProjectModel& p) {
+    Props out{};
+    for (int k = 1; k <= 6; ++k) out[static_cast<std::size_t>(k)] = p.PILESECTIONTABLE.SECTIONPROPS[1][k];
+    return out;
+  };
+  const auto expect_same = [](const Props& older, const Props& made, const char* where) {
+    SCOPED_TRACE(where);
+    for (std::size_t k = 1; k <= 6; ++k) EXPECT_NEAR(older[k], made[k], 1e-12 * std::fabs(made[k])) << "value " << k;
+  };
+  // User Defined chosen in the dialog of a driven pile, the perimeter, area and modulus typed.
+  const auto made_by_dialog = [&](const std::string& perimeter, const std::string& area, const std::string& modulus) {
+    put_section(1, model::kSectionCircular, {0.6});
+    project().ANALYSISOPTIONS.SELECTEDPILETYPE = 1;
+    open_from_menu();
+    choose(222, kSectionTypeMenu, 6);
+    type(kD1, perimeter);
+    type(kD2, area);
+    type(kModulus, modulus);
+    click(222, kOk);
+    EXPECT_EQ(table().SECTIONTYPE[1], model::kSectionUserDefined);
+    return stored(project());
+  };
+  const auto text = [](double v) {
+    std::array<char, 40> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.17g", v);
+    return std::string(buffer.data());
+  };
+  const Props made_si = made_by_dialog("1.9", "0.28", "32000000");
+  for (const auto version : {fixture::OlderVersion::v20, fixture::OlderVersion::v22, fixture::OlderVersion::v23}) {
+    SCOPED_TRACE(fixture::version_text(version));
+    auto d = fixture::make_older_project(version, 2, 1);
+    d.section_type = model::kSectionUserDefined;  // the modulus the fixture's: 3.2e7 kPa
+    d.perimeter = 1.9;
+    d.area = 0.28;
+    d.user_second_moment = 0.5;
+    d.second_moment = 0.0123;
+    const fixture::BuiltFile file = fixture::build(d);
+    auto older = model::make_project_model();
+    ASSERT_EQ(model::open_project_from_bytes(*older, std::span<const std::byte>(file.bytes), "/jobs/wharf.fdr").status,
+              model::OpenStatus::converted);
+    ASSERT_EQ(older->PILESECTIONTABLE.SECTIONTYPE[1], model::kSectionUserDefined);
+    expect_same(stored(*older), made_si, "SI");
+    EXPECT_EQ(older->PILEINFO.SECONDMOMENT, 0.0123);
+
+    ASSERT_FALSE(model::switch_project_units(*older, model::kUnitsEnglish).has_value());
+    project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsEnglish;
+    const Props english = stored(*older);
+    expect_same(english, made_by_dialog(text(english[3]), text(english[4]), text(english[1])), "English");
+
+    ASSERT_FALSE(model::switch_project_units(*older, model::kUnitsSI).has_value());
+    project().ANALYSISOPTIONS.UNITFLAG = model::kUnitsSI;
+    expect_same(stored(*older), made_si, "back in SI");
+    EXPECT_EQ(older->PILEINFO.SECONDMOMENT, 0.0123);
+  }
 }
 
 // A name the user does not edit is stored back byte for byte, bytes the field cannot show

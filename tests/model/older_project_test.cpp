@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -338,7 +339,9 @@ TEST_F(OlderProject, ThePileTheLayersAndTheRestOfTheCurrentModel) {
 
 // The converted section is the file's pile: its perimeter, toe area and second moment as the
 // section's own properties give them. A user-defined pile keeps its perimeter and area apart
-// from its dimensions, and its second moment twice (the later one counts).
+// from its dimensions, and its second moment twice (the later one counts); its section is the
+// section dialog's, whose fourth value is the diameter of the toe area's circle, and the file's
+// second moment stays with the pile.
 TEST_F(OlderProject, TheConvertedSectionIsTheFilesPile) {
   struct Row {
     std::int32_t pile_type, section_type;
@@ -378,7 +381,8 @@ TEST_F(OlderProject, TheConvertedSectionIsTheFilesPile) {
                                    second);
       EXPECT_NEAR(perimeter, r.perimeter, 1e-12);
       EXPECT_NEAR(gross, r.area, 1e-12);
-      EXPECT_NEAR(second, r.second_moment, 1e-15);
+      EXPECT_NEAR(second, r.section_type == 6 ? std::sqrt(r.area * model::kUserSectionFourOverPi) : r.second_moment, 1e-15);
+      EXPECT_EQ(m->PILEINFO.SECONDMOMENT, r.second_moment);
     }
   }
 }

@@ -178,36 +178,187 @@ TEST(LayeredPile, PMultiplierScalesPuAndPrOnly) {
   EXPECT_LT(a.pr[1], a.pu[1]);  // cyclic soft clay above zr
 }
 
-// Ground sloping away from the load: the layers above may build more resistance than the
-// node's own model does near the surface, and a sand wedge turns negative past 45 - phi/2
-// degrees. Every used depth stays within the ground and the node's depth plus h, and no
-// ultimate resistance is negative.
-TEST(LayeredPile, SlopingGroundKeepsUsedDepthsInTheGroundAndResistancesPositive) {
+// The layered routine worked out again from the definitions, for the models the cases below
+// use (Reese's stiff clay without free water, API sand under static load, and the elastic-
+// plastic model of a weak-rock layer), with no batter and the load pushing one way (H > 0).
+namespace reference {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+
+// The model of one node: its code and layer type, the average effective unit weight above it,
+// its strength and first parameter, the width and the ground's slope (degrees).
+struct NodeModel {
+  std::int32_t code = 0, type = 0;
+  double gamma = 0.0, s = 0.0, first = 0.0, width = 1.0, slope = 0.0;
+};
+
+// Sloping-ground factor under a load with H > 0: the angle's sign chooses the formula.
+double fs(double slope) {
+  const double t = std::fabs(slope) * kDeg;
+  if (slope == 0.0) return 1.0;
+  if (slope > 0.0) return 1.0 / (1.0 + std::tan(t));
+  return std::cos(t) / (std::sqrt(2.0) * std::cos(45.0 * kDeg + t));
+}
+
+double pu(const NodeModel& m, double z) {
+  const double d = m.width, sigma = z * m.gamma;
+  if (m.code == kPyStiffClayNoWater) return std::fmin(fs(m.slope) * m.s * d * (3.0 + sigma / m.s + 0.5 * z / d), 9.0 * m.s * d);
+  if (m.code == kPyElasticPlastic && m.type == kLayerWeakRock) {
+    const double alpha = 1.0 - m.first / 150.0;
+    // The shallow formula's limit as a level (its departure): within 1e-9 m of 3 D is at it.
+    if (z <= 3.0 * d + 1e-9) return alpha * m.s * 1000.0 * d * fs(m.slope) * (1.0 + 1.4 * z / d);
+    return 5200.0 * alpha * m.s * d;
+  }
+  if (m.code == kPyApiSand) {
+    const double phi = m.s * kDeg, a = phi / 2.0, b = 45.0 * kDeg + phi / 2.0, k0 = 0.4;
+    const double ka = std::pow(std::tan(45.0 * kDeg - phi / 2.0), 2);
+    double pst = 0.0;
+    if (m.slope == 0.0) {
+      pst = sigma * (k0 * z * std::tan(phi) * std::sin(b) / (std::tan(b - phi) * std::cos(a)) +
+                     std::tan(b) * (d + z * std::tan(b) * std::tan(a)) / std::tan(b - phi) +
+                     k0 * z * std::tan(b) * (std::tan(phi) * std::sin(b) - std::tan(a)) - ka * d);
+    } else {
+      const double t = std::tan(std::fabs(m.slope) * kDeg) * std::tan(b);
+      const double tp = m.slope > 0.0 ? t / (1.0 + t) : t / (1.0 - t);
+      const double c1 = m.slope > 0.0 ? 1.0 - tp : 1.0 + tp;
+      const double g = 1.0 - 3.0 * tp * tp + 4.0 * tp * tp * tp;
+      pst = sigma * (k0 * z * std::tan(phi) * std::sin(b) * g / (std::tan(b - phi) * std::cos(a)) +
+                     c1 * std::tan(b) * (d + c1 * z * std::tan(b) * std::tan(a)) / std::tan(b - phi) +
+                     k0 * z * std::tan(b) * (std::tan(phi) * std::sin(b) - std::tan(a)) * g - ka * d);
+    }
+    // The wedge past 45 - phi/2 degrees of slope is taken as no resistance (its departure).
+    pst = std::fmax(pst, 0.0);
+    const double psd = sigma * d * (k0 * std::tan(phi) * std::pow(std::tan(b), 4) + ka * (std::pow(std::tan(b), 8) - 1.0));
+    return std::fmax(3.0 - 0.8 * z / d, 0.9) * std::fmin(pst, psd);
+  }
+  ADD_FAILURE() << "no reference for code " << m.code;
+  return 0.0;
+}
+
+// The integral of pu from the surface to zb, by the trapezoids of a hundredth of the longer of
+// the pile and zb.
+double sum(const NodeModel& m, double length, double zb) {
+  const double step = std::fmax(length, zb) / 100.0;
+  double total = 0.0;
+  for (int k = 0; k < 100; ++k) {
+    const double z0 = k * step, z1 = (k + 1) * step;
+    if (z1 <= zb) total += (pu(m, z0) + pu(m, z1)) * step / 2.0;
+    else if (z0 <= zb) total += (pu(m, z0) + pu(m, zb)) * (zb - z0) / 2.0;
+  }
+  return total;
+}
+
+// The depth in the ground where the node's model accumulates `target`: the start when it is
+// already within the tolerance there, else the root of the sum, found by halving a bracket from
+// the surface down to a depth that reaches the target.
+double equivalent_depth(const NodeModel& m, double length, double start, double target) {
+  start = std::fmax(start, 0.0);
+  if (std::fabs(sum(m, length, start) - target) < 1e-6) return start;
+  double low = 0.0, high = std::fmax(start, 1.0);
+  while (sum(m, length, high) < target) high *= 2.0;
+  for (int k = 0; k < 200 && high - low > 1e-13; ++k) {
+    const double mid = 0.5 * (low + high);
+    (sum(m, length, mid) < target ? low : high) = mid;
+  }
+  return 0.5 * (low + high);
+}
+
+struct Node {
+  double used = 0.0, pu = 0.0;
+};
+
+// Every node of the pile: its layer (a node on a boundary in the lower one), its model, and the
+// used depth that carries over the resistance the node above reached.
+std::vector<Node> nodes(const Pile& pile) {
+  const double h = pile.length / pile.n;
+  std::vector<Node> out;
+  double previous = 0.0, top = 0.0;
+  for (int i = 1; i <= pile.n + 1; ++i) {
+    const double z = (i - 1) * h;
+    double layer_top = 0.0, stress_top = 0.0;
+    std::size_t j = 0;
+    while (j + 1 < pile.layers.size() && z >= layer_top + pile.layers[j].thickness - 1e-12) {
+      stress_top += pile.layers[j].params[0] * pile.layers[j].thickness;
+      layer_top += pile.layers[j].thickness;
+      ++j;
+    }
+    const LayerRow& l = pile.layers[j];
+    const double sigma = stress_top + l.params[0] * (z - layer_top);
+    NodeModel m;
+    m.code = static_cast<std::int32_t>(l.params[5]);
+    m.type = l.type;
+    m.gamma = i == 1 ? l.params[0] : sigma / z;
+    m.s = l.params[1];
+    m.first = l.type == kLayerWeakRock ? l.params[4] : 0.0;
+    m.width = pile.width;
+    m.slope = pile.slope;
+    Node n;
+    if (i == 1) {
+      n.used = 0.0;
+      previous = sum(m, pile.length, h / 2.0);
+      top = h / 2.0;
+    } else {
+      n.used = equivalent_depth(m, pile.length, z - h / 4.0, previous) + (z - top);
+      previous = sum(m, pile.length, n.used + h / 2.0);
+      top += h;
+    }
+    n.pu = pu(m, n.used);
+    out.push_back(n);
+  }
+  return out;
+}
+
+}  // namespace reference
+
+// The equivalent depth of every node against the definitions worked out again: a strong clay
+// over a much weaker one on level ground carries the node below the boundary far below the toe
+// (at most 180 kN/m, 9 su D, is what the soft clay gives); on ground sloping away from the load
+// the layers above may build more than the node's own model does near the surface (clay over
+// weak rock) or much more (soft clay over weak rock, whose search starts where a Newton step
+// leaves the ground), and a sand wedge with no resistance leaves the clay below it at the
+// surface.
+TEST(LayeredPile, EquivalentDepthsAreTheDefinitionsOnLevelAndSlopingGround) {
   LayerRow soft_rock = of_code(kLayerWeakRock, 10.0, kPyElasticPlastic, 22.0);
   soft_rock.params[1] = 0.1;  // MPa
   struct Case {
     const char* what;
     double slope;
+    double length;
+    std::int32_t n;
     std::vector<LayerRow> layers;
   };
   const Case cases[] = {
-      {"stiff clay over rock of code 51", -15.0, {clay(2.5, 200.0), soft_rock}},
-      {"sand over clay", -30.0, {sand(3.0), clay(10.0)}},
+      {"stiff clay over soft clay, level", 0.0, 8.0, 20, {clay(2.5, 200.0), clay(10.0, 20.0)}},
+      {"stiff clay over rock of code 51, sloping", -15.0, 4.0, 10, {clay(2.5, 200.0), soft_rock}},
+      {"sand over clay, sloping", -30.0, 4.0, 10, {sand(3.0), clay(10.0)}},
+      // The first rock node (3.6 m) starts past 3 D, where the rock gives less than above it:
+      // Newton's first step from there lands above the ground.
+      {"soft clay over rock of code 51, steeply sloping", -40.0, 4.0, 10, {clay(3.5, 5.0), soft_rock}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Pile pile;
-    pile.n = 10;
-    pile.length = 4.0;  // node 8 at 2.8 m
+    pile.n = c.n;
+    pile.length = c.length;
     pile.slope = c.slope;
     pile.layers = c.layers;
-    ASSERT_TRUE(pile.run()) << c.what;
-    const double h = pile.length / pile.n;
+    ASSERT_TRUE(pile.run());
+    const std::vector<reference::Node> expected = reference::nodes(pile);
     for (int i = 1; i <= pile.n + 1; ++i) {
-      EXPECT_GE(pile.u(i), 0.0) << c.what << ", node " << i;
-      EXPECT_LE(pile.u(i), pile.depth(i) + h + 1e-9) << c.what << ", node " << i;
-      EXPECT_GE(pile.p(i), 0.0) << c.what << ", node " << i;
+      const reference::Node& e = expected[static_cast<std::size_t>(i - 1)];
+      EXPECT_NEAR(pile.u(i), e.used, 1e-6) << "node " << i;
+      EXPECT_NEAR(pile.p(i), e.pu, 1e-6 * std::fmax(1.0, e.pu)) << "node " << i;
     }
   }
+  // The first soft clay node (8, 2.8 m down) of the level case, worked by hand.
+  Pile level;
+  level.n = 20;
+  level.length = 8.0;
+  level.layers = {clay(2.5, 200.0), clay(10.0, 20.0)};
+  ASSERT_TRUE(level.run());
+  EXPECT_NEAR(level.u(8), 12.5112, 5e-5);
+  EXPECT_NEAR(level.p(8), 180.0, 1e-9);
 }
 
 TEST(LayeredPile, NegativeThicknessCountsAsZeroAndNoLayersResistNothing) {
