@@ -42,8 +42,8 @@ void post_change(GridRecord& g, int c1, int r1, int c2, int r2) {
   if (enabled == 0) return;
   const platform::Handle w = grid_window(g);
   const dialogs::DialogRecord* d = dialogs::dialog_record(platform::dialog_of(w));
-  windows::EventPost(windows::kind::field_changed, g.fieldId, g.fieldId, 1, -1, ((c1 + 1) << 18) + r1 + 1,
-                     ((c2 + 1) << 18) + r2 + 1, d != nullptr ? d->dialogId : 0, services::tick_31(platform::now_ms()));
+  windows::FieldChangePost(g.fieldId, g.fieldId, 1, -1, ((c1 + 1) << 18) + r1 + 1, ((c2 + 1) << 18) + r2 + 1,
+                           d != nullptr ? d->dialogId : 0, services::tick_31(platform::now_ms()));
 }
 
 // One pasted field into a cell; false when it is refused (not a number of the column's kind,

@@ -548,8 +548,8 @@ bool grid_editor_cell_message(GridRecord& g, int value, int position) {
       int enabled = 0;
       windows::EventIsEnabled(windows::kind::field_changed, enabled);
       if (enabled != 0)
-        windows::EventPost(windows::kind::field_changed, 0, 0, value, -1, static_cast<int>(e.lastCellValue), position, n,
-                           services::tick_31(platform::now_ms()));
+        windows::FieldChangePost(0, 0, value, -1, static_cast<int>(e.lastCellValue), position, n,
+                                 services::tick_31(platform::now_ms()));
     }
     e.lastCellValue = position;
     return true;

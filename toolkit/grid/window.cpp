@@ -72,7 +72,12 @@ void post(GridRecord& g, int kind, int v1, int v2, int v3, int v4, int x, int y)
     windows::EventIsEnabled(kind, enabled);
     if (enabled == 0) return;
   }
-  windows::EventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), services::tick_31(platform::now_ms()));
+  const int time = services::tick_31(platform::now_ms());
+  if (kind == windows::kind::grid_button) {
+    windows::UserEventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time);
+  } else {
+    windows::EventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time);
+  }
 }
 
 void notify(GridRecord& g, int value) {

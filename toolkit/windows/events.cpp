@@ -123,6 +123,20 @@ void post_resize(int code, const EventMessage& m) {
   }
 }
 
+// A field change posted, or set aside while an event is pending: true when set aside.
+bool field_change_post(const EventSlot& change) {
+  auto& q = event_queue();
+  if (!q.pending.posted) {
+    EventPost(change.kind, change.value1, change.value2, change.value3, change.value4, change.x,
+              change.y, change.window, change.time);
+    return false;
+  }
+  // During a wait the change is kept for the next getter; outside one it is lost.
+  if (!q.EventWaitActive) return false;
+  q.slots[kFieldChangeSlot] = change;
+  return true;
+}
+
 void post_field_change(int extra, const EventMessage& m) {
   auto& q = event_queue();
   DialogEventSource fallback{};
@@ -130,18 +144,7 @@ void post_field_change(int extra, const EventMessage& m) {
   const int x = q.first_field_change ? d.lastChangeDetail : q.pending.event.x;
   const EventSlot change{kind::field_changed, d.previousField, d.eventField, extra, m.word, x,
                          m.long_value, d.dialogId, m.time};
-  bool set_aside = false;
-  if (q.pending.posted) {
-    // During a wait the change is kept for the next getter; outside one it is lost.
-    if (q.EventWaitActive) {
-      q.slots[kFieldChangeSlot] = change;
-      set_aside = true;
-    }
-  } else {
-    EventPost(change.kind, change.value1, change.value2, change.value3, change.value4, change.x,
-              change.y, change.window, change.time);
-  }
-  if (!set_aside) q.first_field_change = false;
+  if (!field_change_post(change)) q.first_field_change = false;
   d.lastChangeDetail = m.long_value;
 }
 
@@ -149,8 +152,11 @@ void post_mouse(int code, int k, int extra, const EventMessage& m) {
   const int state = MouseButtonState(m);
   if (code > 100) {
     const DialogEventSource& d = dialog_of(m);
-    const int button = k == kind::mouse_move ? -1 : d.mouseButton;
-    EventPost(k, button, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time);
+    if (k == kind::mouse_move) {
+      EventPost(k, -1, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time);
+    } else {
+      UserEventPost(k, d.mouseButton, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time);
+    }
     return;
   }
   const int button = k == kind::mouse_move ? -1 : extra;
@@ -363,6 +369,20 @@ void EventPost(int k, int value1, int value2, int value3, int value4, int x, int
   event_queue().pending.posted = true;
 }
 
+void UserEventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
+                   int time) {
+  const EventSlot event{k, value1, value2, value3, value4, x, y, window, time};
+  if (detail::input_held_back(platform::dispatch_depth())) {
+    detail::message_backlog_push_event(event);
+    return;
+  }
+  EventPost(k, value1, value2, value3, value4, x, y, window, time);
+}
+
+void FieldChangePost(int value1, int value2, int value3, int value4, int x, int y, int window, int time) {
+  (void)field_change_post(EventSlot{kind::field_changed, value1, value2, value3, value4, x, y, window, time});
+}
+
 int ToolkitKeyCode(int vk, int modifier) {
   const int arrow_step = modifier == 40 ? 8 : (modifier == 20 ? 4 : 0);
   switch (vk) {
@@ -436,8 +456,8 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
       return;
     case 3: {
       const DialogEventSource& d = dialog_of(m);
-      EventPost(kind::push_button, low_word(m.word), d.previousField, -1, extra, -1, -1,
-                d.dialogId, m.time);
+      UserEventPost(kind::push_button, low_word(m.word), d.previousField, -1, extra, -1, -1,
+                    d.dialogId, m.time);
       return;
     }
     case 4:

@@ -316,9 +316,13 @@ void client_redraw_now(int n) {
 
 namespace detail {
 
-void message_sink(const platform::Message& m) {
+bool input_held_back(int depth) {
   const auto& q = event_queue();
-  if (q.EventWaitActive && q.pending.posted && m.depth == 1) {
+  return q.EventWaitActive && q.pending.posted && depth == 1;
+}
+
+void message_sink(const platform::Message& m) {
+  if (input_held_back(m.depth)) {
     message_backlog_push(m);
     return;
   }
@@ -329,10 +333,15 @@ void toolkit_pump(bool wait) {
   const auto& q = event_queue();
   if (backlog().count > 0 && !q.pending.posted) {
     while (backlog().count > 0 && !q.pending.posted) {
-      const platform::Message m = backlog().messages[backlog().head].message;
+      const HeldMessage held = backlog().messages[backlog().head];
       backlog().head = (backlog().head + 1) % kBacklogSize;
       --backlog().count;
-      dispatch(m);
+      if (held.translated) {
+        const EventSlot& e = held.event;
+        EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
+      } else {
+        dispatch(held.message);
+      }
     }
     if (q.pending.posted) return;  // the held-back input gave the event
   }
@@ -341,17 +350,19 @@ void toolkit_pump(bool wait) {
 
 namespace {
 
-void hold_back(const platform::Message& m, bool menu_choice) {
+void hold_back(const HeldMessage& held) {
   if (backlog().count >= kBacklogSize) return;
-  backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = HeldMessage{m, menu_choice};
+  backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = held;
   ++backlog().count;
 }
 
 }  // namespace
 
-void message_backlog_push(const platform::Message& m) { hold_back(m, false); }
+void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m, false}); }
 
-void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(m, true); }
+void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true}); }
+
+void message_backlog_push_event(const EventSlot& event) { hold_back(HeldMessage{{}, false, true, event}); }
 
 void message_backlog_drop_user_input() {
   Backlog kept;
@@ -361,6 +372,7 @@ void message_backlog_drop_user_input() {
       kept.messages[kept.count++] = held;
       continue;
     }
+    if (held.translated) continue;
     switch (held.message.kind) {
       case MessageKind::close:
       case MessageKind::key_down:

@@ -41,6 +41,10 @@ struct HeldMessage {
   // A pop-up menu's chosen command, queued by the toolkit after the menu closed: the choice
   // was made where the menu stood, not input taken before a modal level came up.
   bool menu_choice = false;
+  // The user's press or click in a page, a picture or a grid, held back as the event it was
+  // translated to (the message above unused): posted as it is when its turn comes.
+  bool translated = false;
+  EventSlot event;
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;

@@ -74,6 +74,20 @@ void EventIsEnabled(int kind, int& flag);
 void EventPost(int kind, int value1, int value2, int value3, int value4, int x, int y, int window,
                int time);
 
+// A press, click or command the user gave inside a page, a picture or a grid, which the window
+// system hands to the toolkit as a control's notice, not as a message to a window: posted, or,
+// where a message of the user's would be held back (a getter waits, an event is pending, the
+// window system's first round delivers it), held back with those messages as the event it is,
+// so that it never takes the pending event's place. A modal level coming up drops it as it
+// drops them; else the getter after the pending one's hands it out.
+void UserEventPost(int kind, int value1, int value2, int value3, int value4, int x, int y, int window,
+                   int time);
+
+// A field's change of content, focus or selection: posted, or set aside for the next getter
+// when an event is pending during a wait (outside a wait it is lost): the field shows its new
+// value already, so no modal level drops the notice.
+void FieldChangePost(int value1, int value2, int value3, int value4, int x, int y, int window, int time);
+
 // The dialog record values the translator reads for dialog events. The dialog procedure keeps
 // them per dialog and hands them in; the translator writes lastChangeDetail back.
 struct DialogEventSource {
