@@ -79,7 +79,8 @@ class KeptCharacters final : public QValidator {
 
   // An input method's commit is looked at before the line edit applies it: the line edit would
   // keep the removal of the text the commit replaces though the commit itself is refused. A
-  // refused commit so goes on as none, replacing nothing; a kept one goes on composed.
+  // refused commit so goes on as none, replacing nothing; a kept one goes on composed. A
+  // read-only edit applies a commit as an editable one does: there it always goes on as none.
   // A paste by key of text that composes goes in composed, as a step Undo takes back (the
   // validator composes any other way in, which leaves Undo nothing to take back).
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -92,12 +93,16 @@ class KeptCharacters final : public QValidator {
     }
     if (e->type() != QEvent::InputMethod || resending_) return false;
     const auto* im = static_cast<QInputMethodEvent*>(e);
-    const QString commit = im->commitString();
-    const QString whole = composed(commit);
-    if (whole == commit && latin1_keeps(commit)) return false;
     QInputMethodEvent copy(im->preeditString(), im->attributes());
-    if (latin1_keeps(whole)) copy.setCommitString(whole, im->replacementStart(), im->replacementLength());
-    else beep(0);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(watched); edit != nullptr && edit->isReadOnly()) {
+      if (!changes_text(*im)) return false;
+    } else {
+      const QString commit = im->commitString();
+      const QString whole = composed(commit);
+      if (whole == commit && latin1_keeps(commit)) return false;
+      if (latin1_keeps(whole)) copy.setCommitString(whole, im->replacementStart(), im->replacementLength());
+      else beep(0);
+    }
     resending_ = true;
     QCoreApplication::sendEvent(watched, &copy);
     resending_ = false;
@@ -232,6 +237,11 @@ void PlainTextField::keyPressEvent(QKeyEvent* e) {
 
 void PlainTextField::inputMethodEvent(QInputMethodEvent* e) {
   const QString commit = e->commitString();
+  if (isReadOnly() && changes_text(*e)) {
+    QInputMethodEvent held(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&held);
+    return;
+  }
   if (isReadOnly() || commit.isEmpty()) {
     QPlainTextEdit::inputMethodEvent(e);
     return;

@@ -321,10 +321,28 @@ bool GridArea::eventFilter(QObject* watched, QEvent* e) {
       (void)input(in);
       return true;
     }
+    case QEvent::InputMethod: return editor_commit(watched, *static_cast<QInputMethodEvent*>(e));
     case QEvent::FocusIn: (void)focus_entered(); return false;
     case QEvent::FocusOut: (void)focus_left(); return false;
     default: return false;
   }
+}
+
+// An input method's commit into the editable line editor is offered to the grid as typed keys
+// are; one the grid takes goes on as the composition alone, replacing nothing. (A read-only
+// editor's commit goes on as none in the editor's own filter.)
+bool GridArea::editor_commit(QObject* editor, const QInputMethodEvent& e) {
+  const auto* line = dynamic_cast<QLineEdit*>(editor_.data());
+  if (resending_ || line == nullptr || line->isReadOnly() || e.commitString().isEmpty()) return false;
+  GridInput in;
+  in.kind = GridInputKind::editor_commit;
+  in.text = to_latin1(composed(e.commitString()));
+  if (!input(in)) return false;
+  QInputMethodEvent held(e.preeditString(), e.attributes());
+  resending_ = true;
+  QCoreApplication::sendEvent(editor, &held);
+  resending_ = false;
+  return true;
 }
 
 void GridArea::arrows_show(const GridEditorView& v) {

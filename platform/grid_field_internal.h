@@ -2,6 +2,7 @@
 // The grid field's scrolling area (platform/grid_field.h says what it does).
 
 #include <QAbstractScrollArea>
+#include <QInputMethodEvent>
 #include <QPointer>
 
 #include "platform/grid_field.h"
@@ -39,6 +40,7 @@ class GridArea : public QAbstractScrollArea {
  private:
   void scrolled(Qt::Orientation o, int action);
   bool key(QKeyEvent* e);
+  bool editor_commit(QObject* editor, const QInputMethodEvent& e);
 
   void arrows_show(const GridEditorView& view);
 
@@ -47,6 +49,8 @@ class GridArea : public QAbstractScrollArea {
   QPointer<QWidget> arrows_;
   int editor_kind_ = 0;
   bool editor_read_only_ = false;
+  // Set while a commit the grid took goes on to the editor as a composition only.
+  bool resending_ = false;
   // Set while the area moves the focus between itself and its editor on its own: no focus
   // input is reported then.
   bool quiet_focus_ = false;

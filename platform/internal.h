@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -124,6 +125,12 @@ inline bool latin1_keeps(const QString& text) {
     if (services::windows1252_byte(c.unicode()) < 0) return false;
   }
   return true;
+}
+// Whether an input method's event changes the text (a commit, or text it replaces) rather
+// than only the composition shown at the caret. A read-only edit or text of Qt applies such an
+// event as an editable one does, so each drops it and lets the composition go on.
+inline bool changes_text(const QInputMethodEvent& e) {
+  return !e.commitString().isEmpty() || e.replacementLength() != 0;
 }
 // Text as it is checked and kept: composed (NFC), so that a letter a paste, an input method or
 // a file name brings as a base letter and a combining mark is the one character it stands for.

@@ -371,6 +371,15 @@ class RichTextWidget final : public QTextEdit {
     }
     QTextEdit::keyPressEvent(e);
   }
+  // A read-only text takes no input method's commit; the composition goes on.
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (!isReadOnly() || !changes_text(*e)) {
+      QTextEdit::inputMethodEvent(e);
+      return;
+    }
+    QInputMethodEvent held(e->preeditString(), e->attributes());
+    QTextEdit::inputMethodEvent(&held);
+  }
   void paintEvent(QPaintEvent* e) override {
     if (!rich_text_custom_painted(*this, handle)) QTextEdit::paintEvent(e);
   }

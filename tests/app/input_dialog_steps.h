@@ -26,12 +26,15 @@
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "resources/names/application.h"
 #include "results/output_window.h"
+#include "results/window_state.h"
 #include "run_project_fixture.h"
 #include "windows/events.h"
+#include "windows/window_table.h"
 
 namespace input_dialog_steps {
 
@@ -128,6 +131,24 @@ inline void refuse_questions() {
       return platform::box_answer::ok;
     });
   }
+}
+
+// The results window's frame; a command of its menu, and of a picture's pop-up menu (the picture
+// right-clicked), each followed until it has run.
+inline platform::Handle results_frame() {
+  return windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.window).frame;
+}
+inline void results_menu(int command) {
+  platform::testing::click_menu_item(results_frame(), command);
+  main_window_test::dispatch_until_command(command);
+  main_window_test::settle();
+}
+inline void picture_popup(int dialog, int picture, int command) {
+  namespace pt = platform::testing;
+  pt::answer_floating_menu(command);
+  pt::inject(dialog, pt::right_click(picture));
+  main_window_test::dispatch_until_command(command);
+  main_window_test::settle();
 }
 
 // Run Analysis and OK of its dialog: the project has results and the results window is open.

@@ -59,9 +59,11 @@ namespace rb = res::results_buttons;
 namespace ps = res::results_plot_selection;
 namespace ap = res::application;
 using input_dialog_steps::hide_if_shown;
+using input_dialog_steps::picture_popup;
 using input_dialog_steps::press;
 using input_dialog_steps::project;
 using input_dialog_steps::project_bytes;
+using input_dialog_steps::results_menu;
 using input_dialog_steps::shown;
 using main_window_test::dispatch_until_command;
 using main_window_test::dispatch_until_event;
@@ -110,24 +112,9 @@ constexpr Project kProjects[] = {
     {"odd plot settings, nothing charted", "nothing_charted.fdr", nothing_charted},
 };
 
-// The results window's frame, menu and toolbar, and the pop-up menus of its pictures.
-platform::Handle frame() {
-  return windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.window).frame;
-}
-void results_menu(int command) {
-  pt::click_menu_item(frame(), command);
-  dispatch_until_command(command);
-  settle();
-}
+// The results window's toolbar.
 void results_toolbar(int command) {
-  pt::toolbar_click(frame(), 0, command);
-  dispatch_until_command(command);
-  settle();
-}
-// A plot's picture right-clicked and its pop-up's command chosen.
-void picture_popup(int dialog, int picture, int command) {
-  pt::answer_floating_menu(command);
-  pt::inject(dialog, pt::right_click(picture));
+  pt::toolbar_click(input_dialog_steps::results_frame(), 0, command);
   dispatch_until_command(command);
   settle();
 }

@@ -16,10 +16,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/dialog_widgets.h"
 #include "platform/qt_bridge.h"
+#include "platform/rich_text.h"
 #include "platform/testing.h"
 
 namespace {
@@ -279,27 +281,32 @@ TEST_F(PlatformText, EveryByteComesBackFromADialogField) {
 // read back as "?"), whichever way it comes: typed, pasted, committed by an input method. The
 // characters it keeps go in, the refusals leave no step for Undo (nor take the character a
 // refused commit was to replace), and a key at a multi-line edit's limit types nothing.
+// The kinds of edit control: an edit, a multi-line edit, a number field, and the combo boxes
+// (from kFirstCombo on) with an edit of their own.
+struct EditControl {
+  const char* what;
+  platform::ControlClass control_class;
+  std::uint32_t style;
+};
+constexpr EditControl kEditControls[] = {
+    {"edit", platform::ControlClass::edit, platform::style::edit_auto_hscroll},
+    {"multi-line edit", platform::ControlClass::edit, platform::style::edit_multi_line | platform::style::edit_want_return},
+    {"number field", platform::ControlClass::double_edit, platform::style::edit_auto_hscroll},
+    {"combo box", platform::ControlClass::combo_box, platform::style::combo_drop_down},
+    {"simple combo box", platform::ControlClass::combo_box, platform::style::combo_simple},
+};
+constexpr std::size_t kFirstCombo = 3;
+
 TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
   namespace style = platform::style;
-  struct Control {
-    const char* what;
-    platform::ControlClass control_class;
-    std::uint32_t style;
-  };
-  const Control controls[] = {
-      {"edit", platform::ControlClass::edit, style::edit_auto_hscroll},
-      {"multi-line edit", platform::ControlClass::edit, style::edit_multi_line | style::edit_want_return},
-      {"number field", platform::ControlClass::double_edit, style::edit_auto_hscroll},
-      {"combo box", platform::ControlClass::combo_box, style::combo_drop_down},
-      {"simple combo box", platform::ControlClass::combo_box, style::combo_simple},
-  };
+  const auto& controls = kEditControls;
   const QString cjk = QString::fromUtf8("中村");
   const QString kept = QString::fromUtf8("é€–");
   platform::DialogOptions d;
   d.width = 300;
   d.height = 200;
   const platform::Handle dialog = platform::create_dialog(d);
-  for (const Control& c : controls) {
+  for (const EditControl& c : controls) {
     SCOPED_TRACE(c.what);
     platform::ControlOptions o;
     o.control_class = c.control_class;
@@ -360,6 +367,69 @@ TEST_F(PlatformText, EditControlsRefuseCharactersTheirTextCannotKeep) {
     }
     platform::destroy_control(field);
   }
+  platform::destroy_dialog(dialog);
+}
+
+// A read-only edit or text takes nothing an input method commits (a letter composed with a dead
+// key, a digit, an accent put over the letter before the caret), silently: the text stays as the
+// program put it.
+TEST_F(PlatformText, ReadOnlyEditsTakeNoInputMethodCommit) {
+  namespace style = platform::style;
+  struct Commit {
+    QString text;
+    int replaced;  // characters before the caret it replaces
+  };
+  const Commit commits[] = {{QString(QChar(0xe9)), 0}, {QStringLiteral("5"), 0}, {QStringLiteral("e\u0301"), 0},
+                            {QString(QChar(0xf4)), 1}};
+  platform::DialogOptions d;
+  d.width = 300;
+  d.height = 200;
+  const platform::Handle dialog = platform::create_dialog(d);
+  platform::FrameOptions f;
+  f.client_width = 300;
+  f.client_height = 200;
+  const platform::Handle frame = platform::create_frame(f);
+  // The edits that can be read-only (no combo box's edit is), then the editor's rich text.
+  std::vector<EditControl> controls(std::begin(kEditControls), std::begin(kEditControls) + kFirstCombo);
+  controls.push_back({"rich text", platform::ControlClass::edit, 0});
+  for (const EditControl& c : controls) {
+    SCOPED_TRACE(c.what);
+    const bool rich = &c == &controls.back();
+    platform::Handle field = platform::Handle::none;
+    if (rich) {
+      field = platform::create_rich_text(frame, true, false);
+      platform::rich_text_set_plain(field, u"-9.00");
+    } else {
+      platform::ControlOptions o;
+      o.control_class = c.control_class;
+      o.style = style::visible | style::tab_stop | style::edit_read_only | c.style;
+      o.id = 5;
+      o.rect = {10, 10, 250, 120};
+      field = platform::create_control(dialog, o);
+      platform::set_text(field, "-9.00");
+    }
+    QWidget* w = platform::qt_bridge::widget_of(field);
+    ASSERT_NE(w, nullptr);
+    QWidget* keys = w->focusProxy() != nullptr ? w->focusProxy() : w;
+    keys->setFocus();
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    const auto shown = [&] {
+      return rich ? platform::rich_text_get(field, 0, platform::rich_text_length(field)) == u"-9.00"
+                  : platform::text(field) == "-9.00";
+    };
+    platform::testing::reset_beep_count();
+    for (const Commit& commit : commits) {
+      SCOPED_TRACE(commit.text.toStdString());
+      QInputMethodEvent e;
+      e.setCommitString(commit.text, -commit.replaced, commit.replaced);
+      QCoreApplication::sendEvent(keys, &e);
+      EXPECT_TRUE(shown());
+    }
+    EXPECT_EQ(platform::testing::beep_count(), 0);
+    if (rich) platform::destroy_rich_text(field);
+    else platform::destroy_control(field);
+  }
+  platform::destroy_frame(frame);
   platform::destroy_dialog(dialog);
 }
 

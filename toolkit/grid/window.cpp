@@ -88,6 +88,13 @@ void notify(GridRecord& g, int value) {
 
 bool focus_in_grid(const GridRecord& g) { return platform::grid_has_focus(window_of(g)); }
 
+// Whether the open editor's cell is one the user cannot change: the grid read-only, the cell
+// locked, or the editor made read-only.
+bool editor_locked(const GridRecord& g) {
+  const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
+  return g.editor.readOnly || g.read_only() || (c.cellFlags[static_cast<std::size_t>(g.currentRow)] & cell_flag::locked) != 0;
+}
+
 void beep() {
   dialogs::DialogBeep(1);
 }
@@ -410,8 +417,24 @@ bool keyboard(GridRecord& g, const platform::GridInput& in) {
   }
 }
 
-
-
+// Text an input method commits into an open number cell is checked a character at a time as
+// typed keys are: one the cell refuses refuses the commit with the beep of a refused key; one it
+// takes in its own form (e as E) has the commit typed so. True when the commit does not go on.
+bool editor_commit(GridRecord& g, const std::string& text) {
+  if (!g.editor.open || g.editor.readOnly || g.columns.empty()) return false;
+  const int type = g.columns[static_cast<std::size_t>(g.currentColumn)].columnType;
+  if (!is_numeric(type)) return false;
+  std::string typed = text;
+  for (char& ch : typed) {
+    if (!services::numeric_character_accepted(column_number_kind(type), ch)) {
+      beep();
+      return true;
+    }
+  }
+  if (typed == text) return false;
+  for (const char ch : typed) platform::grid_editor_type(window_of(g), ch);
+  return true;
+}
 
 // The column whose right line lies within 3 pixels of x on the header, or -1.
 int divider_at(const GridRecord& g, int x) {
@@ -497,7 +520,8 @@ int GridEditorValidate(GridRecord& g) {
   if (detail::layer_state().flags.layoutInProgress || dialogs::numeric_state().ValidationSuspended != 0) return 0;
   // A text that writes the number the program's put left there, in any spelling, is not checked:
   // it gives the number put, even one the column's range refuses (CellEditor::text_typed).
-  if (!g.editor.open || !g.editor.text_typed()) return 0;
+  // A text the user cannot change is never refused: no press waits for it to be put right.
+  if (!g.editor.open || !g.editor.text_typed() || editor_locked(g)) return 0;
   const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
   if (!is_numeric(c.columnType)) return 0;
   const CellEditor& e = g.editor;
@@ -883,6 +907,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
     case K::vscroll: GridScrollVertical(g, in.action, in.value); return false;
     case K::hscroll: GridScrollHorizontal(g, in.action, in.value); return false;
     case K::key: return keyboard(g, in);
+    case K::editor_commit: return editor_commit(g, in.text);
     case K::focus_in: {
       // While this entry from outside is handled, a move to the current cell reopens its
       // editor, and the cell is reported even inside the grid's own quiet focus moves.
@@ -897,6 +922,11 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
       return false;
     case K::editor_edited: {
       if (!g.editor.open) return false;
+      // A read-only editor's text is the cell's: whatever changed it, the stored value comes back.
+      if (editor_locked(g)) {
+        CellEditorLoad(g);
+        return false;
+      }
       g.editor.text = in.text;
       g.editor.modified = true;
       g.unsavedChanges = g.changed = 1;
@@ -910,8 +940,7 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
     case K::editor_select: {
       if (!g.editor.open) return false;
       const GridColumnRecord& c = g.columns[static_cast<std::size_t>(g.currentColumn)];
-      const bool locked = g.read_only() || (c.cellFlags[static_cast<std::size_t>(g.currentRow)] & cell_flag::locked) != 0;
-      if (locked) {
+      if (editor_locked(g)) {
         CellEditorLoad(g);  // the stored value back
         return false;
       }

@@ -50,6 +50,8 @@ enum class GridInputKind {
   release,        // the left mouse button went up
   editor_spin,    // an arrow of the editor's spin partner: value +1 up, -1 down; action the
                   // steps the press gave before (0: the first of a press)
+  editor_commit,  // an input method is to commit text into the editable line editor: text
+                  // (composed); true = taken by the grid (the commit does not go in)
 };
 // Scroll actions as the scroll bar reports them.
 namespace grid_scroll {

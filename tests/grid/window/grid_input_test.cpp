@@ -123,6 +123,72 @@ TEST_F(GridInput, NumberCellsTakeOnlyTheCharactersOfNumbers) {
   }
 }
 
+// What an input method commits into a number cell meets the check of typed keys: a letter is
+// refused at once with the beep (nothing it was to replace goes either), an exponent letter goes
+// in upper case, a digit goes in. A text cell takes what its code page keeps.
+TEST_F(GridInput, CommitsIntoNumberCellsMeetTheCheckOfTypedKeys) {
+  // Row 1 holds 12 in its integer and double cells; rows 2 to 4 are empty.
+  grid::WGridPutCellInteger(1160, 2, 1, 12);
+  grid::WGridPutCellDouble(1160, 4, 1, 12.0);
+  const std::string twelve = cell_text(1160, 4, 1);
+  struct Case {
+    int column, row;
+    const char* committed;  // UTF-8
+    int replaced;
+    std::string editor;
+    int beeps;
+  };
+  const Case cases[] = {
+      {2, 1, "\u00e9", 0, "12", 1},    // an integer cell
+      {4, 1, "\u00e9", 0, twelve, 1},  // a double cell
+      {4, 1, "\u00e9", 1, twelve, 1},  // over the character before the caret
+      {4, 1, "\u2212", 0, twelve, 1},  // a minus sign that is not the hyphen
+      {3, 2, "e", 0, "E", 0},
+      {2, 3, "5", 0, "5", 0},
+      {1, 4, "e\u0301", 0, "\xe9", 0},  // a text cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.committed);
+    pt::inject_now(160, pt::at_cell(pt::click(1160), c.column, c.row));
+    settle();
+    pt::reset_beep_count();
+    pt::inject_now(160, pt::in_utf8(pt::at_cell(pt::commit_into(1160, c.committed, c.replaced), c.column, c.row)));
+    settle();
+    EXPECT_EQ(g().editor.text, c.editor);
+    EXPECT_EQ(pt::beep_count(), c.beeps);
+  }
+}
+
+// A locked cell takes nothing an input method commits, and refuses no press for its text: the
+// stored value stays and the grid can be left. Were the editor's text changed all the same,
+// the grid loads the stored value back.
+TEST_F(GridInput, ALockedCellKeepsItsValueWhateverIsCommitted) {
+  grid::WGridPutCellDouble(1160, 4, 2, -9.0);
+  grid::WGridStateCell(1160, 4, 2, 2);
+  for (const char* committed : {"\u00e9", "5", "e\u0301"}) {
+    SCOPED_TRACE(committed);
+    pt::inject_now(160, pt::in_utf8(pt::at_cell(pt::commit_into(1160, committed), 4, 2)));
+    settle();
+    EXPECT_FALSE(g().editor.modified);
+    EXPECT_EQ(grid::GridEditorValidate(g()), 0);
+    EXPECT_EQ(value(1160, 4, 2), -9.0);
+  }
+  // The editor's own report of a change, as a way round the editor's filter would bring it.
+  const std::string stored = g().editor.text;
+  platform::GridInput edited;
+  edited.kind = platform::GridInputKind::editor_edited;
+  edited.text = stored + "\xe9";
+  ASSERT_TRUE(g().is_current(3, 1));
+  (void)platform::grid_widget_hooks().input(field(1160), edited);
+  EXPECT_EQ(g().editor.text, stored);
+  EXPECT_FALSE(g().editor.modified);
+  EXPECT_EQ(grid::GridEditorValidate(g()), 0);
+  // A locked cell whose editor holds a text that is no number refuses no move or press.
+  g().editor.text = stored + "\xe9";
+  g().editor.modified = true;
+  EXPECT_EQ(grid::GridEditorValidate(g()), 0);
+}
+
 // A text cell shows and takes the code page's characters as the dialogs' fields do: the euro a
 // cell holds is the euro in its editor, what is typed there (a dash, an accented letter) is the
 // cell's text in the same bytes, and a character the code page has not is refused.
