@@ -254,7 +254,10 @@ TEST_F(MainCommands, BeforeAProjectTheDefineMenuIsGreyedAndAfterNewOrARunItWorks
     } else {
       platform::testing::click_menu_item(frame, id);
     }
-    settle();
+    // Every event of the click handled, up to a timer set after it.
+    constexpr int kAfterClick = 4143;  // a frame timer's number
+    windows::EventTimerSet(200, kAfterClick, 2);
+    dispatch_until_event(windows::kind::timer, kAfterClick);
     EXPECT_EQ(dialogs_up(), up);
     EXPECT_EQ(boxes(), boxes_before);
     EXPECT_EQ(fundara_test::model_digest(app::app_state().project), digest);
