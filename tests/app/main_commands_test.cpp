@@ -256,7 +256,7 @@ TEST_F(MainCommands, BeforeAProjectTheDefineMenuIsGreyedAndAfterNewOrARunItWorks
     }
     // Every event of the click handled, up to a timer set after it.
     constexpr int kAfterClick = 4143;  // a frame timer's number
-    windows::EventTimerSet(200, kAfterClick, 2);
+    windows::EventTimerSet(50, kAfterClick, 2);
     dispatch_until_event(windows::kind::timer, kAfterClick);
     EXPECT_EQ(dialogs_up(), up);
     EXPECT_EQ(boxes(), boxes_before);
