@@ -676,7 +676,8 @@ TEST_F(ShortPileTool, TheFiguresPopUpCopyPutsItOnTheClipboard) {
   const int menus = pt::floating_menus_shown();
   pt::answer_floating_menu(40097);
   pt::inject(tools::kShortPileDialog, pt::right_click(tools::kShortPilePicture));
-  main_window_test::dispatch_until_command(40097);
+  handle_all();
+  pt::clear_floating_menu_answers();
   ASSERT_EQ(pt::floating_menus_shown(), menus + 1);
   std::vector<std::string> texts;
   for (const auto& item : pt::last_floating_menu().items) texts.push_back(item.text);
