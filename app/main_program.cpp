@@ -94,10 +94,14 @@ void open_existing_project() {
   if (!OPENDEFAULTWINDOWINPUT(0, name) && app_state().project_shown == 0) show_startup_dialog();
 }
 
-// OK of the analysis dialog hides it and goes on as "Analysis Results" does.
-void hide_analyze_dialog(const windows::ToolkitEvent& event) {
+void hide_analyze_dialog() {
   dialogs::WDialogSelect(kAnalyzeDialog);
   dialogs::WDialogHide();
+}
+
+// OK of the analysis dialog hides it and goes on as "Analysis Results" does.
+void analyze_ok(const windows::ToolkitEvent& event) {
+  hide_analyze_dialog();
   windows::ToolkitEvent results = event;
   results.value1 = res::application::analysis_results;
   (void)dispatch::dispatch_event(windows::kind::command, results);
@@ -173,7 +177,12 @@ void register_main_program_rows() {
   wire_program_calls();
   dispatch::register_button(kStartNewProject, [](const windows::ToolkitEvent&) { start_new_project(); });
   dispatch::register_button(kOpenExistingProject, [](const windows::ToolkitEvent&) { open_existing_project(); });
-  dispatch::register_button(kAnalyzeOk, hide_analyze_dialog);
+  dispatch::register_button(kAnalyzeOk, analyze_ok);
+  // Departure: the documented analysis dialog ends by its OK alone; its close box and Escape do
+  // nothing, and the main window stays without input until OK is pressed. Here they hide it,
+  // without opening the results (Display > Analysis Results opens them): a close box that does
+  // nothing is a trap.
+  dispatch::register_close_row(kAnalyzeDialog, hide_analyze_dialog);
   register_field_change_rows();
   input::register_rows(app_state());
   register_button_rows();

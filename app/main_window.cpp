@@ -13,6 +13,7 @@
 #include "main_window_start.h"
 #include "resources/names/application.h"
 #include "services/fixed_text.h"
+#include "services/resource_parse.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
 #include "windows/toolbars.h"
@@ -26,8 +27,9 @@ namespace names = res::application;
 // Where a command or field of the lock table lives: the main window's menu and toolbar, the
 // ground-profile pane's toolbar, or the input panel.
 enum class Where { main_window, pane_toolbar, input_panel };
-// Its state in modes 1 and 2 (greyed in both before a project is shown).
-enum class Rule { always, editable, locked };
+// Its state in modes 1 and 2 (greyed in both before a project is shown). project: enabled in
+// both, greyed only before a project is shown.
+enum class Rule { always, editable, locked, project };
 
 struct LockRow {
   int id;
@@ -35,7 +37,13 @@ struct LockRow {
   Rule rule;
 };
 
-constexpr std::array<LockRow, 31> kLockTable{{
+// Departure: the documented lock leaves the Define menu as its resource has it, enabled before
+// a project is shown, while the toolbar buttons of the same commands are greyed. Its dialogs then
+// edit an unseen default project that no Save can keep and that New and Exit drop without a
+// question. Here the Define menu's input commands are greyed before a project is shown, as their
+// buttons are; with a project shown, locked or not, they stay enabled as documented (the locked
+// project's dialogs ask to unlock).
+constexpr std::array<LockRow, 42> kLockTable{{
     {names::file_save, Where::main_window, Rule::always},
     {names::file_save_as, Where::main_window, Rule::always},
     {names::project_properties, Where::main_window, Rule::editable},
@@ -67,6 +75,17 @@ constexpr std::array<LockRow, 31> kLockTable{{
     {names::input_panel_delete_button, Where::input_panel, Rule::editable},
     {names::input_panel_edit_button, Where::input_panel, Rule::editable},
     {names::pile_sections_list, Where::input_panel, Rule::always},
+    {names::analysis_option, Where::main_window, Rule::project},
+    {names::si_units, Where::main_window, Rule::project},
+    {names::english_units, Where::main_window, Rule::project},
+    {names::pile_sections, Where::main_window, Rule::project},
+    {names::soil_materials, Where::main_window, Rule::project},
+    {names::soil_layers, Where::main_window, Rule::project},
+    {names::pile_axial_load, Where::main_window, Rule::project},
+    {names::cpt_manager, Where::main_window, Rule::project},
+    {names::end_bearing_option, Where::main_window, Rule::project},
+    {names::downdrag_option, Where::main_window, Rule::project},
+    {names::design_approach, Where::main_window, Rule::project},
 }};
 
 // mode 0: before a project is shown (everything greyed).
@@ -76,6 +95,7 @@ int state_of(Rule rule, std::int32_t mode) {
     case Rule::always: return 1;
     case Rule::editable: return mode == 2 ? 0 : 1;
     case Rule::locked: return mode == 2 ? 1 : 0;
+    case Rule::project: return 1;
   }
   return 0;
 }
@@ -94,6 +114,23 @@ void set_lock_states(std::int32_t mode) {
   for (const LockRow& row : kLockTable)
     if (row.where == Where::input_panel) dialogs::WDialogFieldState(row.id, state_of(row.rule, mode));
   windows::WindowSetCurrent(0);
+}
+
+// Departure: the documented left pane is 2040 window units of the main window wide (278 of the
+// 1366 pixels the window opens at, less on a smaller screen) and its dialogs, like the ground
+// profile's, keep their design size, so the profile's pane would not shrink and the input panel's
+// buttons were cut off or gone. Here every pane's dialog follows its pane, the bar between the
+// panes moves, and the input panel's pane is never narrower, nor lower, than the panel's design
+// (dialog 224), room allowing.
+void keep_input_panel_whole(int left_pane, int panel_pane) {
+  const services::DialogTemplate* panel = services::find_dialog_template(kInputTabs);
+  if (panel == nullptr) return;
+  dialogs::WDialogSelect(kInputTabs);
+  int width = 0;
+  int height = 0;
+  dialogs::DialogUnitsToPixels(panel->width, panel->height, width, height);
+  windows::WindowPaneMinimum(left_pane, width);
+  windows::WindowPaneMinimum(panel_pane, height);
 }
 
 void select_profile_field() {
@@ -142,6 +179,7 @@ std::string STARTFUNDARAMAINGUI(int argc, char** argv) {
   input.dialogs = {{kInputTabs, kInputTree}};
   std::array<int, 2> input_panes{-1, -1};
   windows::WindowSplit(input_panes, input);
+  if (left >= 0 && input_panes[0] >= 0) keep_input_panel_whole(left, input_panes[0]);
 
   STARTLOCKFUNDARAINPUT();
   // The first drawing goes to the ground-profile picture.

@@ -28,6 +28,7 @@
 #include "resources/names/input_approach.h"
 #include "resources/names/input_sections.h"
 #include "tools/rock_socket_tool.h"
+#include "tools/short_pile_figures.h"
 #include "tools/short_pile_tool.h"
 #include "windows/events.h"
 #include "windows/child_windows.h"
@@ -41,10 +42,12 @@ namespace {
 constexpr int kCptPlotField = cpt::kPlotsPicture;
 constexpr int kInputPanelPane = 3;
 
-// The pop-up menus of the ground profile and the CPT plots (the results views list their own).
-constexpr std::array<dispatch::PictureMenu, 2> kPictureMenus = {{
+// The pop-up menus of the ground profile, the CPT plots and the short-pile tool's figure (the
+// results views list their own).
+constexpr std::array<dispatch::PictureMenu, 3> kPictureMenus = {{
     {res::application::profile_picture, res::application::profile_page, res::application::profile_menu, false},
     {res::cpt_plots::cpt_plots_picture, res::cpt_plots::cpt_plots_dialog, res::application::cpt_plots_menu, true},
+    {tools::kShortPilePicture, tools::kShortPileDialog, res::application::short_pile_figure_menu, false},
 }};
 
 void picture_menu(const windows::ToolkitEvent& event) {

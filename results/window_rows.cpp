@@ -20,6 +20,7 @@
 #include "resources/names/fleming_window.h"
 #include "resources/names/node_curves.h"
 #include "resources/names/results_views.h"
+#include "resources/names/results_window.h"
 #include "resources/names/settlement_charts.h"
 #include "resources/names/settlement_windows.h"
 #include "results/grid_buttons.h"
@@ -111,14 +112,28 @@ bool picture_menu(ProgramState& state, const windows::ToolkitEvent& event) {
   return true;
 }
 
-// The results window's close box: the window goes and is known as closed. The close of another
-// child window (a tool's beside it) is not the results window's and leaves it open.
+// The results window goes and is known as closed.
+void close_results_window(int window) {
+  output_window_closed();
+  windows::WindowCloseChild(window);
+}
+
+// The results window's close box. The close of another child window (a tool's beside it) is not
+// the results window's and leaves it open.
 bool close_request(const windows::ToolkitEvent& event) {
   if (event.window <= 0 || !output_window_open()) return false;
   if (event.window != results_window_state().OUTPUTWINDOWSTATE.window) return false;
-  output_window_closed();
-  windows::WindowCloseChild(event.window);
+  close_results_window(event.window);
   return true;
+}
+
+// Departure: the documented File > Exit of the results window does nothing, and the window is
+// left by its close box alone. Here Exit closes it as its close box does: a menu item named Exit
+// that does nothing leaves the user wondering how to leave.
+void exit_results_window() {
+  if (!output_window_open()) return;
+  const int window = results_window_state().OUTPUTWINDOWSTATE.window;
+  if (window > 0) close_results_window(window);
 }
 
 // A grid's button cell: the grid routine takes the event's numbers. The Advanced Input dialog
@@ -186,6 +201,8 @@ void register_window_rows(ProgramState& state) {
   dispatch::add_window_event_handler(windows::kind::mouse_up,
                                      [&state](const windows::ToolkitEvent& e) { return picture_menu(state, e); });
   dispatch::add_window_event_handler(windows::kind::close, close_request);
+  dispatch::register_command(res::results_window::results_exit,
+                             [](const windows::ToolkitEvent&) { exit_results_window(); });
 }
 
 }  // namespace rows

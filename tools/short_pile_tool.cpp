@@ -160,6 +160,13 @@ void exit_tool() {
   if (window > 0) windows::WindowCloseChild(window);
 }
 
+// Departure: the documented pop-up menu of the figure offers a Copy that does nothing, and no
+// right click opens that menu. Here a right click on the figure opens it, and its Copy puts the
+// figure, as the window shows it, on the clipboard as the CPT plots' Copy does.
+void copy_figure() {
+  if (short_pile_window() > 0) dispatch::copy_picture_on_screen(kShortPileDialog, kShortPilePicture);
+}
+
 void print_tool() {
   dispatch::PrintRow row;
   row.job_title = kPrintJob;
@@ -273,6 +280,7 @@ void register_rows(dispatch::ProgramState& state) {
   command(res::tools::short_pile_run, RUNSHORTPILE);
   command(res::tools::short_pile_exit, exit_tool);
   command(res::tools::short_pile_print, print_tool);
+  command(res::application::short_pile_figure_copy, copy_figure);
   dispatch::register_button(res::tools::short_pile_ok_button, [](const windows::ToolkitEvent&) { close_input_dialog(); });
   dispatch::register_button(res::tools::short_pile_apply_button, [](const windows::ToolkitEvent&) {
     dispatch::steps::select(kShortPileInputDialog);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,11 @@
 #include "model/unit_conversion.h"
 #include "model_digest.h"
 #include "open_window.h"
+#include "picture_commands.h"
 #include "platform/message_boxes.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
+#include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "run_test_support.h"
@@ -178,8 +181,8 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
         dialogs::WDialogHide();
       }
     } else {
-      // Ids of other parts (files, copy and print, the results window) have no row here; those
-      // of the range without an action (40070, 40097) and 40182 have none anywhere.
+      // Ids of other parts (files, copy and print, the results window and its Exit 40070, the
+      // short-pile figure's Copy 40097) have no row here; 40182 has none anywhere.
       EXPECT_TRUE(entry_calls().empty());
       EXPECT_EQ(app::app_state().input_step, 10);
       if (id == 40070 || id == 40097 || id == 40182) {
@@ -198,6 +201,118 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
   // Kinds the loop does not handle do nothing.
   EXPECT_FALSE(dispatch_one(windows::kind::mouse_down, 1));
   EXPECT_FALSE(dispatch_one(windows::kind::key, 65));
+}
+
+// The Define menu's input commands, each with its toolbar twin (none for the unit items).
+struct DefineCommand {
+  int menu;
+  int button;
+};
+constexpr DefineCommand kDefineCommands[] = {
+    {40005, 40113}, {40048, 0},     {40047, 0},     {40052, 40130}, {40007, 40111}, {40016, 40135},
+    {40169, 40168}, {40049, 40134}, {40064, 40124}, {40008, 40120}, {40018, 40139},
+};
+
+// The dialogs up on their own (not a page of a window or of another dialog), by number.
+std::set<int> dialogs_up() {
+  std::set<int> up;
+  const dialogs::DialogTableState& table = dialogs::dialog_state().table;
+  for (int slot = 1; slot <= table.count; ++slot) {
+    const platform::Handle h = table.slots[static_cast<std::size_t>(slot)];
+    if (!platform::is_dialog(h) || platform::dialog_is_child(h) || !platform::is_shown(h)) continue;
+    if (const dialogs::DialogRecord* r = dialogs::dialog_record(h)) up.insert(r->dialogId);
+  }
+  return up;
+}
+
+// Before a project is shown (the start-up dialog left by Escape), the Define menu's input
+// commands are greyed like their toolbar buttons and Project Properties: a click on any of them
+// opens nothing, asks nothing and changes nothing of the project no one sees. After File > New,
+// and after a run, each of them runs: its dialog opens, the units switch, or (with results) the
+// unit switch is refused with its box. (The menu's commands used to edit the unseen project,
+// which Exit then dropped without a question.)
+TEST_F(MainCommands, BeforeAProjectTheDefineMenuIsGreyedAndAfterNewOrARunItWorks) {
+  const platform::Handle frame = windows::window_slot(0).frame;
+  ASSERT_EQ(app::app_state().project_shown, 0);
+  const std::uint64_t digest = fundara_test::model_digest(app::app_state().project);
+  const std::set<int> up = dialogs_up();
+  const std::size_t boxes_before = boxes();
+  const bool si_checked = menu_item(40047).checked;
+  std::vector<std::pair<int, bool>> clicks;  // the id, and whether on the main toolbar
+  for (const DefineCommand& c : kDefineCommands) {
+    clicks.emplace_back(c.menu, false);
+    if (c.button != 0) clicks.emplace_back(c.button, true);
+  }
+  // Already greyed: Project Properties in the menu and on the toolbar.
+  clicks.emplace_back(40043, false);
+  clicks.emplace_back(40142, true);
+  for (const auto& [id, on_toolbar] : clicks) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE((on_toolbar ? main_toolbar_button(id) : menu_item(id)).enabled);
+    if (on_toolbar) {
+      platform::testing::toolbar_click(frame, 0, id);
+    } else {
+      platform::testing::click_menu_item(frame, id);
+    }
+    // Every event of the click handled, up to a timer set after it.
+    constexpr int kAfterClick = 4143;  // a frame timer's number
+    windows::EventTimerSet(50, kAfterClick, 2);
+    dispatch_until_event(windows::kind::timer, kAfterClick);
+    EXPECT_EQ(dialogs_up(), up);
+    EXPECT_EQ(boxes(), boxes_before);
+    EXPECT_EQ(fundara_test::model_digest(app::app_state().project), digest);
+    EXPECT_EQ(menu_item(40047).checked, si_checked);
+  }
+
+  // Each command from the menu: its dialog, or the units it switches to, or with results their
+  // refusal's box; then its dialogs hidden again. Pile Sections edits the section chosen in the
+  // panel's list: the first.
+  const auto each_runs = [&](const char* when, bool with_results) {
+    for (const DefineCommand& c : kDefineCommands) {
+      SCOPED_TRACE(testing::Message() << when << ", " << c.menu);
+      EXPECT_TRUE(menu_item(c.menu).enabled);
+      if (c.menu == 40052) {
+        platform::testing::inject(app::kSectionListDialog, platform::testing::press_key(app::kSectionList, key_codes::kHomeKey));
+        settle();
+      }
+      const std::set<int> before = dialogs_up();
+      const std::size_t boxes_then = boxes();
+      const std::int32_t units = app::app_state().project.ANALYSISOPTIONS.UNITFLAG;
+      const bool unit_item = c.menu == 40047 || c.menu == 40048;
+      const std::int32_t asked_units = c.menu == 40047 ? 1 : 2;
+      if (unit_item && with_results && asked_units != units) platform::testing::answer_message_box(ok);
+      click_menu(c.menu);
+      if (!unit_item) {
+        const std::set<int> after = dialogs_up();
+        EXPECT_GT(after.size(), before.size());
+        for (const int d : after) {
+          if (before.count(d) != 0) continue;
+          dialogs::WDialogSelect(d);
+          dialogs::WDialogHide();
+        }
+      } else if (asked_units == units) {
+        EXPECT_EQ(boxes(), boxes_then);
+      } else if (with_results) {
+        EXPECT_EQ(boxes(), boxes_then + 1);
+        EXPECT_EQ(app::app_state().project.ANALYSISOPTIONS.UNITFLAG, units);
+      } else {
+        EXPECT_EQ(app::app_state().project.ANALYSISOPTIONS.UNITFLAG, asked_units);
+        EXPECT_TRUE(menu_item(c.menu).checked);
+      }
+    }
+  };
+  platform::testing::answer_message_box(platform::box_answer::no);  // nothing to save
+  click_menu(40041);
+  ASSERT_NE(app::app_state().project_shown, 0);
+  each_runs("after New", false);
+
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("run.fdr")));
+  click_menu(40026);
+  ASSERT_EQ(app::app_state().project.RESULTSFLAG, 1);
+  ASSERT_TRUE(app::project_input_locked());
+  dialogs::WDialogSelect(app::kAnalyzeDialog);
+  dialogs::WDialogHide();
+  each_runs("after a run", true);
 }
 
 TEST_F(MainCommands, RunAnalysisWithoutAFileAsksForSaveAs) {

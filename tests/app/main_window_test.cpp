@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
+#include "platform/testing_panes.h"
+#include "platform/child_windows.h"
 #include "platform/window_system.h"
 #include "windows/events.h"
 #include "windows/menus.h"
+#include "windows/split_windows.h"
 #include "windows/window_ops.h"
 #include "windows/startup.h"
 #include "windows/toolbars.h"
@@ -47,8 +51,9 @@ struct LockCase {
   int start, mode1, mode2;  // 1 enabled, 0 greyed
 };
 
-// Every id the lock sets, and a few it must leave alone (New, Open, the Define menu, the
-// Display menu's Analysis Results, the unit items).
+// Every id the lock sets, and a few it must leave alone (New, Open, the input summaries of the
+// Define menu, the Display menu's Analysis Results, the recent files). The Define menu's input
+// commands and the unit items are greyed before a project is shown and enabled in both modes.
 constexpr LockCase kLockCases[] = {
     {40040, kMenu, 0, 1, 1},    {40045, kMenu, 0, 1, 1},    {40043, kMenu, 0, 1, 0},
     {40042, kMenu, 0, 1, 1},    {40044, kMenu, 0, 1, 1},    {40026, kMenu, 0, 1, 0},
@@ -61,12 +66,14 @@ constexpr LockCase kLockCases[] = {
     {40116, kPaneBar, 0, 1, 1}, {40118, kPaneBar, 0, 1, 1}, {40103, kPaneBar, 0, 0, 1},
     {1362, kPanel, 0, 1, 0},    {1364, kPanel, 0, 1, 0},    {1438, kPanel, 0, 1, 0},
     {1361, kPanel, 0, 1, 1},
+    {40005, kMenu, 0, 1, 1},    {40047, kMenu, 0, 1, 1},    {40048, kMenu, 0, 1, 1},
+    {40052, kMenu, 0, 1, 1},    {40007, kMenu, 0, 1, 1},    {40016, kMenu, 0, 1, 1},
+    {40169, kMenu, 0, 1, 1},    {40049, kMenu, 0, 1, 1},    {40064, kMenu, 0, 1, 1},
+    {40008, kMenu, 0, 1, 1},    {40018, kMenu, 0, 1, 1},
     // Untouched by the lock.
     {40041, kMenu, 1, 1, 1},    {40039, kMenu, 1, 1, 1},    {40122, kMainBar, 1, 1, 1},
-    {40115, kMainBar, 1, 1, 1}, {40005, kMenu, 1, 1, 1},    {40052, kMenu, 1, 1, 1},
-    {40016, kMenu, 1, 1, 1},    {40018, kMenu, 1, 1, 1},    {40050, kMenu, 1, 1, 1},
-    {40047, kMenu, 1, 1, 1},    {40048, kMenu, 1, 1, 1},    {40010, kMenu, 0, 0, 0},
-    {40160, kMenu, 0, 0, 0},
+    {40115, kMainBar, 1, 1, 1}, {40037, kMenu, 1, 1, 1},    {40038, kMenu, 1, 1, 1},
+    {40050, kMenu, 1, 1, 1},    {40010, kMenu, 0, 0, 0},    {40160, kMenu, 0, 0, 0},
 };
 
 Shown shown_at(const LockCase& c) {
@@ -191,6 +198,101 @@ TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
     windows::SystemInterfacesLoad(unused, unused, unused, unused);
     EXPECT_EQ(size.x, c.client_width);
     EXPECT_EQ(size.y, c.client_height);
+  }
+}
+
+// A rectangle on the screen: a window's client area, or a control's or dialog's own area.
+struct ScreenBox {
+  int left, top, right, bottom;
+  [[nodiscard]] bool holds(const ScreenBox& inner) const {
+    return inner.left >= left && inner.top >= top && inner.right <= right && inner.bottom <= bottom;
+  }
+};
+std::ostream& operator<<(std::ostream& out, const ScreenBox& b) {
+  return out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+ScreenBox client_box(int window) {
+  const platform::Handle client = windows::window_slot(window).client;
+  const platform::Point at = platform::client_to_screen(client, {0, 0});
+  const platform::Point size = platform::client_size(client);
+  return {at.x, at.y, at.x + size.x, at.y + size.y};
+}
+ScreenBox control_box(platform::Handle h) {
+  const platform::Point at = platform::window_to_screen(h, {0, 0});
+  const platform::Rect r = platform::control_client_rect(h);
+  return {at.x, at.y, at.x + r.width, at.y + r.height};
+}
+
+// The main window as a laptop or a large screen shows it, and with the bar between the input
+// panes and the ground profile dragged either way: every control of the left pane lies whole
+// inside the window, its pane and each dialog around it (the section list, Add, Delete and Edit
+// of the input panel, its tab field, the input tree), the left pane never narrower than the
+// panel's design, and the ground profile's picture fills its pane to within the tab field's
+// frame. (The panes' dialogs kept their design size: at 1280 x 800 the panel's buttons were cut
+// off, at 1024 pixels across the whole left pane was gone, the profile's pane would not shrink
+// under the bar, and on a large window the profile kept its start size with a blank band.)
+TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
+  struct Field {
+    int dialog, field;
+  };
+  const std::vector<Field> left_fields{{app::kInputPanel, 1361}, {app::kInputPanel, 1362}, {app::kInputPanel, 1364},
+                                       {app::kInputPanel, 1438}, {app::kInputTabs, 1555},   {app::kInputTree, 1556}};
+  const platform::Handle picture =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(app::kProfilePage), app::kProfileField);
+  ASSERT_NE(picture, platform::Handle::none);
+  const windows::SplitWindowRecord* split = windows::split_record(0);
+  ASSERT_NE(split, nullptr);
+  const int left = split->pane1;
+  const int profile = split->pane2;
+  dialogs::WDialogSelect(app::kInputTabs);
+  int panel_width = 0;
+  int panel_height = 0;
+  dialogs::DialogUnitsToPixels(208, 175, panel_width, panel_height);  // dialog 224's design
+
+  const auto expect_whole = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    const ScreenBox window = client_box(0);
+    for (const Field& f : left_fields) {
+      const platform::Handle h = dialogs::dialog_field(dialogs::dialog_window_by_id(f.dialog), f.field);
+      ASSERT_NE(h, platform::Handle::none) << f.field;
+      const ScreenBox control = control_box(h);
+      EXPECT_GT(control.right, control.left) << f.field;
+      EXPECT_TRUE(window.holds(control)) << f.field << " at " << control << " in the window " << window;
+      EXPECT_TRUE(client_box(left).holds(control)) << f.field << " at " << control << " in the pane " << client_box(left);
+      for (platform::Handle d = platform::dialog_of(h); platform::is_dialog(d); d = platform::parent_of(d)) {
+        EXPECT_TRUE(control_box(d).holds(control)) << f.field << " at " << control << " in its dialog " << control_box(d);
+        if (!platform::dialog_is_child(d)) break;
+      }
+    }
+    EXPECT_GE(client_box(left).right - client_box(left).left, panel_width);
+    const ScreenBox pane = client_box(profile);
+    const ScreenBox shown = control_box(picture);
+    EXPECT_TRUE(pane.holds(shown)) << shown << " in " << pane;
+    constexpr int kTabFrame = 8;  // the tab field's border and the page's inset, at most
+    EXPECT_LE(pane.right - shown.right, kTabFrame) << shown << " in " << pane;
+    EXPECT_LE(pane.bottom - shown.bottom, kTabFrame) << shown << " in " << pane;
+    EXPECT_GT(shown.right - shown.left, 0);
+  };
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1280, 800}, Size{1920, 1080}}) {
+    const std::string named = std::to_string(size.width) + " x " + std::to_string(size.height);
+    windows::WindowSetCurrent(0);
+    windows::WindowMoveSize(size.width, size.height);
+    settle();
+    ASSERT_EQ(platform::client_size(windows::window_slot(0).client).x, size.width);
+    expect_whole(named);
+    EXPECT_TRUE(platform::splitter_draggable(split->splitter));
+    const int before = client_box(left).right - client_box(left).left;
+    platform::testing::drag_splitter_now(split->splitter, 300);
+    settle();
+    EXPECT_EQ(client_box(left).right - client_box(left).left, before + 300) << named;
+    expect_whole(named + ", the bar dragged right");
+    platform::testing::drag_splitter_now(split->splitter, -3000);
+    settle();
+    EXPECT_EQ(client_box(left).right - client_box(left).left, panel_width) << named;
+    expect_whole(named + ", the bar dragged left as far as it goes");
   }
 }
 

@@ -190,10 +190,9 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       {{40053}, {}, {262}},
       {{40057}, {}, {275}},
       // 40146 is the rock-socket tool's (tests/app/rock_socket_tool_test.cpp).
-      // The tools' Exit items with no tool window open, the results window's Exit and the
-      // short-pile figure's Copy.
-      {{40155, 40161}, {}, {}},
-      {{40070, 40097}, {}, {}},
+      // The tools' Exit items, the results window's Exit and the short-pile figure's Copy, with no
+      // window of theirs open: nothing.
+      {{40155, 40161, 40070, 40097}, {}, {}},
   };
   for (const CommandCase& c : cases) {
     for (const int id : c.ids) {
@@ -202,7 +201,7 @@ TEST_F(ResultCommands, EachCommandRunsItsRoutinesAndShowsItsDialog) {
       entry_calls().clear();
       app::app_state().input_step = 10;
       const bool taken = command(id);
-      EXPECT_EQ(taken, id != 40070 && id != 40097);
+      EXPECT_TRUE(taken);
       EXPECT_EQ(entry_calls(), c.calls);
       EXPECT_EQ(shown_views(), c.shown);
       EXPECT_EQ(app::app_state().input_step, c.input_step);

@@ -1,8 +1,9 @@
 // The main program's commands around the results window, on a project run for real: Analysis
 // Results with its boxes (no results, a run stopped midway, the window already open), the results
-// window's About, File > New and a failed File > Open, Run Analysis with OK of the Analyze dialog, and File > Print of the
-// ground profile with the title block. The results window itself, without the main program, is
-// tested in tests/results_window and tests/reports_window.
+// window's About and its File > Exit, File > New and a failed File > Open, Run Analysis with the
+// Analyze dialog ended by OK, its close box or Escape, and File > Print of the ground profile with
+// the title block. The results window itself, without the main program, is tested in
+// tests/results_window and tests/reports_window.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "hardcopy/page_setup.h"
 #include "hardcopy/printer.h"
 #include "hardcopy/settings.h"
+#include "key_codes.h"
 #include "event_driving.h"
 #include "fake_opener.h"
 #include "file_commands.h"
@@ -306,6 +308,64 @@ TEST_F(ResultsWindowCommands, RunAnalysisAndOkLeadToTheFile) {
   pt::stop_recording_desktop_opens();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], platform::file_url(at("road.txt")));
+}
+
+// The Analyze dialog after a real run ends by its close box and by Escape as well as by OK: the
+// close box and Escape hide it and leave the results kept but not shown, the main window taking
+// commands again (Display > Analysis Results then opens them); OK opens them at once. (It used
+// to end by OK alone: its close box and Escape did nothing.)
+TEST_F(ResultsWindowCommands, TheAnalyzeDialogEndsByItsCloseBoxEscapeOrOk) {
+  enum class End { close_box, escape, ok };
+  int run = 0;
+  for (const End how : {End::close_box, End::escape, End::ok}) {
+    SCOPED_TRACE(how == End::close_box ? "the close box" : how == End::escape ? "Escape" : "OK");
+    results::CLOSEOUTPUTWINDOW();
+    path_ = at("analyze " + std::to_string(++run) + ".fdr");
+    ASSERT_TRUE(run_support::write_project(*run_support::make_results_window_project(model::kUnitsSI, {}), path_));
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path_));
+    click_menu(40026);
+    ASSERT_EQ(project().RESULTSFLAG, 1);
+    const platform::Handle dialog = dialogs::dialog_window_by_id(app::kAnalyzeDialog);
+    ASSERT_TRUE(platform::is_live(dialog));
+    ASSERT_TRUE(platform::is_shown(dialog));
+    switch (how) {
+      case End::close_box:
+        pt::request_close(dialog);
+        main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+        break;
+      case End::escape:
+        pt::inject(app::kAnalyzeDialog, pt::press_key(0, key_codes::kEscapeKey));
+        main_window_test::dispatch_until_event(windows::kind::push_button, dispatch::kCloseButton);
+        break;
+      case End::ok:
+        pt::inject(app::kAnalyzeDialog, pt::click(app::kAnalyzeOk));
+        main_window_test::dispatch_until_event(windows::kind::push_button, app::kAnalyzeOk);
+        break;
+    }
+    EXPECT_FALSE(platform::is_shown(dialog));
+    EXPECT_EQ(project().RESULTSFLAG, 1);
+    EXPECT_EQ(results::output_window_open(), how == End::ok);
+    if (how != End::ok) {
+      open_window();
+      EXPECT_TRUE(results::output_window_open());
+    }
+  }
+}
+
+// The results window's File > Exit closes it as its close box does; Analysis Results opens it
+// again. (Exit used to do nothing.)
+TEST_F(ResultsWindowCommands, FileExitClosesTheResultsWindowWhichOpensAgain) {
+  run_project();
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  const platform::Handle closed = frame();
+  click_output_menu(40070);
+  EXPECT_FALSE(results::output_window_open());
+  EXPECT_FALSE(platform::is_live(closed));
+  EXPECT_EQ(project().RESULTSFLAG, 1);
+  open_window();
+  ASSERT_TRUE(results::output_window_open());
+  EXPECT_TRUE(platform::is_visible(frame()));
 }
 
 // The main window's File > Print: one page, the profile and the title block.

@@ -18,8 +18,10 @@
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "graphics/clipboard.h"
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "hardcopy/settings.h"
 #include "command_output.h"
 #include "key_codes.h"
 #include "main_window_driver.h"
@@ -656,6 +658,54 @@ TEST_F(ShortPileTool, PrintToPdfGivesOnePageWithTheResult) {
   EXPECT_NE(text.find("Lateral Capacity Calculation for Short Piles"), std::string::npos) << text;
   EXPECT_NE(text.find("The minimum pile length required for the applied load, L = 4.74 m"), std::string::npos)
       << text;
+}
+
+// A right click on the tool's figure opens its pop-up menu, whose Copy puts the figure, as the
+// window shows it without its border, on the clipboard at the best JPEG quality, with the
+// "Copying" notice; with the window gone, a Copy from an earlier menu does nothing. (The Copy
+// did nothing, and no right click opened the menu.)
+TEST_F(ShortPileTool, TheFiguresPopUpCopyPutsItOnTheClipboard) {
+  windows::EventEnable(windows::kind::mouse_up, 1);  // as the program's loop has it
+  main_window_test::click_menu(40056);
+  ASSERT_GT(tools::short_pile_window(), 0);
+  main_window_test::settle();
+  int status = 0;
+  graphics::ClipboardPutText(status, "before", 7);
+  hardcopy::image_save_options().jpeg_quality = 50;
+  const std::size_t notices = pt::toolkit_dialogs_seen().size();
+  const int menus = pt::floating_menus_shown();
+  pt::answer_floating_menu(40097);
+  pt::inject(tools::kShortPileDialog, pt::right_click(tools::kShortPilePicture));
+  handle_all();
+  pt::clear_floating_menu_answers();
+  ASSERT_EQ(pt::floating_menus_shown(), menus + 1);
+  std::vector<std::string> texts;
+  for (const auto& item : pt::last_floating_menu().items) texts.push_back(item.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Copy", "Print"}));
+  ASSERT_GT(pt::toolkit_dialogs_seen().size(), notices);
+  EXPECT_EQ(pt::toolkit_dialogs_seen()[notices].dialog_id, 162);
+  EXPECT_EQ(hardcopy::image_save_options().jpeg_quality, 100);
+  int preferred = 0;
+  graphics::ClipboardQuery(1, 3, preferred);
+  EXPECT_EQ(preferred, 2);  // a picture
+  int width = 0;
+  int height = 0;
+  graphics::ClipboardQuery(3, 2, width);
+  graphics::ClipboardQuery(4, 2, height);
+  dialogs::WDialogSelect(tools::kShortPileDialog);
+  const int field = dialogs::DialogFieldQuery(tools::kShortPilePicture, 3);
+  ASSERT_GT(field, 0);
+  EXPECT_NEAR(width, 0.98 * field, 2.0);
+  EXPECT_GT(height, 0);
+
+  tool_menu(40161);
+  graphics::ClipboardPutText(status, "after", 6);
+  const std::size_t seen = pt::toolkit_dialogs_seen().size();
+  EXPECT_TRUE(command(40097));
+  EXPECT_EQ(pt::toolkit_dialogs_seen().size(), seen);
+  graphics::ClipboardQuery(1, 3, preferred);
+  EXPECT_EQ(preferred, 1);  // the text put there
+  windows::EventEnable(windows::kind::mouse_up, 0);
 }
 
 // A figure whose dialog is not loaded draws nothing.

@@ -86,6 +86,9 @@ void place(const SplitWindowRecord& r, int first) {
   const int extent = along(client, is_across);
   const int cross = is_across ? client.x : client.y;
   const int t = platform::splitter_thickness();
+  // The panes' minimums, pane 1's first where the room holds only one.
+  if (r.pane2Minimum > 0) first = std::min(first, extent - t - r.pane2Minimum - frame_overhead(r.pane2, is_across));
+  if (r.pane1Minimum > 0) first = std::max(first, r.pane1Minimum + frame_overhead(r.pane1, is_across));
   first = std::clamp(first, 0, std::max(0, extent - t));
   const int second_start = first + t;
   const int second = std::max(0, extent - second_start);
@@ -467,6 +470,14 @@ void split_bar_moved(int n, int position) {
   const bool is_across = across(*r);
   r->pane1Size = client_extent(r->pane1, is_across);
   r->pane2Size = client_extent(r->pane2, is_across);
+}
+
+void WindowPaneMinimum(int n, int extent) {
+  const int s = split_of_pane(n);
+  SplitWindowRecord* r = split_record(s);
+  if (r == nullptr) return;
+  (n == r->pane1 ? r->pane1Minimum : r->pane2Minimum) = std::max(0, extent);
+  split_panes_layout(s);
 }
 
 void split_pane_extent(int n, int extent) {

@@ -33,8 +33,8 @@ void DRAWSHORTPILE();
 void RUNSHORTPILE();
 void RUNSHORTPILEHARDCOPY();
 
-// The rows: Tool command 40056, the window's menu (40098, 40148, 40164, 40161), dialog 280's
-// buttons 1716 and 1352, its close, its lists 1043 and 1085.
+// The rows: Tool command 40056, the window's menu (40098, 40148, 40164, 40161), the figure's
+// pop-up Copy (40097), dialog 280's buttons 1716 and 1352, its close, its lists 1043 and 1085.
 void register_rows(dispatch::ProgramState& state);
 // A repaint or resize of picture 1715 runs the tool again; false for another picture.
 bool picture_event(const windows::ToolkitEvent& event, bool resized);

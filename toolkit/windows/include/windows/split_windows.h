@@ -45,6 +45,10 @@ struct SplitWindowRecord {
   // pane that is not fixed: the layout gives it back after a narrower window shrank the frame.
   int pane1Fixed = -1;
   int pane2Fixed = -1;
+  // The smallest client extent along the axis each pane keeps while the window has room for it
+  // (pixels, 0 none): the bar's drag and the window's resizes stop there.
+  int pane1Minimum = 0;
+  int pane2Minimum = 0;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // an editor or grid editor pane whose menu bar this window shows; -1 none
@@ -79,6 +83,12 @@ struct WindowSplitArgs {
 // (statuses reported as "WindowSplit"; the current window is then unchanged). On success both
 // panes have the split flags as their flags and pane 1 is the current window.
 void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& args = {});
+
+// Pane n keeps at least `extent` pixels of client along its split's axis (0: no minimum) while
+// its split window has room for it, and the panes are laid out again at once. A pane that is
+// no pane of a split is left alone. Where both panes have a minimum and the room holds only
+// one, the first pane keeps its own.
+void WindowPaneMinimum(int n, int extent);
 
 // The record of split window n; null when n is not a split window.
 [[nodiscard]] SplitWindowRecord* split_record(int n);
