@@ -117,11 +117,12 @@ void put_dimensions(std::int32_t layout, const std::array<double, 4>& shown) {
 }
 
 // The section type menu's choice: the dimension fields, the pipe's toe option and the working
-// copy of the section are what it writes.
+// copy's type and dimensions are what it writes.
 ChoiceMemory& section_type_choice() { return choice_memory(kPileSectionDialog, kSectionTypeMenu); }
 
 ChoiceParts section_type_parts(model::ProjectModel& project) {
-  ChoiceParts parts{kPileSectionDialog, {}, 0, {}, {record_part(project.PILEINFO)}};
+  model::PileInfo& pile = project.PILEINFO;
+  ChoiceParts parts{kPileSectionDialog, {}, 0, {}, {record_part(pile.CURRENTSECTIONTYPE), record_part(pile.CURRENTDIMS)}};
   parts.fields.assign(kDimensionFields.begin(), kDimensionFields.end());
   parts.fields.push_back(res::input_sections::closed_ended_pipe_pile_radio);
   parts.fields.push_back(res::input_sections::open_ended_pipe_pile_radio);
@@ -336,8 +337,8 @@ void LOADPILESECTION(model::ProjectModel& project) {
 
 // Departure: the documented change of type puts the type's default dimensions into the fields
 // and the working copy at every change; here the type brought back to the entry the dialog's
-// fill (or its Apply) showed gives back the dimensions, the toe option and the working copy as
-// they stood when it left that entry (a dimension typed before included), so that a look at
+// fill (or its Apply) showed gives back the dimensions, the toe option and the working copy's
+// type and dimensions as they stood when it left that entry (a dimension typed before included), so that a look at
 // another type is no change. A type left changed takes its defaults as documented.
 void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   if (!loaded(kPileSectionDialog)) return;

@@ -71,9 +71,12 @@ void click_field(int dialog, int field) {
   settle();
 }
 
+// A click on a grid cell, taken inside the loop's wait as the user's click is: the cell's move
+// and the change of its value both reach the grid's row.
 void click_cell(int dialog, int grid_field, int column, int row) {
   for (int i = 0; i < 3; ++i) platform::pump(false);
   pt::inject(dialog, pt::at_cell(pt::click(grid_field), column, row));
+  main_window_test::dispatch_until_event(windows::kind::field_changed, grid_field);
   settle();
 }
 
@@ -315,6 +318,12 @@ std::vector<Road> roads_of(const Choice& c) {
   return roads;
 }
 
+// The choice moved to `position`, as the user sees it there.
+void go(const Choice& c, int position) {
+  c.move(position);
+  ASSERT_EQ(c.at(), position) << "the choice did not move";
+}
+
 void walk(const Choice& c, const Road& road) {
   const int home = c.at();
   const int n = c.positions();
@@ -323,21 +332,20 @@ void walk(const Choice& c, const Road& road) {
   if (road.apply == Road::Apply::before) press(c.dialog, c.apply);
   switch (road.moves) {
     case Road::Moves::one_away:
-      c.move(away);
-      c.move(home);
+      ASSERT_NO_FATAL_FAILURE(go(c, away));
+      ASSERT_NO_FATAL_FAILURE(go(c, home));
       break;
     case Road::Moves::every_line:
-      for (int k = 1; k <= n; ++k) c.move(k);
-      c.move(home);
+      for (int k = 1; k <= n; ++k) ASSERT_NO_FATAL_FAILURE(go(c, k));
+      ASSERT_NO_FATAL_FAILURE(go(c, home));
       break;
     case Road::Moves::twice:
       for (int i = 0; i < 2; ++i) {
-        c.move(away);
-        c.move(home);
+        ASSERT_NO_FATAL_FAILURE(go(c, away));
+        ASSERT_NO_FATAL_FAILURE(go(c, home));
       }
       break;
   }
-  ASSERT_EQ(c.at(), home);
   if (road.apply == Road::Apply::after) press(c.dialog, c.apply);
   end_dialog(c.dialog, road.how, c.ok, c.apply);
   settle();
@@ -373,16 +381,21 @@ TEST_F(ChoiceWayBack, AChoiceMovedAwayAndBackEndsAsACancel) {
   };
   const std::vector<Project> projects{{"driven piles", write_driven, driven_choices},
                                       {"bored piles", write_bored, bored_choices}};
+  // Each choice starts from the project as opened (and run), so that a choice that changed it
+  // leaves the next to start clean; within a choice a changed project ends its roads.
   for (const Project& p : projects) {
     SCOPED_TRACE(p.what);
-    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, p.write(at("choices.fdr"))));
     for (const bool after_run : {false, true}) {
       SCOPED_TRACE(after_run ? "after a run" : "without results");
-      if (after_run) {
-        ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
-        results::CLOSEOUTPUTWINDOW();
-      }
       for (const Choice& c : p.choices()) {
+        // A question left by a choice that changed the project is refused rather than waited on.
+        input_dialog_steps::refuse_questions();
+        // Written again for each: a run writes its results into the file it opened.
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, p.write(at("choices.fdr"))));
+        if (after_run) {
+          ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+          results::CLOSEOUTPUTWINDOW();
+        }
         for (const Road& road : roads_of(c)) {
           SCOPED_TRACE(testing::Message() << c.what << ", " << road_name(road) << apply_name(road) << ", ended by "
                                           << end_name(road.how));
@@ -401,7 +414,7 @@ TEST_F(ChoiceWayBack, AChoiceMovedAwayAndBackEndsAsACancel) {
           hide_if_shown(c.dialog);
           for (const int parent : c.parents) hide_if_shown(parent);
           pt::reset_dialog_responders();
-          if (!kept) return;
+          if (!kept || project().RESULTSFLAG != results) break;
         }
       }
     }

@@ -456,7 +456,10 @@ TEST_F(LockedChoices, AChoiceMadeUnderTheLockStoresWhatItStoresWithoutResults) {
          retype(options::analysis_option_dialog, options::minimum_pile_length_lmin, "0.5");
        },
        options::analysis_option_dialog, options::analysis_option_ok_button, {},
-       [] { EXPECT_NE(project().DESIGNFACTORS.SHAFTFACTOR1, 16.0) << "the standard's preset"; }},
+       [] {
+         EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 16.0) << "the way back gives the factor back";
+         EXPECT_EQ(project().ANALYSISOPTIONS.MINPILELENGTH, 0.5);
+       }},
       {"the pile type, Lmin typed", run_project(false),
        [] {
          click_menu(res::application::analysis_option);

@@ -258,18 +258,22 @@ std::array<double, 4> annex_factors(const std::array<double, 8>& t, int pile_typ
   return {at(1), at(3), at(3), at(3)};
 }
 
-// Clearing and ticking the SLS box stores the flag and presets the annex's factors for the
-// pile type at once, in the model and in the fields; the loads stay. A pile type the tables do
-// not cover keeps its factors.
+// Clearing or ticking the SLS box stores the flag and presets the annex's factors for the pile
+// type at once, in the model and in the fields; the loads stay. A pile type the tables do not
+// cover keeps its factors. The box brought back to the tick the fill showed gives the factors
+// back as they were.
 TEST_F(DesignApproach, SlsBoxesPresetTheAnnexFactors) {
   constexpr double kKept = 9.99;
   for (const Annex& a : kAnnexes) {
+    for (const int filled : {1, 0}) {
     for (const int pile_type : {1, 2, 3, 4}) {
-      SCOPED_TRACE("standard " + std::to_string(a.standard) + ", pile type " + std::to_string(pile_type));
+      SCOPED_TRACE("standard " + std::to_string(a.standard) + ", pile type " + std::to_string(pile_type) +
+                   ", the box filled " + std::to_string(filled));
       DesignFactors& f = project().DESIGNFACTORS;
       f.STANDARD = a.standard;
-      f.SLSCHECK = 1;
+      f.SLSCHECK = filled;
       f.SHAFTFACTOR1 = f.BASEFACTOR1 = f.TOTALFACTOR1 = f.TENSIONFACTOR1 = kKept;
+      f.MODELFACTOR = kKept;
       f.COMPRESSIONLOAD1 = 1234.5;
       f.TENSIONLOAD1 = 67.8;
       project().ANALYSISOPTIONS.SELECTEDPILETYPE = pile_type;
@@ -277,25 +281,27 @@ TEST_F(DesignApproach, SlsBoxesPresetTheAnnexFactors) {
       dialogs::WDialogSelect(a.dialog);
       int ticked = -1;
       dialogs::WDialogGetCheckBox(a.box, ticked);
-      EXPECT_EQ(ticked, 1);
-      for (const int c : {0, 1}) {
+      EXPECT_EQ(ticked, filled);
+      for (const int c : {1 - filled, filled}) {
         change(a.dialog, a.box, pt::press_key(a.box, kSpaceKey));
         EXPECT_EQ(f.SLSCHECK, c);
-        const std::array<double, 4> want =
-            pile_type <= 3 ? annex_factors(*a.table, pile_type, c) : std::array<double, 4>{kKept, kKept, kKept, kKept};
+        const bool back = c == filled;
+        const std::array<double, 4> want = pile_type <= 3 && !back ? annex_factors(*a.table, pile_type, c)
+                                                                   : std::array<double, 4>{kKept, kKept, kKept, kKept};
         const std::array<double, 4> got{f.SHAFTFACTOR1, f.BASEFACTOR1, f.TOTALFACTOR1, f.TENSIONFACTOR1};
         for (std::size_t k = 0; k < 4; ++k) {
           EXPECT_DOUBLE_EQ(got[k], want[k]) << "SLS " << c << ", factor " << k;
           EXPECT_DOUBLE_EQ(field_double(a.dialog, 1414 + static_cast<int>(k)), want[k]) << "SLS " << c;
         }
         if (pile_type <= 3) {
-          EXPECT_DOUBLE_EQ(f.MODELFACTOR, 1.4);
+          EXPECT_DOUBLE_EQ(f.MODELFACTOR, back ? kKept : 1.4);
         }
         EXPECT_DOUBLE_EQ(f.COMPRESSIONLOAD1, 1234.5);
         EXPECT_DOUBLE_EQ(f.TENSIONLOAD1, 67.8);
         EXPECT_DOUBLE_EQ(field_double(a.dialog, 1423), 1234.5);
       }
       click(a.dialog, a.ok);
+    }
     }
   }
 }

@@ -704,7 +704,8 @@ TEST_F(LayerDialogs, OneClickTicksADowndragRowShownInPart) {
 }
 
 // Ticking a layer's downdrag shows "  Yes" and opens its value; unticking shows "  No", sets
-// the value to 0 and makes it read-only. The model follows every row.
+// the value to 0 and makes it read-only, but for a row the fill showed unticked, which gets back
+// what it held. The model follows every row.
 TEST_F(LayerDialogs, TheDowndragGridFollowsItsTicks) {
   put_layers(kThree);
   for (int i = 1; i <= 3; ++i) layers().DOWNDRAGFLAG[i] = 0;
@@ -731,7 +732,21 @@ TEST_F(LayerDialogs, TheDowndragGridFollowsItsTicks) {
   for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 0; ++i) dispatch_until(windows::kind::field_changed, 1698);
   EXPECT_EQ(layers().DOWNDRAGFLAG[2], 0);
   EXPECT_EQ(cell(5, 2), "  No");
+  // Back at the tick the fill showed, the force is what the row held when the tick left it.
   double value = -1.0;
+  dialogs::WDialogSelect(163);
+  grid::WGridGetCellDouble(1698, 6, 2, value);
+  EXPECT_EQ(value, 4.5);
+  // Layer 2 ticked and applied as the fill shows it, then cleared: its force is 0.
+  layers().DOWNDRAGFLAG[2] = 1;
+  layers().DOWNDRAGLOAD[2] = 4.5;
+  dialogs::WDialogSelect(163);
+  dialogs::WDialogHide();
+  views_test::open_by_command(kDowndragCommand);
+  pump();
+  pt::inject(163, pt::at_cell(pt::click(1698), 1, 2));
+  for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[2] != 0; ++i) dispatch_until(windows::kind::field_changed, 1698);
+  EXPECT_EQ(layers().DOWNDRAGFLAG[2], 0);
   dialogs::WDialogSelect(163);
   grid::WGridGetCellDouble(1698, 6, 2, value);
   EXPECT_EQ(value, 0.0);

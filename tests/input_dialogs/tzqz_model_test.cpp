@@ -462,7 +462,7 @@ TEST_F(AdvancedInput, AFocusMoveThroughAModelMenuKeepsTheTypedParameters) {
   for (const int key : {kDownArrow, kDownArrow, kDownArrow, kUpArrow, kUpArrow, kUpArrow}) change(kDialog, kTzMenu, pt::press_key(kTzMenu, key));
   EXPECT_EQ(menu(kTzMenu), 5);
   EXPECT_EQ(field_text(kDialog, 1659), "Initial modulus of shaft resistance, Ef (kPa/m)");
-  EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 3500.0);
+  EXPECT_DOUBLE_EQ(field_double(kDialog, 1660), 777.0) << "the menu back where the fill showed it, the value typed";
   close_box(kDialog);
 }
 
