@@ -991,8 +991,7 @@ TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
         // The design code dialog is the stored standard's.
         const int child = r.child != 0 ? r.child : input::design_dialog(project().DESIGNFACTORS.STANDARD);
         const int child_ok =
-            r.child_ok != 0 ? r.child_ok
-                            : kDesignOks[static_cast<std::size_t>(project().DESIGNFACTORS.STANDARD - 1)];
+            r.child != 0 ? r.child_ok : kDesignOks[static_cast<std::size_t>(project().DESIGNFACTORS.STANDARD - 1)];
         const std::vector<std::byte> opened = project_bytes();
         ASSERT_NO_FATAL_FAILURE(r.steps());
         main_window_test::forget_profile_and_tree();
