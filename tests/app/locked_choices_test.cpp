@@ -913,8 +913,9 @@ void open_user_curve(int curve_button) {
 // the openers ended without an edit by OK, the close box or Escape: each opener's end is a
 // Cancel, which runs no row and draws nothing, so that the project holds the child's change
 // and nothing its openers would derive from what they show; every road stores the same file
-// with and without results. Soil Layers' end would give the CPTs, standing at 2.0, the top
-// of layer 1 as their ground level.
+// without results and with results flagged, and after Run Analysis what the child stored.
+// Soil Layers' end would give the CPTs, standing at 2.0, the top of layer 1 as their ground
+// level.
 TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
   using input_dialog_steps::End;
   struct Road {
@@ -987,15 +988,22 @@ TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
     for (const End how : {End::ok, End::close_box, End::escape}) {
       SCOPED_TRACE(testing::Message() << r.what << ", the openers ended by " << input_dialog_steps::end_name(how));
       std::vector<std::byte> free;
-      for (const bool results : {false, true}) {
-        SCOPED_TRACE(results ? "after a run, the unlock agreed" : "without results");
-        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_ground_levels_project(at("levels.fdr"), results)));
+      // Without results; results flagged in the file; Run Analysis, its window closed.
+      for (const int state : {0, 1, 2}) {
+        constexpr const char* kStates[] = {"without results", "results flagged, the unlock agreed",
+                                           "after Run Analysis, the unlock agreed"};
+        SCOPED_TRACE(kStates[state]);
+        const bool results = state != 0;
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_ground_levels_project(at("levels.fdr"), state == 1)));
+        if (state == 2) {
+          ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+          results::CLOSEOUTPUTWINDOW();
+        }
         const std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
         // The design code dialog is the stored standard's.
         const int child = r.child != 0 ? r.child : input::design_dialog(project().DESIGNFACTORS.STANDARD);
         const int child_ok =
-            r.child_ok != 0 ? r.child_ok
-                            : kDesignOks[static_cast<std::size_t>(project().DESIGNFACTORS.STANDARD - 1)];
+            r.child != 0 ? r.child_ok : kDesignOks[static_cast<std::size_t>(project().DESIGNFACTORS.STANDARD - 1)];
         const std::vector<std::byte> opened = project_bytes();
         ASSERT_NO_FATAL_FAILURE(r.steps());
         main_window_test::forget_profile_and_tree();
@@ -1014,6 +1022,7 @@ TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
           EXPECT_TRUE(seen.empty()) << seen.front();
         }
         EXPECT_EQ(project().RESULTSFLAG, 0);
+        const std::vector<std::byte> child_stored = project_bytes();
         main_window_test::forget_profile_and_tree();
         for (const Ended& opener : r.openers) {
           input_dialog_steps::end_dialog(opener.dialog, how, opener.ok, 0);
@@ -1023,10 +1032,12 @@ TEST_F(LockedChoices, AnOpenerEndedWithoutAnEditAfterItsChildStoredIsACancel) {
         EXPECT_FALSE(profile_drawn()) << "an opener's end drew the profile";
         for (int c = 1; c <= project().CPTSTORE.NUMCPT; ++c)
           EXPECT_EQ(project().CPTSTORE.CPTGROUNDLEVEL[c], 2.0) << "CPT " << c;
-        if (results) {
+        EXPECT_TRUE(project_bytes() == child_stored) << "an opener's end stored";
+        // A real run leaves writes of its own in the project: its road is judged by the openers'
+        // ends alone.
+        if (state == 0) free = project_bytes();
+        if (state == 1) {
           EXPECT_TRUE(project_bytes() == free) << "the two states stored two projects";
-        } else {
-          free = project_bytes();
         }
         hide_if_shown(child);
         for (const Ended& opener : r.openers) hide_if_shown(opener.dialog);
