@@ -60,9 +60,14 @@ struct Frame {
   float head = 0, toe = 0, length = 0, head_depth = 0;
 };
 
+constexpr float kFontHeight = 0.02267f;  // of the area's height, times the form's text factor
+
 void font(const Frame& f, int style) {
-  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor, 0.02267f * f.text_factor);
+  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor, kFontHeight * f.text_factor);
 }
+
+// A line of that font in user units (the area's height spans h), as a text box steps its lines.
+float line_height(const Frame& f) { return kFontHeight * f.text_factor * f.h; }
 
 void rgb(int colour) {
   graphics::IGrColourNumbering(24);
@@ -302,6 +307,9 @@ void tick_class(const Frame& f, float k, float first_start, float start, bool ma
   }
 }
 
+// The elevation label's line, on its vertical centre.
+float elevation_label_y(const Frame& f) { return f.g + 2.0f * f.s; }
+
 void elevation_scale(const Frame& f) {
   palette(kTextColour);
   graphics::IGrPenWidth(1);
@@ -313,8 +321,7 @@ void elevation_scale(const Frame& f) {
   rgb(0);
   graphics::WGrTextPlacement(0, 0.0f);
   font(f, 0);
-  graphics::TextOutput(kColumnLeft, f.g + 2.0f * f.s,
-                       unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
+  graphics::TextOutput(kColumnLeft, elevation_label_y(f), unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
 }
 
 // ---- step 8: the CPT trace ----------------------------------------------------------------
@@ -495,7 +502,12 @@ void load_step(const model::ProjectModel& m, const Frame& f) {
                            std::string(unit_word(f.units, " (kN)", " (kip)")));
 }
 
-void section_block(model::ProjectModel& m, const Frame& f, int k) {
+// Departure: the block's top is fixed a little below the frame's top and its lines run down past
+// its box, and the elevation label's place is fixed as well: an H section's four dimension lines
+// bring "Design Code:" onto the label. Here, with the label shown, the block rises as far as its
+// lines need to end above the label, to the frame's top at most (reached only with a depth range
+// of a few metres); the blocks of the other section types stay where they were.
+void section_block(model::ProjectModel& m, const Frame& f, int k, bool over_label) {
   const auto& table = m.PILESECTIONTABLE;
   std::string labels = "Pile Type:";
   std::string values(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE));
@@ -522,7 +534,11 @@ void section_block(model::ProjectModel& m, const Frame& f, int k) {
   rgb(0);
   graphics::WGrTextPlacement(0, 0.0f);
   const float y1 = f.g + 7.0f * f.s;
-  const float y2 = f.g + 0.135f * f.h;
+  float y2 = f.g + 0.135f * f.h;
+  if (over_label) {
+    const auto lines = static_cast<float>(1 + std::count(labels.begin(), labels.end(), '\r'));
+    y2 = std::clamp(elevation_label_y(f) + (lines + 0.5f) * line_height(f), y2, std::max(y2, f.g + 0.2f * f.d));
+  }
   graphics::IGrTextInBox(kColumnLeft, y1, -0.6f * kV, y2, labels, std::nullopt, 2);
   graphics::IGrTextInBox(-0.65f * kV, y1, -0.1f * kV, y2, values, std::nullopt, 2);
 }
@@ -601,7 +617,7 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f);
     if (f.head_depth > 0.0f) head_depth_step(f);
     if (flag_on(display, kShowPileLoading)) load_step(m, f);
-    if (flag_on(display, kShowPileSection)) section_block(m, f, k);
+    if (flag_on(display, kShowPileSection)) section_block(m, f, k, flag_on(display, kShowLevelAndDepth));
     if (flag_on(display, kShowWaterTable)) water_table(m, f);
   }
 

@@ -3,9 +3,17 @@
 // section block of every section type and what the drawing writes into the project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "graphics/driver.h"
+#include "graphics/state.h"
+#include "profile/profile_texts.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -108,6 +116,131 @@ TEST_F(ProfileTest, SectionBlockOfEverySectionType) {
   EXPECT_TRUE(profile_test::has_text(rec, "Diameter:"));
   EXPECT_TRUE(profile_test::has_text(rec, "0.637 (m)"));
   graphics::WBitmapDestroy(bitmap);
+}
+
+// A text as drawn on the target: its box in device pixels, from its first to its last character
+// that is not a blank as the screen's font measures them, and across it the font's nominal
+// height (by which a text box steps its lines) about its reference line.
+struct TextBox {
+  std::string text;
+  float left, right, low, high;
+};
+
+// The texts' boxes of a drawing through the recording drivers, each operation handed on to the
+// screen driver as well, so that the texts are laid out by the widths the screen measures.
+class TextBoxes {
+ public:
+  explicit TextBoxes(graphics_test::RecordingDrivers& rec) {
+    rec.on_op = [this](const graphics_test::Recorded& r) {
+      if (r.device != graphics_test::Device::screen) return;
+      int op = r.op;
+      graphics::ScreenDriver(op);
+      if (r.op == graphics::op::draw_text) add(r.p);
+    };
+  }
+  // The pairs of drawn texts, one of them of the heading, whose boxes overlap by more than a
+  // pixel each way.
+  [[nodiscard]] std::vector<std::string> overlapping(const std::vector<std::string>& heading) const {
+    // A text of the heading: one of its texts, or the load's line.
+    const auto in_heading = [&](const TextBox& b) {
+      return std::find(heading.begin(), heading.end(), b.text) != heading.end() || b.text.starts_with("Axial Force");
+    };
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+        const TextBox& a = boxes_[i];
+        const TextBox& b = boxes_[j];
+        if (!in_heading(a) && !in_heading(b)) continue;
+        const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+        const float up = std::min(a.high, b.high) - std::max(a.low, b.low);
+        if (across > 1.0f && up > 1.0f) out.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
+      }
+    }
+    return out;
+  }
+
+ private:
+  // The width of a text on the screen driver, the parameter block left as it was.
+  static float width(std::string_view text) {
+    graphics::DriverParameters& p = graphics::driver_parameters();
+    const graphics::DriverParameters kept = p;
+    p.text.assign(text);
+    p.value = static_cast<int>(text.size());
+    p.count = 0;
+    int op = graphics::op::measure_text;
+    graphics::ScreenDriver(op);
+    const float measured = p.count != 0 ? p.x[1] : 0.0f;
+    p = kept;
+    return measured;
+  }
+
+  void add(const graphics::DriverParameters& p) {
+    const std::string text(p.text.view().substr(0, static_cast<std::size_t>(std::clamp(p.ix[1], 0, 1024))));
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    const std::size_t last = text.find_last_not_of(' ');
+    // The direction along the text and across it, half the nominal height long.
+    const float dx = p.x[4] - p.x[1];
+    const float dy = p.y[4] - p.y[1];
+    const float length = std::hypot(dx, dy);
+    const float ux = length > 0.0f ? dx / length : 1.0f;
+    const float uy = length > 0.0f ? dy / length : 0.0f;
+    const float half = 0.5f * graphics::text_state().characterHeight * graphics::state().rotatedViewHeight;
+    const float from = width(std::string_view(text).substr(0, first));
+    const float to = width(std::string_view(text).substr(0, last + 1));
+    const float sx = p.x[1] + ux * from, sy = p.y[1] + uy * from;
+    const float ex = p.x[1] + ux * to, ey = p.y[1] + uy * to;
+    const float xs[] = {sx - uy * half, sx + uy * half, ex - uy * half, ex + uy * half};
+    const float ys[] = {sy + ux * half, sy - ux * half, ey + ux * half, ey - ux * half};
+    boxes_.push_back({text.substr(first, last + 1 - first), *std::min_element(xs, xs + 4),
+                      *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4)});
+  }
+
+  std::vector<TextBox> boxes_;
+};
+
+// The lines of a text that a text box breaks at '\r'.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\r', at), text.size());
+    out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+// The heading over the ground (the section block, the elevation label, the load) of every
+// section type, on screen and on the printer's page, in both unit systems: none of its texts over
+// another text.
+TEST_F(ProfileTest, NoTextOfTheHeadingOverlapsAnother) {
+  picture_field(900, 600);
+  for (const Form form : {Form::screen, Form::printer}) {
+    for (int type = 1; type <= 6; ++type) {
+      for (const std::int32_t units : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                        << type << ", units " << units);
+        auto p = profile_test::rich_project();
+        p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+        p->ANALYSISOPTIONS.UNITFLAG = units;
+        auto& rec = record();
+        const TextBoxes boxes(rec);
+        const int bitmap = draw(*p, form);
+        std::array<double, 5> dims{};
+        for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = p->PILESECTIONTABLE.SECTIONPROPS[1][n + 1];
+        const profile::SectionTexts t = profile::section_texts(type, dims, p->PILESECTIONTABLE.PIPEEND[1], units, form);
+        std::vector<std::string> heading{units == 1 ? "Elevation (m)" : "Elevation (ft)",
+                                         "Pile Type:", "Driven Pile", "Section:", t.name, "Design Code:",
+                                         "Eurocode 7 (DA1)"};
+        for (const std::string& line : lines_of(t.labels + '\r' + t.values)) heading.push_back(line);
+        ASSERT_TRUE(profile_test::has_text(rec, heading.front()));
+        ASSERT_TRUE(profile_test::has_text(rec, "Design Code:"));
+        const std::vector<std::string> over = boxes.overlapping(heading);
+        EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+        if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+      }
+    }
+  }
 }
 
 TEST_F(ProfileTest, DrawingWritesThicknessesNullColourAndCurrentPile) {
