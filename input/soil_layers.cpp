@@ -29,6 +29,8 @@
 #include "profile/profile_texts.h"
 #include "resources/names/input_layers.h"
 #include "services/errors.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
 #include "windows/message_boxes.h"
 
 namespace input {
@@ -403,6 +405,21 @@ bool soil_layer_levels_typed(const model::ProjectModel& project) {
     if (cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]) != layers.LAYERBOTTOM[i]) return true;
   }
   return false;
+}
+
+bool soil_cell_unread() {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const int column = grid::WInfoGrid(kSoilLayerGrid, 4);
+  const int row = grid::WInfoGrid(kSoilLayerGrid, kCurrentRow);
+  if (column != kTopColumn && column != kBottomColumn) return false;
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  grid::WGridGetCellString(kSoilLayerGrid, column, row, text.ref());
+  const std::string_view shown = text.trimmed();
+  if (services::is_blank(shown)) return false;
+  double value = 0.0;
+  int parsed = 0;
+  services::CStringToDoubleChecked(value, parsed, shown);
+  return parsed == 0;
 }
 
 bool soil_level_crossing_typed(const model::ProjectModel& project) {
