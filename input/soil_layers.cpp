@@ -237,7 +237,7 @@ std::optional<CrossedLevel> crossed_level(const model::ProjectModel& project) {
 std::string crossing_text(const model::ProjectModel& project, const CrossedLevel& crossed) {
   const std::string unit = si(project) ? " m" : " ft";
   const auto level = [&unit](double value) { return profile::number_text(value, kLevelFormat) + unit; };
-  const std::string layer = "soil layer " + std::to_string(crossed.row);
+  const std::string layer = "soil layer " + profile::number_text(std::int32_t{crossed.row}, "(I2)");
   std::string text;
   if (!crossed.under) {
     text = "The top level of " + layer + " must lie above its bottom level, " + level(*crossed.over) + ".";
