@@ -6,6 +6,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/grid_field.h"
 #include "dispatch/program_calls.h"
+#include "dispatch/steps.h"
 #include "input/change_check.h"
 #include "input/fleming_parameters.h"
 #include "input/input_tree.h"
@@ -107,9 +108,12 @@ bool take_typed_levels(dispatch::ProgramState& state) {
 
 void soil_layer_grid_left(dispatch::ProgramState& state, int field) {
   namespace layers = res::input_layers;
-  if (!soil_layer_levels_typed(state.project)) return;
-  // A text that is no number is left for the next move or press to refuse, as the grid leaves it.
-  if (soil_level_refused()) return;
+  // A report handed on after the dialog was hidden finds its grid as it was last shown, over an
+  // input that may have changed since (a unit switch).
+  if (!dispatch::steps::on_screen(kSoilLayersDialog) || !soil_layer_levels_typed(state.project)) return;
+  // A text that is no number is left in the cell for the next move or press to refuse, as the
+  // grid leaves it.
+  if (soil_cell_unread()) return;
   // A crossing too where the focus went to a button that takes the levels itself: a click takes
   // the focus before it presses, and a box here would let the press run over the levels given
   // back.

@@ -30,6 +30,8 @@
 #include "profile/profile_texts.h"
 #include "resources/names/input_layers.h"
 #include "services/errors.h"
+#include "services/fixed_text.h"
+#include "services/number_text.h"
 #include "windows/message_boxes.h"
 
 namespace input {
@@ -236,7 +238,7 @@ std::optional<CrossedLevel> crossed_level(const model::ProjectModel& project) {
 std::string crossing_text(const model::ProjectModel& project, const CrossedLevel& crossed) {
   const std::string unit = si(project) ? " m" : " ft";
   const auto level = [&unit](double value) { return profile::number_text(value, kLevelFormat) + unit; };
-  const std::string layer = "soil layer " + std::to_string(crossed.row);
+  const std::string layer = "soil layer " + profile::number_text(std::int32_t{crossed.row}, "(I2)");
   std::string text;
   if (!crossed.under) {
     text = "The top level of " + layer + " must lie above its bottom level, " + level(*crossed.over) + ".";
@@ -404,6 +406,21 @@ bool soil_layer_levels_typed(const model::ProjectModel& project) {
     if (cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]) != layers.LAYERBOTTOM[i]) return true;
   }
   return false;
+}
+
+bool soil_cell_unread() {
+  dialogs::WDialogSelect(kSoilLayersDialog);
+  const int column = grid::WInfoGrid(kSoilLayerGrid, 4);
+  const int row = grid::WInfoGrid(kSoilLayerGrid, kCurrentRow);
+  if (column != kTopColumn && column != kBottomColumn) return false;
+  services::FixedText<64> text = services::FixedText<64>::blank();
+  grid::WGridGetCellString(kSoilLayerGrid, column, row, text.ref());
+  const std::string_view shown = text.trimmed();
+  if (services::is_blank(shown)) return false;
+  double value = 0.0;
+  int parsed = 0;
+  services::CStringToDoubleChecked(value, parsed, shown);
+  return parsed == 0;
 }
 
 bool soil_level_crossing_typed(const model::ProjectModel& project) {

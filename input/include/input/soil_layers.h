@@ -33,6 +33,9 @@ void DELETEPYLAYERS(model::ProjectModel& project);
 // bottom at or above the bottom above it or at or below the next one): then it is refused with a
 // message box, its cell shows the level held again and has the cursor.
 [[nodiscard]] bool refuse_crossed_level(const model::ProjectModel& project);
+// Whether the grid's current level cell holds a text that is no number, asked without the grid's
+// refusal (which takes the focus back to the cell).
+[[nodiscard]] bool soil_cell_unread();
 // Whether a level typed crosses another, asked without a word.
 [[nodiscard]] bool soil_level_crossing_typed(const model::ProjectModel& project);
 // The level rules over the levels shown (each top on the bottom above), stored and shown again.
