@@ -231,9 +231,10 @@ ScreenBox control_box(platform::Handle h) {
 // inside the window, its pane and each dialog around it (the section list, Add, Delete and Edit
 // of the input panel, its tab field, the input tree) while the frame laid out beyond the panel
 // stays out of sight, the left pane is never narrower than the panel's design, and the ground
-// profile's picture fills its pane to within the tab field's frame. (The panes' dialogs kept their design size: at 1280 x 800 the panel's buttons were cut
-// off, at 1024 pixels across the whole left pane was gone, the profile's pane would not shrink
-// under the bar, and on a large window the profile kept its start size with a blank band.)
+// profile's picture fills its pane to within the tab field's frame. (The panes' dialogs kept
+// their design size: at 1280 x 800 the panel's buttons were cut off, at 1024 pixels across the
+// whole left pane was gone, the profile's pane would not shrink under the bar, and on a large
+// window the profile kept its start size with a blank band.)
 TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
   struct Field {
     int dialog, field;
@@ -261,9 +262,11 @@ TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
       const ScreenBox control = control_box(h);
       EXPECT_GT(control.right, control.left) << f.field;
       EXPECT_TRUE(window.holds(control)) << f.field << " at " << control << " in the window " << window;
-      EXPECT_TRUE(client_box(left).holds(control)) << f.field << " at " << control << " in the pane " << client_box(left);
+      EXPECT_TRUE(client_box(left).holds(control))
+          << f.field << " at " << control << " in the pane " << client_box(left);
       for (platform::Handle d = platform::dialog_of(h); platform::is_dialog(d); d = platform::parent_of(d)) {
-        EXPECT_TRUE(control_box(d).holds(control)) << f.field << " at " << control << " in its dialog " << control_box(d);
+        EXPECT_TRUE(control_box(d).holds(control))
+            << f.field << " at " << control << " in its dialog " << control_box(d);
         if (!platform::dialog_is_child(d)) break;
       }
     }
