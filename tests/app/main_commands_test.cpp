@@ -272,7 +272,8 @@ TEST_F(MainCommands, BeforeAProjectTheDefineMenuIsGreyedAndAfterNewOrARunItWorks
       SCOPED_TRACE(testing::Message() << when << ", " << c.menu);
       EXPECT_TRUE(menu_item(c.menu).enabled);
       if (c.menu == 40052) {
-        platform::testing::inject(app::kSectionListDialog, platform::testing::press_key(app::kSectionList, key_codes::kHomeKey));
+        platform::testing::inject(app::kSectionListDialog,
+                                  platform::testing::press_key(app::kSectionList, key_codes::kHomeKey));
         settle();
       }
       const std::set<int> before = dialogs_up();

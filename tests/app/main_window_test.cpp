@@ -207,6 +207,9 @@ struct ScreenBox {
   [[nodiscard]] bool holds(const ScreenBox& inner) const {
     return inner.left >= left && inner.top >= top && inner.right <= right && inner.bottom <= bottom;
   }
+  [[nodiscard]] bool meets(const ScreenBox& other) const {
+    return other.left < right && other.right > left && other.top < bottom && other.bottom > top;
+  }
 };
 std::ostream& operator<<(std::ostream& out, const ScreenBox& b) {
   return out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
@@ -226,11 +229,12 @@ ScreenBox control_box(platform::Handle h) {
 // The main window as a laptop or a large screen shows it, and with the bar between the input
 // panes and the ground profile dragged either way: every control of the left pane lies whole
 // inside the window, its pane and each dialog around it (the section list, Add, Delete and Edit
-// of the input panel, its tab field, the input tree), the left pane never narrower than the
-// panel's design, and the ground profile's picture fills its pane to within the tab field's
-// frame. (The panes' dialogs kept their design size: at 1280 x 800 the panel's buttons were cut
-// off, at 1024 pixels across the whole left pane was gone, the profile's pane would not shrink
-// under the bar, and on a large window the profile kept its start size with a blank band.)
+// of the input panel, its tab field, the input tree) while the frame laid out beyond the panel
+// stays out of sight, the left pane is never narrower than the panel's design, and the ground
+// profile's picture fills its pane to within the tab field's frame. (The panes' dialogs kept
+// their design size: at 1280 x 800 the panel's buttons were cut off, at 1024 pixels across the
+// whole left pane was gone, the profile's pane would not shrink under the bar, and on a large
+// window the profile kept its start size with a blank band.)
 TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
   struct Field {
     int dialog, field;
@@ -258,12 +262,18 @@ TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
       const ScreenBox control = control_box(h);
       EXPECT_GT(control.right, control.left) << f.field;
       EXPECT_TRUE(window.holds(control)) << f.field << " at " << control << " in the window " << window;
-      EXPECT_TRUE(client_box(left).holds(control)) << f.field << " at " << control << " in the pane " << client_box(left);
+      EXPECT_TRUE(client_box(left).holds(control))
+          << f.field << " at " << control << " in the pane " << client_box(left);
       for (platform::Handle d = platform::dialog_of(h); platform::is_dialog(d); d = platform::parent_of(d)) {
-        EXPECT_TRUE(control_box(d).holds(control)) << f.field << " at " << control << " in its dialog " << control_box(d);
+        EXPECT_TRUE(control_box(d).holds(control))
+            << f.field << " at " << control << " in its dialog " << control_box(d);
         if (!platform::dialog_is_child(d)) break;
       }
     }
+    // The panel's frame 1151, laid out beyond its page's area, stays out of sight however wide.
+    const platform::Handle page = dialogs::dialog_window_by_id(app::kInputPanel);
+    const ScreenBox beyond = control_box(dialogs::dialog_field(page, 1151));
+    EXPECT_FALSE(control_box(page).meets(beyond)) << beyond << " in " << control_box(page);
     EXPECT_GE(client_box(left).right - client_box(left).left, panel_width);
     const ScreenBox pane = client_box(profile);
     const ScreenBox shown = control_box(picture);

@@ -676,11 +676,15 @@ TEST_F(ShortPileTool, TheFiguresPopUpCopyPutsItOnTheClipboard) {
   const int menus = pt::floating_menus_shown();
   pt::answer_floating_menu(40097);
   pt::inject(tools::kShortPileDialog, pt::right_click(tools::kShortPilePicture));
-  handle_all();
-  pt::clear_floating_menu_answers();
-  ASSERT_EQ(pt::floating_menus_shown(), menus + 1);
+  // The right button's release opens the menu; its choice comes as the next command.
+  main_window_test::dispatch_until_event(windows::kind::mouse_up, 3);
+  const int shown = pt::floating_menus_shown();
+  const pt::ShownFloatingMenu menu = pt::last_floating_menu();
+  pt::clear_floating_menu_answers();  // an answer left for a menu that never opened
+  ASSERT_EQ(shown, menus + 1);
+  main_window_test::dispatch_until_command(40097);
   std::vector<std::string> texts;
-  for (const auto& item : pt::last_floating_menu().items) texts.push_back(item.text);
+  for (const auto& item : menu.items) texts.push_back(item.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Copy", "Print"}));
   ASSERT_GT(pt::toolkit_dialogs_seen().size(), notices);
   EXPECT_EQ(pt::toolkit_dialogs_seen()[notices].dialog_id, 162);

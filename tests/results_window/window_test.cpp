@@ -156,7 +156,7 @@ TEST_F(ResultsWindow, ShowsTitleStatusMenuToolbarsListAndTree) {
 
 // Every menu and toolbar command reaches its routine: the views' own dialogs are shown, View
 // Output File hands its text file to the desktop, Print Report asks for the page set-up
-// (cancelled here).
+// (cancelled here), Exit closes the window.
 TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   // Lengths with a settlement analysis, so that the settlement views open their dialogs.
   run_project(model::kUnitsSI, {4, 7, 10});
@@ -229,7 +229,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
       }
     }
   }
-  // Exit and the pop-up ids do nothing.
+  // Exit closes the window, opening nothing.
   const std::size_t opens = platform::testing::desktop_opens().size();
   const auto asked = page_setups();
   click_output_menu(40070);
@@ -239,7 +239,7 @@ TEST_F(ResultsWindow, EveryCommandReachesItsRoutine) {
   }
   EXPECT_EQ(platform::testing::desktop_opens().size(), opens);
   EXPECT_EQ(page_setups(), asked);
-  EXPECT_TRUE(results::output_window_open());
+  EXPECT_FALSE(results::output_window_open());
   platform::testing::stop_recording_desktop_opens();
 }
 

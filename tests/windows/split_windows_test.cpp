@@ -281,6 +281,38 @@ TEST_F(SplitWindows, ADragStopsAtTheEdgesOfTheClientArea) {
   expect_tiled(0, true);
 }
 
+// A pane's minimum holds against the bar's drags and the window's resizes, room allowing; where
+// the room holds only one of two minimums the first pane keeps its own; 0 lifts it. A number
+// that is no pane changes nothing.
+TEST_F(SplitWindows, APanesMinimumHoldsAgainstDragsAndResizesRoomAllowing) {
+  open_main(1000, 500);
+  const std::array<int, 2> panes = split(0, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+  settle();
+  windows::WindowPaneMinimum(panes[0], 300);
+  windows::WindowPaneMinimum(panes[1], 400);
+  windows::WindowPaneMinimum(0, 900);
+  EXPECT_EQ(client_box(panes[0]).x, 500);  // the sized share, above both minimums
+  platform::testing::drag_splitter_now(bar_of(0), -400);
+  EXPECT_EQ(client_box(panes[0]).x, 300);
+  platform::testing::drag_splitter_now(bar_of(0), 600);
+  EXPECT_EQ(client_box(panes[1]).x, 400);
+  expect_tiled(0, false);
+  resize_main(800, 500);
+  settle();
+  EXPECT_EQ(client_box(panes[0]).x, 800 - thickness() - 400);
+  EXPECT_EQ(client_box(panes[1]).x, 400);
+  resize_main(500, 500);
+  settle();
+  EXPECT_EQ(client_box(panes[0]).x, 300);
+  EXPECT_EQ(client_box(panes[1]).x, 500 - thickness() - 300);
+  expect_tiled(0, false);
+  windows::WindowPaneMinimum(panes[1], 0);
+  windows::WindowPaneMinimum(panes[0], 0);
+  EXPECT_EQ(client_box(panes[0]).x, 300);
+  platform::testing::drag_splitter_now(bar_of(0), -250);
+  EXPECT_EQ(client_box(panes[0]).x, 50);
+}
+
 TEST_F(SplitWindows, ResizingKeepsPaneOneOrPaneTwoOrTheRatioAsTheFlagsSay) {
   struct Case {
     int flags;
