@@ -126,8 +126,9 @@ void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const mod
     dialogs::WDialogPutCheckBox(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
   dialogs::WDialogColour(res::input_options::cpt_profile_colour_text, -1, display.cpt_profile_colour);
   // Departure: the marker a CPT without points leaves is no maximum, and the field's range refuses
-  // it, which would keep the number shown before (another CPT's, or another project's) for OK to
-  // store in its place. The field is left blank, and a blank field stores nothing over the marker.
+  // it: the documented put kept the number shown before (another CPT's, or another project's) for
+  // OK to store in its place, and shown as put it would read as a maximum. The field is left
+  // blank, and a blank field stores nothing over the marker.
   if (project.SELECTEDCPTDATA.SELQCMAX == model::kNoCptPointsQcMax) {
     dialogs::WDialogClearField(res::input_options::maximum_qc_value);
   } else {

@@ -18,6 +18,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dialogs/show.h"
+#include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "dispatch_steps.h"
 #include "example_project.h"
@@ -43,9 +44,11 @@
 #include "resources/names/cpt_import.h"
 #include "resources/names/cpt_manager.h"
 #include "resources/names/cpt_plots.h"
+#include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_options.h"
 #include "results/grid_buttons.h"
+#include "run_project_fixture.h"
 #include "scratch_files.h"
 #include "services/fixed_text.h"
 
@@ -379,6 +382,107 @@ TEST_F(Reopen, ThePreviousProjectsWindowsGoWithIt) {
     EXPECT_EQ(app::app_state().current_project_file, road == Road::open ? other : std::string());
     for (const int dialog : {res::cpt_plots::cpt_plots_dialog, results::kSectionStyleDialog, results::kDesignStyleDialog})
       EXPECT_FALSE(shown(dialog)) << dialog;
+  }
+}
+
+// A file may hold a value its field's range refuses (a water table above the ground, a negative
+// fs-max, which the run refuses). Opened after another project's dialog showed and stored a
+// value of its own there, the dialog shows the file's value, not the other project's; another
+// value typed in the dialog, its end stores that one and keeps the file's.
+TEST_F(Reopen, AStoredValueOutsideItsFieldsRangeShowsAndStaysThroughAnEdit) {
+  namespace layer_names = res::input_layers;
+  namespace approach = res::input_approach;
+  constexpr int kKeyA = 65;
+  const auto text_of = [](int dialog, int field) {
+    dialogs::WDialogSelect(dialog);
+    services::FixedText<64> text = services::FixedText<64>::blank();
+    dialogs::WDialogGetString(field, text.ref());
+    return std::string(text.trimmed());
+  };
+  const auto retype = [](int dialog, int field, const std::string& text) {
+    pt::inject(dialog, pt::press_key(field, pt::KeyStroke{kKeyA, platform::Modifiers{true, false, false}}));
+    pt::inject(dialog, pt::type_into(field, text));
+    settle();
+  };
+  const auto soil_layers = [] {
+    click_menu(kSoilLayersCommand);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+  };
+  const auto advanced_input = [soil_layers] {
+    soil_layers();
+    pt::inject(kLayersDialog, pt::at_cell(pt::click(kLayersGrid), 5, run_support::kClay));
+    main_window_test::dispatch_until_event(windows::kind::grid_button, kLayersGrid);
+  };
+  struct Case {
+    const char* what;
+    void (*odd)(model::ProjectModel&);
+    std::function<void()> open;
+    int dialog, field, ok;
+    const char* other_typed;  // the other project's value, typed and stored
+    const char* shown;        // the file's value as the field shows it
+    double (*stored)();
+    double value;
+    int edited;  // another field typed in the dialog
+    const char* edit;
+    double (*edited_value)();
+  };
+  const Case cases[] = {
+      {"Soil Layers' water table", [](model::ProjectModel& p) { p.SOILLAYERTABLE.WATERTABLEDEPTH = -2.5; }, soil_layers,
+       kLayersDialog, layer_names::water_table_depth, kOk, "3.25", "-2.5000",
+       [] { return layers().WATERTABLEDEPTH; }, -2.5, 0, "", nullptr},
+      {"Advanced Input's fs-max",
+       [](model::ProjectModel& p) { p.TZQZMODELTABLE.FSMAX[run_support::kClay] = -5.0; }, advanced_input,
+       approach::advanced_input_dialog, approach::maximum_ultimate_shaft_resistance, approach::advanced_input_ok_button,
+       "123.5", "-5.000", [] { return app::app_state().project.TZQZMODELTABLE.FSMAX[run_support::kClay]; }, -5.0,
+       approach::maximum_ultimate_end_bearing, "4321",
+       [] { return app::app_state().project.TZQZMODELTABLE.FBMAX[run_support::kClay]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_by_menu(write_project("other.fdr"));
+    c.open();
+    ASSERT_TRUE(shown(c.dialog));
+    retype(c.dialog, c.field, c.other_typed);
+    click(c.dialog, c.ok);
+    if (shown(kLayersDialog)) click(kLayersDialog, kOk);
+    ASSERT_EQ(c.stored(), std::stod(c.other_typed));
+    std::filesystem::remove(at("other-saved.fdr"));
+    save_as_by_menu(at("other-saved.fdr"));
+
+    run_support::RunProjectSpec spec;
+    spec.sections = {run_support::SectionSpec{}};
+    spec.N = 4;
+    auto odd = run_support::make_run_project(spec);
+    c.odd(*odd);
+    const std::string path = at("odd.fdr");
+    ASSERT_TRUE(run_support::write_project(*odd, path));
+    open_by_menu(path);
+    ASSERT_EQ(app::app_state().current_project_file, path);
+    ASSERT_EQ(c.stored(), c.value);
+    c.open();
+    ASSERT_TRUE(shown(c.dialog));
+    EXPECT_EQ(text_of(c.dialog, c.field), c.shown);
+
+    // Another value typed: a layer's bottom in Soil Layers, the other field in Advanced Input.
+    const int last = layers().NUMLAYERS;
+    const double bottom = layers().LAYERBOTTOM[last] - 1.0;
+    if (c.edited_value == nullptr) {
+      pt::inject(kLayersDialog, pt::at_cell(pt::type_into(kLayersGrid, std::string(16, '\b') + std::to_string(bottom) + "\r"), 4, last));
+      settle();
+    } else {
+      retype(c.dialog, c.edited, c.edit);
+    }
+    click(c.dialog, c.ok);
+    if (shown(kLayersDialog)) click(kLayersDialog, kOk);
+    EXPECT_FALSE(shown(c.dialog));
+    if (c.edited_value == nullptr) {
+      EXPECT_EQ(layers().LAYERBOTTOM[last], bottom);
+    } else {
+      EXPECT_EQ(c.edited_value(), std::stod(c.edit));
+    }
+    EXPECT_EQ(c.stored(), c.value);
+    std::filesystem::remove(at("odd-saved.fdr"));
+    save_as_by_menu(at("odd-saved.fdr"));
   }
 }
 

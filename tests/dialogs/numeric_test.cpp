@@ -625,13 +625,13 @@ TEST_F(Numeric, TheShownNumberRetypedInAnotherSpellingIsTheNumberPut) {
     }
     user(click(757));
   }
-  // Only the last put that reached the field counts: a put its range refused left no text to
-  // match, so -7 in another spelling is the user's, outside the range.
-  for (const auto& [typed, refused] : {std::pair{"+3", false}, std::pair{"-07", true}}) {
+  // Only the last put counts, one the range reports included, since it shows its number: -7
+  // in another spelling is the number put, not refused, and 3 is the user's, in range.
+  for (const auto& [typed, refused] : {std::pair{"+3", false}, std::pair{"-07", false}}) {
     SCOPED_TRACE(typed);
     dialogs::WDialogPutInteger(kIntegerSpin, 3);
     dialogs::WDialogPutInteger(kIntegerSpin, -7);
-    ASSERT_EQ(shown(kIntegerSpin), "3");
+    ASSERT_EQ(shown(kIntegerSpin), "-7");
     user(click(kIntegerSpin));
     select_all(kIntegerSpin);
     user(type_into(kIntegerSpin, typed));
@@ -643,16 +643,16 @@ TEST_F(Numeric, TheShownNumberRetypedInAnotherSpellingIsTheNumberPut) {
   }
 }
 
-// An integer outside the spin's range: the range refuses the plain put, which leaves what the
-// field showed; the put without the check shows it and reads it back; the arrow steps into the
-// range.
+// An integer outside the spin's range: the plain put, which the range reports, shows it and
+// reads it back as the put without the check does; the arrow steps into the range.
 TEST_F(Numeric, AnIntegerPutOutsideTheRangeIsShownAndReadBackAsPut) {
   dialogs::WDialogRangeInteger(755, 1, 10);
   dialogs::WDialogPutInteger(755, 3);
   dialogs::WDialogPutInteger(755, -7);
   int i = 0;
   dialogs::WDialogGetInteger(755, i);
-  EXPECT_EQ(i, 3);
+  EXPECT_EQ(i, -7);
+  EXPECT_EQ(shown(755), "-7");
   dialogs::put_integer_any_value(755, -7);
   ASSERT_EQ(shown(755), "-7");
   dialogs::WDialogGetInteger(755, i);

@@ -92,19 +92,46 @@ TEST_F(TextFields, AStringPutIntoANumberFieldSetsTheValueAndDropsTheFormat) {
   EXPECT_EQ(get_double(703), 12345678901.0);
 }
 
-TEST_F(TextFields, RangesRefusePutsOutsideThemAndChangeNothing) {
-  dialogs::WDialogPutDouble(701, 12.0);
-  const std::string before = shown(701);
+// A put outside the field's range reports it and shows the value all the same, which the field
+// reads back while not typed in: no earlier text stays on show, whatever the field kind.
+TEST_F(TextFields, APutOutsideTheRangeReportsItAndShowsTheValue) {
+  struct Case {
+    const char* what;
+    int field;
+    void (*range)();
+    void (*put)();
+    const char* text;
+    double value;  // as each reader gives it back
+  } cases[] = {
+      {"double", 701, [] { dialogs::WDialogRangeDouble(701, 0.0, 15.0); },
+       [] { dialogs::WDialogPutDouble(701, -2.5123456789, "(F7.1)"); }, "-2.5", -2.5123456789},
+      {"real", 702, [] { dialogs::WDialogRangeReal(702, 1.0f, 2.0f); }, [] { dialogs::WDialogPutReal(702, 0.25f); },
+       "0.25000", 0.25},
+      {"integer", 703, [] { dialogs::WDialogRangeInteger(703, 0, 10); }, [] { dialogs::WDialogPutInteger(703, 11); },
+       "11", 11.0},
+      {"spin", 706, [] { dialogs::WDialogRangeDouble(706, 1.0, 5.0); }, [] { dialogs::WDialogPutDouble(706, 1e6); },
+       "0.10000E+07", 1e6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs::WDialogPutString(c.field, "3.25");
+    c.range();
+    c.put();
+    EXPECT_EQ(last_error(), services::status::kValueOutOfRange);
+    EXPECT_EQ(shown(c.field), c.text);
+    EXPECT_EQ(get_double(c.field), c.value);
+    float real = 0.0f;
+    dialogs::WDialogGetReal(c.field, real);
+    EXPECT_EQ(real, static_cast<float>(c.value));
+  }
+  EXPECT_EQ(record(701).displayFormat, "(F7.1)");
+}
+
+TEST_F(TextFields, RangeSettersStoreTheirBounds) {
   dialogs::WDialogRangeDouble(701, 10.0, 15.0);
-  dialogs::WDialogPutDouble(701, 20.0, "(F5.1)");
-  EXPECT_EQ(last_error(), services::status::kValueOutOfRange);
-  EXPECT_EQ(shown(701), before);
-  EXPECT_EQ(record(701).value, 12.0);
-  EXPECT_TRUE(record(701).displayFormat != "(F5.1)");
-  dialogs::WDialogRangeDouble(701);
-  dialogs::WDialogPutDouble(701, 20.0);
+  dialogs::WDialogPutDouble(701, 12.0);
   EXPECT_EQ(last_error(), 0);
-  EXPECT_EQ(record(701).value, 20.0);
+  EXPECT_EQ(record(701).value, 12.0);
 
   struct Case {
     const char* what;
@@ -130,9 +157,6 @@ TEST_F(TextFields, RangesRefusePutsOutsideThemAndChangeNothing) {
   // A range switched off by minimum > maximum refuses nothing.
   dialogs::WDialogPutInteger(703, -50);
   EXPECT_EQ(last_error(), 0);
-  dialogs::WDialogRangeInteger(703, 0, 10);
-  dialogs::WDialogPutInteger(703, 11);
-  EXPECT_EQ(last_error(), services::status::kValueOutOfRange);
   EXPECT_EQ(shown(703), "-50");
 }
 

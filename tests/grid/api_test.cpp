@@ -82,11 +82,6 @@ TEST_F(Api, PutsAndGets) {
   grid::WGridPutCellString(20, 1, 2, "abc");
   grid::WGridGetCellDouble(20, 1, 2, v);
   EXPECT_EQ(v, 0.0);
-  // Out of range: 1009 and the cell as it was.
-  grid::WGridPutCellInteger(20, 1, 1, 7);
-  EXPECT_EQ(last_error(), 1009);
-  grid::WGridGetCellDouble(20, 1, 1, v);
-  EXPECT_EQ(v, 1500.0);
   grid::WGridPutCellInteger(10, 4, 5, 7);
   EXPECT_EQ(last_error(), 0);
   // Never given a value: 1010 and the empty value.
@@ -99,6 +94,43 @@ TEST_F(Api, PutsAndGets) {
   EXPECT_EQ(state, 1);
   grid::WGridPutCellInteger(10, 1, 1, 12);
   EXPECT_EQ(cell_text(10, 1, 1), "12");
+}
+
+// A put outside the column's range reports it and stores the value all the same: the cell
+// shows it, not the text it held before, and reads it back; the other cells keep theirs.
+TEST_F(Api, APutOutsideTheRangeReportsItAndShowsTheValue) {
+  struct Case {
+    const char* what;
+    int column;
+    void (*put)();
+    const char* text;
+    double value;
+    double row_below;  // what row 3 reads back
+  };
+  const Case cases[] = {
+      {"double", 1, [] { grid::WGridPutCellDouble(20, 1, 2, -2.5123456789); }, "-2.512", -2.5123456789, 15.0},
+      {"real", 1, [] { grid::WGridPutCellReal(20, 1, 2, 0.25f); }, "0.250", 0.25, 15.0},
+      {"integer", 2, [] { grid::WGridPutCellInteger(20, 2, 2, 7); }, "7", 7.0, 15.0},
+      {"a column of doubles", 1,
+       [] {
+         const std::array<double, 3> values{15.0, 1000.0, 12.0};
+         grid::WGridPutDouble(20, 1, values, 3);
+       },
+       "1000.000", 1000.0, 12.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int row = 1; row <= 3; ++row) grid::WGridPutCellString(20, c.column, row, "15");
+    (void)last_error();
+    c.put();
+    EXPECT_EQ(last_error(), 1009);
+    EXPECT_EQ(cell_text(20, c.column, 2), c.text);
+    double v = 0.0;
+    grid::WGridGetCellDouble(20, c.column, 2, v);
+    EXPECT_EQ(v, c.value);
+    grid::WGridGetCellDouble(20, c.column, 3, v);
+    EXPECT_EQ(v, c.row_below);
+  }
 }
 
 TEST_F(Api, NumbersOutsideTheRowsInViewGetAPlaceholderAndShowFormatted) {

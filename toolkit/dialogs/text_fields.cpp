@@ -113,13 +113,22 @@ void NumericFieldRangeCheck(int field, double value, int& status) {
   status = r->maximum >= r->minimum && (value < r->minimum || value > r->maximum) ? status::kValueOutOfRange : 0;
 }
 
+// Departure: the documented put refuses a number outside the field's range and leaves the
+// field's text, value and format as they were, so that a field went on showing an earlier text
+// (another project's among them) in place of a stored value it cannot hold, and its read-back
+// gave that text's number. Here the value is put all the same, as put_double_any_value puts it,
+// and the range's status is still reported: the field shows the value put and reads it back
+// while not typed in. The range still refuses what the user types (the numeric fields' focus
+// check).
 void DialogPutNumberFormatted(int field, std::string_view text, double value, std::string_view format,
                               std::string_view routine) {
   if (report_no_dialog(routine)) return;
   int status = 0;
   NumericFieldRangeCheck(field, value, status);
-  if (status == 0) NumericFieldPut(field, value, status, text, services::trimmed(format));
-  report_status(status, routine);
+  int put = 0;
+  if (status == 0 || status == status::kValueOutOfRange)
+    NumericFieldPut(field, value, put, text, services::trimmed(format));
+  report_status(status != 0 ? status : put, routine);
 }
 
 void FieldNumberGet(int field, double& value, int& status) {

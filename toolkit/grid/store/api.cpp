@@ -73,14 +73,23 @@ bool formats_now(const GridRecord& g, int column, int row) {
   return row >= g.firstVisibleRow && row <= g.firstVisibleRow + g.rowsInView - 1;
 }
 
-// WGridPutCellDouble's steps 3 to 5 on 0-based numbers: 0 or 1009.
+// Departure: the documented cell puts refuse a number outside the column's range and leave the
+// cell as it was, so that a cell went on showing an earlier text (another project's among them)
+// in place of a stored value it cannot hold, and its read-back gave that text's number. Here the
+// cell takes the value all the same and the range's status is still reported; the range still
+// refuses what the user types or pastes.
+int stored_even_out_of_range(GridRecord& g, int column, int row, double value, std::string_view text,
+                             std::string_view format) {
+  GridCellStore(g, column, row, value, text, format);
+  return GridValueInRange(g, column, value) == 0 ? status::kValueOutOfRange : 0;
+}
+
+// WGridPutCellDouble's steps 3 to 5 on 0-based numbers: 0 or 1009 (the value stored either way).
 int put_double(GridRecord& g, int column, int row, double value, const std::string& format) {
   const std::string text = formats_now(g, column, row)
                                ? left_text([&](services::TextRef t) { services::IDoubleToString(value, t, format); })
                                : std::string("0.0");
-  if (GridValueInRange(g, column, value) == 0) return status::kValueOutOfRange;
-  GridCellStore(g, column, row, value, text, format);
-  return 0;
+  return stored_even_out_of_range(g, column, row, value, text, format);
 }
 
 void put_text(services::TextRef out, std::string_view text) {
@@ -261,11 +270,7 @@ void WGridPutCellReal(int grid, int column, int row, float value, std::optional<
   const std::string text = formats_now(*g, c, r)
                                ? left_text([&](services::TextRef t) { services::IRealToString(value, t, f); })
                                : std::string("0.0");
-  if (GridValueInRange(*g, c, value) == 0) {
-    report(status::kValueOutOfRange, routine);
-    return;
-  }
-  GridCellStore(*g, c, r, value, text, f);
+  report(stored_even_out_of_range(*g, c, r, value, text, f), routine);
 }
 
 void WGridPutCellInteger(int grid, int column, int row, int value) {
@@ -277,14 +282,10 @@ void WGridPutCellInteger(int grid, int column, int row, int value) {
   const std::string text = formats_now(*g, c, r)
                                ? left_text([&](services::TextRef t) { services::IntegerToString(value, t, "(I20)"); })
                                : std::string("0");
-  if (GridValueInRange(*g, c, value) == 0) {
-    report(status::kValueOutOfRange, routine);
-    return;
-  }
   const int type = g->columns[static_cast<std::size_t>(c)].columnType;
   const std::string f = type == column_type::real || type == column_type::double_value ? GridColumnFormat(*g, c)
                                                                                       : std::string();
-  GridCellStore(*g, c, r, value, text, f);
+  report(stored_even_out_of_range(*g, c, r, value, text, f), routine);
 }
 
 void WGridPutDouble(int grid, int column, std::span<const double> values, int n, std::optional<std::string_view> format) {

@@ -23,14 +23,15 @@ void WDialogPutString(int field, std::string_view text);
 void WDialogGetString(int field, services::TextRef text);
 void WDialogGetStringLength(int field, int& length);
 void WDialogPutInteger(int field, int value);
-// WDialogPutInteger without the range check, as put_double_any_value below.
+// WDialogPutInteger without the range's status, as put_double_any_value below.
 void put_integer_any_value(int field, int value);
 void WDialogGetInteger(int field, int& value);
 void WDialogPutReal(int field, float value, std::string_view format = {});
 void WDialogGetReal(int field, float& value);
 void WDialogPutDouble(int field, double value, std::string_view format = {});
-// WDialogPutDouble without the range check: the value is put even outside the field's range
-// (a stored value the program shows as it is; the range still refuses what the user types).
+// WDialogPutDouble without the range's status. Both put the value even outside the field's
+// range (a stored value the program shows as it is; the range still refuses what the user
+// types); WDialogPutDouble also reports such a put as out of range.
 void put_double_any_value(int field, double value, std::string_view format = {});
 void WDialogGetDouble(int field, double& value);
 // Both bounds absent: the range is removed; one absent: open on that side.
