@@ -17,7 +17,8 @@ void toolkit_pump(bool wait);
 // Drops the held-back messages (shutdown, tests).
 void message_backlog_clear();
 // Drops the held-back messages the user gave (keys, mouse, wheel, close requests, commands and
-// context menus) and keeps the others in their order, a floating menu's chosen command among them.
+// context menus) and the presses and clicks held as events, and keeps the others in their order,
+// a floating menu's chosen command among them.
 void message_backlog_drop_user_input();
 // Holds a message of the window system's back for the next getter, after those held already.
 void message_backlog_push(const platform::Message& message);
