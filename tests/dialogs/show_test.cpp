@@ -631,3 +631,89 @@ TEST_F(Showing, EventInAFieldOfAnotherDialogIsCompletedOverTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page in the main window with a push button and a picture.
+constexpr std::string_view kPage = R"(
+dialog 325 child control
+  size 120 60
+  BUTTON   326  10 10 50 14 "Delete"  pushbutton tabstop
+  STATIC   327  70 10 40 40 ""        left
+end
+)";
+
+// A click on a page of the main window that the window system took in the same round as a key
+// (the program was busy): the key comes first. A semi-modeless show after it (the key's command
+// brings up a dialog) drops the click, which was taken before the dialog was up, and a page put
+// away meanwhile takes no click; a show of the page already up keeps it, as a show that brings
+// up nothing does, and it comes after the key.
+TEST_F(Showing, AClickOnAPageTakenBehindAnEventWaitsForItAndAModalLevelDropsIt) {
+  resources(kPage);
+  struct Click {
+    const char* what;
+    platform::testing::FieldInput input;
+    int kind;  // the first event it gives
+  };
+  const Click clicks[] = {
+      {"the page's push button", click(326), windows::kind::push_button},
+      {"a click on the picture", click(327), windows::kind::mouse_down},
+      {"a double click on the picture", platform::testing::double_click(327), windows::kind::mouse_down},
+      {"a right click on the picture", platform::testing::right_click(327), windows::kind::mouse_down},
+  };
+  enum class After { nothing, page_shown_again, semi_modeless_show, page_hidden };
+  const auto after_name = [](After a) {
+    constexpr const char* kNames[] = {", nothing shown", ", the page shown again", ", a semi-modeless show",
+                                      ", the page put away"};
+    return kNames[static_cast<int>(a)];
+  };
+  const auto of_click = [](const Taken& t) {
+    return (t.kind == windows::kind::push_button && t.event.value1 == 326) ||
+           ((t.kind == windows::kind::mouse_down || t.kind == windows::kind::mouse_up ||
+             t.kind == windows::kind::double_click) &&
+            t.event.value4 == 327);
+  };
+  for (const Click& c : clicks) {
+    for (const After after :
+         {After::nothing, After::page_shown_again, After::semi_modeless_show, After::page_hidden}) {
+      SCOPED_TRACE(std::string(c.what) + after_name(after));
+      load_and_show(325, 2);
+      ASSERT_EQ(info(10), 2);  // in the main window
+      ASSERT_EQ(select_drawable(327), 327);
+      settle();
+      platform::testing::key_click(main_client(), {75, {}, false});
+      inject(325, c.input);
+      const Taken first = peek();
+      EXPECT_EQ(first.kind, windows::kind::key);
+      EXPECT_EQ(first.event.value1, 'k');
+      if (after == After::page_shown_again) {
+        dialogs::WDialogSelect(325);
+        dialogs::WDialogShow(std::nullopt, std::nullopt, 0, 2);
+      }
+      if (after == After::semi_modeless_show) load_and_show(310, 3);
+      if (after == After::page_hidden) {
+        dialogs::WDialogSelect(325);
+        dialogs::WDialogHide();
+      }
+      std::vector<int> kinds;
+      for (int i = 0; i < 10; ++i) {
+        const Taken t = peek();
+        if (of_click(t)) kinds.push_back(t.kind);
+      }
+      if (after == After::semi_modeless_show || after == After::page_hidden) {
+        EXPECT_TRUE(kinds.empty()) << "the click came past the dialog";
+      } else {
+        EXPECT_EQ(kinds.empty() ? 0 : kinds.front(), c.kind) << "the click was lost";
+      }
+      if (after == After::semi_modeless_show) {
+        dialogs::WDialogSelect(310);
+        dialogs::WDialogHide();
+      }
+      dialogs::WDialogSelect(325);
+      dialogs::WDialogUnload();
+      settle();
+    }
+  }
+}
+
+}  // namespace

@@ -79,8 +79,10 @@ class InputDialogs : public dialog_driving::NewProjectTest {
     pt::inject_now(dialog, pt::type_into(field, text));
   }
   // The cell's editor opens on the value shown: it is rubbed out before the new one is typed.
+  // No Enter after it: in a grid that keeps Enter for the dialog, Enter presses the default
+  // button; the click that follows takes the focus from the cell, which stores what was typed.
   static void type_cell(int dialog, int grid, int column, int row, const std::string& text) {
-    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text + '\r'), column, row));
+    pt::inject(dialog, pt::at_cell(pt::type_into(grid, std::string(16, '\b') + text), column, row));
   }
   static double field_double(int dialog, int field) {
     double value = -1.0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit_fixture.h"
+#include "windows/input_hold.h"
 #include "../../toolkit/windows/internal.h"
 
 namespace {
@@ -251,6 +252,66 @@ TEST_F(Input, MessagesAfterThePostingOneInTheSameRoundAreKeptInOrder) {
   EXPECT_EQ(t.kind, kind::key);
   EXPECT_EQ(t.event.value1, 'l');
   expect_nothing_more();
+}
+
+// A control's press (a page's push button, a picture's click, a grid's button) that the window
+// system delivers in the round whose first message posted: at the getter's own depth it is held
+// back behind that event with the messages, in their order, where a modal level's drop takes
+// it; a loop nested in a dispatch takes it over the pending event. A field change is set aside
+// for the next getter at any depth, and no drop takes it.
+int g_press_depth = 1;
+void in_nested_loops(int depth, void (*action)()) {
+  if (depth == 0) {
+    action();
+    return;
+  }
+  platform::NestedLoopScope scope;
+  in_nested_loops(depth - 1, action);
+}
+void deliver_round_with_a_press(bool wait) {
+  const bool first = !round_messages().empty();
+  deliver_round(wait);
+  if (!first) return;
+  in_nested_loops(g_press_depth, [] {
+    windows::UserEventPost(kind::push_button, 5, -1, -1, 0, -1, -1, 200, 0);
+    windows::FieldChangePost(101, 102, 1, -1, 0, 0, 200, 0);
+  });
+}
+
+TEST_F(Input, APressInTheRoundOfAPostingMessageWaitsBehindItAtTheGettersDepth) {
+  struct Row {
+    const char* what;
+    int depth;
+    bool dropped;                // a modal level came up after the first event was taken
+    std::vector<int> expected;   // kinds, with the key's character or the press's button
+  };
+  const int k = 'k', l = 'l';
+  const int press = 1000 + 5, change = 2000;
+  const Row rows[] = {
+      {"the getter's round", 1, false, {k, change, l, press}},
+      {"the getter's round, a modal level after the key", 1, true, {k, change}},
+      {"a loop nested in a dispatch", 2, false, {press, change, l}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    open_main(400, 300);
+    round_messages() = {key_message(75, 'k'), key_message(76, 'l')};
+    g_press_depth = row.depth;
+    windows::event_loop_seams().pump = deliver_round_with_a_press;
+    std::vector<int> taken;
+    for (int i = 0; i < 6; ++i) {
+      const Taken t = peek();
+      if (t.kind == kind::none) continue;
+      if (t.kind == kind::key) taken.push_back(t.event.value1);
+      if (t.kind == kind::push_button) taken.push_back(1000 + t.event.value1);
+      if (t.kind == kind::field_changed) taken.push_back(2000);
+      if (row.dropped && taken.size() == 1) windows::drop_held_back_user_input();
+    }
+    EXPECT_EQ(taken, row.expected);
+    windows::reset_event_loop_seams();
+    toolkit::WindowShutdown();
+    windows::event_queue_reset();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ windows::EventMessage dialog_event_message(const platform::DialogMessage& m) {
   e.width = m.width;
   e.height = m.height;
   e.control_id = m.id;
+  e.source = m.control != platform::Handle::none ? m.control : m.dialog;
   return e;
 }
 

@@ -40,7 +40,8 @@ constexpr std::string_view kCsvFilter =
     "Comma separated value (CSV) files|*.csv|Tab separated value (TSV) files|*.tsv|All files|*.*|";
 
 void post_command(int window, int command) {
-  windows::UserEventPost(windows::kind::command, command, 0, 0, 0, 0, 0, window, services::tick_31(platform::now_ms()));
+  windows::UserEventPost(windows::kind::command, command, 0, 0, 0, 0, 0, window, services::tick_31(platform::now_ms()),
+                         windows::window_slot(window).frame);
 }
 
 // GridEditorSaveFile for the whole grid (first row -1) or a block: 1 when written.

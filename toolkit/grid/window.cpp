@@ -74,7 +74,7 @@ void post(GridRecord& g, int kind, int v1, int v2, int v3, int v4, int x, int y)
   }
   const int time = services::tick_31(platform::now_ms());
   if (kind == windows::kind::grid_button) {
-    windows::UserEventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time);
+    windows::UserEventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time, window_of(g));
   } else {
     windows::EventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time);
   }

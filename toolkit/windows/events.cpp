@@ -155,7 +155,7 @@ void post_mouse(int code, int k, int extra, const EventMessage& m) {
     if (k == kind::mouse_move) {
       EventPost(k, -1, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time);
     } else {
-      UserEventPost(k, d.mouseButton, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time);
+      UserEventPost(k, d.mouseButton, state, 1, d.pictureField, m.x, m.y, d.dialogId, m.time, m.source);
     }
     return;
   }
@@ -370,10 +370,10 @@ void EventPost(int k, int value1, int value2, int value3, int value4, int x, int
 }
 
 void UserEventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time) {
+                   int time, platform::Handle source) {
   const EventSlot event{k, value1, value2, value3, value4, x, y, window, time};
   if (detail::input_held_back(platform::dispatch_depth())) {
-    detail::message_backlog_push_event(event);
+    detail::message_backlog_push_event(event, source);
     return;
   }
   EventPost(k, value1, value2, value3, value4, x, y, window, time);
@@ -457,7 +457,7 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
     case 3: {
       const DialogEventSource& d = dialog_of(m);
       UserEventPost(kind::push_button, low_word(m.word), d.previousField, -1, extra, -1, -1,
-                    d.dialogId, m.time);
+                    d.dialogId, m.time, m.source);
       return;
     }
     case 4:

@@ -17,15 +17,17 @@ void toolkit_pump(bool wait);
 // Drops the held-back messages (shutdown, tests).
 void message_backlog_clear();
 // Drops the held-back messages the user gave (keys, mouse, wheel, close requests, commands and
-// context menus) and keeps the others in their order, a floating menu's chosen command among them.
+// context menus) and the presses and clicks held as events, and keeps the others in their order,
+// a floating menu's chosen command among them.
 void message_backlog_drop_user_input();
 // Holds a message of the window system's back for the next getter, after those held already.
 void message_backlog_push(const platform::Message& message);
 // The same for a floating menu's chosen command, which the window system would have queued after
 // the menu closed: no drop of the user's held-back input takes it.
 void message_backlog_push_menu_choice(const platform::Message& message);
-// The same for the user's press or click that a control's notice gave, as its event.
-void message_backlog_push_event(const EventSlot& event);
+// The same for the user's press or click that a control's notice gave, as its event, and the
+// control or window it was aimed at (none: not known).
+void message_backlog_push_event(const EventSlot& event, platform::Handle source);
 // Whether the user's input delivered at this dispatch depth is held back: a getter waits, an
 // event is pending and the window system's first round delivers it (a loop nested in a
 // dispatch takes its own input).

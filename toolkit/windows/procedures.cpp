@@ -12,6 +12,7 @@
 
 #include "internal.h"
 #include "menus_internal.h"
+#include "platform/dialog_widgets.h"
 #include "state.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
@@ -337,6 +338,9 @@ void toolkit_pump(bool wait) {
       backlog().head = (backlog().head + 1) % kBacklogSize;
       --backlog().count;
       if (held.translated) {
+        // A press on a control its dialog's end (the event before it) took off the screen was
+        // aimed at nothing the user sees any more.
+        if (held.source != platform::Handle::none && !platform::is_really_visible(held.source)) continue;
         const EventSlot& e = held.event;
         EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
       } else {
@@ -362,7 +366,9 @@ void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m,
 
 void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true}); }
 
-void message_backlog_push_event(const EventSlot& event) { hold_back(HeldMessage{{}, false, true, event}); }
+void message_backlog_push_event(const EventSlot& event, platform::Handle source) {
+  hold_back(HeldMessage{{}, false, true, event, source});
+}
 
 void message_backlog_drop_user_input() {
   Backlog kept;

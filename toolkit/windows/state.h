@@ -45,6 +45,7 @@ struct HeldMessage {
   // translated to (the message above unused): posted as it is when its turn comes.
   bool translated = false;
   EventSlot event;
+  platform::Handle source = platform::Handle::none;  // what it was aimed at
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;

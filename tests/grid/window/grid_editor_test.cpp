@@ -39,6 +39,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
+#include "windows/input_hold.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
 #include "windows/split_windows.h"
@@ -178,6 +179,51 @@ TEST_F(GridEditor, TheApplicationsRoadGivesASemiModalEditorOfTheGridAsFieldZero)
   windows::WindowSetCurrent(0);
   grid::WGridRows(0, 3);
   EXPECT_EQ(last_error(), 1006) << "no editor window is current any more";
+}
+
+// Keys in the editor's grid that the window system took in the same round as a key to the main
+// window (the program was busy): a move's change, which the panes show already, is set aside for
+// the next getter and no drop takes it; the editor's command (Ctrl+I) waits behind the key, and a
+// modal level coming up after the key (its command showing a dialog) drops it.
+TEST_F(GridEditor, KeysInTheEditorTakenBehindAnEventWaitForIt) {
+  source();
+  const int n = edit({});
+  const pt::KeyStroke down{40, {}, false};
+  const pt::KeyStroke insert{'I', {true, false, false}, false};
+  struct Row {
+    const char* what;
+    pt::KeyStroke key;
+    bool dropped;
+    int kind;  // what comes after the main window's key; 0: nothing
+  };
+  const Row rows[] = {
+      {"a move", down, false, windows::kind::field_changed},
+      {"a move, then a modal level", down, true, windows::kind::field_changed},
+      {"Ctrl+I", insert, false, windows::kind::command},
+      {"Ctrl+I, then a modal level", insert, true, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    drain();
+    pt::key_click(main_client(), {75, {}, false});
+    pt::key_click(grid::grid_window(editor_grid(n)), row.key);
+    const Taken first = peek();
+    EXPECT_EQ(first.kind, windows::kind::key);
+    if (row.dropped) windows::drop_held_back_user_input();
+    Taken after{windows::kind::none, {}};
+    for (int i = 0; i < 10 && after.kind == windows::kind::none; ++i) {
+      const Taken t = peek();
+      if (t.kind == windows::kind::field_changed || t.kind == windows::kind::command) after = t;
+    }
+    EXPECT_EQ(after.kind, row.kind == 0 ? windows::kind::none : row.kind);
+    if (after.kind != windows::kind::none) {
+      EXPECT_EQ(after.event.window, n);
+    }
+    if (after.kind == windows::kind::command) {
+      EXPECT_EQ(after.event.value1, grid::kCommandInsertBefore);
+    }
+  }
+  windows::WindowCloseChild(n);
 }
 
 TEST_F(GridEditor, AColumnRebuildMakesTheFirstCellTheEditorsLastReported) {

@@ -10,6 +10,8 @@
 #include "platform/clipboard.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
+#include "windows/input_hold.h"
+#include "../../../toolkit/windows/internal.h"
 
 namespace {
 
@@ -256,6 +258,89 @@ TEST_F(GridInput, AButtonCellPostsItsPressUnlessLocked) {
   grid::WGridStateCell(1160, 5, 3, 2);
   pt::inject(160, pt::at_cell(pt::click(1160), 5, 3));
   expect_none_of({windows::kind::grid_button});
+}
+
+// A header click given in the round of the window system's pump, at the getter's depth.
+platform::GridInput g_header_click;
+bool g_header_armed = false;
+void pump_with_a_header_click(bool wait) {
+  windows::detail::toolkit_pump(wait);
+  if (!g_header_armed) return;
+  g_header_armed = false;
+  platform::NestedLoopScope round;
+  grid::GridRecord* g = grid::grid_record(dialogs::field_window(1160));
+  if (g != nullptr) (void)grid::GridInput(*g, g_header_click);
+}
+
+// Input on a grid that the window system took in the same round as a key to the main window
+// (the program was busy): a button cell's press and a header's click wait behind the key, and a
+// modal level coming up after it (the key's command showing a dialog) drops them; a paste's
+// change, which the cells show already, is set aside for the next getter and no drop takes it.
+TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
+  platform::Rect r;
+  ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 1, 2, r));
+  g_header_click.kind = platform::GridInputKind::press;
+  g_header_click.button = 1;
+  g_header_click.x = r.x + 3;
+  g_header_click.y = 2;
+  enum class On { button_cell, header, paste };
+  struct Row {
+    const char* what;
+    On on;
+    bool dropped;
+    int kind;  // what comes after the key; 0: nothing
+    int x, y;  // its pixel values (a grid button's column and row)
+  };
+  const Row rows[] = {
+      {"a button cell", On::button_cell, false, windows::kind::grid_button, 5, 2},
+      {"a button cell, then a modal level", On::button_cell, true, 0, 0, 0},
+      {"the header", On::header, false, windows::kind::grid_button, 2, 0},
+      {"the header, then a modal level", On::header, true, 0, 0, 0},
+      {"a paste", On::paste, false, windows::kind::field_changed, -1, -1},
+      {"a paste, then a modal level", On::paste, true, windows::kind::field_changed, -1, -1},
+  };
+  KeyStroke paste;
+  paste.vk = 'V';
+  paste.modifiers.control = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    platform::clipboard_put_text("a\tb\r\n");
+    dialogs::WDialogSelect(160);
+    grid::WGridPutCellString(1160, 1, 1, "");
+    grid::WGridSetCell(1160, 1, 1);
+    settle();
+    drain();
+    pt::key_click(main_client(), {75, {}, false});
+    switch (row.on) {
+      case On::button_cell: pt::inject(160, pt::at_cell(pt::click(1160), 5, 2)); break;
+      case On::header:
+        g_header_armed = true;
+        windows::event_loop_seams().pump = pump_with_a_header_click;
+        break;
+      case On::paste: pt::inject(160, pt::press_key(1160, paste)); break;
+    }
+    const Taken first = peek();
+    windows::reset_event_loop_seams();
+    EXPECT_EQ(first.kind, windows::kind::key);
+    if (row.dropped) windows::drop_held_back_user_input();
+    // What the click or the paste gives (a click on a cell tells of the cell it made current
+    // first).
+    Taken after{windows::kind::none, {}};
+    for (int i = 0; i < 10 && after.kind == windows::kind::none; ++i) {
+      const Taken t = peek();
+      if (t.kind == windows::kind::grid_button || (row.on == On::paste && t.kind == windows::kind::field_changed))
+        after = t;
+    }
+    EXPECT_EQ(after.kind, row.kind == 0 ? windows::kind::none : row.kind);
+    if (row.kind == windows::kind::grid_button) {
+      EXPECT_EQ(after.event.pixelX, row.x);
+      EXPECT_EQ(after.event.pixelY, row.y);
+    }
+    if (row.on == On::paste) {
+      EXPECT_EQ(after.event.value3, 1);
+      EXPECT_EQ(text(1, 1), "a");
+    }
+  }
 }
 
 TEST_F(GridInput, ADragFromTheEditorSelectsOnceThePointerHasLeftTheClickedCell) {

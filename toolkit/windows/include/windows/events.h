@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/window_system.h"
 #include "services/os_services.h"
 
 namespace windows {
@@ -79,9 +80,10 @@ void EventPost(int kind, int value1, int value2, int value3, int value4, int x, 
 // where a message of the user's would be held back (a getter waits, an event is pending, the
 // window system's first round delivers it), held back with those messages as the event it is,
 // so that it never takes the pending event's place. A modal level coming up drops it as it
-// drops them; else the getter after the pending one's hands it out.
+// drops them; else the getter after the pending one's hands it out, unless `source`, the control
+// or window it was aimed at, is no longer shown by then (the event before it ended its dialog).
 void UserEventPost(int kind, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time);
+                   int time, platform::Handle source = platform::Handle::none);
 
 // A field's change of content, focus or selection: posted, or set aside for the next getter
 // when an event is pending during a wait (outside a wait it is lost): the field shows its new
@@ -125,6 +127,8 @@ struct EventMessage {
   int long_value = 0;      // field change: the poster's third value (the long parameter)
   int control_id = -1;     // context menus: the control id of the window concerned
   DialogEventSource* dialog = nullptr;  // dialog events (codes 3, 10, 11, 1xx, 2xx, 3xx)
+  // Dialog events: the control the message came from (the dialog itself when none).
+  platform::Handle source = platform::Handle::none;
 };
 
 // The part of an event message every window-system message gives alike (a window's or a

@@ -1,0 +1,259 @@
+// A click inside a window's page (the input panel's buttons, the ground profile, the results
+// chart) that the window system took in one round with a command, while the program was busy,
+// never runs in the command's place: where the command brings up a dialog, the dialog comes and
+// the click, taken before it was up, comes to nothing; where it brings up none, the command runs
+// and then the click, in that order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_table.h"
+#include "dispatch/event_dispatch.h"
+#include "example_project.h"
+#include "input/pile_sections.h"
+#include "input_dialog_steps.h"
+#include "main_window.h"
+#include "platform/testing.h"
+#include "platform/testing_menus.h"
+#include "platform/testing_toolkit_dialogs.h"
+#include "resources/names/application.h"
+#include "resources/names/design_plots.h"
+#include "resources/names/input_layers.h"
+#include "resources/names/input_options.h"
+#include "resources/names/input_summaries.h"
+#include "resources/names/results_plot_selection.h"
+#include "resources/names/results_window.h"
+#include "results/output_window.h"
+#include "results/window_state.h"
+#include "run_project_fixture.h"
+#include "windows/events.h"
+#include "windows/window_table.h"
+
+namespace held_page_clicks_test {
+namespace {
+
+namespace pt = platform::testing;
+namespace commands = res::application;
+namespace steps = input_dialog_steps;
+
+// Where a command is clicked: the main window's menu or toolbar, the ground profile's side
+// toolbar, the results window's menu or toolbar.
+enum class Place { menu, toolbar, profile_toolbar, results_menu, results_toolbar };
+
+struct Command {
+  const char* what;
+  Place place;
+  int command;
+  int dialog;  // the dialog it brings up; 0: none
+};
+
+void queue(const Command& c) {
+  const auto results_frame = [] {
+    return windows::window_slot(results::results_window_state().OUTPUTWINDOWSTATE.window).frame;
+  };
+  switch (c.place) {
+    case Place::menu:
+      pt::click_menu_item(windows::window_slot(0).frame, c.command);
+      break;
+    case Place::toolbar:
+      pt::toolbar_click(windows::window_slot(0).frame, 0, c.command);
+      break;
+    case Place::profile_toolbar:
+      pt::toolbar_click(windows::window_slot(app::ground_profile_pane()).frame, 1, c.command);
+      break;
+    case Place::results_menu:
+      pt::click_menu_item(results_frame(), c.command);
+      break;
+    case Place::results_toolbar:
+      pt::toolbar_click(results_frame(), 0, c.command);
+      break;
+  }
+}
+
+// A click on a page: the field it lands on, the events it gives there (a press's value1, a
+// picture's value4 names the field) and what it shows once run.
+enum class Shows { nothing, one_section, three_sections, section_dialog, pop_up, plot_selection };
+
+struct Click {
+  const char* what;
+  int dialog;
+  int field;
+  pt::FieldInput (*input)(int field);
+  Shows shows;
+};
+
+bool of_click(const Click& c, int kind, const windows::ToolkitEvent& e) {
+  if (kind == windows::kind::push_button) return e.value1 == c.field && e.window == c.dialog;
+  const bool mouse = kind == windows::kind::mouse_down || kind == windows::kind::mouse_up ||
+                     kind == windows::kind::double_click;
+  return mouse && e.value4 == c.field && e.window == c.dialog;
+}
+
+// One event as the loop handed it on: the command clicked, the click's, or another.
+enum class Seen { command, click, other };
+
+// Everything the window system holds is taken in one round (the first getter's pump), as after a
+// moment the program was busy, and each event the getters give is handed to its rows until none
+// is left.
+std::vector<Seen> take_the_round(const Command& command, const Click& click) {
+  std::vector<Seen> seen;
+  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) {
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    if (kind == windows::kind::command && event.value1 == command.command) {
+      seen.push_back(Seen::command);
+    } else if (of_click(click, kind, event)) {
+      seen.push_back(Seen::click);
+    } else {
+      seen.push_back(Seen::other);
+    }
+    (void)dispatch::dispatch_event(kind, event);
+  }
+  return seen;
+}
+
+class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    file_ = at("example.fdr");
+    ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), file_));
+  }
+  void TearDown() override {
+    pt::clear_floating_menu_answers();
+    ProgramWindowTest::TearDown();
+  }
+
+  // What the click shows, seen now.
+  [[nodiscard]] bool showing(Shows s) const {
+    switch (s) {
+      case Shows::nothing: return true;
+      case Shows::one_section: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 1;
+      case Shows::three_sections: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 3;
+      case Shows::section_dialog: return steps::shown(input::kPileSectionDialog);
+      case Shows::pop_up: return pt::floating_menus_shown() > menus_;
+      case Shows::plot_selection: return steps::shown(res::results_plot_selection::plot_selection_dialog);
+    }
+    return false;
+  }
+
+  // The command and the click in one round: the command's dialog up and the click gone, or,
+  // for a command that brings up none, the command and then the click.
+  void expect_in_one_round(const Command& command, const Click& click) {
+    SCOPED_TRACE(std::string(command.what) + ", then " + click.what);
+    const std::vector<std::byte> before = steps::project_bytes();
+    const int sections = steps::project().PILESECTIONTABLE.NUMSECTIONS;
+    const int units = steps::project().ANALYSISOPTIONS.UNITFLAG;
+    menus_ = pt::floating_menus_shown();
+    if (click.shows == Shows::pop_up) pt::dismiss_floating_menu();
+    queue(command);
+    pt::inject(click.dialog, click.input(click.field));
+    const std::vector<Seen> seen = take_the_round(command, click);
+    const auto command_at = std::find(seen.begin(), seen.end(), Seen::command);
+    const auto click_at = std::find(seen.begin(), seen.end(), Seen::click);
+    ASSERT_NE(command_at, seen.end()) << "the command never ran";
+    if (command.dialog != 0) {
+      EXPECT_TRUE(steps::shown(command.dialog)) << "the command's dialog is not up";
+      EXPECT_EQ(click_at, seen.end()) << "the click ran past the dialog";
+      if (click.shows != Shows::nothing) {
+        EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
+      }
+      EXPECT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, sections);
+      EXPECT_TRUE(steps::project_bytes() == before) << "the project changed";
+    } else {
+      EXPECT_NE(steps::project().ANALYSISOPTIONS.UNITFLAG, units) << "the unit switch was lost";
+      ASSERT_NE(click_at, seen.end()) << "the click was lost";
+      EXPECT_LT(command_at, click_at) << "the click ran before the command";
+      EXPECT_TRUE(showing(click.shows)) << "the click's effect is not there";
+    }
+    for (const int dialog : {command.dialog, input::kPileSectionDialog,
+                             res::results_plot_selection::plot_selection_dialog})
+      if (dialog != 0) steps::hide_if_shown(dialog);
+    main_window_test::settle();
+    pt::clear_floating_menu_answers();
+    steps::refuse_questions();
+  }
+
+  std::string file_;
+  int menus_ = 0;
+};
+
+constexpr Click kProfileLeft{"a click on the ground profile", app::kProfilePage, app::kProfileField, pt::click,
+                             Shows::nothing};
+constexpr Click kProfileRight{"a right click on the ground profile", app::kProfilePage, app::kProfileField, pt::right_click,
+                              Shows::pop_up};
+
+// The example's two sections: the input panel's Delete, Add and Edit, and the ground profile,
+// after each kind of command of the main window.
+TEST_F(HeldPageClicks, TheInputPanelsButtonsAndTheProfileNeverTakeTheCommandsPlace) {
+  const Command kinds[] = {
+      {"the profile toolbar's Pile summary", Place::profile_toolbar, commands::pile_summary_button,
+       res::input_summaries::pile_summary_dialog},
+      {"the profile toolbar's Soil summary", Place::profile_toolbar, commands::soil_layer_summary_button,
+       res::input_summaries::soil_summary_dialog},
+      {"Define > Soil Layers", Place::menu, commands::soil_layers, res::input_layers::soil_layers_dialog},
+      {"the main toolbar's Analysis Option", Place::toolbar, commands::analysis_option_button,
+       res::input_options::analysis_option_dialog},
+      {"Define > Unit, the other system", Place::menu, 0, 0},
+  };
+  const Click clicks[] = {
+      kProfileLeft,
+      kProfileRight,
+      {"the panel's Delete", app::kInputPanel, commands::input_panel_delete_button, pt::click, Shows::one_section},
+      {"the panel's Add", app::kInputPanel, commands::input_panel_add_button, pt::click, Shows::three_sections},
+      {"the panel's Edit", app::kInputPanel, commands::input_panel_edit_button, pt::click, Shows::section_dialog},
+  };
+  // The clicks outermost, Edit last: put away from here, the section dialog it opens leaves the
+  // next left click on the profile to come to nothing.
+  for (const Click& click : clicks) {
+    for (Command command : kinds) {
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
+      main_window_test::settle();
+      ASSERT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, 2);
+      if (command.command == 0)
+        command.command =
+            steps::project().ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI ? commands::english_units : commands::si_units;
+      expect_in_one_round(command, click);
+    }
+  }
+}
+
+// After a run: the results chart by a click, a double click and a right click, and the ground
+// profile, after a command of the results window and of the profile's toolbar.
+TEST_F(HeldPageClicks, TheResultsChartNeverTakesTheCommandsPlace) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
+  ASSERT_NO_FATAL_FAILURE(steps::run_analysis());
+  main_window_test::settle();
+  steps::refuse_questions();
+  const Command kinds[] = {
+      {"the results toolbar's Single Axial Design Capacity Plot", Place::results_toolbar,
+       res::results_window::single_design_plot_button, res::design_plots::multiple_sections_plot_dialog},
+      {"More Results > Multiple Axial Design Capacity Plot", Place::results_menu, res::results_window::multiple_design_plot,
+       res::design_plots::design_plots_dialog},
+      {"the profile toolbar's Pile summary", Place::profile_toolbar, commands::pile_summary_button,
+       res::input_summaries::pile_summary_dialog},
+  };
+  const Click clicks[] = {
+      {"a click on the chart", results::kChartPage, results::kChartField, pt::click, Shows::nothing},
+      {"a double click on the chart", results::kChartPage, results::kChartField, pt::double_click, Shows::plot_selection},
+      {"a right click on the chart", results::kChartPage, results::kChartField, pt::right_click, Shows::pop_up},
+      kProfileRight,
+  };
+  for (const Command& command : kinds) {
+    for (const Click& click : clicks) expect_in_one_round(command, click);
+  }
+  EXPECT_EQ(steps::project().RESULTSFLAG, 1);
+}
+
+}  // namespace
+}  // namespace held_page_clicks_test
