@@ -891,7 +891,6 @@ int recorder_pen_width(const graphics::MetafileEntry& e) {
 }
 
 void recorder_begin(graphics::MetafileEntry& e, Output& o) {
-  CgmState& s = cgm();
   int w = 0, h = 0;
   float scale = 0.0f;
   vdc_extent(std::max(e.width, 1), std::max(e.height, 1), 600, w, h, scale);
