@@ -362,9 +362,9 @@ void hold_back(const HeldMessage& held) {
 
 }  // namespace
 
-void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m, false}); }
+void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m, false, false, {}}); }
 
-void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true}); }
+void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true, false, {}}); }
 
 void message_backlog_push_event(const EventSlot& event, platform::Handle source) {
   hold_back(HeldMessage{{}, false, true, event, source});
