@@ -813,7 +813,9 @@ TEST_F(ResultsDialogEnds, AChoiceMovedAwayAndBackKeepsWhatTheDialogShowed) {
             const std::vector<std::byte> before = project_bytes();
             answer_boxes();
             c.open();
-            if (c.dialog.dialog != 0) ASSERT_TRUE(shown(c.dialog.dialog));
+            if (c.dialog.dialog != 0) {
+              ASSERT_TRUE(shown(c.dialog.dialog));
+            }
             if (apply_first) press(c.dialog.dialog, c.dialog.apply);
             for (int r = 0; r < rounds; ++r) {
               ASSERT_NO_FATAL_FAILURE(c.away());

@@ -483,9 +483,10 @@ TEST_F(TypedLevels, LeavingTheGridAppliesTheLevelTypedButForDelete) {
       EXPECT_EQ(stored_layers()[1].top, stored ? c.shown_top_2 : -10.0);
       const std::vector<std::string> boxes = boxes_since(seen);
       EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u);
-      if (c.refused && !boxes.empty())
+      if (c.refused && !boxes.empty()) {
         EXPECT_EQ(boxes.front(),
                   "The bottom level of soil layer 1 must lie between 0.00 m and -20.00 m. The level typed is not taken.");
+      }
       input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
       pt::reset_dialog_responders();
     }
@@ -571,7 +572,9 @@ TEST_F(TypedLevels, AZeroThicknessLayerOfItsFileIsKept) {
         EXPECT_EQ(std::find(boxes.begin(), boxes.end(), kZeroText) != boxes.end(), zero);
         EXPECT_EQ(input_dialog_steps::shown(layers::soil_layers_dialog), zero);
         EXPECT_EQ(stored_layers(), expected);
-        if (action == Action::material) EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[4], 2);
+        if (action == Action::material) {
+          EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[4], 2);
+        }
         input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
         pt::reset_dialog_responders();
       }
