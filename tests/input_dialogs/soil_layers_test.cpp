@@ -147,7 +147,19 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
     const std::size_t boxes = pt::message_boxes_seen().size();
     pt::answer_message_box(platform::box_answer::ok);
     type_cell(186, 1425, c.column, c.row, c.typed);
-    click(186, kApply);
+    // A bottom that crosses is refused as its cell is left, before the press its leaving
+    // brought, which the box's modal level then drops; layer 1's top is refused at the press.
+    if (c.refusal.empty() || c.column == 3) {
+      click(186, kApply);
+    } else {
+      pt::inject(186, pt::click(kApply));
+      for (int i = 0; i < 50 && pt::message_boxes_seen().size() == boxes; ++i) {
+        int kind = 0;
+        windows::ToolkitEvent event;
+        windows::EventWait(kind, event);
+        (void)dispatch::dispatch_event(kind, event);
+      }
+    }
     expect_layers(stored_layers(), c.levels, c.what);
     EXPECT_DOUBLE_EQ(layers().GROUNDELEVATION, c.levels[0].top) << c.what;
     EXPECT_DOUBLE_EQ(field_double(186, kGroundLevel), c.levels[0].top) << c.what;
