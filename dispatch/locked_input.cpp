@@ -27,6 +27,7 @@ struct Guarded {
   InputRestored restored;
   InputRedrawn redrawn;
   InputRefilled refilled;
+  ChoicesHomed homed;
   // The input dialogs ask before a change of locked input; the results window's never do.
   bool locks = true;
 };
@@ -199,7 +200,8 @@ bool within(int dialog, int window) {
 // remembered over the input as it now is (one snapshot for all, never one a dialog kept over the
 // input before), with the fields it was remembered with, and the choices of the chain are gone
 // with the change. A value typed in an opener before this dialog opened stays its edit; its end
-// without one is a Cancel.
+// without one is a Cancel. The openers' choices are homed where they stand: the way back of a
+// standard chosen before its design code dialog stored leads to what that dialog stored.
 void remember_openers_over(int dialog, const model::ProjectModel& project) {
   std::shared_ptr<model::InputSnapshot> stored;
   for_chain(dialog, [&](int in_chain, Remembered& c) {
@@ -208,6 +210,7 @@ void remember_openers_over(int dialog, const model::ProjectModel& project) {
     if (!stored) stored = snapshot_of(in_chain, project);
     if (c.input != stored) let_go(c.input);
     c.input = stored;
+    if (const auto g = guarded().find(in_chain); g != guarded().end() && g->second.homed) g->second.homed();
   });
 }
 
@@ -353,12 +356,12 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
 }  // namespace
 
 void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
-                                  InputRedrawn redrawn, InputRefilled refilled) {
-  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(redrawn), std::move(refilled), true};
+                                  InputRedrawn redrawn, InputRefilled refilled, ChoicesHomed homed) {
+  guarded()[dialog] = Guarded{&project, std::move(restored), std::move(redrawn), std::move(refilled), std::move(homed), true};
 }
 
 void register_guarded_dialog(int dialog, model::ProjectModel& project) {
-  guarded()[dialog] = Guarded{&project, {}, {}, {}, false};
+  guarded()[dialog] = Guarded{&project, {}, {}, {}, {}, false};
 }
 
 void clear_locked_input_dialogs() {

@@ -22,6 +22,7 @@
 #include "dispatch/steps.h"
 #include "grid/api.h"
 #include "input/analysis_options.h"
+#include "input/choice_memory.h"
 #include "input/design_approach.h"
 #include "input/fleming_parameters.h"
 #include "input/design_presets.h"
@@ -625,11 +626,15 @@ void input_redrawn(ProgramState& s, int dialog) {
 }  // namespace
 
 void register_buttons(ProgramState& state) {
+  // A change stored by a dialog one of these opened homes the choices this one shows where they
+  // stand: the child's store made those positions what the input holds. Moved on from there, a
+  // choice presets as any new choice does; moved back, it gives back what the child stored.
   for (const int dialog : kInputDialogs)
     dispatch::register_locked_input_dialog(dialog, state.project,
                                            [&state, dialog](int) { input_restored(state, dialog); },
                                            [&state, dialog] { input_redrawn(state, dialog); },
-                                           [&state, dialog] { reload_input_dialog(state, dialog); });
+                                           [&state, dialog] { reload_input_dialog(state, dialog); },
+                                           [dialog] { home_choices(dialog); });
   for (auto& [button, action] : button_rows())
     dispatch::register_button(button, [&state, action = std::move(action)](const windows::ToolkitEvent&) { action(state); });
   for (auto& [dialog, action] : close_rows())

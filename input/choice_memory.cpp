@@ -70,9 +70,20 @@ void ChoiceMemory::give_back(const ChoiceParts& parts) const {
     if (records_[i].size() == parts.records[i].size()) std::memcpy(parts.records[i].data(), records_[i].data(), records_[i].size());
 }
 
-ChoiceMemory& choice_memory(int dialog, int choice, int row) {
-  static std::map<std::tuple<int, int, int>, ChoiceMemory> memories;
-  return memories[{dialog, choice, row}];
+namespace {
+
+std::map<std::tuple<int, int, int>, ChoiceMemory>& memories() {
+  static std::map<std::tuple<int, int, int>, ChoiceMemory> table;
+  return table;
+}
+
+}  // namespace
+
+ChoiceMemory& choice_memory(int dialog, int choice, int row) { return memories()[{dialog, choice, row}]; }
+
+void home_choices(int dialog) {
+  for (auto& [key, memory] : memories())
+    if (std::get<0>(key) == dialog) memory.homed();
 }
 
 }  // namespace input

@@ -5,12 +5,14 @@
 // Each end of the dialog is then the Cancel it looks like: no box, every byte and the results
 // kept, without results and after a run. Controls: a choice left moved stores its presets, its
 // zero or its new type; an Apply between away and back stores a real change; a value typed
-// before the move is shown again on the way back and stored by OK.
+// before the move is shown again on the way back and stored by OK. A change a dialog stored
+// makes the positions its openers' choices show their new home.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/text_fields.h"
 #include "grid/api.h"
+#include "input/design_approach.h"
 #include "input_dialog_steps.h"
 #include "main_window_driver.h"
 #include "model/project_file_write.h"
@@ -237,10 +240,13 @@ Choice curve_model(bool qz) {
                      qz ? approach::qz_model_menu : approach::tz_model_menu);
 }
 
+using Change = std::function<void(model::ProjectModel&)>;
+
 // A driven pile of a section of each type (the pipe 0.610 by 0.584), Singapore's standard with
 // its SLS box clear and factors and loads of its own, downdrag on layer 1 with its load, and
-// layer 1's curve models with parameters of their own.
-std::string write_driven(const std::string& path) {
+// layer 1's curve models with parameters of their own; changed by `change`, with results flagged
+// when `results`.
+std::string write_driven_with(const std::string& path, const Change& change, bool results) {
   run_support::RunProjectSpec spec;
   spec.sections = {{model::kSectionCircular, 0.61},
                    {model::kSectionRectangular, 0.45, 0.55},
@@ -264,9 +270,13 @@ std::string write_driven(const std::string& path) {
   p->TZQZMODELTABLE.QZMODEL[1] = 7;
   p->TZQZMODELTABLE.QZMODULUS[1] = 23456.5;
   p->TZQZMODELTABLE.QZPOISSON[1] = 0.35;
+  if (change) change(*p);
+  p->RESULTSFLAG = results ? 1 : 0;
   EXPECT_TRUE(run_support::write_project(*p, path)) << path;
   return path;
 }
+
+std::string write_driven(const std::string& path) { return write_driven_with(path, {}, false); }
 
 // A bored pile of a circular, a rectangular and a user-defined section and a driven pipe shown
 // converted, Malaysia's standard with its SLS box ticked.
@@ -578,6 +588,151 @@ TEST_F(ChoiceWayBack, AValueTypedBeforeTheMoveComesBackWithIt) {
     t.stores(typed_number(t.text));
     hide_if_shown(c.dialog);
     for (const int parent : c.parents) hide_if_shown(parent);
+  }
+}
+
+// The boxes of a road answered OK (the Unlock question agreed).
+void agree_to_boxes() {
+  pt::reset_dialog_responders();
+  for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+}
+
+// The project written to `file` opened, and run with its results window closed when `after_run`.
+void open_project(const std::string& file, bool after_run) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+  if (after_run) {
+    ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
+    results::CLOSEOUTPUTWINDOW();
+  }
+}
+
+// Analysis Option over Singapore's standard: AASHTO's radio, its design code dialog, the shaft
+// factor typed as 2.5 and stored by the dialog's OK (the Unlock question agreed after a run).
+void store_aashto_factor(const Choice& standard) {
+  ASSERT_NO_FATAL_FAILURE(standard.open());
+  ASSERT_NO_FATAL_FAILURE(go(standard, 2));
+  press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+  ASSERT_TRUE(shown(approach::aashto_dialog));
+  retype(approach::aashto_dialog, approach::partial_safety_factor_shaft, "2.5");
+  press(approach::aashto_dialog, approach::aashto_ok_button);
+  ASSERT_FALSE(shown(approach::aashto_dialog));
+  ASSERT_EQ(project().DESIGNFACTORS.STANDARD, 2);
+  ASSERT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 2.5);
+}
+
+// A factor stored by the design code dialog of a standard chosen in Analysis Option, then a
+// look at the stored standard and back before Analysis Option's OK: the factor typed is kept,
+// and the project is the one the same road stores without the look, without results and after
+// a run with the unlock agreed (asked once, at the design code dialog's OK).
+TEST_F(ChoiceWayBack, AChildsStoreOutlivesALookAtAnotherStandard) {
+  for (const bool after_run : {false, true}) {
+    SCOPED_TRACE(after_run ? "after a run, the unlock agreed" : "without results");
+    std::vector<std::byte> unlooked;
+    for (const bool look : {false, true}) {
+      SCOPED_TRACE(look ? "Singapore's radio and AASHTO's again" : "no look");
+      ASSERT_NO_FATAL_FAILURE(open_project(write_driven(at("child.fdr")), after_run));
+      agree_to_boxes();
+      const Choice standard = analysis_option_standard();
+      ASSERT_NO_FATAL_FAILURE(store_aashto_factor(standard));
+      if (look) {
+        ASSERT_NO_FATAL_FAILURE(go(standard, 6));
+        ASSERT_NO_FATAL_FAILURE(go(standard, 2));
+      }
+      press(options::analysis_option_dialog, options::analysis_option_ok_button);
+      EXPECT_FALSE(shown(options::analysis_option_dialog));
+      EXPECT_EQ(project().DESIGNFACTORS.STANDARD, 2);
+      EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, 2.5) << "the factor typed";
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_EQ(pt::message_boxes_seen().size(), after_run ? 1U : 0U);
+      if (!look) unlooked = project_bytes();
+      if (look) {
+        EXPECT_TRUE(project_bytes() == unlooked) << "the look changed what the road stores";
+      }
+      hide_if_shown(approach::aashto_dialog);
+      hide_if_shown(options::analysis_option_dialog);
+      pt::reset_dialog_responders();
+    }
+  }
+}
+
+// After a child's store, a choice the child's record left alone still finds its way back: the
+// stored standard's radio away and back after its design code dialog stored a factor, and Pile
+// Sections' section type, on the screen while that happened; each dialog's end is then a Cancel
+// (no box, the project as the child left it). And a design code dialog ended untouched under a
+// standard moved away stores nothing, so the standard moved back ends Analysis Option as a
+// Cancel: no box, every byte and the results kept.
+TEST_F(ChoiceWayBack, AChoiceFindsItsWayBackAfterAChildsStoreOrItsUntouchedEnd) {
+  const Choice standard = analysis_option_standard();
+  const Choice section = pile_section_type(5);
+  // The stored standard's design code dialog, its shaft factor typed and stored.
+  const auto store_singapore_factor = [&standard] {
+    ASSERT_NO_FATAL_FAILURE(standard.open());
+    press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+    ASSERT_TRUE(shown(approach::eurocode_singapore_dialog));
+    retype(approach::eurocode_singapore_dialog, approach::partial_safety_factor_shaft, "1.75");
+    press(approach::eurocode_singapore_dialog, approach::eurocode_singapore_ok_button);
+    ASSERT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, typed_number("1.75"));
+  };
+  for (const bool after_run : {false, true}) {
+    SCOPED_TRACE(after_run ? "after a run" : "without results");
+    {
+      SCOPED_TRACE("the stored standard away and back after its design code dialog stored");
+      ASSERT_NO_FATAL_FAILURE(open_project(write_driven(at("child.fdr")), after_run));
+      agree_to_boxes();
+      ASSERT_NO_FATAL_FAILURE(store_singapore_factor());
+      const std::vector<std::byte> stored = project_bytes();
+      const std::size_t boxes = pt::message_boxes_seen().size();
+      ASSERT_NO_FATAL_FAILURE(go(standard, 7));
+      ASSERT_NO_FATAL_FAILURE(go(standard, 6));
+      press(options::analysis_option_dialog, options::analysis_option_ok_button);
+      EXPECT_FALSE(shown(options::analysis_option_dialog));
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_TRUE(project_bytes() == stored) << "the look stored";
+      hide_if_shown(options::analysis_option_dialog);
+    }
+    {
+      SCOPED_TRACE("Pile Sections' section type away and back after a design code dialog stored");
+      ASSERT_NO_FATAL_FAILURE(open_project(write_driven(at("child.fdr")), after_run));
+      agree_to_boxes();
+      ASSERT_NO_FATAL_FAILURE(section.open());
+      ASSERT_NO_FATAL_FAILURE(store_aashto_factor(standard));
+      press(options::analysis_option_dialog, options::analysis_option_ok_button);
+      const std::vector<std::byte> stored = project_bytes();
+      const std::size_t boxes = pt::message_boxes_seen().size();
+      ASSERT_TRUE(shown(section.dialog));
+      const int home = section.at();
+      ASSERT_NO_FATAL_FAILURE(go(section, home < section.positions() ? home + 1 : home - 1));
+      ASSERT_NO_FATAL_FAILURE(go(section, home));
+      press(section.dialog, section.ok);
+      EXPECT_FALSE(shown(section.dialog));
+      EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
+      EXPECT_TRUE(project_bytes() == stored) << "the look stored";
+      hide_if_shown(section.dialog);
+      hide_if_shown(options::analysis_option_dialog);
+    }
+    for (const End how : {End::ok, End::close_box, End::escape}) {
+      SCOPED_TRACE(testing::Message() << "AASHTO's design code dialog ended untouched by " << end_name(how)
+                                      << ", the standard moved back");
+      ASSERT_NO_FATAL_FAILURE(open_project(write_driven(at("child.fdr")), after_run));
+      input_dialog_steps::refuse_questions();
+      ASSERT_NO_FATAL_FAILURE(standard.open());
+      const std::vector<std::byte> before = project_bytes();
+      const std::int32_t results = project().RESULTSFLAG;
+      ASSERT_NO_FATAL_FAILURE(go(standard, 2));
+      press(options::analysis_option_dialog, options::define_pile_capacity_design_button);
+      ASSERT_TRUE(shown(approach::aashto_dialog));
+      end_dialog(approach::aashto_dialog, how, approach::aashto_ok_button, 0);
+      settle();
+      EXPECT_FALSE(shown(approach::aashto_dialog));
+      ASSERT_NO_FATAL_FAILURE(go(standard, 6));
+      press(options::analysis_option_dialog, options::analysis_option_ok_button);
+      EXPECT_FALSE(shown(options::analysis_option_dialog));
+      EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+      EXPECT_EQ(project().RESULTSFLAG, results);
+      EXPECT_TRUE(project_bytes() == before) << "the project changed";
+      hide_if_shown(approach::aashto_dialog);
+      hide_if_shown(options::analysis_option_dialog);
+    }
   }
 }
 

@@ -49,9 +49,16 @@ using InputRedrawn = std::function<void()>;
 // design code dialog of the standard chosen in Analysis Option shows that standard's values).
 using InputRefilled = std::function<void()>;
 
+// What a view does for a dialog after a dialog it opened stored a change (without results, or
+// with the unlock agreed): the choices it shows (a standard, a section type) homed at the
+// positions they show, so that their way back leads to the input as stored, not to the input
+// the dialog was filled from.
+using ChoicesHomed = std::function<void()>;
+
 // An input dialog: the rule and the lock.
 void register_locked_input_dialog(int dialog, model::ProjectModel& project, InputRestored restored,
-                                  InputRedrawn redrawn = {}, InputRefilled refilled = {});
+                                  InputRedrawn redrawn = {}, InputRefilled refilled = {},
+                                  ChoicesHomed homed = {});
 // A dialog of the results window that writes what the file holds: the rule alone.
 void register_guarded_dialog(int dialog, model::ProjectModel& project);
 // Every registration gone (with the dispatch tables).

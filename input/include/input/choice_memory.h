@@ -58,6 +58,8 @@ class ChoiceMemory {
   ChoiceMove moved(int position, const ChoiceParts& parts);
   // After a move back: `parts` put back as they stood when the choice left.
   void give_back(const ChoiceParts& parts) const;
+  // The position shown made the home, as a fill there would (after a change stored under it).
+  void homed() { filled(shown_); }
 
  private:
   bool has_home_ = false;
@@ -72,5 +74,8 @@ class ChoiceMemory {
 // The memory of choice `choice` (its field number) of dialog `dialog`, of grid row `row` for a
 // choice in a grid row.
 ChoiceMemory& choice_memory(int dialog, int choice, int row = 0);
+
+// Every choice of `dialog` homed at the position it shows.
+void home_choices(int dialog);
 
 }  // namespace input
