@@ -60,13 +60,18 @@ void fill_pile_length() {
 }
 
 // The radio button of the head connection code; the spring only for a partially restrained
-// head. A code outside 0..2 ticks no button.
+// head. A code outside 0..2 ticks no button: each is cleared, so that no earlier showing's tick
+// stays. The step tree's dialog this fill serves is opened by no command.
 void fill_top_connection() {
   select(lateral_names::pile_top_connection_dialog);
   constexpr std::array<int, 3> kButtons{lateral_names::free_pile_head_radio, lateral_names::rigid_pile_head_radio,
                                          lateral_names::partially_restrained_pile_head_radio};
   const std::int32_t code = lateral().HEADCONNECTION;
-  if (code >= 0 && code <= 2) dialogs::WDialogPutRadioButton(kButtons[static_cast<std::size_t>(code)]);
+  if (code >= 0 && code <= 2) {
+    dialogs::WDialogPutRadioButton(kButtons[static_cast<std::size_t>(code)]);
+  } else {
+    for (const int button : kButtons) dialogs::WDialogPutCheckBox(button, 0);
+  }
   if (code == 2) {
     dialogs::WDialogFieldState(lateral_names::rotational_spring_label, state::enabled);
     dialogs::WDialogFieldState(lateral_names::rotational_spring, state::enabled);

@@ -26,6 +26,8 @@ constexpr int kOptionIcon = 2008;
 
 // The standard's radio buttons in the group's order: position k is standard k.
 constexpr std::array<int, 7> kStandardButtons{res::input_options::working_load_design_approach_radio, res::input_options::aashto_radio, res::input_options::eurocode_7_uk_radio, res::input_options::eurocode_7_radio, res::input_options::australian_standard_2159_2009_radio, res::input_options::eurocode_7_singapore_national_radio, res::input_options::eurocode_7_malaysia_national_radio};
+// The end-bearing loading's radio buttons: position k is loading k.
+constexpr std::array<int, 2> kLoadingButtons{res::input_options::undrained_loading_end_bearing_radio, res::input_options::drained_loading_end_bearing_radio};
 // What only a driven pile uses: the open-end reduction, the two ICP groups with their fields.
 constexpr std::array<int, 10> kDrivenOnly{res::input_options::reduction_factor, res::input_options::internal_shaft_resistance_open_group, res::input_options::icp_parameters_group, res::input_options::pile_surface_roughness_rcla_label, res::input_options::pile_surface_roughness_rcla_unit, res::input_options::icp_end_bearing_group, res::input_options::undrained_loading_end_bearing_radio, res::input_options::drained_loading_end_bearing_radio, res::input_options::reduction_factor_label, res::input_options::pile_surface_roughness_rcla};
 constexpr std::array<int, 4> kLengthUnits{res::input_options::minimum_pile_length_lmin_unit, res::input_options::maximum_pile_length_lmax_unit, res::input_options::pile_head_depth_unit, res::input_options::pile_surface_roughness_rcla_unit};
@@ -36,6 +38,29 @@ constexpr int kHidden = 3;
 
 void show_driven_pile_fields(bool driven) {
   for (const int field : kDrivenOnly) dialogs::WDialogFieldState(field, driven ? kEnabled : kHidden);
+}
+
+// The radio button of a group standing for `value` (position k stands for k) ticked; a value no
+// button stands for leaves every button of the group unticked, so that no earlier showing's
+// tick stays (the radios are not exclusive by themselves: each is cleared).
+template <std::size_t N>
+void put_radio_group(const std::array<int, N>& buttons, std::int32_t value) {
+  if (value >= 1 && value <= static_cast<std::int32_t>(N)) {
+    dialogs::WDialogPutRadioButton(buttons[static_cast<std::size_t>(value - 1)]);
+    return;
+  }
+  for (const int button : buttons) dialogs::WDialogPutCheckBox(button, 0);
+}
+
+// The position of the ticked button of a group, 0 for none.
+template <std::size_t N>
+int ticked_button(const std::array<int, N>& buttons) {
+  for (std::size_t k = 0; k < N; ++k) {
+    int ticked = 0;
+    dialogs::WDialogGetCheckBox(buttons[k], ticked);
+    if (ticked == 1) return static_cast<int>(k + 1);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -55,17 +80,12 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), driven ? 1 : 2);
   show_driven_pile_fields(driven);
   dialogs::WDialogPutDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
-  if (standard >= 1 && standard <= static_cast<int>(kStandardButtons.size()))
-    dialogs::WDialogPutRadioButton(kStandardButtons[static_cast<std::size_t>(standard - 1)]);
-  // The standard's way back leads to the radio button shown.
-  int shown = 0;
-  dialogs::WDialogGetRadioButton(kStandardButtons[0], shown);
-  choice_memory(kAnalysisOptionDialog, kStandardButtons[0]).filled(shown);
+  put_radio_group(kStandardButtons, project.DESIGNFACTORS.STANDARD);
+  // The standard's way back leads to the radio button shown, or to none.
+  choice_memory(kAnalysisOptionDialog, kStandardButtons[0]).filled(ticked_button(kStandardButtons));
   dialogs::WDialogPutDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogPutDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
-  if (options.ENDBEARINGLOADING == 1) dialogs::WDialogPutRadioButton(res::input_options::undrained_loading_end_bearing_radio);
-  if (options.ENDBEARINGLOADING == 2) dialogs::WDialogPutRadioButton(res::input_options::drained_loading_end_bearing_radio);
+  put_radio_group(kLoadingButtons, options.ENDBEARINGLOADING);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -87,13 +107,14 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   dialogs::WDialogGetDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
   // A standard chosen while the input was locked was put back at the click, its factors with
   // it: they follow the standard stored here. An unlocked click stored both already.
-  const std::int32_t standard = project.DESIGNFACTORS.STANDARD;
-  dialogs::WDialogGetRadioButton(res::input_options::working_load_design_approach_radio, project.DESIGNFACTORS.STANDARD);
-  if (project.DESIGNFACTORS.STANDARD != standard)
-    preset_design_factors(project.DESIGNFACTORS, project.DESIGNFACTORS.STANDARD, options.SELECTEDPILETYPE);
+  // A group with no button ticked (the file's value is none of them) keeps the stored value.
+  if (const int standard = ticked_button(kStandardButtons); standard != 0 && standard != project.DESIGNFACTORS.STANDARD) {
+    project.DESIGNFACTORS.STANDARD = standard;
+    preset_design_factors(project.DESIGNFACTORS, standard, options.SELECTEDPILETYPE);
+  }
   dialogs::WDialogGetDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogGetDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
-  dialogs::WDialogGetRadioButton(res::input_options::undrained_loading_end_bearing_radio, options.ENDBEARINGLOADING);
+  if (const int loading = ticked_button(kLoadingButtons); loading != 0) options.ENDBEARINGLOADING = loading;
   keep_settlement_lengths(project, old_count, old_max);
 }
 

@@ -6,13 +6,15 @@
 // kept, without results and after a run. Controls: a choice left moved stores its presets, its
 // zero or its new type; an Apply between away and back stores a real change; a value typed
 // before the move is shown again on the way back and stored by OK. A change a dialog stored
-// makes the positions its openers' choices show their new home.
+// makes the positions its openers' choices show their new home. A radio group shows no tick
+// for a value no button stands for, and keeps that value through an edit elsewhere.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -733,6 +735,79 @@ TEST_F(ChoiceWayBack, AChoiceFindsItsWayBackAfterAChildsStoreOrItsUntouchedEnd) 
       hide_if_shown(approach::aashto_dialog);
       hide_if_shown(options::analysis_option_dialog);
     }
+  }
+}
+
+// Analysis Option shown for a Singapore project with the drained loading, then a file whose
+// standard (0, 8, 9) or end-bearing loading (0, 3) no radio button stands for: no button of the
+// group is ticked, and the pile head depth typed then OK keeps the standard, the loading and
+// every factor, without results and with results flagged and the unlock agreed. Control: a
+// standard of 1 to 7 and a loading of 1 or 2 show their buttons after another's showing.
+TEST_F(ChoiceWayBack, ARadioGroupShowsNoOtherProjectsChoice) {
+  constexpr std::array<int, 2> kLoadings{options::undrained_loading_end_bearing_radio,
+                                         options::drained_loading_end_bearing_radio};
+  // The position of the ticked button, 0 for none.
+  const auto ticked = [](const auto& buttons) {
+    dialogs::WDialogSelect(options::analysis_option_dialog);
+    int at = 0;
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+      int state = 0;
+      dialogs::WDialogGetCheckBox(buttons[k], state);
+      if (state == 1) at = at == 0 ? static_cast<int>(k + 1) : -1;
+    }
+    return at;
+  };
+  const Choice option = analysis_option_standard();
+  // The other project's showing: Singapore, drained.
+  const auto show_other = [this, &option] {
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven_with(at("first.fdr"), [](model::ProjectModel& p) {
+      p.ANALYSISOPTIONS.ENDBEARINGLOADING = 2;
+    }, false)));
+    ASSERT_NO_FATAL_FAILURE(option.open());
+    press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    ASSERT_FALSE(shown(options::analysis_option_dialog));
+  };
+  for (const std::int32_t standard : {0, 8, 9, 6}) {
+    for (const std::int32_t loading : {0, 3, 2}) {
+      if (standard == 6 && loading == 2) continue;
+      for (const bool results : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "standard " << standard << ", loading " << loading
+                                        << (results ? ", results flagged, the unlock agreed" : ", without results"));
+        ASSERT_NO_FATAL_FAILURE(show_other());
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven_with(at("odd.fdr"), [=](model::ProjectModel& p) {
+          p.DESIGNFACTORS.STANDARD = standard;
+          p.DESIGNFACTORS.SHAFTFACTOR1 = 1.77;
+          p.ANALYSISOPTIONS.ENDBEARINGLOADING = loading;
+        }, results)));
+        const model::DesignFactors factors = project().DESIGNFACTORS;
+        agree_to_boxes();
+        ASSERT_NO_FATAL_FAILURE(option.open());
+        EXPECT_EQ(ticked(kStandardRadios), standard <= 7 ? standard : 0) << "the standard's buttons";
+        EXPECT_EQ(ticked(kLoadings), loading <= 2 ? loading : 0) << "the loading's buttons";
+        retype(options::analysis_option_dialog, options::pile_head_depth, "1.75");
+        press(options::analysis_option_dialog, options::analysis_option_ok_button);
+        EXPECT_FALSE(shown(options::analysis_option_dialog));
+        EXPECT_EQ(project().ANALYSISOPTIONS.PILEHEADDEPTH, typed_number("1.75"));
+        EXPECT_EQ(project().DESIGNFACTORS.STANDARD, standard);
+        EXPECT_EQ(project().ANALYSISOPTIONS.ENDBEARINGLOADING, loading);
+        EXPECT_EQ(std::memcmp(&project().DESIGNFACTORS, &factors, sizeof factors), 0) << "the factors changed";
+        EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
+        hide_if_shown(options::analysis_option_dialog);
+        pt::reset_dialog_responders();
+      }
+    }
+  }
+  for (std::int32_t standard = 1; standard <= 7; ++standard) {
+    SCOPED_TRACE(testing::Message() << "standard " << standard << " after another's showing");
+    ASSERT_NO_FATAL_FAILURE(show_other());
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven_with(at("shown.fdr"), [=](model::ProjectModel& p) {
+      p.DESIGNFACTORS.STANDARD = standard;
+      p.ANALYSISOPTIONS.ENDBEARINGLOADING = 1;
+    }, false)));
+    ASSERT_NO_FATAL_FAILURE(option.open());
+    EXPECT_EQ(ticked(kStandardRadios), standard);
+    EXPECT_EQ(ticked(kLoadings), 1);
+    hide_if_shown(options::analysis_option_dialog);
   }
 }
 
