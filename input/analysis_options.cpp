@@ -40,6 +40,9 @@ void show_driven_pile_fields(bool driven) {
   for (const int field : kDrivenOnly) dialogs::WDialogFieldState(field, driven ? kEnabled : kHidden);
 }
 
+// The pile-type menu's line for a stored pile type: any value but driven shows as bored.
+int pile_type_line(std::int32_t pile_type) { return pile_type == model::kDrivenPile ? 1 : 2; }
+
 // The radio button of a group standing for `value` (position k stands for k) ticked; a value no
 // button stands for leaves every button of the group unticked, so that no earlier showing's
 // tick stays (the radios are not exclusive by themselves: each is cleared).
@@ -76,9 +79,8 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   dialogs::WDialogRangeInteger(kLengthCountField, 1, model::kMaxPileLengths);
   const std::string_view unit = options.UNITFLAG == 1 ? "(m)" : "(ft)";
   for (const int label : kLengthUnits) dialogs::WDialogPutString(label, unit);
-  const bool driven = options.SELECTEDPILETYPE == model::kDrivenPile;
-  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), driven ? 1 : 2);
-  show_driven_pile_fields(driven);
+  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), pile_type_line(options.SELECTEDPILETYPE));
+  show_driven_pile_fields(options.SELECTEDPILETYPE == model::kDrivenPile);
   dialogs::WDialogPutDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
   put_radio_group(kStandardButtons, project.DESIGNFACTORS.STANDARD);
   // The standard's way back leads to the radio button shown, or to none.
@@ -96,7 +98,12 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   const std::int32_t old_count = options.NUMPILELENGTHS;
   const double old_max = options.MAXPILELENGTH;
   dialogs::WDialogSelect(kAnalysisOptionDialog);
-  dialogs::WDialogGetMenu(kPileTypeMenu, options.SELECTEDPILETYPE);
+  // Departure: the menu's line is stored only when it is not the line the fill showed for the
+  // stored pile type, so that a file's pile type of neither kind, shown as bored, is kept through
+  // a look at the menu and an edit elsewhere; a line the user leaves chosen stores itself.
+  int pile_line = 0;
+  dialogs::WDialogGetMenu(kPileTypeMenu, pile_line);
+  if (pile_line != pile_type_line(options.SELECTEDPILETYPE)) options.SELECTEDPILETYPE = pile_line;
   dialogs::WDialogGetDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
   dialogs::WDialogGetDouble(res::input_options::maximum_pile_length_lmax, options.MAXPILELENGTH);
   // The field refuses a count outside its range only while it has the focus: a count pasted

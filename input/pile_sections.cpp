@@ -99,7 +99,10 @@ void put_layout(std::int32_t layout, bool metric) {
   for (const int field : {res::input_sections::advanced_option_pipe_section_group, res::input_sections::closed_ended_pipe_pile_radio, res::input_sections::open_ended_pipe_pile_radio}) dialogs::WDialogFieldState(field, pipe);
 }
 
-void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(option == 1 ? res::input_sections::closed_ended_pipe_pile_radio : res::input_sections::open_ended_pipe_pile_radio); }
+// The toe radio button a stored option shows: any value but closed shows as open.
+int toe_button(std::int32_t option) { return option == model::kPipeClosed ? 1 : 2; }
+
+void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(toe_button(option) == 1 ? res::input_sections::closed_ended_pipe_pile_radio : res::input_sections::open_ended_pipe_pile_radio); }
 
 void draw_figure(std::int32_t layout) {
   if (const profile::FigureRoutine figure = profile::section_figure(1, layout)) figure();
@@ -401,7 +404,10 @@ void SAVEPILESECTION(model::ProjectModel& project) {
       d[2] = field_double(kDimensionFields[1]);
       int option = 0;
       dialogs::WDialogGetRadioButton(res::input_sections::closed_ended_pipe_pile_radio, option);
-      pile.PLUGGED = option == 1 ? model::kPipeClosed : model::kPipeOpen;
+      // Departure: the toe option is read from its buttons only when they show another button
+      // than the fill showed for it, so that a file's option of neither kind, shown as open, is
+      // kept through a look and an edit elsewhere; a button the user leaves ticked stores itself.
+      if (option != toe_button(pile.PLUGGED)) pile.PLUGGED = option == 1 ? model::kPipeClosed : model::kPipeOpen;
       table.PIPEEND[s] = pile.PLUGGED;
       break;
     }

@@ -6,8 +6,9 @@
 // kept, without results and after a run. Controls: a choice left moved stores its presets, its
 // zero or its new type; an Apply between away and back stores a real change; a value typed
 // before the move is shown again on the way back and stored by OK. A change a dialog stored
-// makes the positions its openers' choices show their new home. A radio group shows no tick
-// for a value no button stands for, and keeps that value through an edit elsewhere.
+// makes the positions its openers' choices show their new home. A value a control cannot show
+// (a radio group's value no button stands for, a pile type, toe option or SLS flag of neither
+// kind) is kept through a look and an edit elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -734,6 +735,97 @@ TEST_F(ChoiceWayBack, AChoiceFindsItsWayBackAfterAChildsStoreOrItsUntouchedEnd) 
       EXPECT_TRUE(project_bytes() == before) << "the project changed";
       hide_if_shown(approach::aashto_dialog);
       hide_if_shown(options::analysis_option_dialog);
+    }
+  }
+}
+
+// A value a control cannot show, held by the file: Pile Sections' toe option of neither kind
+// (shown open), Analysis Option's pile type of neither kind (shown bored), Singapore's SLS flag 2
+// (shown unticked). The control moved away and back, then another value of its dialog typed,
+// and the dialog ended each way (Apply then OK included), without results and with results
+// flagged and the unlock agreed: the edit is stored and the file's value kept. Controls: the
+// control moved and left stores what it shows.
+TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdit) {
+  const auto ticked = [](int dialog, int button) {
+    dialogs::WDialogSelect(dialog);
+    int state = 0;
+    dialogs::WDialogGetCheckBox(button, state);
+    return state;
+  };
+  const auto click_to = [ticked](int dialog, int button) {
+    if (ticked(dialog, button) != 1) click_field(dialog, button);
+    ASSERT_EQ(ticked(dialog, button), 1);
+  };
+  struct Odd {
+    std::string what;
+    std::function<void(model::ProjectModel&, std::int32_t)> put;
+    std::function<std::int32_t()> stored;
+    std::vector<std::int32_t> values;
+    Choice dialog;  // how its dialog opens and ends
+    std::function<void()> away, back;
+    int edited;
+    const char* typed;
+    std::function<double()> edit_stored;
+    std::int32_t moved;  // what the control stores when left away
+  };
+  const int toe_closed = sections::closed_ended_pipe_pile_radio;
+  const int toe_open = sections::open_ended_pipe_pile_radio;
+  const std::vector<Odd> odds{
+      {"Pile Sections' toe option", [](model::ProjectModel& p, std::int32_t v) { p.PILESECTIONTABLE.PIPEEND[5] = v; },
+       [] { return project().PILESECTIONTABLE.PIPEEND[5]; }, {0, 3, -1}, pile_section_type(5),
+       [=] { click_to(sections::pile_section_dialog, toe_closed); },
+       [=] { click_to(sections::pile_section_dialog, toe_open); }, sections::youngs_modulus_e, "210000000.5",
+       [] { return project().PILESECTIONTABLE.SECTIONPROPS[5][1]; }, model::kPipeClosed},
+      {"Analysis Option's pile type",
+       [](model::ProjectModel& p, std::int32_t v) { p.ANALYSISOPTIONS.SELECTEDPILETYPE = v; },
+       [] { return project().ANALYSISOPTIONS.SELECTEDPILETYPE; }, {0, 3}, analysis_option_standard(),
+       [] { input_dialog_steps::pick_line(options::analysis_option_dialog, options::pile_type_menu, 1); },
+       [] { input_dialog_steps::pick_line(options::analysis_option_dialog, options::pile_type_menu, 2); },
+       options::pile_head_depth, "1.75", [] { return project().ANALYSISOPTIONS.PILEHEADDEPTH; }, model::kDrivenPile},
+      {"Singapore's SLS box", [](model::ProjectModel& p, std::int32_t v) { p.DESIGNFACTORS.SLSCHECK = v; },
+       [] { return project().DESIGNFACTORS.SLSCHECK; }, {2, -1}, sls_box(false),
+       [] { click_field(approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check); },
+       [] { click_field(approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check); },
+       approach::partial_safety_factor_base, "1.85", [] { return project().DESIGNFACTORS.BASEFACTOR1; }, 1},
+  };
+  for (const Odd& odd : odds) {
+    for (const std::int32_t value : odd.values) {
+      for (const bool results : {false, true}) {
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << odd.what << " stored as " << value << ", "
+                                          << (results ? "results flagged, the unlock agreed" : "without results")
+                                          << ", ended by " << end_name(how));
+          const Choice& c = odd.dialog;
+          ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+              0, write_driven_with(at("odd.fdr"), [&](model::ProjectModel& p) { odd.put(p, value); }, results)));
+          ASSERT_EQ(odd.stored(), value);
+          agree_to_boxes();
+          ASSERT_NO_FATAL_FAILURE(c.open());
+          ASSERT_NO_FATAL_FAILURE(odd.away());
+          ASSERT_NO_FATAL_FAILURE(odd.back());
+          retype(c.dialog, odd.edited, odd.typed);
+          end_dialog(c.dialog, how, c.ok, c.apply);
+          settle();
+          EXPECT_FALSE(shown(c.dialog));
+          EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
+          EXPECT_EQ(project().RESULTSFLAG, 0);
+          EXPECT_EQ(odd.edit_stored(), typed_number(odd.typed)) << "the edit elsewhere";
+          EXPECT_EQ(odd.stored(), value) << "the file's value";
+          hide_if_shown(c.dialog);
+          pt::reset_dialog_responders();
+        }
+      }
+      SCOPED_TRACE(testing::Message() << odd.what << " stored as " << value << ", the control moved and left");
+      const Choice& c = odd.dialog;
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+          0, write_driven_with(at("odd.fdr"), [&](model::ProjectModel& p) { odd.put(p, value); }, false)));
+      agree_to_boxes();
+      ASSERT_NO_FATAL_FAILURE(c.open());
+      ASSERT_NO_FATAL_FAILURE(odd.away());
+      press(c.dialog, c.ok);
+      EXPECT_EQ(odd.stored(), odd.moved);
+      hide_if_shown(c.dialog);
+      pt::reset_dialog_responders();
     }
   }
 }
