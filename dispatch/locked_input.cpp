@@ -300,6 +300,14 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     chosen.take(project);
   }
   row();
+  // An ending press after which its dialog is still on the screen did not end: its row refused
+  // the end with a box of its own (a zero-thickness layer, a material value out of range).
+  // Nothing is asked after that box: the input goes back as it stood before the row, and the
+  // dialog keeps what it shows, its choices with it, for the user to mend.
+  if (kind == End::ends && steps::on_screen(dialog)) {
+    put_input(*kept, project);
+    return;
+  }
   Remembered* r = remembered_of(dialog);
   const bool changed = !before.same_as(project);
   // A field change, or a press that is no end and changed nothing beyond the choices (a list

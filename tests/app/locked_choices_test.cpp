@@ -1069,3 +1069,171 @@ TEST_F(LockedChoices, APointTypedBackAfterAPlotStoredItIsStored) {
 }
 
 }  // namespace locked_choices_test
+
+namespace locked_choices_test {
+
+// An end its row refuses with a box of its own, after a run (results flagged: the input locked):
+// Soil Layers holding a zero-thickness layer, with the water table typed (OK, the close box,
+// Escape); the material dialog with its model menu one line down, whose values its OK refuses;
+// and, as controls, the settlement lengths with none ticked and a crossing level typed then OK.
+// Each end shows the row's box alone: no Unlock question, every byte and the results kept, the
+// dialog still up showing what was typed (but the crossing, which its row puts back). Then, the
+// refusal mended (Soil Layers' zero-thick layer deleted, which asks at Delete), the Unlock
+// question comes once and the end stores.
+TEST_F(LockedChoices, AnEndItsRowRefusesAsksNothingAndKeepsTheResults) {
+  using input_dialog_steps::End;
+  using input_dialog_steps::end_dialog;
+  using input_dialog_steps::end_name;
+  const auto level_text = [](double level) { return std::to_string(level); };
+  // The number the program reads the text of a level as.
+  const auto level_text_number = [&level_text](double level) {
+    double value = 0.0;
+    services::CStringToDoubleQuiet(value, level_text(level));
+    return value;
+  };
+  // A level typed into a cell of Soil Layers and left in edit, for the end to take.
+  const auto type_level = [](int column, int row, const std::string& text) {
+    click_cell(layers::soil_layers_dialog, layers::soil_layers_grid, column, row);
+    pt::inject(layers::soil_layers_dialog,
+               pt::at_cell(pt::type_into(layers::soil_layers_grid, std::string(16, '\b') + text), column, row));
+    settle();
+  };
+  struct Road {
+    std::string what;
+    Change change;
+    std::function<void()> edit;  // the dialog shown and edited
+    int dialog, ok;
+    std::vector<End> ends;
+    std::string refusal;
+    std::function<void()> mend;
+    std::vector<int> parents = {};
+    // Whether the dialog still shows what was typed or chosen (none: a crossing level, which its
+    // row puts back).
+    std::function<bool()> shows_typed = {};
+  };
+  int moved_line = 0;
+  const auto shown_level = [](int column, int row) {
+    dialogs::WDialogSelect(layers::soil_layers_dialog);
+    double level = 0.0;
+    grid::WGridGetCellDouble(layers::soil_layers_grid, column, row, level);
+    return level;
+  };
+  const auto last_layer = [] { return project().SOILLAYERTABLE.NUMLAYERS; };
+  const std::vector<Road> roads{
+      {"Soil Layers, the last layer zero-thick, layer 1's bottom typed",
+       [](model::ProjectModel& p) {
+         auto& t = p.SOILLAYERTABLE;
+         t.LAYERBOTTOM[t.NUMLAYERS] = t.LAYERTOP[t.NUMLAYERS];
+         t.LAYERTHICKNESS[t.NUMLAYERS] = 0.0;
+       },
+       [&] {
+         click_menu(res::application::soil_layers);
+         ASSERT_TRUE(shown(layers::soil_layers_dialog));
+         type_level(4, 1, level_text(project().SOILLAYERTABLE.LAYERBOTTOM[1] + 0.5));
+       },
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, {End::ok, End::close_box, End::escape},
+       "Soil layer with zero thickness is found.",
+       [&] {
+         click_cell(layers::soil_layers_dialog, layers::soil_layers_grid, 4, last_layer());
+         press(layers::soil_layers_dialog, layers::soil_layers_delete_button);
+       },
+       {},
+       [&] { return shown_level(4, 1) == level_text_number(project().SOILLAYERTABLE.LAYERBOTTOM[1] + 0.5); }},
+      {"the material dialog, the clay's model one line down",
+       {},
+       [&] {
+         ASSERT_NO_FATAL_FAILURE(open_material(run_support::kClay));
+         dialogs::WDialogSelect(materials::soil_material_dialog);
+         int line = 0;
+         dialogs::WDialogGetMenu(materials::method_name_menu, line);
+         const int lines = platform::item_count(dialogs::dialog_field(
+             dialogs::dialog_window_by_id(materials::soil_material_dialog), materials::method_name_menu));
+         moved_line = line < lines ? line + 1 : line - 1;
+         ASSERT_NO_FATAL_FAILURE(choose(materials::soil_material_dialog, materials::method_name_menu, moved_line));
+       },
+       materials::soil_material_dialog, materials::soil_material_ok_button, {End::ok},
+       "Soil unit weight must be greater than zero",
+       [] {
+         retype(materials::soil_material_dialog, materials::total_unit_weight, "18.5");
+         type_shown_fields();
+       },
+       {materials::material_sets_dialog},
+       [&] {
+         dialogs::WDialogSelect(materials::soil_material_dialog);
+         int line = 0;
+         dialogs::WDialogGetMenu(materials::method_name_menu, line);
+         return line == moved_line;
+       }},
+      {"the settlement lengths, the one ticked cleared",
+       [](model::ProjectModel& p) {
+         for (int i = 1; i <= p.ANALYSISOPTIONS.NUMPILELENGTHS; ++i) p.SETTLEMENTPILELENGTHS.SELECTED[i] = 0;
+         p.SETTLEMENTPILELENGTHS.SELECTED[1] = 1;
+       },
+       [] {
+         click_menu(res::application::pile_axial_load);
+         press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+         ASSERT_TRUE(shown(options::settlement_lengths_dialog));
+         click_cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 1, 1);
+       },
+       options::settlement_lengths_dialog, options::settlement_lengths_ok_button, {End::ok},
+       "The total number of selected pile lengths for settlement analysis cannot be 0.",
+       [] { click_cell(options::settlement_lengths_dialog, options::settlement_lengths_grid, 1, 2); },
+       {options::pile_head_loads_dialog},
+       [] {
+         dialogs::WDialogSelect(options::settlement_lengths_dialog);
+         int ticked = 1;
+         grid::WGridGetCellCheckBox(options::settlement_lengths_grid, 1, 1, ticked);
+         return ticked == 0;
+       }},
+      {"Soil Layers, layer 2's bottom typed above its top",
+       {},
+       [&] {
+         click_menu(res::application::soil_layers);
+         ASSERT_TRUE(shown(layers::soil_layers_dialog));
+         type_level(4, 2, level_text(project().SOILLAYERTABLE.LAYERTOP[2] + 1.0));
+       },
+       layers::soil_layers_dialog, layers::soil_layers_ok_button, {End::ok},
+       "The bottom level of soil layer 2 must lie",
+       // The crossing put back, another value typed.
+       [] { retype(layers::soil_layers_dialog, layers::water_table_depth, "4.5"); }},
+  };
+  for (const Road& r : roads) {
+    for (const End how : r.ends) {
+      SCOPED_TRACE(testing::Message() << r.what << ", ended by " << end_name(how));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+          0, write_run_project(at("refused.fdr"), true, false, model::kUnitsSI, r.change)));
+      ASSERT_EQ(project().RESULTSFLAG, 1);
+      const std::vector<std::byte> before = project_bytes();
+      const std::vector<std::string>& seen = answer_every_box(platform::box_answer::ok);
+      ASSERT_NO_FATAL_FAILURE(r.edit());
+      ASSERT_TRUE(seen.empty()) << seen.front();
+      end_dialog(r.dialog, how, r.ok, 0);
+      settle();
+      EXPECT_EQ(seen.size(), 1U) << "the row's box alone";
+      if (!seen.empty()) {
+        EXPECT_NE(seen.front().find(r.refusal), std::string::npos) << seen.front();
+      }
+      EXPECT_TRUE(shown(r.dialog)) << "the refused end closed the dialog";
+      if (r.shows_typed) {
+        EXPECT_TRUE(r.shows_typed()) << "the dialog lost what was typed or chosen";
+      }
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      EXPECT_TRUE(project_bytes() == before) << "the refused end changed the project";
+      ASSERT_NO_FATAL_FAILURE(r.mend());
+      press(r.dialog, r.ok);
+      settle();
+      EXPECT_EQ(seen.size(), 2U);
+      if (seen.size() == 2) {
+        EXPECT_TRUE(seen.back().starts_with(kUnlockQuestion)) << seen.back();
+      }
+      EXPECT_FALSE(shown(r.dialog));
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_FALSE(project_bytes() == before) << "the mended end stored nothing";
+      hide_if_shown(r.dialog);
+      for (const int parent : r.parents) hide_if_shown(parent);
+      pt::reset_dialog_responders();
+    }
+  }
+}
+
+}  // namespace locked_choices_test

@@ -497,7 +497,8 @@ TEST_F(TypedLevels, LeavingTheGridAppliesTheLevelTypedButForDelete) {
 // it through a material chosen in a row below it, Delete of layer 1, Add and Insert before layer 1,
 // and a move of the cursor after: no level the user did not type changes. OK then reports the
 // layer with its box and keeps the dialog, the table stored as the button left it. Without
-// results and after a run (the Unlock question agreed).
+// results and after a run (the Unlock question agreed at the button that changed the table; a
+// material chosen is asked about at no refused OK).
 TEST_F(TypedLevels, AZeroThicknessLayerOfItsFileIsKept) {
   enum class Action { material, delete_first, add, insert_first };
   constexpr const char* kActionNames[] = {"a material chosen in layer 4", "Delete of layer 1", "Add",
@@ -568,12 +569,17 @@ TEST_F(TypedLevels, AZeroThicknessLayerOfItsFileIsKept) {
         for (const Layer& l : expected) zero = zero || l.top == l.bottom;
         input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_ok_button);
         const std::vector<std::string> boxes = boxes_since(seen);
-        EXPECT_EQ(boxes.size(), (after_run ? 1u : 0u) + (zero ? 1u : 0u)) << "the Unlock question, the zero box";
+        // After a run the material chosen is still the dialog's at the OK its box refuses: nothing
+        // is asked, and nothing stored. The buttons asked and stored at their press.
+        const bool refused_locked = after_run && action == Action::material && zero;
+        EXPECT_EQ(boxes.size(), (after_run && !refused_locked ? 1u : 0u) + (zero ? 1u : 0u))
+            << "the Unlock question, the zero box";
         EXPECT_EQ(std::find(boxes.begin(), boxes.end(), kZeroText) != boxes.end(), zero);
         EXPECT_EQ(input_dialog_steps::shown(layers::soil_layers_dialog), zero);
         EXPECT_EQ(stored_layers(), expected);
         if (action == Action::material) {
-          EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[4], 2);
+          EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[4], refused_locked ? 1 : 2);
+          EXPECT_EQ(project().RESULTSFLAG, refused_locked ? 1 : 0);
         }
         input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
         pt::reset_dialog_responders();
