@@ -245,13 +245,14 @@ Choice curve_model(bool qz) {
 
 using Change = std::function<void(model::ProjectModel&)>;
 
-// A driven pile of a section of each type (the pipe 0.610 by 0.584), Singapore's standard with
+// A driven pile of a section of each type (the circle 0.61037 across, which its field shows
+// rounded, as 0.610; the pipe 0.610 by 0.584), Singapore's standard with
 // its SLS box clear and factors and loads of its own, downdrag on layer 1 with its load, and
 // layer 1's curve models with parameters of their own; changed by `change`, with results flagged
 // when `results`.
 std::string write_driven_with(const std::string& path, const Change& change, bool results) {
   run_support::RunProjectSpec spec;
-  spec.sections = {{model::kSectionCircular, 0.61},
+  spec.sections = {{model::kSectionCircular, 0.61037},
                    {model::kSectionRectangular, 0.45, 0.55},
                    {model::kSectionOctagonal, 0.51},
                    {model::kSectionH, 0.31, 0.32, 0.012, 0.014},
