@@ -595,6 +595,31 @@ TEST_F(ChoiceWayBack, AValueTypedBeforeTheMoveComesBackWithIt) {
   }
 }
 
+// A factor typed and still in its field's edit when the SLS box is ticked and cleared by a move
+// that leaves the focus where it is (the box's change posted as its click posts it): the way back
+// gives the field back as typed and still edited, so that OK stores the number typed, not the
+// number the field held before the typing.
+TEST_F(ChoiceWayBack, AValueStillInItsEditComesBackEdited) {
+  const Choice c = sls_box(false);
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven(at("editing.fdr"))));
+  pt::reset_dialog_responders();
+  ASSERT_NO_FATAL_FAILURE(c.open());
+  retype(c.dialog, approach::partial_safety_factor_shaft, "1.75");
+  for (const int tick : {1, 0}) {
+    dialogs::WDialogSelect(c.dialog);
+    dialogs::WDialogPutCheckBox(approach::explicit_verification_sls_check, tick);
+    main_window_test::dispatch_one(windows::kind::field_changed, approach::explicit_verification_sls_check,
+                                   approach::explicit_verification_sls_check, 0, c.dialog);
+    settle();
+  }
+  EXPECT_EQ(field_number(c.dialog, approach::partial_safety_factor_shaft), typed_number("1.75"));
+  press(c.dialog, c.ok);
+  EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+  EXPECT_EQ(project().DESIGNFACTORS.SHAFTFACTOR1, typed_number("1.75"));
+  EXPECT_EQ(project().DESIGNFACTORS.SLSCHECK, 0);
+  hide_if_shown(c.dialog);
+}
+
 // The boxes of a road answered OK (the Unlock question agreed).
 void agree_to_boxes() {
   pt::reset_dialog_responders();
