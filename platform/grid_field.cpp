@@ -634,6 +634,13 @@ void grid_scroll_bars(Handle grid, int vmax, int vpage, int vpos, int hmax, int 
   set(a->horizontalScrollBar(), hmax, hpage, hpos);
 }
 
+GridBar grid_horizontal_bar(Handle grid) {
+  GridArea* a = area_of(grid);
+  if (a == nullptr) return GridBar{};
+  const QScrollBar* b = a->horizontalScrollBar();
+  return GridBar{a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, b->value(), b->maximum()};
+}
+
 Rect grid_viewport(Handle grid) {
   GridArea* a = area_of(grid);
   if (a == nullptr) return Rect{};

@@ -29,11 +29,12 @@ namespace {
 constexpr int kFieldTarget = 3;
 constexpr int kMaxCharts = 3;
 
-// The header of the screen page and its picture: program, notice and file lines, the title.
+// The header of the screen page and its picture: program, notice and file lines, the title,
+// written along the page whatever angle the figure drawn before left.
 void draw_header(const model::ProjectModel& project, const OutputNames& names, float s) {
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(0);
-  graphics::WGrTextPlacement(0, std::nullopt, 0);
+  graphics::WGrTextPlacement(0, 0.0f, 0);
   graphics::IGrTextAttribute(3, 3);
   graphics::WGrTextFont(102, 0, 0.0064998376f * s, 0.022499997f * s);
   graphics::TextOutput(0.025f, 0.975f, services::trimmed(names.programName));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "graphics/charts.h"
 #include "graphics/colours.h"
@@ -102,7 +103,9 @@ bool design_load(const model::ProjectModel& project, const ChartLayout& layout, 
                                   : (si ? "Design Tension (kN) - " : "Design Tension (kip) - ");
   label += load_text(load);
   graphics::IGrColourN(0);
-  if (!layout.printerPage) graphics::WGrTextPlacement(0);
+  // Along the chart whatever angle the drawing before left; the printer page keeps its
+  // justification.
+  graphics::WGrTextPlacement(layout.printerPage ? std::nullopt : std::optional<int>(0), 0.0f);
   graphics::TextOutput(kLabelX, y, label);
   return true;
 }

@@ -161,8 +161,8 @@ TEST_F(Scales, LongNumbersOnADenseAxisShrinkToFitOneTickInterval) {
 }
 
 // An axis given its decimals writes them while they tell its ticks apart and fit their
-// intervals; over a small range it takes the decimals its tick step needs, and numbers too wide
-// for their interval take only the step's.
+// intervals, shrunk or not; over a small range it takes the decimals its tick step needs, and
+// numbers that would fit their interval only shrunk past reading take only the step's.
 TEST_F(Scales, GivenDecimalsGiveWayToTheStepsWhereTheLabelsWouldNotRead) {
   using S = std::vector<std::string>;
   const struct {
@@ -176,6 +176,10 @@ TEST_F(Scales, GivenDecimalsGiveWayToTheStepsWhereTheLabelsWouldNotRead) {
        {"0", ".005", ".010", ".015", ".020", ".025", ".030", ".035", ".040"}},
       {"as given, with room", 1, 100000.0f, 140000.0f, 0.1f, 0.9f,
        {"100000.0", "105000.0", "110000.0", "115000.0", "120000.0", "125000.0", "130000.0", "135000.0", "140000.0"}},
+      // Labels that only shrink a little (to about nine and seven tenths of their size on
+      // charts 0.13 and 0.10 of the width) keep the given decimals.
+      {"as given, shrunk a little", 2, 0.0f, 3.5f, 0.45f, 0.58f, {"0", ".50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50"}},
+      {"as given, shrunk more", 2, 0.0f, 3.5f, 0.45f, 0.55f, {"0", ".50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50"}},
       {"the step's, fewer, without room", 1, 100000.0f, 140000.0f, 0.45f, 0.55f,
        {"100000", "105000", "110000", "115000", "120000", "125000", "130000", "135000", "140000"}},
   };

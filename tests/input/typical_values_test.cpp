@@ -28,6 +28,8 @@
 #include "grid/api.h"
 #include "grid/install.h"
 #include "grid/store.h"
+#include "platform/grid_field.h"
+#include "platform/testing.h"
 #include "input/rows.h"
 #include "key_codes.h"
 #include "model/material_codes.h"
@@ -250,6 +252,62 @@ TEST_F(TypicalValues, OtherButtonsAndModelsOpenNothing) {
     open_from(model, button);
     for (const int dialog : {214, 216, 218, 220, 227, 229, 232, 234})
       EXPECT_FALSE(shown(dialog)) << "model " << model << " button " << button << " dialog " << dialog;
+  }
+}
+
+// Every table shows its column headings above all of its rows, none scrolled out of view, and
+// a ticked row is drawn white on blue, its read-only cells too.
+TEST_F(TypicalValues, EveryTableShowsItsHeadingsAndAllItsRowsAndTheTickedRowHighlighted) {
+  struct Case {
+    std::int32_t model;
+    int button;
+    int dialog;
+    int grid;
+    int rows;
+    int tick_column;  // 0: a table without ticks
+    std::string_view first_heading;
+  };
+  const Case cases[] = {
+      {245, 1516, 216, 1539, 3, 3, "Kulhawy and Phoon (1993)"},
+      {241, 1516, 218, 1543, 2, 3, "Rowe and Armitage (1987)"},
+      {242, 1516, 227, 1552, 23, 3, "Rock UCS (MPa)"},
+      {242, 1517, 229, 1564, 10, 3, "Rock Mass Factor, j"},
+      {243, 1516, 220, 1547, 11, 4, "Method"},
+      {121, 1517, 232, 1568, 12, 7, "Density"},
+      {122, 1516, 234, 1579, 6, 7, "Density"},
+      {244, 1516, 214, 1534, 5, 5, "Rock Class"},
+      {244, 1516, 214, 1533, 5, 0, "Rock Class"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dialog " + std::to_string(c.dialog) + " grid " + std::to_string(c.grid));
+    open_from(c.model, c.button);
+    ASSERT_TRUE(shown(c.dialog));
+    grid::GridRecord& g = grid_of(c.dialog, c.grid);
+    // The heading row, one row high, holds the headings the table writes.
+    EXPECT_GE(g.headerHeight, g.rowHeight);
+    EXPECT_EQ(grid::GridColumnLabelGet(g, 1), c.first_heading);
+    if (c.dialog == 232) EXPECT_EQ(grid::GridColumnLabelGet(g, 3), "Soil-Pile Friction Angle (Degree)");
+    // Every row in view, its lower line inside the field's window.
+    EXPECT_EQ(g.rowCount, c.rows);
+    EXPECT_EQ(g.firstVisibleRow, 0);
+    EXPECT_GE(g.visibleRows, c.rows);
+    const platform::Handle field = dialogs::field_window(c.grid);
+    platform::Rect last;
+    ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field, 0, c.rows - 1, last));
+    EXPECT_LE(last.y + last.height, platform::grid_viewport(field).height);
+    if (c.tick_column == 0) continue;
+    const int row = c.rows / 2 + 1;
+    tick(c.dialog, c.grid, c.tick_column, row);
+    settle();
+    grid::GridRecord& ticked_grid = grid_of(c.dialog, c.grid);
+    for (int column = 1; column < c.tick_column; ++column) {
+      platform::Rect r;
+      ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field, column - 1, row - 1, r));
+      if (ticked_grid.currentColumn == column - 1) continue;  // the editor's own cell
+      EXPECT_EQ(pt::grab_colour(field, r.x + r.width - 2, r.y + 2), kBlue) << "column " << column;
+    }
+    dialogs::WDialogSelect(c.dialog);
+    dialogs::WDialogHide();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysed_project.h"
+#include "graphics/transforms.h"
 #include "results/output_window.h"
 #include "results/window_state.h"
 #include "results_fixture.h"
@@ -51,6 +52,17 @@ class OutputPage : public Charts {
       out.emplace_back(r.op, r.xs, r.ys, r.currentColour.rgb, r.lineType, r.penWidthScreen, text);
     }
     return out;
+  }
+  // The page charting the first section alone, and its title line.
+  static results::PageContext first_section_only() {
+    results::PageContext context;
+    context.curves = 1;
+    context.flags = {1, 0};
+    context.names[0].assign("Bored 600");
+    return context;
+  }
+  std::string page_title() const {
+    return "Fundara Analysis Results - " + std::string(analysed_->PROJECTTITLE.TITLE.trimmed());
   }
   std::unique_ptr<model::ProjectModel> analysed_;
 };
@@ -164,11 +176,8 @@ TEST_F(OutputPage, StylesOutsideTheirRangesAreDrawnWithinThem) {
 // are 1.2 times that (0.0078 x 0.027), at 8 0.8 times, and the title line scales with them.
 TEST_F(OutputPage, HeaderLinesFollowTheTextSize) {
   model::ProjectModel& p = *analysed_;
-  results::PageContext context;
-  context.curves = 1;
-  context.flags = {1, 0};
-  context.names[0].assign("Bored 600");
-  const std::string title = "Fundara Analysis Results - " + std::string(p.PROJECTTITLE.TITLE.trimmed());
+  const results::PageContext context = first_section_only();
+  const std::string title = page_title();
   struct Case {
     int scale;
     int loaded_width, loaded_height;  // the picture's size at the window's load
@@ -199,6 +208,37 @@ TEST_F(OutputPage, HeaderLinesFollowTheTextSize) {
     EXPECT_NEAR(t->height, title_height_at_10 * static_cast<float>(c.scale) / 10.0f, 1e-5f);
   }
   results::results_window_state_reset();
+}
+
+// A figure drawn before (a section's upright "Height,H") leaves the text angle at 90 degrees:
+// the page's header lines are still written along the page, each where it stands after an
+// upright drawing.
+TEST_F(OutputPage, HeaderRunsAlongThePageWhateverAngleWasLeft) {
+  model::ProjectModel& p = *analysed_;
+  const results::PageContext context = first_section_only();
+  const std::string title = page_title();
+  const std::vector<std::string> lines{"Fundara", "notice", "/p/x.fdr", title};
+  std::vector<DrawnText> upright;
+  for (const float left : {0.0f, 90.0f}) {
+    SCOPED_TRACE(left);
+    graphics::TextAngleSet(left);
+    forget_texts();
+    results::LOADDATAOUTPUTWINDOW(p, {"/p/x.fdr", "Fundara", "notice"}, results::PageForm::picture, context);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const DrawnText* d = drawn(lines[k]);
+      ASSERT_NE(d, nullptr) << lines[k];
+      EXPECT_FLOAT_EQ(d->angle, 0.0f) << lines[k];
+      if (left == 0.0f) {
+        upright.push_back(*d);
+      } else {
+        EXPECT_FLOAT_EQ(d->x, upright[k].x) << lines[k];
+        EXPECT_FLOAT_EQ(d->y, upright[k].y) << lines[k];
+      }
+    }
+  }
+  // Program and notice lines at the top, the file name at the foot, all at one left edge.
+  EXPECT_GT(upright[0].y, upright[2].y);
+  EXPECT_FLOAT_EQ(upright[0].x, upright[2].x);
 }
 
 // The open-pipe option: no header, every section charted whatever its shown flag, each chart's

@@ -239,8 +239,8 @@ TEST_F(NodeCurveWindow, ViewShowsTheNodesTextOfTheChosenSection) {
   }
 }
 
-// One click on a View button shown only in part shows that node's text: the grid scrolls the
-// cell into view under the pointer (by a whole column), and the click follows the cell.
+// One click on a View button shown only in part shows that node's text: the grid keeps its
+// columns where they are, so the button stays under the pointer and takes the click.
 TEST_F(NodeCurveWindow, OneClickOnAViewButtonShownInPart) {
   open();
   for (const NodeView& v : kNodeViews) {
@@ -253,7 +253,7 @@ TEST_F(NodeCurveWindow, OneClickOnAViewButtonShownInPart) {
     pt::inject(v.dialog, pt::at_cell(pt::click(v.grid), rs::kNodeViewColumn, kRow));
     views_test::dispatch_until(windows::kind::grid_button, v.grid);
     views_test::settle();
-    EXPECT_GT(g->firstVisibleColumn, 0) << "the grid did not scroll";
+    EXPECT_EQ(g->firstVisibleColumn, 0) << "the grid scrolled the button from under the pointer";
     ASSERT_TRUE(shown(results::kCalcTextDialog));
     const model::NodeTextTable& texts = v.kind == NodeCurveKind::tz ? project().SHAFTRESISTANCERESULTS.calc_text
                                                                     : project().ENDBEARINGRESULTS.calc_text;

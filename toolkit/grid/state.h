@@ -95,6 +95,8 @@ struct GridLayerState {
   // Set while the grid hands the focus to its editor itself (as through the grid window): the
   // focus then never counts as coming from outside the grid.
   bool focus_through_grid = false;
+  // Set while a click makes its cell current: the view keeps its columns where they are.
+  bool click_in_place = false;
   ColumnDrag drag;
   DragCell drag_cell;
 };

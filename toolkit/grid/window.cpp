@@ -214,7 +214,9 @@ void focus_quietly(GridRecord& g) {
 void scroll_bars(GridRecord& g) {
   const std::uint32_t s = platform::window_style(window_of(g));
   const bool vertical = (s & 0x00200000u) != 0;
-  const bool horizontal = (s & 0x00100000u) != 0;
+  // A grid scrolled sideways shows its bar whatever its style, so that the first columns can
+  // be brought back.
+  const bool horizontal = (s & 0x00100000u) != 0 || g.firstVisibleColumn > 0;
   const int n = std::max(1, g.rowCount / g.scrollScale);
   int fit = 0;
   int sum = 1;
@@ -608,11 +610,14 @@ bool GridWindowMoveTo(GridRecord& g, int column, int row, bool takeFocus, bool e
   }
   if (extend) extend_selection(g, old_column, old_row, anchor_column, anchor_row);
   else GridWindowSelectionClear(g);
-  // The new cell on screen.
+  // The new cell on screen; a clicked cell is on screen already (see GridInput's press).
   if (row < g.firstVisibleRow) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - row);
   else if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::thumb, -1 - (row - g.visibleRows + 1));
-  if (column < g.firstVisibleColumn) GridScrollHorizontal(g, platform::grid_scroll::thumb, column);
-  else if (column > g.lastVisibleColumn) {
+  if (detail::layer_state().click_in_place) {
+    // The clicked column stays where it is.
+  } else if (column < g.firstVisibleColumn) {
+    GridScrollHorizontal(g, platform::grid_scroll::thumb, column);
+  } else if (column > g.lastVisibleColumn) {
     int first = column;
     int sum = 1 + g.columns[static_cast<std::size_t>(column)].width - 1;
     while (first > 0 && sum + g.columns[static_cast<std::size_t>(first - 1)].width - 1 <= area_width(g)) {
@@ -852,21 +857,24 @@ bool GridInput(GridRecord& g, const platform::GridInput& in) {
         else select_block(g, g.currentColumn, g.currentRow, column, row);
         return false;
       }
-      // A cell shown in part scrolls into view under the pointer: the click follows the cell, so
-      // that a button half shown takes the click that showed it.
-      const int x_before = column_x(g, column);
+      // Departure: a column shown in part stays where it is when a click lands on it, where the
+      // grid's rule brings the current cell whole into view: scrolled sideways under the pointer,
+      // the column clicked went away with the names beside it, and a second click at the same
+      // place landed on another column. A row shown in part scrolls into view under the pointer:
+      // the click follows the cell, so that a button half shown takes the click that showed it.
       const int first_row_before = g.firstVisibleRow;
-      if (!GridWindowMoveTo(g, column, row, false, false)) return false;
-      const int dx = column_x(g, column) - x_before;
+      {
+        FlagScope in_place(detail::layer_state().click_in_place, true);
+        if (!GridWindowMoveTo(g, column, row, false, false)) return false;
+      }
       const int dy = (first_row_before - g.firstVisibleRow) * pitch(g);
       detail::layer_state().drag_cell = detail::DragCell{column, row};
       {
         // The click reaches the editor directly: focus from outside the grid reports the cell.
         FlagScope quiet(detail::layer_state().flags.suppressFocusNotify, true);
         platform::grid_editor_focus(window_of(g), false);
-        if (in.button == 1) platform::grid_editor_click(window_of(g), in.x + dx, in.y + dy);
+        if (in.button == 1) platform::grid_editor_click(window_of(g), in.x, in.y + dy);
       }
-      if (column > g.lastVisibleColumn) (void)GridWindowMoveTo(g, column, row, false, false);
       if (row >= g.firstVisibleRow + g.visibleRows) GridScrollVertical(g, platform::grid_scroll::line_down, 0);
       return false;
     }

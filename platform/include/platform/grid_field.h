@@ -140,6 +140,13 @@ enum class GridEditCommand { undo, cut, copy, paste, clear, select_all };
 void grid_editor_command(Handle grid, GridEditCommand command);
 [[nodiscard]] bool grid_has_focus(Handle grid);
 void grid_scroll_bars(Handle grid, int vmax, int vpage, int vpos, int hmax, int hpage, int hpos, bool vertical, bool horizontal);
+// The horizontal bar as the grid set it last: shown or not, the thumb's place and its last.
+struct GridBar {
+  bool shown = false;
+  int value = 0;
+  int maximum = 0;
+};
+GridBar grid_horizontal_bar(Handle grid);
 // The viewport's size.
 [[nodiscard]] Rect grid_viewport(Handle grid);
 // The breadth of a grid's scroll bar in the widget style.

@@ -340,6 +340,47 @@ TEST_F(GridWindow, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGridAndAnU
   EXPECT_EQ(inked, 0);
 }
 
+// A click on a column shown in part makes its cell current where it stands: the columns do not
+// scroll from under the pointer, so a second click at the same place lands on the same cell. A
+// grid scrolled sideways shows its horizontal bar, though its style has none, with the thumb
+// where the view is; brought back to its first column it hides the bar again.
+TEST_F(GridWindow, AClickLeavesTheColumnsWhereTheyAreAndAScrolledGridShowsItsBar) {
+  open(110);
+  grid::GridRecord& g = record(1117);
+  const int area = platform::grid_viewport(field(1117)).width;
+  const int cells = area - cell(1117, 1, 1).x;  // right of the row labels
+  const int definitions[] = {1, 2};
+  const int widths[] = {cells * 2 / 3, cells * 2 / 3};  // the second column shown in part
+  grid::WGridColumns(1117, 2, definitions, std::span<const int>(widths));
+  settle();
+  ASSERT_EQ(g.lastVisibleColumn, 0);
+  const platform::Rect before = cell(1117, 2, 3);
+  ASSERT_LT(before.x, area);
+  EXPECT_FALSE(platform::grid_horizontal_bar(field(1117)).shown);
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    pt::inject_now(110, pt::at_cell(pt::click(1117), 2, 3));
+    settle();
+    EXPECT_EQ(g.currentColumn, 1);
+    EXPECT_EQ(g.currentRow, 2);
+    EXPECT_EQ(g.firstVisibleColumn, 0);
+    EXPECT_EQ(cell(1117, 2, 3).x, before.x);
+  }
+  grid::GridScrollHorizontal(g, platform::grid_scroll::line_down, 0);
+  settle();
+  ASSERT_EQ(g.firstVisibleColumn, 1);
+  platform::GridBar bar = platform::grid_horizontal_bar(field(1117));
+  EXPECT_TRUE(bar.shown);
+  EXPECT_EQ(bar.value, 1);
+  EXPECT_EQ(bar.maximum, g.lastScrollColumn);
+  grid::GridScrollHorizontal(g, platform::grid_scroll::thumb, 0);
+  settle();
+  EXPECT_EQ(g.firstVisibleColumn, 0);
+  bar = platform::grid_horizontal_bar(field(1117));
+  EXPECT_FALSE(bar.shown);
+  EXPECT_EQ(bar.value, 0);
+}
+
 TEST_F(GridWindow, WithOneColumnInViewAPageRightDoesNotScrollButALineRightDoes) {
   open(110);
   grid::GridRecord& g = record(1117);

@@ -118,6 +118,11 @@ void numbers_fit(const Scale& s, float label_width, float fraction) {
   if (const std::optional<float> fit = fitting_width(s, label_width, fraction)) TextFitLength(*fit, 0);
 }
 
+// The smallest share of the axis's number size that numbers at their given decimals may shrink
+// to: a scale to 3.5 with two decimals on a narrow chart (about three quarters) still reads,
+// a spring stiffness of six digits and a decimal (about a third) does not.
+constexpr float kLeastNumberShare = 0.5f;
+
 void linear_scale(Scale& s) {
   const ChartState& c = chart_state();
   const float lo = s.x_axis ? c.minX : c.minY;
@@ -162,11 +167,11 @@ void linear_scale(Scale& s) {
   };
   float widest = widest_number();
   const float fraction = hi - lo != 0.0f ? step * shrink / (hi - lo) : 0.0f;
-  // Numbers too wide for their interval at the present size take the step's decimals
-  // (ScaleNumberText names the rule).
+  // Numbers that fit their interval only shrunk below kLeastNumberShare of the axis's number
+  // size take the step's decimals (ScaleNumberText names the rule); shrunk less, they read.
   bool& crowded = detail::chart_layer_state().scale_crowded;
   const std::optional<float> fit = fraction != 0.0f ? fitting_width(s, widest, fraction) : std::nullopt;
-  crowded = fit && text_state().characterWidth > *fit;
+  crowded = fit && *fit < kLeastNumberShare * text_state().characterWidth;
   if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
   if (fraction != 0.0f) numbers_fit(s, widest, fraction);

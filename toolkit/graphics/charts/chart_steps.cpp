@@ -84,11 +84,13 @@ std::array<char, 200>& scale_text() { return detail::chart_layer_state().scale_t
 // Departure: an axis given its own decimals (IPgScaleDecimals) takes the larger of those and
 // the ones its tick step needs, where the documented scale writes the given decimals whatever
 // the step: over small ranges ("0 .00 .00 .01 .01" for a settlement of hundredths) the labels
-// of neighbouring ticks read the same. An axis whose labels are too wide for their tick
-// interval (scale_crowded, a spring stiffness of six digits and a decimal) takes only the
-// step's decimals, where the documented scale writes the given ones and the labels run
-// together. An axis labelled at its given decimals stays as the documented scale writes it
-// (".50 1.00 1.50").
+// of neighbouring ticks read the same. An axis whose labels at the given decimals would fit
+// their tick interval only shrunk below a stated share of the axis's number size
+// (scale_crowded, kLeastNumberShare; a spring stiffness of six digits and a decimal) takes only
+// the step's decimals, where the documented scale writes the given ones and the labels run
+// together or shrink past reading. Labels that fit shrunk less keep the given decimals, so
+// that an axis reads the same on a narrow chart as on a wide one; an axis labelled at its
+// given decimals stays as the documented scale writes it (".50 1.00 1.50").
 int fixed_decimals(int decimals, int n, bool extraDigit) {
   const int step = n < 1 ? -n + (extraDigit ? 2 : 1) : 0;
   if (decimals < 0 || detail::chart_layer_state().scale_crowded) return -1;
