@@ -96,6 +96,11 @@ void design_standard(model::ProjectModel& project) {
 // tick was cleared (a load typed before included), so that a tick cleared and set again is no
 // change: without results nothing is stored, after a run nothing asks. A tick cleared and left
 // so still zeroes the load.
+// Departure: the documented refresh writes every row's flag from its tick at every change of the
+// grid; here only the row whose tick moved is written, and a tick brought back to what the fill
+// showed gives back the row's stored flag and load with its cell. A file may hold a flag the tick
+// cannot show (2 or -1, shown unticked) or a load on an unmarked layer, and a look at another row
+// must not rewrite them.
 void downdrag_grid(model::ProjectModel& project) {
   constexpr int grid_field = layer_dialogs::downdrag_option_grid;
   select(layer_dialogs::downdrag_option_dialog);
@@ -104,10 +109,15 @@ void downdrag_grid(model::ProjectModel& project) {
   for (int row = 1; row <= count; ++row) {
     int flag = 0;
     grid::WGridGetCellCheckBox(grid_field, 1, row, flag);
-    layers.DOWNDRAGFLAG[row] = flag;
     ChoiceMemory& memory = choice_memory(layer_dialogs::downdrag_option_dialog, grid_field, row);
-    const ChoiceParts parts{layer_dialogs::downdrag_option_dialog, {}, grid_field, {{6, row}}, {}};
+    const ChoiceParts parts{layer_dialogs::downdrag_option_dialog,
+                            {},
+                            grid_field,
+                            {{6, row}},
+                            {record_part(layers.DOWNDRAGFLAG[row]), record_part(layers.DOWNDRAGLOAD[row])}};
     const ChoiceMove move = memory.moved(flag, parts);
+    if (move == ChoiceMove::none) continue;
+    if (move != ChoiceMove::back) layers.DOWNDRAGFLAG[row] = flag;
     select(layer_dialogs::downdrag_option_dialog);
     if (flag == 1) {
       grid::WGridPutCellString(grid_field, 5, row, "  Yes");

@@ -525,6 +525,12 @@ void LOADNSFOPTION(const model::ProjectModel& project) {
 // one holding 0) are written only by an end after a change in the dialog, which shows neither:
 // the same dialog ended without an edit keeps the limits a file holds, both of which the run
 // accepts, where every end would rewrite them and, after a run, ask to unlock at each one.
+// Departure: the documented reading back takes every row's flag from its tick, zeroes every
+// unmarked row's load and writes every row's limits; here a row whose tick shows what the fill
+// showed for it keeps its stored flag, load and limits (a marked row's load is read from its
+// cell), and only a row whose tick was moved and left is read back so. A file may hold a flag the
+// tick cannot show (2 or -1, shown unticked), a load on an unmarked layer or limits under a marked
+// one, and an edit of another row must not rewrite them.
 void SAVENSFOPTION(model::ProjectModel& project) {
   dialogs::WDialogSelect(kDowndragDialog);
   auto& layers = project.SOILLAYERTABLE;
@@ -534,6 +540,10 @@ void SAVENSFOPTION(model::ProjectModel& project) {
   for (int i = 1; i <= layer_count(project); ++i) {
     int flag = 0;
     grid::WGridGetCellCheckBox(kDowndragGrid, kSelectColumn, i, flag);
+    if (choice_memory(kDowndragDialog, kDowndragGrid, i).at_home(flag)) {
+      if (flag == 1) layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);
+      continue;
+    }
     layers.DOWNDRAGFLAG[i] = flag;
     if (flag == 1) {
       layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);

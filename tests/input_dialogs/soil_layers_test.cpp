@@ -764,8 +764,8 @@ TEST_F(LayerDialogs, TheDowndragGridFollowsItsTicks) {
   EXPECT_EQ(value, 0.0);
 }
 
-// A ticked layer takes the typed force and loses its resistance limits; an unticked layer
-// without limits gets the defaults of the unit system; limits the user set are kept.
+// A ticked layer takes the typed force and loses its resistance limits; a layer unticked, which
+// held no limits, gets the defaults of the unit system; limits the user set are kept.
 TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
   struct Case {
     std::int32_t units;
@@ -782,6 +782,8 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
       layers().DOWNDRAGLOAD[i] = 0.0;
       options[i][4] = 9;
     }
+    layers().DOWNDRAGFLAG[1] = 1;
+    layers().DOWNDRAGLOAD[1] = 5.0;
     limits.FSMAX[1] = limits.FBMAX[1] = 0.0;
     limits.FSMAX[2] = 100.0;
     limits.FBMAX[2] = 200.0;
@@ -809,9 +811,13 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     pt::inject(163, pt::at_cell(pt::click(1698), 1, 3));
     for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[3] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
     ASSERT_EQ(layers().DOWNDRAGFLAG[3], 1) << c.units;
+    pt::inject(163, pt::at_cell(pt::click(1698), 1, 1));
+    for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[1] != 0; ++i) dispatch_until(windows::kind::field_changed, 1698);
+    ASSERT_EQ(layers().DOWNDRAGFLAG[1], 0) << c.units;
     type_cell(163, 1698, 6, 3, "7.5");
     click(163, kDowndragOk);
     EXPECT_FALSE(shown(163));
+    EXPECT_EQ(layers().DOWNDRAGLOAD[1], 0.0) << c.units;
     EXPECT_EQ(limits.FSMAX[1], c.shaft) << c.units;
     EXPECT_EQ(limits.FBMAX[1], c.base) << c.units;
     EXPECT_EQ(options[1][4], 1) << c.units;

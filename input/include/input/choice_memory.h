@@ -58,6 +58,8 @@ class ChoiceMemory {
   ChoiceMove moved(int position, const ChoiceParts& parts);
   // After a move back: `parts` put back as they stood when the choice left.
   void give_back(const ChoiceParts& parts) const;
+  // Whether `position` is the one the dialog's fill (or its Apply) showed.
+  bool at_home(int position) const { return has_home_ && position == home_; }
 
  private:
   bool has_home_ = false;
