@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -578,6 +579,103 @@ TEST_F(TypedLevels, AZeroThicknessLayerOfItsFileIsKept) {
         input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
         pt::reset_dialog_responders();
       }
+    }
+  }
+}
+
+// Soil Layers shown from the menu, and ended so; a click on a cell of its grid; the water
+// table typed 4.5; the layer of a row deleted and the dialog ended by OK.
+void show_soil_layers() {
+  main_window_test::click_menu(res::application::soil_layers);
+  deliver();
+}
+void end_soil_layers(input_dialog_steps::End how) {
+  input_dialog_steps::end_dialog(layers::soil_layers_dialog, how, layers::soil_layers_ok_button,
+                                 layers::soil_layers_apply_button);
+  deliver();
+}
+void click_layer_cell(int column, int row) {
+  pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), column, row));
+  deliver();
+}
+void type_water_table() { input_dialog_steps::retype(layers::soil_layers_dialog, layers::water_table_depth, "4.5"); }
+void delete_layer_then_ok(int row) {
+  show_soil_layers();
+  click_layer_cell(kBottomColumn, row);
+  input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_delete_button);
+  end_soil_layers(input_dialog_steps::End::ok);
+}
+
+// A file whose layer 3 starts above the bottom of layer 2 (-15 under -20): its top is kept by
+// every end, Apply, a move of the cursor, an edit that types no level and a level typed in
+// another row, without results and after a run (the Unlock question agreed where the input
+// changed). Only a bottom typed links the top below it, and Delete links the layer below the
+// deleted one to the bottom above; a bottom typed in layer 3 is judged against its own top.
+TEST_F(TypedLevels, AnUnlinkedTopOfItsFileIsKept) {
+  using input_dialog_steps::End;
+  const std::vector<Layer> table{{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}};
+  const auto typed = [](int row, const char* text, Left left) {
+    type_level(kBottomColumn, row, text, left);
+    leave(kBottomColumn, row, left);
+    end_soil_layers(End::ok);
+  };
+  struct Case {
+    std::string what;
+    std::function<void()> steps;
+    bool changes;  // the input changed: after a run the Unlock question
+    std::vector<Layer> stored;
+    std::string refusal;
+  };
+  const auto water_then = [](End how) {
+    return [how] { show_soil_layers(), type_water_table(), end_soil_layers(how); };
+  };
+  const std::vector<Case> cases{
+      {"the water table typed, OK", water_then(End::ok), true, table, ""},
+      {"the water table typed, Escape", water_then(End::escape), true, table, ""},
+      {"the water table typed, the close box", water_then(End::close_box), true, table, ""},
+      {"the water table typed, Apply, OK", water_then(End::apply_then_ok), true, table, ""},
+      {"the cursor moved through the rows, OK",
+       [] {
+         show_soil_layers();
+         for (const int row : {2, 3, 4, 1}) click_layer_cell(kBottomColumn, row);
+         end_soil_layers(End::ok);
+       },
+       false, table, ""},
+      {"layer 1's bottom typed -8, the grid left by Tab, OK", [=] { typed(1, "-8", Left::tab); }, true,
+       {{0.0, -8.0}, {-8.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"layer 2's bottom typed -12, an arrow, OK", [=] { typed(2, "-12", Left::arrow); }, true,
+       {{0.0, -10.0}, {-10.0, -12.0}, {-12.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"layer 3's bottom typed -18, OK", [=] { typed(3, "-18", Left::in_edit); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -18.0}, {-18.0, -30.0}}, ""},
+      {"layer 3's bottom typed -14, OK", [=] { typed(3, "-14", Left::in_edit); }, false, table,
+       "The bottom level of soil layer 3 must lie between -15.00 m and -30.00 m. The level typed is not taken."},
+      {"Delete of layer 1, OK", [] { delete_layer_then_ok(1); }, true,
+       {{-10.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"Delete of layer 4, OK", [] { delete_layer_then_ok(4); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -20.0}}, ""},
+      {"Delete of layer 2, OK", [] { delete_layer_then_ok(2); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}, ""},
+  };
+  for (const bool after_run : {false, true}) {
+    const std::string file = write_layers("unlinked.fdr", table, after_run);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (after_run ? ", after a run" : ", without results"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      agree_to_boxes();
+      const std::size_t seen = pt::message_boxes_seen().size();
+      c.steps();
+      const bool refused = !c.refusal.empty();
+      const std::vector<std::string> boxes = boxes_since(seen);
+      EXPECT_EQ(boxes.size(), (refused ? 1u : 0u) + (after_run && c.changes ? 1u : 0u))
+          << (boxes.empty() ? std::string() : boxes.front());
+      EXPECT_EQ(std::find(boxes.begin(), boxes.end(), kZeroText), boxes.end()) << "no zero-thickness box";
+      if (refused && !boxes.empty()) {
+        EXPECT_EQ(boxes.front(), c.refusal);
+      }
+      EXPECT_EQ(input_dialog_steps::shown(layers::soil_layers_dialog), refused);
+      EXPECT_EQ(stored_layers(), c.stored);
+      input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+      pt::reset_dialog_responders();
     }
   }
 }
