@@ -146,6 +146,9 @@ void pile_length_grid(const model::ProjectModel& project) {
 // grid; all report value 0): the levels typed so far are applied. The focus leaving the grid
 // (Tab to Add, a click on another field but Delete) applies them too: register_field_changes.
 // A material chosen in column 2 becomes the layer's material and the layer column is redrawn.
+// Departure: the documented change takes the menu's position at every move; here a row brought
+// back to the line the dialog showed it at gives back the material the layer held, which may be
+// one the menu cannot show (beyond the set, or 0, shown as the last or the first line).
 void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   if (event.value3 == 0) {
     // Departure: the levels are applied on this event (the focus coming back to the grid sends
@@ -169,7 +172,11 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   select(layer_dialogs::soil_layers_dialog);
   int material = 0;
   grid::WGridGetCellMenu(layer_dialogs::soil_layers_grid, 2, row, &material);
-  layers.LAYERMATERIAL[row] = material;
+  ChoiceMemory& memory = choice_memory(layer_dialogs::soil_layers_dialog, layer_dialogs::soil_layers_grid, row);
+  const ChoiceParts parts{layer_dialogs::soil_layers_dialog, {}, 0, {}, {record_part(layers.LAYERMATERIAL[row])}};
+  const ChoiceMove move = memory.moved(material, parts);
+  if (move == ChoiceMove::back) memory.give_back(parts);
+  if (!memory.at_home(material)) layers.LAYERMATERIAL[row] = material;
   // The row takes the material's colour, as the material list shows it.
   const auto& colours = model::material_set(s.project, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
   if (material >= 1 && material <= static_cast<int>(colours.size()))

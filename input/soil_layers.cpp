@@ -118,7 +118,8 @@ void row_colour(const model::ProjectModel& project, int row) {
   grid::WGridColourCell(kSoilLayerGrid, kColourColumn, row, std::nullopt, current_set(project).MATERIALCOLOUR[material]);
 }
 
-// The material menu of column 2, each row selecting its layer's material.
+// The material menu of column 2, each row selecting its layer's material; the line each row shows
+// is its choice's home.
 void put_material_menu(const model::ProjectModel& project) {
   MATERIALLISTCOUNT() = current_set(project).NUMMATERIALS;
   const int count = material_count(project);
@@ -131,6 +132,7 @@ void put_material_menu(const model::ProjectModel& project) {
   selections.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) selections.push_back(shown_material(project, i));
   grid::WGridPutMenu(kSoilLayerGrid, kMaterialColumn, names, count, selections, n);
+  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
 }
 
 // A level put into its cell, unless the cell already gives that level bit for bit. Apply shows
@@ -285,13 +287,21 @@ void apply_levels(model::ProjectModel& project, const std::vector<bool>& linked)
   put_additional_fields(project);
 }
 
-// The table as the grid shows it: materials and levels.
-void read_rows(model::ProjectModel& project) {
+// The table as the grid shows it: materials and levels; after Delete of row `deleted` the rows
+// from it on show the layers that stood one row below.
+// Departure: the documented OK and Delete take every layer's material as its menu's position; here
+// a row whose menu shows the line the dialog showed it at keeps the material the table holds. A
+// file may hold a number the menu cannot show (beyond the set, or 0), which it shows as the last
+// or the first line; the run refuses such a file by name, and a look or an edit elsewhere must
+// leave the user's own value to mend.
+void read_rows(model::ProjectModel& project, int deleted = 0) {
   auto& layers = project.SOILLAYERTABLE;
   for (int i = 1; i <= layer_count(project); ++i) {
+    const int from = deleted != 0 && i >= deleted ? i + 1 : i;
     int material = 0;
     grid::WGridGetCellMenu(kSoilLayerGrid, kMaterialColumn, i, &material);
-    layers.LAYERMATERIAL[i] = material;
+    const bool as_shown = choice_memory(kSoilLayersDialog, kSoilLayerGrid, from).at_home(material);
+    layers.LAYERMATERIAL[i] = as_shown ? layers.LAYERMATERIAL[from] : material;
     layers.LAYERTOP[i] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
     layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
     layers.LAYERTHICKNESS[i] = layers.LAYERTOP[i] - layers.LAYERBOTTOM[i];
@@ -407,7 +417,9 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   // Counted before the row goes: the rows under a bottom typed and not yet taken.
   const std::vector<bool> typed = rows_under_typed_bottoms(project, before);
   grid::WGridDeleteRows(kSoilLayerGrid, r, 1, 1);
-  read_rows(project);
+  read_rows(project, r);
+  // Each row's material is at home on the line the row now shows.
+  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
   // Departure: the layers below take their models, limits, downdrag, curves and p-multiplier
   // with them, and the slot the last one leaves gets a new project's, so that an Add later
   // does not bring them back. Otherwise each layer below would run with the data of the layer

@@ -629,7 +629,8 @@ TEST_F(LayerDialogs, AnEmptyTableGetsItsFirstLayerFromTheGroundLevel) {
 }
 
 // The material menu and the row colours show each layer's material (the last one for a number
-// beyond the set, the first for one below it), and OK stores what the menu shows.
+// beyond the set, the first for one below it), and OK keeps a number the menu cannot show while
+// its row shows the line the dialog showed it at.
 TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
   set.NUMMATERIALS = 2;
@@ -658,9 +659,9 @@ TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   EXPECT_EQ(g->columns[0].cellColours[0].background, 0x222222);
   EXPECT_EQ(g->columns[0].cellColours[2].background, 0x111111);
   click(186, kOk);
-  EXPECT_EQ(layers().LAYERMATERIAL[1], 2);
+  EXPECT_EQ(layers().LAYERMATERIAL[1], 9);
   EXPECT_EQ(layers().LAYERMATERIAL[2], 1);
-  EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
+  EXPECT_EQ(layers().LAYERMATERIAL[3], -4);
 }
 
 // A material chosen in a layer's row becomes the layer's and colours the row's first cell with
