@@ -96,6 +96,11 @@ void design_standard(model::ProjectModel& project) {
 // tick was cleared (a load typed before included), so that a tick cleared and set again is no
 // change: without results nothing is stored, after a run nothing asks. A tick cleared and left
 // so still zeroes the load.
+// Departure: the documented refresh writes every row's flag from its tick at every change of the
+// grid; here only the row whose tick moved is written, and a tick brought back to what the fill
+// showed gives back the row's stored flag and load with its cell. A file may hold a flag the tick
+// cannot show (2 or -1, shown unticked) or a load on an unmarked layer, and a look at another row
+// must not rewrite them.
 void downdrag_grid(model::ProjectModel& project) {
   constexpr int grid_field = layer_dialogs::downdrag_option_grid;
   select(layer_dialogs::downdrag_option_dialog);
@@ -104,10 +109,15 @@ void downdrag_grid(model::ProjectModel& project) {
   for (int row = 1; row <= count; ++row) {
     int flag = 0;
     grid::WGridGetCellCheckBox(grid_field, 1, row, flag);
-    layers.DOWNDRAGFLAG[row] = flag;
     ChoiceMemory& memory = choice_memory(layer_dialogs::downdrag_option_dialog, grid_field, row);
-    const ChoiceParts parts{layer_dialogs::downdrag_option_dialog, {}, grid_field, {{6, row}}, {}};
+    const ChoiceParts parts{layer_dialogs::downdrag_option_dialog,
+                            {},
+                            grid_field,
+                            {{6, row}},
+                            {record_part(layers.DOWNDRAGFLAG[row]), record_part(layers.DOWNDRAGLOAD[row])}};
     const ChoiceMove move = memory.moved(flag, parts);
+    if (move == ChoiceMove::none) continue;
+    if (move != ChoiceMove::back) layers.DOWNDRAGFLAG[row] = flag;
     select(layer_dialogs::downdrag_option_dialog);
     if (flag == 1) {
       grid::WGridPutCellString(grid_field, 5, row, "  Yes");
@@ -136,6 +146,9 @@ void pile_length_grid(const model::ProjectModel& project) {
 // grid; all report value 0): the levels typed so far are applied. The focus leaving the grid
 // (Tab to Add, a click on another field but Delete) applies them too: register_field_changes.
 // A material chosen in column 2 becomes the layer's material and the layer column is redrawn.
+// Departure: the documented change takes the menu's position at every move; here a row brought
+// back to the line the dialog showed it at gives back the material the layer held, which may be
+// one the menu cannot show (beyond the set, or 0, shown as the last or the first line).
 void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   if (event.value3 == 0) {
     // Departure: the levels are applied on this event (the focus coming back to the grid sends
@@ -159,7 +172,11 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   select(layer_dialogs::soil_layers_dialog);
   int material = 0;
   grid::WGridGetCellMenu(layer_dialogs::soil_layers_grid, 2, row, &material);
-  layers.LAYERMATERIAL[row] = material;
+  ChoiceMemory& memory = choice_memory(layer_dialogs::soil_layers_dialog, layer_dialogs::soil_layers_grid, row);
+  const ChoiceParts parts{layer_dialogs::soil_layers_dialog, {}, 0, {}, {record_part(layers.LAYERMATERIAL[row])}};
+  const ChoiceMove move = memory.moved(material, parts);
+  if (move == ChoiceMove::back) memory.give_back(parts);
+  if (!memory.at_home(material)) layers.LAYERMATERIAL[row] = material;
   // The row takes the material's colour, as the material list shows it.
   const auto& colours = model::material_set(s.project, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
   if (material >= 1 && material <= static_cast<int>(colours.size()))

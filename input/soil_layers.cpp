@@ -118,7 +118,8 @@ void row_colour(const model::ProjectModel& project, int row) {
   grid::WGridColourCell(kSoilLayerGrid, kColourColumn, row, std::nullopt, current_set(project).MATERIALCOLOUR[material]);
 }
 
-// The material menu of column 2, each row selecting its layer's material.
+// The material menu of column 2, each row selecting its layer's material; the line each row shows
+// is its choice's home.
 void put_material_menu(const model::ProjectModel& project) {
   MATERIALLISTCOUNT() = current_set(project).NUMMATERIALS;
   const int count = material_count(project);
@@ -131,6 +132,7 @@ void put_material_menu(const model::ProjectModel& project) {
   selections.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) selections.push_back(shown_material(project, i));
   grid::WGridPutMenu(kSoilLayerGrid, kMaterialColumn, names, count, selections, n);
+  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
 }
 
 // A level put into its cell, unless the cell already gives that level bit for bit. Apply shows
@@ -187,8 +189,23 @@ double cell_level(int column, int row, double stored) {
   return shown == stored ? stored : shown;
 }
 
-// The level rules over the levels the grid shows: each layer's top follows the bottom of the
-// layer above, layer 1's top and every bottom are taken as shown.
+// Whether the grid shows row i's bottom other than the table holds it: a level typed in this
+// showing and not yet taken.
+bool bottom_typed(const model::ProjectModel& project, int row) {
+  const double stored = project.SOILLAYERTABLE.LAYERBOTTOM[row];
+  return cell_level(kBottomColumn, row, stored) != stored;
+}
+
+// The rows (1 to n, counted from 1) whose top the level rules link to the bottom above: those
+// under a bottom typed and not yet taken.
+std::vector<bool> rows_under_typed_bottoms(const model::ProjectModel& project, int n) {
+  std::vector<bool> linked(static_cast<std::size_t>(n) + 1, false);
+  for (int i = 2; i <= n; ++i) linked[static_cast<std::size_t>(i)] = bottom_typed(project, i - 1);
+  return linked;
+}
+
+// The level rules over the levels the grid shows: layer 1's top and every bottom are taken as
+// shown, and the top of each row `linked` names follows the bottom of the layer above.
 // Departure: the documented rules judge every level shown, and a bottom at or above its top, or
 // at or below the next bottom, makes every layer below it zero-thick at one level. Here the rules
 // flatten nothing: a level typed in this showing that crosses another is refused before they run
@@ -196,12 +213,18 @@ double cell_level(int column, int row, double stored) {
 // kept as it is, for OK's zero-thickness box to report. Judged over stored levels, one zero-thick
 // layer made every layer below it zero-thick at a material's choice or a Delete, and one slip
 // typed lost every level below it in a dialog that has no Cancel.
-void level_rules(model::ProjectModel& project) {
+// Departure: the documented rules link every top to the bottom above; here a top follows only a
+// bottom typed in this showing (or, at Delete, the bottom of the layer above the deleted one), and
+// every other top is kept as the table holds it. A file may hold a top apart from the bottom
+// above; linked at a look, its layer could become zero-thick and the dialog refuse every end
+// until the user retyped a level never touched.
+void level_rules(model::ProjectModel& project, const std::vector<bool>& linked) {
   auto& layers = project.SOILLAYERTABLE;
   const int n = layer_count(project);
   if (n >= 1) layers.LAYERTOP[1] = cell_level(kTopColumn, 1, layers.LAYERTOP[1]);
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
+    const auto k = static_cast<std::size_t>(i);
+    if (i > 1 && k < linked.size() && linked[k]) layers.LAYERTOP[i] = layers.LAYERBOTTOM[i - 1];
     layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
   }
 }
@@ -216,8 +239,9 @@ struct CrossedLevel {
 };
 
 // The first typed level, from the top, at or below the level it must lie below or at or above
-// the one it must lie above: layer 1's top on its bottom, a bottom between its top (the bottom
-// above it, as the rules link it) and the next layer's bottom.
+// the one it must lie above: layer 1's top on its bottom, a bottom between the top its row will
+// have after the rules (the bottom above when that was typed, else its own) and the next layer's
+// bottom.
 std::optional<CrossedLevel> crossed_level(const model::ProjectModel& project) {
   const auto& layers = project.SOILLAYERTABLE;
   const int n = layer_count(project);
@@ -228,7 +252,7 @@ std::optional<CrossedLevel> crossed_level(const model::ProjectModel& project) {
   for (int i = 1; i <= n; ++i) {
     const double b = bottom(i);
     if (b == layers.LAYERBOTTOM[i]) continue;
-    const double under = i == 1 ? top : bottom(i - 1);
+    const double under = i == 1 ? top : bottom_typed(project, i - 1) ? bottom(i - 1) : layers.LAYERTOP[i];
     const std::optional<double> over = i < n ? std::optional<double>(bottom(i + 1)) : std::nullopt;
     if (b >= under || (over && b <= *over)) return CrossedLevel{kBottomColumn, i, under, over};
   }
@@ -251,11 +275,11 @@ std::string crossing_text(const model::ProjectModel& project, const CrossedLevel
   return text + " The level typed is not taken.";
 }
 
-// Apply's work after the rules: water depth and ground level taken, every row and both fields
-// shown again.
-void apply_levels(model::ProjectModel& project) {
+// The rules over the rows `linked` names, then Apply's work: water depth and ground level taken,
+// every row and both fields shown again.
+void apply_levels(model::ProjectModel& project, const std::vector<bool>& linked) {
   dialogs::WDialogSelect(kSoilLayersDialog);
-  level_rules(project);
+  level_rules(project, linked);
   auto& layers = project.SOILLAYERTABLE;
   dialogs::WDialogGetDouble(res::input_layers::water_table_depth, layers.WATERTABLEDEPTH);
   if (layer_count(project) >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
@@ -263,13 +287,21 @@ void apply_levels(model::ProjectModel& project) {
   put_additional_fields(project);
 }
 
-// The table as the grid shows it: materials and levels.
-void read_rows(model::ProjectModel& project) {
+// The table as the grid shows it: materials and levels; after Delete of row `deleted` the rows
+// from it on show the layers that stood one row below.
+// Departure: the documented OK and Delete take every layer's material as its menu's position; here
+// a row whose menu shows the line the dialog showed it at keeps the material the table holds. A
+// file may hold a number the menu cannot show (beyond the set, or 0), which it shows as the last
+// or the first line; the run refuses such a file by name, and a look or an edit elsewhere must
+// leave the user's own value to mend.
+void read_rows(model::ProjectModel& project, int deleted = 0) {
   auto& layers = project.SOILLAYERTABLE;
   for (int i = 1; i <= layer_count(project); ++i) {
+    const int from = deleted != 0 && i >= deleted ? i + 1 : i;
     int material = 0;
     grid::WGridGetCellMenu(kSoilLayerGrid, kMaterialColumn, i, &material);
-    layers.LAYERMATERIAL[i] = material;
+    const bool as_shown = choice_memory(kSoilLayersDialog, kSoilLayerGrid, from).at_home(material);
+    layers.LAYERMATERIAL[i] = as_shown ? layers.LAYERMATERIAL[from] : material;
     layers.LAYERTOP[i] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
     layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
     layers.LAYERTHICKNESS[i] = layers.LAYERTOP[i] - layers.LAYERBOTTOM[i];
@@ -382,8 +414,12 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   button_states(n);
   dialogs::WDialogSelect(kSoilLayersDialog);
   const int r = std::clamp(grid::WInfoGrid(kSoilLayerGrid, kCurrentRow), 1, before);
+  // Counted before the row goes: the rows under a bottom typed and not yet taken.
+  const std::vector<bool> typed = rows_under_typed_bottoms(project, before);
   grid::WGridDeleteRows(kSoilLayerGrid, r, 1, 1);
-  read_rows(project);
+  read_rows(project, r);
+  // Each row's material is at home on the line the row now shows.
+  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
   // Departure: the layers below take their models, limits, downdrag, curves and p-multiplier
   // with them, and the slot the last one leaves gets a new project's, so that an Add later
   // does not bring them back. Otherwise each layer below would run with the data of the layer
@@ -392,9 +428,15 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   // Departure: the levels are derived again, as Apply derives them, before the figure is
   // drawn. The figure stacks the thicknesses from the ground level, which without this still
   // held the deleted first layer's top, and it cannot show the gap a deleted middle layer
-  // leaves between the rows; the layer below now takes its top from the bottom above, which OK
-  // would do anyway, and the grid, the ground level field and the figure show the same levels.
-  apply_levels(project);
+  // leaves between the rows; the layer below a deleted one now takes its top from the bottom
+  // above, and the grid, the ground level field and the figure show the same levels. Every other
+  // top follows the bottom above only where that bottom was typed.
+  std::vector<bool> linked(static_cast<std::size_t>(n) + 1, false);
+  for (int i = 2; i <= n; ++i) {
+    const int above_was = i - 1 < r ? i - 1 : i;  // the row above, before the row went
+    linked[static_cast<std::size_t>(i)] = i == r || typed[static_cast<std::size_t>(above_was + 1)];
+  }
+  apply_levels(project, linked);
   draw_or_clear(project);
 }
 
@@ -448,17 +490,18 @@ bool refuse_crossed_level(const model::ProjectModel& project) {
 }
 
 void APPLYPYLAYERS(model::ProjectModel& project) {
-  apply_levels(project);
+  apply_levels(project, rows_under_typed_bottoms(project, layer_count(project)));
   draw_or_clear(project);
 }
 
 std::int32_t SAVEPYLAYERS(model::ProjectModel& project, const std::function<void()>& redraw_profile) {
   // Departure: the documented OK takes the levels as shown without the level rules; here they
-  // run first, as Apply runs them, so that the table stored is always linked and the ground
-  // level is the top of layer 1. A crossing typed is refused before (refuse_crossed_level), and
-  // the rules flatten nothing: a zero-thickness layer the table held is stored as it was and
-  // reported by the box.
-  apply_levels(project);
+  // run first, as Apply runs them, so that a bottom typed and not yet taken moves the top below
+  // it with it and the ground level is the top of layer 1. A crossing typed is refused before
+  // (refuse_crossed_level), and the rules flatten nothing and link no other top: a top the table
+  // held apart from the bottom above, or a zero-thickness layer (reported by the box), is stored
+  // as it was.
+  apply_levels(project, rows_under_typed_bottoms(project, layer_count(project)));
   dialogs::WDialogSelect(kSoilLayersDialog);
   read_rows(project);
   ZEROTHICKNESSFLAG() = has_zero_thickness(project) ? 1 : 0;
@@ -525,6 +568,12 @@ void LOADNSFOPTION(const model::ProjectModel& project) {
 // one holding 0) are written only by an end after a change in the dialog, which shows neither:
 // the same dialog ended without an edit keeps the limits a file holds, both of which the run
 // accepts, where every end would rewrite them and, after a run, ask to unlock at each one.
+// Departure: the documented reading back takes every row's flag from its tick, zeroes every
+// unmarked row's load and writes every row's limits; here a row whose tick shows what the fill
+// showed for it keeps its stored flag, load and limits (a marked row's load is read from its
+// cell), and only a row whose tick was moved and left is read back so. A file may hold a flag the
+// tick cannot show (2 or -1, shown unticked), a load on an unmarked layer or limits under a marked
+// one, and an edit of another row must not rewrite them.
 void SAVENSFOPTION(model::ProjectModel& project) {
   dialogs::WDialogSelect(kDowndragDialog);
   auto& layers = project.SOILLAYERTABLE;
@@ -534,6 +583,10 @@ void SAVENSFOPTION(model::ProjectModel& project) {
   for (int i = 1; i <= layer_count(project); ++i) {
     int flag = 0;
     grid::WGridGetCellCheckBox(kDowndragGrid, kSelectColumn, i, flag);
+    if (choice_memory(kDowndragDialog, kDowndragGrid, i).at_home(flag)) {
+      if (flag == 1) layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);
+      continue;
+    }
     layers.DOWNDRAGFLAG[i] = flag;
     if (flag == 1) {
       layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "input/design_approach.h"
 #include "input_dialog_steps.h"
 #include "main_window_driver.h"
+#include "model/layer_records.h"
 #include "model/project_file_write.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
@@ -926,6 +928,200 @@ TEST_F(ChoiceWayBack, ARadioGroupShowsNoOtherProjectsChoice) {
     EXPECT_EQ(ticked(kStandardRadios), standard);
     EXPECT_EQ(ticked(kLoadings), 1);
     hide_if_shown(options::analysis_option_dialog);
+  }
+}
+
+// The downdrag data of the three layers: flags, loads, limits and default-limit options.
+struct DowndragRows {
+  std::array<std::int32_t, 3> flags;
+  std::array<double, 3> loads, shaft_limits, base_limits;
+  std::array<std::int32_t, 3> default_limits;
+  bool operator==(const DowndragRows&) const = default;
+};
+
+void PrintTo(const DowndragRows& r, std::ostream* os) {
+  for (std::size_t k = 0; k < 3; ++k)
+    *os << " [layer " << k + 1 << ": flag " << r.flags[k] << ", load " << r.loads[k] << ", limits "
+        << r.shaft_limits[k] << "/" << r.base_limits[k] << ", default " << r.default_limits[k] << "]";
+}
+
+constexpr int kLimitDefault = 4;
+
+DowndragRows stored_downdrag() {
+  DowndragRows r{};
+  for (int i = 1; i <= 3; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    r.flags[k] = project().SOILLAYERTABLE.DOWNDRAGFLAG[i];
+    r.loads[k] = project().SOILLAYERTABLE.DOWNDRAGLOAD[i];
+    r.shaft_limits[k] = project().TZQZMODELTABLE.FSMAX[i];
+    r.base_limits[k] = project().TZQZMODELTABLE.FBMAX[i];
+    r.default_limits[k] = project().SOILLAYERPROPS.OLDLAYEROPTIONS[i][kLimitDefault];
+  }
+  return r;
+}
+
+// The rows as opened: the file's flags, loads and limits, the default-limit options the project
+// holds.
+DowndragRows opened_downdrag(const DowndragRows& file) {
+  DowndragRows opened = stored_downdrag();
+  EXPECT_EQ(opened.flags, file.flags);
+  EXPECT_EQ(opened.loads, file.loads);
+  EXPECT_EQ(opened.shaft_limits, file.shaft_limits);
+  EXPECT_EQ(opened.base_limits, file.base_limits);
+  return opened;
+}
+
+// The run fixture's three layers holding `rows` (their default-limit options left as the fixture
+// has them), with results (the input locked, as after a run) or without.
+std::string write_downdrag(const std::string& path, const DowndragRows& rows, bool results) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {{model::kSectionCircular, 0.61}};
+  spec.N = 4;
+  auto p = run_support::make_run_project(spec);
+  EXPECT_EQ(p->SOILLAYERTABLE.NUMLAYERS, 3);
+  for (int i = 1; i <= 3; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    p->SOILLAYERTABLE.DOWNDRAGFLAG[i] = rows.flags[k];
+    p->SOILLAYERTABLE.DOWNDRAGLOAD[i] = rows.loads[k];
+    p->TZQZMODELTABLE.FSMAX[i] = rows.shaft_limits[k];
+    p->TZQZMODELTABLE.FBMAX[i] = rows.base_limits[k];
+  }
+  p->RESULTSFLAG = results ? 1 : 0;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+struct DowndragFile {
+  const char* what;
+  DowndragRows rows;
+  int marked;  // the layer shown ticked
+};
+
+const std::vector<DowndragFile> kDowndragFiles{
+    {"flags 1/2/-1 with limits", {{1, 2, -1}, {12.5, 7.5, 3.25}, {150, 150, 150}, {4500, 4500, 4500}, {}}, 1},
+    {"flags 0/1/2 without limits", {{0, 1, 2}, {3.25, 12.5, 7.5}, {0, 0, 0}, {0, 0, 0}, {}}, 2},
+    {"flags -1/0/1, some limits", {{-1, 0, 1}, {7.5, 3.25, 12.5}, {0, 150, 150}, {4500, 0, 4500}, {}}, 3},
+};
+
+constexpr std::array<End, 3> kDowndragEnds{End::ok, End::escape, End::close_box};
+
+void type_downdrag_load(int row, const char* text) {
+  click_cell(layers::downdrag_option_dialog, layers::downdrag_option_grid, 6, row);
+  pt::inject(layers::downdrag_option_dialog,
+             pt::at_cell(pt::type_into(layers::downdrag_option_grid, std::string(16, '\b') + text + "\r"), 6, row));
+  settle();
+  // The cell left, so that Escape reaches the dialog and not the last row's editor.
+  click_cell(layers::downdrag_option_dialog, layers::downdrag_option_grid, 2, 1);
+}
+
+// Downdrag Option over what its ticks cannot show: a flag of 2 or -1 (shown unticked), a load on
+// a layer shown unticked, limits under a marked layer or none under an unmarked one. Each row's
+// tick moved away and back, then the dialog ended each way: no box, every byte kept, without
+// results and with them. Another row's load typed (the marked layer's), then each end: the typed
+// load stored, every other flag, load and limit as the file held it (after a run once the Unlock
+// question is agreed).
+TEST_F(ChoiceWayBack, DowndragRowsTheTicksCannotShowAreKept) {
+  for (const bool results : {false, true}) {
+    SCOPED_TRACE(results ? "after a run" : "without results");
+    for (const DowndragFile& file : kDowndragFiles) {
+      SCOPED_TRACE(file.what);
+      const std::string path = write_downdrag(at("downdrag.fdr"), file.rows, results);
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
+      const DowndragRows opened = opened_downdrag(file.rows);
+      for (int row = 1; row <= 3; ++row) {
+        for (const End how : kDowndragEnds) {
+          SCOPED_TRACE(testing::Message() << "layer " << row << "'s tick away and back, ended by " << end_name(how));
+          input_dialog_steps::refuse_questions();
+          const Choice c = downdrag_tick(row);
+          ASSERT_NO_FATAL_FAILURE(c.open());
+          const std::vector<std::byte> before = project_bytes();
+          ASSERT_NO_FATAL_FAILURE(walk(c, {Road::Moves::one_away, Road::Apply::none, how}));
+          EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+          EXPECT_FALSE(shown(c.dialog));
+          EXPECT_EQ(project().RESULTSFLAG, results ? 1 : 0);
+          EXPECT_EQ(stored_downdrag(), opened);
+          EXPECT_TRUE(project_bytes() == before) << "the project changed";
+          hide_if_shown(c.dialog);
+        }
+      }
+      for (const End how : kDowndragEnds) {
+        SCOPED_TRACE(testing::Message() << "layer " << file.marked << "'s load typed, ended by " << end_name(how));
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, path));
+        pt::reset_dialog_responders();
+        for (int box = 0; box < 4; ++box) pt::answer_message_box(platform::box_answer::ok);
+        ASSERT_NO_FATAL_FAILURE(open_downdrag());
+        type_downdrag_load(file.marked, "20");
+        end_dialog(layers::downdrag_option_dialog, how, layers::downdrag_option_ok_button, 0);
+        settle();
+        EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1u : 0u) << "the Unlock question, once after a run";
+        EXPECT_FALSE(shown(layers::downdrag_option_dialog));
+        DowndragRows expected = opened;
+        expected.loads[static_cast<std::size_t>(file.marked - 1)] = 20.0;
+        EXPECT_EQ(stored_downdrag(), expected);
+        hide_if_shown(layers::downdrag_option_dialog);
+      }
+    }
+  }
+}
+
+// The controls: a tick moved and left is read back as the dialog describes it, a marked layer
+// losing its limits, an unmarked one its load and getting the start limits where it held none;
+// the other rows as the file held them.
+TEST_F(ChoiceWayBack, ADowndragTickMovedAndLeftStoresItsRow) {
+  struct Control {
+    std::size_t file;
+    int row;
+    std::function<void(DowndragRows&)> stores;
+  };
+  const std::vector<Control> controls{
+      {0, 2,
+       [](DowndragRows& r) {
+         r.flags[1] = 1;
+         r.loads[1] = 0.0;
+         r.shaft_limits[1] = r.base_limits[1] = 0.0;
+         r.default_limits[1] = 0;
+       }},
+      {0, 1,
+       [](DowndragRows& r) {
+         r.flags[0] = 0;
+         r.loads[0] = 0.0;
+       }},
+      {1, 2,
+       [](DowndragRows& r) {
+         r.flags[1] = 0;
+         r.loads[1] = 0.0;
+         r.shaft_limits[1] = model::start_shaft_limit(project().ANALYSISOPTIONS.UNITFLAG);
+         r.base_limits[1] = model::start_base_limit(project().ANALYSISOPTIONS.UNITFLAG);
+         r.default_limits[1] = 1;
+       }},
+      {2, 1,
+       [](DowndragRows& r) {
+         r.flags[0] = 1;
+         r.loads[0] = 0.0;
+         r.shaft_limits[0] = r.base_limits[0] = 0.0;
+         r.default_limits[0] = 0;
+       }},
+  };
+  for (const Control& control : controls) {
+    const DowndragFile& file = kDowndragFiles[control.file];
+    for (const End how : kDowndragEnds) {
+      SCOPED_TRACE(testing::Message() << file.what << ", layer " << control.row << "'s tick moved and left, ended by "
+                                      << end_name(how));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_downdrag(at("downdrag.fdr"), file.rows, false)));
+      const DowndragRows opened = opened_downdrag(file.rows);
+      pt::reset_dialog_responders();
+      const Choice c = downdrag_tick(control.row);
+      ASSERT_NO_FATAL_FAILURE(c.open());
+      const int home = c.at();
+      ASSERT_NO_FATAL_FAILURE(go(c, home == 1 ? 2 : 1));
+      end_dialog(c.dialog, how, c.ok, 0);
+      settle();
+      EXPECT_TRUE(pt::message_boxes_seen().empty()) << pt::message_boxes_seen().front().text;
+      DowndragRows expected = opened;
+      control.stores(expected);
+      EXPECT_EQ(stored_downdrag(), expected);
+      hide_if_shown(c.dialog);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,7 +101,7 @@ class TypedLevels : public input_dialog_steps::ProgramWindowTest {
   // A new project holding `table` (layers of its first material), written with results (the
   // input locked as after a run) or without.
   std::string write_layers(const std::string& name, const std::vector<Layer>& table, bool results,
-                           bool second_material = false) {
+                           bool second_material = false, const std::vector<std::int32_t>& materials = {}) {
     EXPECT_TRUE(app::OPENDEFAULTWINDOWINPUT(1, ""));
     model::ProjectModel& p = project();
     if (second_material) {
@@ -118,7 +119,7 @@ class TypedLevels : public input_dialog_steps::ProgramWindowTest {
     for (int i = 1; i <= t.NUMLAYERS; ++i) {
       const Layer& l = table[static_cast<std::size_t>(i - 1)];
       if (i > 1) model::put_fresh_layer_records(p, i);
-      t.LAYERMATERIAL[i] = 1;
+      t.LAYERMATERIAL[i] = materials.empty() ? 1 : materials[static_cast<std::size_t>(i - 1)];
       t.LAYERTOP[i] = l.top;
       t.LAYERBOTTOM[i] = l.bottom;
       t.LAYERTHICKNESS[i] = l.top - l.bottom;
@@ -581,6 +582,184 @@ TEST_F(TypedLevels, AZeroThicknessLayerOfItsFileIsKept) {
           EXPECT_EQ(project().SOILLAYERTABLE.LAYERMATERIAL[4], refused_locked ? 1 : 2);
           EXPECT_EQ(project().RESULTSFLAG, refused_locked ? 1 : 0);
         }
+        input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+        pt::reset_dialog_responders();
+      }
+    }
+  }
+}
+
+// Soil Layers shown from the menu, and ended so; a click on a cell of its grid; the water
+// table typed 4.5; the layer of a row deleted and the dialog ended by OK.
+void show_soil_layers() {
+  main_window_test::click_menu(res::application::soil_layers);
+  deliver();
+}
+void end_soil_layers(input_dialog_steps::End how) {
+  input_dialog_steps::end_dialog(layers::soil_layers_dialog, how, layers::soil_layers_ok_button,
+                                 layers::soil_layers_apply_button);
+  deliver();
+}
+void click_layer_cell(int column, int row) {
+  pt::inject(layers::soil_layers_dialog, pt::at_cell(pt::click(layers::soil_layers_grid), column, row));
+  deliver();
+}
+void type_water_table() { input_dialog_steps::retype(layers::soil_layers_dialog, layers::water_table_depth, "4.5"); }
+void delete_layer_then_ok(int row) {
+  show_soil_layers();
+  click_layer_cell(kBottomColumn, row);
+  input_dialog_steps::press(layers::soil_layers_dialog, layers::soil_layers_delete_button);
+  end_soil_layers(input_dialog_steps::End::ok);
+}
+
+// A file whose layer 3 starts above the bottom of layer 2 (-15 under -20): its top is kept by
+// every end, Apply, a move of the cursor, an edit that types no level and a level typed in
+// another row, without results and after a run (the Unlock question agreed where the input
+// changed). Only a bottom typed links the top below it, and Delete links the layer below the
+// deleted one to the bottom above; a bottom typed in layer 3 is judged against its own top.
+TEST_F(TypedLevels, AnUnlinkedTopOfItsFileIsKept) {
+  using input_dialog_steps::End;
+  const std::vector<Layer> table{{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}};
+  const auto typed = [](int row, const char* text, Left left) {
+    type_level(kBottomColumn, row, text, left);
+    leave(kBottomColumn, row, left);
+    end_soil_layers(End::ok);
+  };
+  struct Case {
+    std::string what;
+    std::function<void()> steps;
+    bool changes;  // the input changed: after a run the Unlock question
+    std::vector<Layer> stored;
+    std::string refusal;
+  };
+  const auto water_then = [](End how) {
+    return [how] { show_soil_layers(), type_water_table(), end_soil_layers(how); };
+  };
+  const std::vector<Case> cases{
+      {"the water table typed, OK", water_then(End::ok), true, table, ""},
+      {"the water table typed, Escape", water_then(End::escape), true, table, ""},
+      {"the water table typed, the close box", water_then(End::close_box), true, table, ""},
+      {"the water table typed, Apply, OK", water_then(End::apply_then_ok), true, table, ""},
+      {"the cursor moved through the rows, OK",
+       [] {
+         show_soil_layers();
+         for (const int row : {2, 3, 4, 1}) click_layer_cell(kBottomColumn, row);
+         end_soil_layers(End::ok);
+       },
+       false, table, ""},
+      {"layer 1's bottom typed -8, the grid left by Tab, OK", [=] { typed(1, "-8", Left::tab); }, true,
+       {{0.0, -8.0}, {-8.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"layer 2's bottom typed -12, an arrow, OK", [=] { typed(2, "-12", Left::arrow); }, true,
+       {{0.0, -10.0}, {-10.0, -12.0}, {-12.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"layer 3's bottom typed -18, OK", [=] { typed(3, "-18", Left::in_edit); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -18.0}, {-18.0, -30.0}}, ""},
+      {"layer 3's bottom typed -14, OK", [=] { typed(3, "-14", Left::in_edit); }, false, table,
+       "The bottom level of soil layer 3 must lie between -15.00 m and -30.00 m. The level typed is not taken."},
+      {"Delete of layer 1, OK", [] { delete_layer_then_ok(1); }, true,
+       {{-10.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
+      {"Delete of layer 4, OK", [] { delete_layer_then_ok(4); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -20.0}}, ""},
+      {"Delete of layer 2, OK", [] { delete_layer_then_ok(2); }, true,
+       {{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}}, ""},
+  };
+  for (const bool after_run : {false, true}) {
+    const std::string file = write_layers("unlinked.fdr", table, after_run);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (after_run ? ", after a run" : ", without results"));
+      ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+      agree_to_boxes();
+      const std::size_t seen = pt::message_boxes_seen().size();
+      c.steps();
+      const bool refused = !c.refusal.empty();
+      const std::vector<std::string> boxes = boxes_since(seen);
+      EXPECT_EQ(boxes.size(), (refused ? 1u : 0u) + (after_run && c.changes ? 1u : 0u))
+          << (boxes.empty() ? std::string() : boxes.front());
+      EXPECT_EQ(std::find(boxes.begin(), boxes.end(), kZeroText), boxes.end()) << "no zero-thickness box";
+      if (refused && !boxes.empty()) {
+        EXPECT_EQ(boxes.front(), c.refusal);
+      }
+      EXPECT_EQ(input_dialog_steps::shown(layers::soil_layers_dialog), refused);
+      EXPECT_EQ(stored_layers(), c.stored);
+      input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
+      pt::reset_dialog_responders();
+    }
+  }
+}
+
+// A layer whose file holds a material the menu cannot show (99, beyond the set's two, shown as
+// the last line; 0, shown as the first) keeps it through its menu moved one line away and back
+// (then each end, or Apply and OK), the water table typed, and Delete of another layer, without
+// results and after a run (the Unlock question agreed where the input changed). Control: a line
+// chosen and left is stored as the menu shows it.
+TEST_F(TypedLevels, AMaterialTheMenuCannotShowIsKept) {
+  using input_dialog_steps::End;
+  // Layer 2's menu moved one line down or up, as a user picks a line.
+  const auto pick = [](int key) {
+    click_layer_cell(2, 2);
+    click_layer_cell(2, 2);
+    pt::inject(layers::soil_layers_dialog, pt::press_key(layers::soil_layers_grid, key));
+    deliver();
+    pt::inject(layers::soil_layers_dialog, pt::press_key(layers::soil_layers_grid, 32));
+    deliver();
+  };
+  const auto shown_line = [] {
+    dialogs::WDialogSelect(layers::soil_layers_dialog);
+    int line = 0;
+    grid::WGridGetCellMenu(layers::soil_layers_grid, 2, 2, &line);
+    return line;
+  };
+  const auto materials = [] {
+    std::vector<std::int32_t> out;
+    const model::SoilLayerTable& t = project().SOILLAYERTABLE;
+    for (int i = 1; i <= t.NUMLAYERS; ++i) out.push_back(t.LAYERMATERIAL[i]);
+    return out;
+  };
+  for (const std::int32_t odd : {99, 0}) {
+    const int home = odd == 0 ? 1 : 2;
+    const int away_key = odd == 0 ? key_codes::kDownArrow : key_codes::kUpArrow;
+    const int back_key = odd == 0 ? key_codes::kUpArrow : key_codes::kDownArrow;
+    const auto away_and_back = [=] {
+      show_soil_layers();
+      ASSERT_EQ(shown_line(), home);
+      pick(away_key);
+      ASSERT_EQ(shown_line(), 3 - home) << "the menu moved";
+      pick(back_key);
+      ASSERT_EQ(shown_line(), home) << "the menu back";
+    };
+    struct Case {
+      std::string what;
+      std::function<void()> steps;
+      bool changes;
+      std::vector<std::int32_t> stored;
+    };
+    const auto away_and_back_then = [=](End how) {
+      return [=] { away_and_back(), end_soil_layers(how); };
+    };
+    const std::vector<Case> cases{
+        {"the menu away and back, OK", away_and_back_then(End::ok), false, {1, odd, 2}},
+        {"the menu away and back, Escape", away_and_back_then(End::escape), false, {1, odd, 2}},
+        {"the menu away and back, the close box", away_and_back_then(End::close_box), false, {1, odd, 2}},
+        {"the menu away and back, Apply, OK", away_and_back_then(End::apply_then_ok), false, {1, odd, 2}},
+        {"the water table typed, OK", [] { show_soil_layers(), type_water_table(), end_soil_layers(End::ok); }, true,
+         {1, odd, 2}},
+        {"Delete of layer 1, OK", [] { delete_layer_then_ok(1); }, true, {odd, 2}},
+        {"Delete of layer 3, OK", [] { delete_layer_then_ok(3); }, true, {1, odd}},
+        {"the menu moved and left, OK", [=] { show_soil_layers(), pick(away_key), end_soil_layers(End::ok); }, true,
+         {1, 3 - home, 2}},
+    };
+    for (const bool after_run : {false, true}) {
+      const std::string file = write_layers("material.fdr", kThree, after_run, true, {1, odd, 2});
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "material " << odd << ", " << c.what
+                                        << (after_run ? ", after a run" : ", without results"));
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
+        agree_to_boxes();
+        const std::size_t seen = pt::message_boxes_seen().size();
+        c.steps();
+        const std::vector<std::string> boxes = boxes_since(seen);
+        EXPECT_EQ(boxes.size(), after_run && c.changes ? 1u : 0u) << (boxes.empty() ? std::string() : boxes.front());
+        EXPECT_FALSE(input_dialog_steps::shown(layers::soil_layers_dialog));
+        EXPECT_EQ(materials(), c.stored);
         input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
         pt::reset_dialog_responders();
       }

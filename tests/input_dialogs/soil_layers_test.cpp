@@ -629,7 +629,8 @@ TEST_F(LayerDialogs, AnEmptyTableGetsItsFirstLayerFromTheGroundLevel) {
 }
 
 // The material menu and the row colours show each layer's material (the last one for a number
-// beyond the set, the first for one below it), and OK stores what the menu shows.
+// beyond the set, the first for one below it), and OK keeps a number the menu cannot show while
+// its row shows the line the dialog showed it at.
 TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   model::MaterialSet& set = model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE);
   set.NUMMATERIALS = 2;
@@ -658,9 +659,9 @@ TEST_F(LayerDialogs, TheMaterialMenuShowsAndStoresTheLayersMaterials) {
   EXPECT_EQ(g->columns[0].cellColours[0].background, 0x222222);
   EXPECT_EQ(g->columns[0].cellColours[2].background, 0x111111);
   click(186, kOk);
-  EXPECT_EQ(layers().LAYERMATERIAL[1], 2);
+  EXPECT_EQ(layers().LAYERMATERIAL[1], 9);
   EXPECT_EQ(layers().LAYERMATERIAL[2], 1);
-  EXPECT_EQ(layers().LAYERMATERIAL[3], 1);
+  EXPECT_EQ(layers().LAYERMATERIAL[3], -4);
 }
 
 // A material chosen in a layer's row becomes the layer's and colours the row's first cell with
@@ -764,8 +765,8 @@ TEST_F(LayerDialogs, TheDowndragGridFollowsItsTicks) {
   EXPECT_EQ(value, 0.0);
 }
 
-// A ticked layer takes the typed force and loses its resistance limits; an unticked layer
-// without limits gets the defaults of the unit system; limits the user set are kept.
+// A ticked layer takes the typed force and loses its resistance limits; a layer unticked, which
+// held no limits, gets the defaults of the unit system; limits the user set are kept.
 TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
   struct Case {
     std::int32_t units;
@@ -782,6 +783,8 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
       layers().DOWNDRAGLOAD[i] = 0.0;
       options[i][4] = 9;
     }
+    layers().DOWNDRAGFLAG[1] = 1;
+    layers().DOWNDRAGLOAD[1] = 5.0;
     limits.FSMAX[1] = limits.FBMAX[1] = 0.0;
     limits.FSMAX[2] = 100.0;
     limits.FBMAX[2] = 200.0;
@@ -809,9 +812,13 @@ TEST_F(LayerDialogs, DowndragLimitsByUnitSystem) {
     pt::inject(163, pt::at_cell(pt::click(1698), 1, 3));
     for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[3] != 1; ++i) dispatch_until(windows::kind::field_changed, 1698);
     ASSERT_EQ(layers().DOWNDRAGFLAG[3], 1) << c.units;
+    pt::inject(163, pt::at_cell(pt::click(1698), 1, 1));
+    for (int i = 0; i < 5 && layers().DOWNDRAGFLAG[1] != 0; ++i) dispatch_until(windows::kind::field_changed, 1698);
+    ASSERT_EQ(layers().DOWNDRAGFLAG[1], 0) << c.units;
     type_cell(163, 1698, 6, 3, "7.5");
     click(163, kDowndragOk);
     EXPECT_FALSE(shown(163));
+    EXPECT_EQ(layers().DOWNDRAGLOAD[1], 0.0) << c.units;
     EXPECT_EQ(limits.FSMAX[1], c.shaft) << c.units;
     EXPECT_EQ(limits.FBMAX[1], c.base) << c.units;
     EXPECT_EQ(options[1][4], 1) << c.units;

@@ -60,6 +60,8 @@ class ChoiceMemory {
   void give_back(const ChoiceParts& parts) const;
   // The position shown made the home, as a fill there would (after a change stored under it).
   void homed() { filled(shown_); }
+  // Whether `position` is the one the dialog's fill (or its Apply) showed.
+  bool at_home(int position) const { return has_home_ && position == home_; }
 
  private:
   bool has_home_ = false;
