@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "graphics/transforms.h"
 #include "model/material_codes.h"
 #include "profile/profile_rules.h"
 #include "blank_strip.h"
@@ -62,12 +64,93 @@ struct Frame {
 
 constexpr float kFontHeight = 0.02267f;  // of the area's height, times the form's text factor
 
-void font(const Frame& f, int style) {
-  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor, kFontHeight * f.text_factor);
+// scale: the size against the form's.
+void font(const Frame& f, int style, float scale = 1.0f) {
+  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor * scale, kFontHeight * f.text_factor * scale);
 }
 
-// A line of that font in user units (the area's height spans h), as a text box steps its lines.
-float line_height(const Frame& f) { return kFontHeight * f.text_factor * f.h; }
+// A line of the form's font in user units (the area's height spans h), as a text box steps its
+// lines; scale: the font's size against the form's.
+float line_height(const Frame& f, float scale = 1.0f) { return kFontHeight * f.text_factor * scale * f.h; }
+
+// The width of a text in the font in force in user units along x, as a text box measures it.
+float text_width(std::string_view text) {
+  graphics::TextSizeUpdate();
+  const graphics::TextState& t = graphics::text_state();
+  const graphics::GraphicsState& g = graphics::state();
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+  graphics::GrUserToDevice(g.userX1, g.userY1, x0, y0);
+  graphics::GrUserToDevice(g.userX1 + g.userWidth, g.userY1, x1, y1);
+  const float per_unit = g.userWidth != 0.0f ? std::hypot(x1 - x0, y1 - y0) / std::fabs(g.userWidth) : 0.0f;
+  return per_unit > 0.0f ? graphics::GrTextWidth(text, 0) * t.characterWidth * g.rotatedViewWidth / per_unit : 0.0f;
+}
+
+// A label and its value, drawn on one line.
+struct Pair {
+  std::string label, value;
+};
+
+// Where the lines of labels and values go: the labels from left, the values from value_left or
+// past the widest label, nothing past right; the fonts' styles and their size against the form's.
+struct PairColumns {
+  float left, value_left, right;
+  int label_style, value_style;
+  float scale = 1.0f;
+};
+
+// A line as pair_layout lays it out: its centre, where its value starts, where it ends and its
+// font size against the form's.
+struct PairLine {
+  float y, value_x, right, scale;
+};
+
+// Departure: labels and values were documented as two text boxes side by side, each wrapping its
+// own lines, so that in a narrow picture a label wrapped onto two lines stood beside the next
+// label's value and the block ran one line further down than its values. Here a label and its
+// value always share one line: the values start past the widest label, and a line too long for
+// the columns is drawn smaller, label and value alike.
+std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float top, std::span<const Pair> pairs) {
+  font(f, c.label_style, c.scale);
+  const float step = line_height(f, c.scale);
+  float widest = 0.0f;
+  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
+  const float value_x = std::max(c.value_left, c.left + widest + text_width(" "));
+  font(f, c.value_style, c.scale);
+  std::vector<PairLine> lines;
+  float across = top - step / 2.0f;
+  const float room = c.right - c.left;
+  for (const Pair& p : pairs) {
+    float k = 1.0f;
+    float needed = value_x - c.left + text_width(p.value);
+    // A font does not shrink in proportion at every size: measured again at the size chosen.
+    for (int attempt = 0; attempt < 4 && needed > room; ++attempt) {
+      k *= 0.99f * room / needed;
+      font(f, c.value_style, c.scale * k);
+      needed = k * (value_x - c.left) + text_width(p.value);
+    }
+    if (k < 1.0f) font(f, c.value_style, c.scale);
+    lines.push_back({across, c.left + k * (value_x - c.left), c.left + needed, c.scale * k});
+    across -= step;
+  }
+  return lines;
+}
+
+// Draws the pairs on their lines: the labels, then the values, each column's font chosen again
+// only where a line's size differs.
+void pair_lines(const Frame& f, const PairColumns& c, std::span<const Pair> pairs, std::span<const PairLine> lines) {
+  graphics::WGrTextPlacement(0, 0.0f);
+  const std::size_t n = std::min(pairs.size(), lines.size());
+  for (const bool labels : {true, false}) {
+    float scale = -1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string& text = labels ? pairs[i].label : pairs[i].value;
+      if (text.empty()) continue;
+      if (lines[i].scale != scale) font(f, labels ? c.label_style : c.value_style, lines[i].scale);
+      scale = lines[i].scale;
+      graphics::TextOutput(labels ? c.left : lines[i].value_x, lines[i].y, text);
+    }
+  }
+}
 
 void rgb(int colour) {
   graphics::IGrColourNumbering(24);
@@ -307,10 +390,10 @@ void tick_class(const Frame& f, float k, float first_start, float start, bool ma
   }
 }
 
-// The elevation label's line, on its vertical centre.
+// The elevation label's line, on its vertical centre, where no heading block comes down to it.
 float elevation_label_y(const Frame& f) { return f.g + 2.0f * f.s; }
 
-void elevation_scale(const Frame& f) {
+void elevation_scale(const Frame& f, float label_y) {
   palette(kTextColour);
   graphics::IGrPenWidth(1);
   tick_class(f, f.s, kXl + 0.105f * kV, kXl + 0.105f * kV, false);
@@ -321,7 +404,7 @@ void elevation_scale(const Frame& f) {
   rgb(0);
   graphics::WGrTextPlacement(0, 0.0f);
   font(f, 0);
-  graphics::TextOutput(kColumnLeft, elevation_label_y(f), unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
+  graphics::TextOutput(kColumnLeft, label_y, unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
 }
 
 // ---- step 8: the CPT trace ----------------------------------------------------------------
@@ -502,45 +585,71 @@ void load_step(const model::ProjectModel& m, const Frame& f) {
                            std::string(unit_word(f.units, " (kN)", " (kip)")));
 }
 
-// Departure: the block's top is fixed a little below the frame's top and its lines run down past
-// its box, and the elevation label's place is fixed as well: an H section's four dimension lines
-// bring "Design Code:" onto the label. Here, with the label shown, the block rises as far as its
-// lines need to end above the label, to the frame's top at most (reached only with a depth range
-// of a few metres); the blocks of the other section types stay where they were.
-void section_block(model::ProjectModel& m, const Frame& f, int k, bool over_label) {
-  const auto& table = m.PILESECTIONTABLE;
-  std::string labels = "Pile Type:";
-  std::string values(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE));
+// The heading block's lines: the pile type, the shown section's dimensions and name, the design
+// code.
+std::vector<Pair> heading_pairs(const model::ProjectModel& m, const Frame& f, int k) {
+  std::vector<Pair> pairs{{"Pile Type:", std::string(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE))}};
   if (k > 0) {
+    const auto& table = m.PILESECTIONTABLE;
     std::array<double, 5> dims{};
     for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = table.SECTIONPROPS[k][n + 1];
-    const SectionTexts t =
-        section_texts(table.SECTIONTYPE[k], dims, table.PIPEEND[k], f.units, f.form);
-    if (!t.labels.empty()) {
-      labels.append(1, '\r').append(t.labels);
-      values.append(1, '\r').append(t.values);
+    const SectionTexts t = section_texts(table.SECTIONTYPE[k], dims, table.PIPEEND[k], f.units, f.form);
+    std::string_view labels = t.labels;
+    std::string_view values = t.values;
+    while (!labels.empty() || !values.empty()) {
+      const std::size_t l = std::min(labels.find('\r'), labels.size());
+      const std::size_t v = std::min(values.find('\r'), values.size());
+      pairs.push_back({std::string(labels.substr(0, l)), std::string(values.substr(0, v))});
+      labels.remove_prefix(std::min(l + 1, labels.size()));
+      values.remove_prefix(std::min(v + 1, values.size()));
     }
-    labels += "\rSection:";
-    values.append(1, '\r').append(t.name);
-    // The current pile is the section shown.
+    pairs.push_back({"Section:", t.name});
+  }
+  pairs.push_back({"Design Code:", std::string(design_code_text(m.DESIGNFACTORS.STANDARD))});
+  return pairs;
+}
+
+// The block's lines end before the load's line starts (at -0.15 V), which may stand beside them.
+constexpr PairColumns kHeadingColumns{kColumnLeft, -0.65f * kV, -0.16f * kV, 0, 0};
+
+// The heading over the ground: the section block's lines and the elevation label's line.
+struct Heading {
+  std::vector<Pair> pairs;
+  float top = 0.0f;
+  float label_y = 0.0f;
+};
+
+// Departure: the block's top is fixed a little below the frame's top and the elevation label's
+// place is fixed as well, so that on a short pile, whose scale puts the label high, the block
+// printed over the label. Here, with the label shown, the block rises as far as its lines need to
+// end above the label, to the frame's top at most; where even there the block would reach the
+// label, the label stands below the block's last line instead.
+Heading heading_layout(const model::ProjectModel& m, const Frame& f, int k, bool block, bool label) {
+  Heading h;
+  h.label_y = elevation_label_y(f);
+  if (!block) return h;
+  h.pairs = heading_pairs(m, f, k);
+  const float step = line_height(f);
+  const auto n = static_cast<float>(h.pairs.size());
+  float top = f.g + 0.135f * f.h;
+  if (label) top = std::clamp(h.label_y + (n + 0.5f) * step, top, std::max(top, f.g + 0.2f * f.d));
+  h.top = top;
+  if (label) h.label_y = std::min(h.label_y, top - (n + 0.5f) * step);
+  return h;
+}
+
+// Steps 13 and 14: the current pile is the section shown, and the heading block.
+void section_block(model::ProjectModel& m, const Frame& f, int k, const Heading& heading) {
+  if (k > 0) {
+    const auto& table = m.PILESECTIONTABLE;
     model::PileInfo& pile = m.PILEINFO;
     pile.CURRENTSECTIONTYPE = table.SECTIONTYPE[k];
     for (int n = 1; n <= model::kCurrentDims; ++n) pile.CURRENTDIMS[n] = table.SECTIONPROPS[k][n + 1];
     pile.PILEWIDTH = table.SECTIONPROPS[k][2];
     pile.PLUGGED = table.PIPEEND[k];
   }
-  labels += "\rDesign Code:";
-  values.append(1, '\r').append(design_code_text(m.DESIGNFACTORS.STANDARD));
   rgb(0);
-  graphics::WGrTextPlacement(0, 0.0f);
-  const float y1 = f.g + 7.0f * f.s;
-  float y2 = f.g + 0.135f * f.h;
-  if (over_label) {
-    const auto lines = static_cast<float>(1 + std::count(labels.begin(), labels.end(), '\r'));
-    y2 = std::clamp(elevation_label_y(f) + (lines + 0.5f) * line_height(f), y2, std::max(y2, f.g + 0.2f * f.d));
-  }
-  graphics::IGrTextInBox(kColumnLeft, y1, -0.6f * kV, y2, labels, std::nullopt, 2);
-  graphics::IGrTextInBox(-0.65f * kV, y1, -0.1f * kV, y2, values, std::nullopt, 2);
+  pair_lines(f, kHeadingColumns, heading.pairs, pair_layout(f, kHeadingColumns, heading.top, heading.pairs));
 }
 
 // ---- step 15 ------------------------------------------------------------------------------
@@ -604,11 +713,13 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     f.head = f.g - f.head_depth;
     f.toe = f.g - f.length - f.head_depth;
 
-    if (flag_on(display, kShowLevelAndDepth)) elevation_strip(f);
-    layers_step(m, display, f, argument);
-    if (flag_on(display, kShowLevelAndDepth)) elevation_scale(f);
-    if (f.cpt_shown) PLOTQCVALUE(m, display, f);
+    const bool level = flag_on(display, kShowLevelAndDepth);
     const int k = shown_section(m, f, argument);
+    const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level);
+    if (level) elevation_strip(f);
+    layers_step(m, display, f, argument);
+    if (level) elevation_scale(f, heading.label_y);
+    if (f.cpt_shown) PLOTQCVALUE(m, display, f);
     pile_step(m, f, k);
     if (flag_on(display, kShowPileToeLevel)) {
       graphics::IGrTextReal(-0.065f * kV, f.toe + 0.02267f, f.toe, "(F6.1)");
@@ -617,7 +728,7 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f);
     if (f.head_depth > 0.0f) head_depth_step(f);
     if (flag_on(display, kShowPileLoading)) load_step(m, f);
-    if (flag_on(display, kShowPileSection)) section_block(m, f, k, flag_on(display, kShowLevelAndDepth));
+    if (flag_on(display, kShowPileSection)) section_block(m, f, k, heading);
     if (flag_on(display, kShowWaterTable)) water_table(m, f);
   }
 

@@ -142,15 +142,20 @@ class TextBoxes {
   // pixel each way.
   [[nodiscard]] std::vector<std::string> overlapping(const std::vector<std::string>& heading) const {
     // A text of the heading: one of its texts, or the load's line.
-    const auto in_heading = [&](const TextBox& b) {
+    return overlapping([&](const TextBox& b) {
       return std::find(heading.begin(), heading.end(), b.text) != heading.end() || b.text.starts_with("Axial Force");
-    };
+    });
+  }
+  // The pairs of drawn texts, one of them chosen, whose boxes overlap by more than a pixel each
+  // way.
+  template <class Chosen>
+  [[nodiscard]] std::vector<std::string> overlapping(const Chosen& chosen) const {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
       for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
         const TextBox& a = boxes_[i];
         const TextBox& b = boxes_[j];
-        if (!in_heading(a) && !in_heading(b)) continue;
+        if (!chosen(a) && !chosen(b)) continue;
         const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
         const float up = std::min(a.high, b.high) - std::max(a.low, b.low);
         if (across > 1.0f && up > 1.0f) out.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
@@ -158,6 +163,16 @@ class TextBoxes {
     }
     return out;
   }
+
+  // The boxes of the drawn lines that read text, in the order drawn.
+  [[nodiscard]] std::vector<TextBox> with_text(std::string_view text) const {
+    std::vector<TextBox> out;
+    for (const TextBox& b : boxes_)
+      if (b.text == text) out.push_back(b);
+    return out;
+  }
+
+  [[nodiscard]] const std::vector<TextBox>& boxes() const { return boxes_; }
 
  private:
   // The width of a text on the screen driver, the parameter block left as it was.
@@ -236,6 +251,111 @@ TEST_F(ProfileTest, NoTextOfTheHeadingOverlapsAnother) {
         ASSERT_TRUE(profile_test::has_text(rec, heading.front()));
         ASSERT_TRUE(profile_test::has_text(rec, "Design Code:"));
         const std::vector<std::string> over = boxes.overlapping(heading);
+        EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+        if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+      }
+    }
+  }
+}
+
+// The heading's label and value pairs of a section type, as its texts say they go together.
+std::vector<std::pair<std::string, std::string>> heading_pairs(const model::ProjectModel& p, Form form) {
+  const auto& s = p.PILESECTIONTABLE;
+  std::array<double, 5> dims{};
+  for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = s.SECTIONPROPS[1][n + 1];
+  const profile::SectionTexts t = profile::section_texts(s.SECTIONTYPE[1], dims, s.PIPEEND[1], p.ANALYSISOPTIONS.UNITFLAG, form);
+  std::vector<std::pair<std::string, std::string>> pairs{{"Pile Type:", "Driven Pile"}};
+  const std::vector<std::string> labels = lines_of(t.labels);
+  const std::vector<std::string> values = lines_of(t.values);
+  for (std::size_t i = 0; i < labels.size(); ++i) pairs.emplace_back(labels[i], i < values.size() ? values[i] : "");
+  pairs.emplace_back("Section:", t.name);
+  pairs.emplace_back("Design Code:", std::string(profile::design_code_text(p.DESIGNFACTORS.STANDARD)));
+  return pairs;
+}
+
+// The pairs whose label is not drawn whole on one line with its own value beside it, to its
+// right, on the lines as drawn.
+std::vector<std::string> unpaired(const TextBoxes& boxes, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::vector<std::string> out;
+  for (const auto& [label, value] : pairs) {
+    const std::vector<TextBox> labels = boxes.with_text(label);
+    if (labels.size() != 1) {
+      out.push_back("\"" + label + "\" drawn " + std::to_string(labels.size()) + " times whole");
+      continue;
+    }
+    const TextBox& l = labels.front();
+    const std::vector<TextBox> values = boxes.with_text(value);
+    const bool beside = std::any_of(values.begin(), values.end(), [&](const TextBox& v) {
+      return std::fabs((v.low + v.high) - (l.low + l.high)) / 2.0f <= 1.0f && v.left >= l.right;
+    });
+    if (!beside) out.push_back("\"" + label + "\" without \"" + value + "\" beside it");
+  }
+  return out;
+}
+
+// A narrow pane (the main window as it opens at 1024x768) and a wide one, every section type in
+// both unit systems, on screen and on the printer's page: each label of the heading one line
+// with its own value, measured on the lines as drawn, and no heading text over another text.
+TEST_F(ProfileTest, HeadingLabelsKeepTheirValuesInNarrowPanes) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{380, 560}, Size{500, 560}, Size{900, 600}}) {
+    picture_field(size.width, size.height);
+    for (const Form form : {Form::screen, Form::printer}) {
+      for (int type = 1; type <= 6; ++type) {
+        for (const std::int32_t units : {1, 2}) {
+          SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", "
+                                          << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                          << type << ", units " << units);
+          auto p = profile_test::rich_project();
+          p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+          p->ANALYSISOPTIONS.UNITFLAG = units;
+          p->DESIGNFACTORS.STANDARD = 2;
+          auto& rec = record();
+          const TextBoxes boxes(rec);
+          const int bitmap = draw(*p, form);
+          const auto pairs = heading_pairs(*p, form);
+          EXPECT_EQ(unpaired(boxes, pairs), std::vector<std::string>{});
+          std::vector<std::string> heading{units == 1 ? "Elevation (m)" : "Elevation (ft)"};
+          for (const auto& [label, value] : pairs) {
+            heading.push_back(label);
+            heading.push_back(value);
+          }
+          ASSERT_EQ(boxes.with_text(heading.front()).size(), 1u);
+          const std::vector<std::string> over = boxes.overlapping(heading);
+          EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+          if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+        }
+      }
+    }
+  }
+}
+
+// Short piles put the elevation label high on its scale: the six section types by pile lengths
+// from 1.5 to 18 m, in ground a little shorter than the pile, on screen and on the printer's page:
+// no text over another, every label of the heading beside its value.
+TEST_F(ProfileTest, NoTextOverlapsAnotherOverPilesShortAndLong) {
+  picture_field(900, 600);
+  for (const Form form : {Form::screen, Form::printer}) {
+    for (int type = 1; type <= 6; ++type) {
+      for (const double length : {1.5, 3.0, 4.0, 6.0, 18.0}) {
+        SCOPED_TRACE(testing::Message() << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                        << type << ", pile length " << length);
+        auto p = profile_test::rich_project();
+        p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+        p->CPTSTORE.SELECTEDCPT = 0;
+        p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
+        p->ANALYSISOPTIONS.MAXPILELENGTH = length;
+        p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.1 * length;
+        p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.1 * length;
+        profile_test::set_layers(*p, 3.5, {{0.3 * length, 1}, {0.4 * length, 2}, {0.5 * length, 3}});
+        auto& rec = record();
+        const TextBoxes boxes(rec);
+        const int bitmap = draw(*p, form);
+        ASSERT_EQ(boxes.with_text("Elevation (m)").size(), 1u);
+        EXPECT_EQ(unpaired(boxes, heading_pairs(*p, form)), std::vector<std::string>{});
+        const std::vector<std::string> over = boxes.overlapping([](const TextBox&) { return true; });
         EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
         if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
       }
