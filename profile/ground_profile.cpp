@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
@@ -16,10 +17,10 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
-#include "graphics/transforms.h"
 #include "model/material_codes.h"
 #include "profile/profile_rules.h"
 #include "blank_strip.h"
+#include "text_measure.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/number_casts.h"
@@ -73,17 +74,7 @@ void font(const Frame& f, int style, float scale = 1.0f) {
 // lines; scale: the font's size against the form's.
 float line_height(const Frame& f, float scale = 1.0f) { return kFontHeight * f.text_factor * scale * f.h; }
 
-// The width of a text in the font in force in user units along x, as a text box measures it.
-float text_width(std::string_view text) {
-  graphics::TextSizeUpdate();
-  const graphics::TextState& t = graphics::text_state();
-  const graphics::GraphicsState& g = graphics::state();
-  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-  graphics::GrUserToDevice(g.userX1, g.userY1, x0, y0);
-  graphics::GrUserToDevice(g.userX1 + g.userWidth, g.userY1, x1, y1);
-  const float per_unit = g.userWidth != 0.0f ? std::hypot(x1 - x0, y1 - y0) / std::fabs(g.userWidth) : 0.0f;
-  return per_unit > 0.0f ? graphics::GrTextWidth(text, 0) * t.characterWidth * g.rotatedViewWidth / per_unit : 0.0f;
-}
+using detail::text_width;
 
 // A label and its value, drawn on one line.
 struct Pair {
@@ -256,44 +247,86 @@ void elevation_strip(const Frame& f) {
   graphics::IGrRectangle(kXl + 0.12f * kV, f.g, kXl + 0.0225f * kV, f.b);
 }
 
-// The label and value columns of a layer for the three text flags.
-struct LayerColumns {
-  std::string labels, values;
+// The lines of a layer's texts for the three text flags: the strength takes two value lines, the
+// second without a label; a line with neither label nor value is left out.
+std::vector<Pair> layer_pairs(bool name, bool strength, bool model_shown, std::string_view material,
+                              const LayerTexts& t) {
+  std::vector<Pair> pairs;
+  if (name) {
+    // A line break a name holds is shown as a blank: the name stays on its label's line.
+    std::string shown(material);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    pairs.push_back({"Name: ", std::move(shown)});
+  }
+  if (strength) {
+    pairs.push_back({"Strength: ", t.line1});
+    if (!t.line2.empty()) pairs.push_back({"", t.line2});
+  }
+  if (model_shown) pairs.push_back({"Analysis Model: ", t.model_name});
+  return pairs;
+}
+
+// A text as drawn, in user units: what the water table's line keeps clear of.
+struct Extent {
+  float left, right, low, high;
 };
 
-std::string joined(const std::vector<std::string_view>& parts) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.push_back('\r');
-    out.append(parts[i]);
+// The smallest size a layer's texts are drawn at, against the form's.
+constexpr float kSmallestLayerText = 0.6f;
+
+// How many of n lines fit a height, and at what size: all at the form's size where they fit, else
+// smaller, down to the smallest size, then the first of them only; none where not one fits.
+struct Fit {
+  std::size_t lines;
+  float scale;
+};
+
+Fit fit_lines(const Frame& f, float room, std::size_t n) {
+  for (; n > 0; --n) {
+    const float scale = std::min(1.0f, room / (static_cast<float>(n) * line_height(f)));
+    if (scale >= kSmallestLayerText) return {n, scale};
+  }
+  return {0, 1.0f};
+}
+
+// The pairs with each value too long for its line at the columns' size carried on over lines of
+// their own below it, without a label: broken after a blank where one falls within the line, else
+// after the last character that fits.
+std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs) {
+  font(f, c.label_style, c.scale);
+  float widest = 0.0f;
+  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
+  const float room = c.right - std::max(c.value_left, c.left + widest + text_width(" "));
+  font(f, c.value_style, c.scale);
+  std::vector<Pair> out;
+  for (Pair& p : pairs) {
+    std::string_view rest = p.value;
+    std::string label = std::move(p.label);
+    do {
+      std::size_t n = rest.size();
+      if (text_width(rest) > room) {
+        n = 1;
+        while (n < rest.size() && text_width(rest.substr(0, n + 1)) <= room) ++n;
+        const std::size_t blank = rest.substr(0, n + 1).rfind(' ');
+        if (n < rest.size() && blank != std::string_view::npos && blank > 0) n = blank + 1;
+      }
+      out.push_back({std::move(label), std::string(rest.substr(0, n))});
+      label.clear();
+      rest.remove_prefix(n);
+    } while (!rest.empty());
   }
   return out;
 }
 
-LayerColumns layer_columns(bool name, bool strength, bool model_shown, std::string_view material,
-                           const LayerTexts& t) {
-  std::vector<std::string_view> labels;
-  std::vector<std::string_view> values;
-  if (name) {
-    labels.push_back("Name: ");
-    values.push_back(material);
-  }
-  if (strength) {
-    labels.push_back("Strength: ");
-    // The strength takes two value lines: below its label an empty line when one follows.
-    if (model_shown) labels.push_back("");
-    values.push_back(t.line1);
-    values.push_back(t.line2);
-  }
-  if (model_shown) {
-    labels.push_back("Analysis Model: ");
-    values.push_back(t.model_name);
-  }
-  return {joined(labels), joined(values)};
-}
-
-void layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
-                 std::int32_t highlight) {
+// Departure: a layer's texts were documented to start below its top and run past its foot as far
+// as they need, each column wrapping on its own, so that a thin layer's texts ran into the next
+// layer's and the water table's line ran through them. Here a layer's texts keep within the
+// layer: smaller where it is thin, its first lines only where even those are too many, none where
+// not one line fits; a label and its value share one line (a value too long for it even at the
+// smallest size carries on below it), and the water table's line leaves the texts free.
+std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
+                                std::int32_t highlight) {
+  std::vector<Extent> texts_drawn;
   const auto spans = layer_spans(m, f);
   const model::MaterialSet& set = model::material_set(m, m.ANALYSISOPTIONS.SELECTEDPILETYPE);
   const bool name = flag_on(display, kShowSoilLayerName);
@@ -335,20 +368,37 @@ void layers_step(model::ProjectModel& m, const DisplaySettings& display, const F
     font(f, 0);
     graphics::WGrTextPlacement(0, 0.0f);
 
+    // The texts start a little below the layer's top and end as far above its foot.
     const float y2 = span.top - 0.005f * f.h;
-    const float y1 = y2 - 0.01f * f.h;
+    const float room = y2 - (span.bottom + 0.005f * f.h);
     rgb(kBlue);
     if (name || strength || model_shown) {
-      const LayerColumns c = layer_columns(name, strength, model_shown, material_name, texts);
-      font(f, 1);
-      graphics::IGrTextInBox(0.75f * kXl, y1, 0.55f * kXl, y2, c.labels, std::nullopt, 2);
-      font(f, 0);
       const float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
-      graphics::IGrTextInBox(0.55f * kXl, y1, right, y2, c.values, std::nullopt, 2);
+      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0, kSmallestLayerText};
+      std::vector<Pair> pairs = wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts));
+      const Fit fit = fit_lines(f, room, pairs.size());
+      pairs.resize(fit.lines);
+      columns.scale = fit.scale;
+      const std::vector<PairLine> lines = pair_layout(f, columns, y2, pairs);
+      pair_lines(f, columns, pairs, lines);
+      for (const PairLine& l : lines) {
+        const float half = 0.5f * line_height(f, l.scale);
+        texts_drawn.push_back({columns.left, l.right, l.y - half, l.y + half});
+      }
     }
-    if (name) {
-      graphics::IGrTextInBox(0.75f * kColumnRight, y1, kColumnRight, y2, layer_number_text(i),
-                             std::nullopt, 2);
+    Fit number = fit_lines(f, room, 1);
+    if (name && number.lines == 1) {
+      // The number on one line within its box, smaller where the box is narrow.
+      const std::string text = layer_number_text(i);
+      const float box = kColumnRight - 0.75f * kColumnRight;
+      font(f, 0, number.scale);
+      for (int attempt = 0; attempt < 4 && text_width(text) > box; ++attempt) {
+        number.scale *= 0.99f * box / text_width(text);
+        font(f, 0, number.scale);
+      }
+      const float height = line_height(f, number.scale);
+      graphics::IGrTextInBox(0.75f * kColumnRight, y2 - height, kColumnRight, y2, text, std::nullopt, 2);
+      texts_drawn.push_back({0.75f * kColumnRight, 0.75f * kColumnRight + text_width(text), y2 - height, y2});
     }
     palette(kTextColour);
     graphics::IGrSegment(kColumnLeft, span.top, kColumnRight, span.top);
@@ -359,6 +409,7 @@ void layers_step(model::ProjectModel& m, const DisplaySettings& display, const F
   graphics::IGrDrawToRel(kColumnRight - kColumnLeft, 0.0f);
   graphics::IGrDrawToRel(0.0f, f.g - f.b);
   graphics::IGrDrawToRel(kColumnLeft - kColumnRight, 0.0f);
+  return texts_drawn;
 }
 
 // One class of ticks: tick 1 from first_start, the others from start, all ending at the strip's
@@ -654,12 +705,28 @@ void section_block(model::ProjectModel& m, const Frame& f, int k, const Heading&
 
 // ---- step 15 ------------------------------------------------------------------------------
 
-void water_table(const model::ProjectModel& m, const Frame& f) {
+// The water table's line across the column, broken where it would run through a layer's text.
+void water_line(const Frame& f, float yw, std::span<const Extent> texts) {
+  const float pad = 0.002f * f.h;
+  const float gap = 0.01f * kV;
+  std::vector<std::pair<float, float>> breaks;
+  for (const Extent& e : texts)
+    if (yw >= e.low - pad && yw <= e.high + pad) breaks.emplace_back(e.left - gap, e.right + gap);
+  std::sort(breaks.begin(), breaks.end());
+  float from = kColumnLeft;
+  for (const auto& [left, right] : breaks) {
+    if (left > from) graphics::IGrSegment(from, yw, std::min(left, kColumnRight), yw);
+    from = std::max(from, right);
+  }
+  if (from < kColumnRight) graphics::IGrSegment(from, yw, kColumnRight, yw);
+}
+
+void water_table(const model::ProjectModel& m, const Frame& f, std::span<const Extent> texts) {
   palette(kWaterColour);
   graphics::IGrLineStyle(2);
   graphics::IGrPenWidth(2);
   const float yw = f.g - services::saturated_float(m.SOILLAYERTABLE.WATERTABLEDEPTH);
-  graphics::IGrSegment(kColumnLeft, yw, kColumnRight, yw);
+  water_line(f, yw, texts);
   graphics::IGrLineStyle(0);
   graphics::IGrPenWidth(1);
   graphics::IGrFillStyle(0);
@@ -717,7 +784,7 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     const int k = shown_section(m, f, argument);
     const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level);
     if (level) elevation_strip(f);
-    layers_step(m, display, f, argument);
+    const std::vector<Extent> layer_texts_drawn = layers_step(m, display, f, argument);
     if (level) elevation_scale(f, heading.label_y);
     if (f.cpt_shown) PLOTQCVALUE(m, display, f);
     pile_step(m, f, k);
@@ -729,7 +796,7 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     if (f.head_depth > 0.0f) head_depth_step(f);
     if (flag_on(display, kShowPileLoading)) load_step(m, f);
     if (flag_on(display, kShowPileSection)) section_block(m, f, k, heading);
-    if (flag_on(display, kShowWaterTable)) water_table(m, f);
+    if (flag_on(display, kShowWaterTable)) water_table(m, f, layer_texts_drawn);
   }
 
   graphics::IGrLineStyle(0);
