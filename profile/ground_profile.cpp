@@ -99,7 +99,8 @@ struct PairLine {
 // own lines, so that in a narrow picture a label wrapped onto two lines stood beside the next
 // label's value and the block ran one line further down than its values. Here a label and its
 // value always share one line: the values start past the widest label, and a line too long for
-// the columns is drawn smaller, label and value alike.
+// the columns is drawn smaller, label and value alike, down to four fifths of the size; a value
+// longer than that carries on below its line.
 std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float top, std::span<const Pair> pairs) {
   font(f, c.label_style, c.scale);
   const float step = line_height(f, c.scale);
@@ -110,9 +111,12 @@ std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float to
   std::vector<PairLine> lines;
   float across = top - step / 2.0f;
   const float room = c.right - c.left;
+  float previous = 1.0f;
   for (const Pair& p : pairs) {
-    float k = 1.0f;
-    float needed = value_x - c.left + text_width(p.value);
+    // A line without a label carries on the value above it, at that line's size at most.
+    float k = p.label.empty() ? previous : 1.0f;
+    if (k < 1.0f) font(f, c.value_style, c.scale * k);
+    float needed = k * (value_x - c.left) + text_width(p.value);
     // A font does not shrink in proportion at every size: measured again at the size chosen.
     for (int attempt = 0; attempt < 4 && needed > room; ++attempt) {
       k *= 0.99f * room / needed;
@@ -120,10 +124,43 @@ std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float to
       needed = k * (value_x - c.left) + text_width(p.value);
     }
     if (k < 1.0f) font(f, c.value_style, c.scale);
+    previous = k;
     lines.push_back({across, c.left + k * (value_x - c.left), c.left + needed, c.scale * k});
     across -= step;
   }
   return lines;
+}
+
+// The least size a line too long for its columns is shrunk to, against the columns' size.
+constexpr float kLeastShrink = 0.8f;
+
+// The pairs with each value too long for its line even at the least size a line shrinks to (four
+// fifths of the columns' size unless told) carried on over lines of their own below it, without a label: broken after a blank that follows a word
+// within the line, else after the last character that fits.
+std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs, float least = kLeastShrink) {
+  font(f, c.label_style, c.scale * least);
+  float widest = 0.0f;
+  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
+  const float room = c.right - std::max(c.value_left, c.left + widest + text_width(" "));
+  font(f, c.value_style, c.scale * least);
+  std::vector<Pair> out;
+  for (Pair& p : pairs) {
+    std::string_view rest = p.value;
+    std::string label = std::move(p.label);
+    do {
+      std::size_t n = rest.size();
+      if (text_width(rest) > room) {
+        n = 1;
+        while (n < rest.size() && text_width(rest.substr(0, n + 1)) <= room) ++n;
+        const std::size_t blank = rest.substr(0, n + 1).rfind(' ');
+        if (n < rest.size() && blank != std::string_view::npos && rest.find_first_not_of(' ') < blank) n = blank + 1;
+      }
+      out.push_back({std::move(label), std::string(rest.substr(0, n))});
+      label.clear();
+      rest.remove_prefix(n);
+    } while (!rest.empty());
+  }
+  return out;
 }
 
 // Draws the pairs on their lines: the labels, then the values, each column's font chosen again
@@ -289,41 +326,12 @@ Fit fit_lines(const Frame& f, float room, std::size_t n) {
   return {0, 1.0f};
 }
 
-// The pairs with each value too long for its line at the columns' size carried on over lines of
-// their own below it, without a label: broken after a blank where one falls within the line, else
-// after the last character that fits.
-std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs) {
-  font(f, c.label_style, c.scale);
-  float widest = 0.0f;
-  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
-  const float room = c.right - std::max(c.value_left, c.left + widest + text_width(" "));
-  font(f, c.value_style, c.scale);
-  std::vector<Pair> out;
-  for (Pair& p : pairs) {
-    std::string_view rest = p.value;
-    std::string label = std::move(p.label);
-    do {
-      std::size_t n = rest.size();
-      if (text_width(rest) > room) {
-        n = 1;
-        while (n < rest.size() && text_width(rest.substr(0, n + 1)) <= room) ++n;
-        const std::size_t blank = rest.substr(0, n + 1).rfind(' ');
-        if (n < rest.size() && blank != std::string_view::npos && blank > 0) n = blank + 1;
-      }
-      out.push_back({std::move(label), std::string(rest.substr(0, n))});
-      label.clear();
-      rest.remove_prefix(n);
-    } while (!rest.empty());
-  }
-  return out;
-}
-
 // Departure: a layer's texts were documented to start below its top and run past its foot as far
 // as they need, each column wrapping on its own, so that a thin layer's texts ran into the next
 // layer's and the water table's line ran through them. Here a layer's texts keep within the
 // layer: smaller where it is thin, its first lines only where even those are too many, none where
-// not one line fits; a label and its value share one line (a value too long for it even at the
-// smallest size carries on below it), and the water table's line leaves the texts free.
+// not one line fits; a label and its value share one line, and the water table's line leaves the
+// texts free.
 std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
                                 std::int32_t highlight) {
   std::vector<Extent> texts_drawn;
@@ -374,8 +382,9 @@ std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& d
     rgb(kBlue);
     if (name || strength || model_shown) {
       const float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
-      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0, kSmallestLayerText};
-      std::vector<Pair> pairs = wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts));
+      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0};
+      std::vector<Pair> pairs =
+          wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts), kSmallestLayerText);
       const Fit fit = fit_lines(f, room, pairs.size());
       pairs.resize(fit.lines);
       columns.scale = fit.scale;
@@ -614,6 +623,9 @@ void head_depth_step(const Frame& f) {
   vertical(xd, f.head, f.head_depth);
 }
 
+// The load's line, on its vertical centre.
+float load_line_y(const Frame& f) { return f.g + 0.135f * f.h - f.head_depth; }
+
 void load_step(const model::ProjectModel& m, const Frame& f) {
   rgb(0);
   graphics::IGrPenWidth(1);
@@ -631,7 +643,7 @@ void load_step(const model::ProjectModel& m, const Frame& f) {
   }
   font(f, 0);
   graphics::WGrTextPlacement(0, 0.0f);
-  graphics::TextOutput(-0.15f * kV, f.g + 0.135f * f.h - f.head_depth,
+  graphics::TextOutput(-0.15f * kV, load_line_y(f),
                        "Axial Force = " + number_text(q, "(F12.2)") +
                            std::string(unit_word(f.units, " (kN)", " (kip)")));
 }
@@ -660,12 +672,16 @@ std::vector<Pair> heading_pairs(const model::ProjectModel& m, const Frame& f, in
   return pairs;
 }
 
-// The block's lines end before the load's line starts (at -0.15 V), which may stand beside them.
-constexpr PairColumns kHeadingColumns{kColumnLeft, -0.65f * kV, -0.16f * kV, 0, 0};
+// The block's columns: the values end a little left of the pile, or before the load's line
+// starts (at -0.15 V) where that line stands beside them.
+constexpr PairColumns kHeadingColumns{kColumnLeft, -0.65f * kV, -0.1f * kV, 0, 0};
+constexpr float kHeadingBesideLoad = -0.16f * kV;
 
-// The heading over the ground: the section block's lines and the elevation label's line.
+// The heading over the ground: the section block's lines and columns, and the elevation label's
+// line.
 struct Heading {
   std::vector<Pair> pairs;
+  PairColumns columns = kHeadingColumns;
   float top = 0.0f;
   float label_y = 0.0f;
 };
@@ -675,17 +691,27 @@ struct Heading {
 // printed over the label. Here, with the label shown, the block rises as far as its lines need to
 // end above the label, to the frame's top at most; where even there the block would reach the
 // label, the label stands below the block's last line instead.
-Heading heading_layout(const model::ProjectModel& m, const Frame& f, int k, bool block, bool label) {
+Heading heading_layout(const model::ProjectModel& m, const Frame& f, int k, bool block, bool label, bool load) {
   Heading h;
   h.label_y = elevation_label_y(f);
   if (!block) return h;
-  h.pairs = heading_pairs(m, f, k);
+  const std::vector<Pair> pairs = heading_pairs(m, f, k);
   const float step = line_height(f);
-  const auto n = static_cast<float>(h.pairs.size());
-  float top = f.g + 0.135f * f.h;
-  if (label) top = std::clamp(h.label_y + (n + 0.5f) * step, top, std::max(top, f.g + 0.2f * f.d));
-  h.top = top;
-  if (label) h.label_y = std::min(h.label_y, top - (n + 0.5f) * step);
+  // Measured under the size rule the block is drawn under: the layers' texts set theirs.
+  const int rule = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, f.layers > 0 ? 3 : rule);
+  for (const float right : {kHeadingColumns.right, kHeadingBesideLoad}) {
+    h.columns.right = right;
+    h.pairs = wrapped_values(f, h.columns, pairs);
+    const auto n = static_cast<float>(h.pairs.size());
+    h.top = f.g + 0.135f * f.h;
+    if (label) h.top = std::clamp(h.label_y + (n + 0.5f) * step, h.top, std::max(h.top, f.g + 0.2f * f.d));
+    const float foot = h.top - n * step;
+    const float y = load_line_y(f);
+    if (!load || y - 0.5f * step >= h.top || y + 0.5f * step <= foot) break;
+  }
+  graphics::IGrTextAttribute(3, rule);
+  if (label) h.label_y = std::min(h.label_y, h.top - (static_cast<float>(h.pairs.size()) + 0.5f) * step);
   return h;
 }
 
@@ -700,7 +726,7 @@ void section_block(model::ProjectModel& m, const Frame& f, int k, const Heading&
     pile.PLUGGED = table.PIPEEND[k];
   }
   rgb(0);
-  pair_lines(f, kHeadingColumns, heading.pairs, pair_layout(f, kHeadingColumns, heading.top, heading.pairs));
+  pair_lines(f, heading.columns, heading.pairs, pair_layout(f, heading.columns, heading.top, heading.pairs));
 }
 
 // ---- step 15 ------------------------------------------------------------------------------
@@ -782,7 +808,7 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
 
     const bool level = flag_on(display, kShowLevelAndDepth);
     const int k = shown_section(m, f, argument);
-    const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level);
+    const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level, flag_on(display, kShowPileLoading));
     if (level) elevation_strip(f);
     const std::vector<Extent> layer_texts_drawn = layers_step(m, display, f, argument);
     if (level) elevation_scale(f, heading.label_y);

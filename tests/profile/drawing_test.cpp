@@ -181,8 +181,8 @@ std::vector<std::pair<std::string, std::string>> heading_pairs(const model::Proj
   return pairs;
 }
 
-// The pairs whose label is not drawn whole on one line with its own value beside it, to its
-// right, on the lines as drawn.
+// The pairs whose label is not drawn whole on one line with its own value (or the value's start,
+// where it carries on below) beside it, to its right, on the lines as drawn.
 std::vector<std::string> unpaired(const TextBoxes& boxes, const std::vector<std::pair<std::string, std::string>>& pairs) {
   std::vector<std::string> out;
   for (const auto& [label, value] : pairs) {
@@ -192,9 +192,10 @@ std::vector<std::string> unpaired(const TextBoxes& boxes, const std::vector<std:
       continue;
     }
     const TextBox& l = labels.front();
-    const std::vector<TextBox> values = boxes.with_text(value);
-    const bool beside = std::any_of(values.begin(), values.end(), [&](const TextBox& v) {
-      return std::fabs((v.low + v.high) - (l.low + l.high)) / 2.0f <= 1.0f && v.left >= l.right;
+    // The value whole, or its start where it carries on below.
+    const bool beside = std::any_of(boxes.boxes().begin(), boxes.boxes().end(), [&](const TextBox& v) {
+      return !v.text.empty() && value.starts_with(v.text) && std::fabs((v.low + v.high) - (l.low + l.high)) / 2.0f <= 1.0f &&
+             v.left >= l.right;
     });
     if (!beside) out.push_back("\"" + label + "\" without \"" + value + "\" beside it");
   }
