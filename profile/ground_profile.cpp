@@ -99,8 +99,8 @@ struct PairLine {
 // own lines, so that in a narrow picture a label wrapped onto two lines stood beside the next
 // label's value and the block ran one line further down than its values. Here a label and its
 // value always share one line: the values start past the widest label, and a line too long for
-// the columns is drawn smaller, label and value alike, down to four fifths of the size; a value
-// longer than that carries on below its line.
+// the columns is drawn smaller, label and value alike, down to a least size; a value longer than
+// that carries on below its line (wrapped_values).
 std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float top, std::span<const Pair> pairs) {
   font(f, c.label_style, c.scale);
   const float step = line_height(f, c.scale);
@@ -135,8 +135,9 @@ std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float to
 constexpr float kLeastShrink = 0.8f;
 
 // The pairs with each value too long for its line even at the least size a line shrinks to (four
-// fifths of the columns' size unless told) carried on over lines of their own below it, without a label: broken after a blank that follows a word
-// within the line, else after the last character that fits.
+// fifths of the columns' size unless told) carried on over lines of their own below it, without a
+// label: broken after a blank that follows a word within the line, else after the last character
+// that fits.
 std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs, float least = kLeastShrink) {
   font(f, c.label_style, c.scale * least);
   float widest = 0.0f;
