@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
@@ -18,6 +20,7 @@
 #include "model/material_codes.h"
 #include "profile/profile_rules.h"
 #include "blank_strip.h"
+#include "text_measure.h"
 #include "services/errors.h"
 #include "services/fixed_text.h"
 #include "services/number_casts.h"
@@ -62,12 +65,121 @@ struct Frame {
 
 constexpr float kFontHeight = 0.02267f;  // of the area's height, times the form's text factor
 
-void font(const Frame& f, int style) {
-  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor, kFontHeight * f.text_factor);
+// scale: the size against the form's.
+void font(const Frame& f, int style, float scale = 1.0f) {
+  graphics::WGrTextFont(kFontFamily, style, 0.0136f * f.text_factor * scale, kFontHeight * f.text_factor * scale);
 }
 
-// A line of that font in user units (the area's height spans h), as a text box steps its lines.
-float line_height(const Frame& f) { return kFontHeight * f.text_factor * f.h; }
+// A line of the form's font in user units (the area's height spans h), as a text box steps its
+// lines; scale: the font's size against the form's.
+float line_height(const Frame& f, float scale = 1.0f) { return kFontHeight * f.text_factor * scale * f.h; }
+
+using detail::text_width;
+
+// A label and its value, drawn on one line.
+struct Pair {
+  std::string label, value;
+};
+
+// Where the lines of labels and values go: the labels from left, the values from value_left or
+// past the widest label, nothing past right; the fonts' styles and their size against the form's.
+struct PairColumns {
+  float left, value_left, right;
+  int label_style, value_style;
+  float scale = 1.0f;
+};
+
+// A line as pair_layout lays it out: its centre, where its value starts, where it ends and its
+// font size against the form's.
+struct PairLine {
+  float y, value_x, right, scale;
+};
+
+// Departure: labels and values were documented as two text boxes side by side, each wrapping its
+// own lines, so that in a narrow picture a label wrapped onto two lines stood beside the next
+// label's value and the block ran one line further down than its values. Here a label and its
+// value always share one line: the values start past the widest label, and a line too long for
+// the columns is drawn smaller, label and value alike, down to a least size; a value longer than
+// that carries on below its line (wrapped_values).
+std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float top, std::span<const Pair> pairs) {
+  font(f, c.label_style, c.scale);
+  const float step = line_height(f, c.scale);
+  float widest = 0.0f;
+  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
+  const float value_x = std::max(c.value_left, c.left + widest + text_width(" "));
+  font(f, c.value_style, c.scale);
+  std::vector<PairLine> lines;
+  float across = top - step / 2.0f;
+  const float room = c.right - c.left;
+  float previous = 1.0f;
+  for (const Pair& p : pairs) {
+    // A line without a label carries on the value above it, at that line's size at most.
+    float k = p.label.empty() ? previous : 1.0f;
+    if (k < 1.0f) font(f, c.value_style, c.scale * k);
+    float needed = k * (value_x - c.left) + text_width(p.value);
+    // A font does not shrink in proportion at every size: measured again at the size chosen.
+    for (int attempt = 0; attempt < 4 && needed > room; ++attempt) {
+      k *= 0.99f * room / needed;
+      font(f, c.value_style, c.scale * k);
+      needed = k * (value_x - c.left) + text_width(p.value);
+    }
+    if (k < 1.0f) font(f, c.value_style, c.scale);
+    previous = k;
+    lines.push_back({across, c.left + k * (value_x - c.left), c.left + needed, c.scale * k});
+    across -= step;
+  }
+  return lines;
+}
+
+// The least size a line too long for its columns is shrunk to, against the columns' size.
+constexpr float kLeastShrink = 0.8f;
+
+// The pairs with each value too long for its line even at the least size a line shrinks to (four
+// fifths of the columns' size unless told) carried on over lines of their own below it, without a
+// label: broken after a blank that follows a word within the line, else after the last character
+// that fits.
+std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs, float least = kLeastShrink) {
+  font(f, c.label_style, c.scale * least);
+  float widest = 0.0f;
+  for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
+  const float room = c.right - std::max(c.value_left, c.left + widest + text_width(" "));
+  font(f, c.value_style, c.scale * least);
+  std::vector<Pair> out;
+  for (Pair& p : pairs) {
+    std::string_view rest = p.value;
+    std::string label = std::move(p.label);
+    do {
+      std::size_t n = rest.size();
+      if (text_width(rest) > room) {
+        n = 1;
+        while (n < rest.size() && text_width(rest.substr(0, n + 1)) <= room) ++n;
+        const std::size_t blank = rest.substr(0, n + 1).rfind(' ');
+        if (n < rest.size() && blank != std::string_view::npos && rest.find_first_not_of(' ') < blank) n = blank + 1;
+      }
+      out.push_back({std::move(label), std::string(rest.substr(0, n))});
+      label.clear();
+      rest.remove_prefix(n);
+    } while (!rest.empty());
+  }
+  return out;
+}
+
+// Draws the pairs on their lines: the labels, then the values, each column's font chosen again
+// only where a line's size differs.
+void pair_lines(const Frame& f, const PairColumns& c, std::span<const Pair> pairs, std::span<const PairLine> lines) {
+  graphics::WGrTextPlacement(0, 0.0f);
+  const std::size_t n = std::min(pairs.size(), lines.size());
+  for (const bool labels : {true, false}) {
+    float scale = -1.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string& text = labels ? pairs[i].label : pairs[i].value;
+      if (text.empty()) continue;
+      if (lines[i].scale != scale) font(f, labels ? c.label_style : c.value_style, lines[i].scale);
+      scale = lines[i].scale;
+      graphics::TextOutput(labels ? c.left : lines[i].value_x, lines[i].y, text);
+    }
+  }
+}
 
 void rgb(int colour) {
   graphics::IGrColourNumbering(24);
@@ -173,44 +285,57 @@ void elevation_strip(const Frame& f) {
   graphics::IGrRectangle(kXl + 0.12f * kV, f.g, kXl + 0.0225f * kV, f.b);
 }
 
-// The label and value columns of a layer for the three text flags.
-struct LayerColumns {
-  std::string labels, values;
-};
-
-std::string joined(const std::vector<std::string_view>& parts) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.push_back('\r');
-    out.append(parts[i]);
-  }
-  return out;
-}
-
-LayerColumns layer_columns(bool name, bool strength, bool model_shown, std::string_view material,
-                           const LayerTexts& t) {
-  std::vector<std::string_view> labels;
-  std::vector<std::string_view> values;
+// The lines of a layer's texts for the three text flags: the strength takes two value lines, the
+// second without a label; a line with neither label nor value is left out.
+std::vector<Pair> layer_pairs(bool name, bool strength, bool model_shown, std::string_view material,
+                              const LayerTexts& t) {
+  std::vector<Pair> pairs;
   if (name) {
-    labels.push_back("Name: ");
-    values.push_back(material);
+    // A line break a name holds is shown as a blank: the name stays on its label's line.
+    std::string shown(material);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    pairs.push_back({"Name: ", std::move(shown)});
   }
   if (strength) {
-    labels.push_back("Strength: ");
-    // The strength takes two value lines: below its label an empty line when one follows.
-    if (model_shown) labels.push_back("");
-    values.push_back(t.line1);
-    values.push_back(t.line2);
+    pairs.push_back({"Strength: ", t.line1});
+    if (!t.line2.empty()) pairs.push_back({"", t.line2});
   }
-  if (model_shown) {
-    labels.push_back("Analysis Model: ");
-    values.push_back(t.model_name);
-  }
-  return {joined(labels), joined(values)};
+  if (model_shown) pairs.push_back({"Analysis Model: ", t.model_name});
+  return pairs;
 }
 
-void layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
-                 std::int32_t highlight) {
+// A text as drawn, in user units: what the water table's line keeps clear of.
+struct Extent {
+  float left, right, low, high;
+};
+
+// The smallest size a layer's texts are drawn at, against the form's.
+constexpr float kSmallestLayerText = 0.6f;
+
+// How many of n lines fit a height, and at what size: all at the form's size where they fit, else
+// smaller, down to the smallest size, then the first of them only; none where not one fits.
+struct Fit {
+  std::size_t lines;
+  float scale;
+};
+
+Fit fit_lines(const Frame& f, float room, std::size_t n) {
+  for (; n > 0; --n) {
+    const float scale = std::min(1.0f, room / (static_cast<float>(n) * line_height(f)));
+    if (scale >= kSmallestLayerText) return {n, scale};
+  }
+  return {0, 1.0f};
+}
+
+// Departure: a layer's texts were documented to start below its top and run past its foot as far
+// as they need, each column wrapping on its own, so that a thin layer's texts ran into the next
+// layer's and the water table's line ran through them. Here a layer's texts keep within the
+// layer: smaller where it is thin, its first lines only where even those are too many, none where
+// not one line fits; a label and its value share one line, and the water table's line leaves the
+// texts free.
+std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
+                                std::int32_t highlight) {
+  std::vector<Extent> texts_drawn;
   const auto spans = layer_spans(m, f);
   const model::MaterialSet& set = model::material_set(m, m.ANALYSISOPTIONS.SELECTEDPILETYPE);
   const bool name = flag_on(display, kShowSoilLayerName);
@@ -252,20 +377,38 @@ void layers_step(model::ProjectModel& m, const DisplaySettings& display, const F
     font(f, 0);
     graphics::WGrTextPlacement(0, 0.0f);
 
+    // The texts start a little below the layer's top and end as far above its foot.
     const float y2 = span.top - 0.005f * f.h;
-    const float y1 = y2 - 0.01f * f.h;
+    const float room = y2 - (span.bottom + 0.005f * f.h);
     rgb(kBlue);
     if (name || strength || model_shown) {
-      const LayerColumns c = layer_columns(name, strength, model_shown, material_name, texts);
-      font(f, 1);
-      graphics::IGrTextInBox(0.75f * kXl, y1, 0.55f * kXl, y2, c.labels, std::nullopt, 2);
-      font(f, 0);
       const float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
-      graphics::IGrTextInBox(0.55f * kXl, y1, right, y2, c.values, std::nullopt, 2);
+      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0};
+      std::vector<Pair> pairs =
+          wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts), kSmallestLayerText);
+      const Fit fit = fit_lines(f, room, pairs.size());
+      pairs.resize(fit.lines);
+      columns.scale = fit.scale;
+      const std::vector<PairLine> lines = pair_layout(f, columns, y2, pairs);
+      pair_lines(f, columns, pairs, lines);
+      for (const PairLine& l : lines) {
+        const float half = 0.5f * line_height(f, l.scale);
+        texts_drawn.push_back({columns.left, l.right, l.y - half, l.y + half});
+      }
     }
-    if (name) {
-      graphics::IGrTextInBox(0.75f * kColumnRight, y1, kColumnRight, y2, layer_number_text(i),
-                             std::nullopt, 2);
+    Fit number = fit_lines(f, room, 1);
+    if (name && number.lines == 1) {
+      // The number on one line within its box, smaller where the box is narrow.
+      const std::string text = layer_number_text(i);
+      const float box = kColumnRight - 0.75f * kColumnRight;
+      font(f, 0, number.scale);
+      for (int attempt = 0; attempt < 4 && text_width(text) > box; ++attempt) {
+        number.scale *= 0.99f * box / text_width(text);
+        font(f, 0, number.scale);
+      }
+      const float height = line_height(f, number.scale);
+      graphics::IGrTextInBox(0.75f * kColumnRight, y2 - height, kColumnRight, y2, text, std::nullopt, 2);
+      texts_drawn.push_back({0.75f * kColumnRight, 0.75f * kColumnRight + text_width(text), y2 - height, y2});
     }
     palette(kTextColour);
     graphics::IGrSegment(kColumnLeft, span.top, kColumnRight, span.top);
@@ -276,6 +419,7 @@ void layers_step(model::ProjectModel& m, const DisplaySettings& display, const F
   graphics::IGrDrawToRel(kColumnRight - kColumnLeft, 0.0f);
   graphics::IGrDrawToRel(0.0f, f.g - f.b);
   graphics::IGrDrawToRel(kColumnLeft - kColumnRight, 0.0f);
+  return texts_drawn;
 }
 
 // One class of ticks: tick 1 from first_start, the others from start, all ending at the strip's
@@ -307,10 +451,10 @@ void tick_class(const Frame& f, float k, float first_start, float start, bool ma
   }
 }
 
-// The elevation label's line, on its vertical centre.
+// The elevation label's line, on its vertical centre, where no heading block comes down to it.
 float elevation_label_y(const Frame& f) { return f.g + 2.0f * f.s; }
 
-void elevation_scale(const Frame& f) {
+void elevation_scale(const Frame& f, float label_y) {
   palette(kTextColour);
   graphics::IGrPenWidth(1);
   tick_class(f, f.s, kXl + 0.105f * kV, kXl + 0.105f * kV, false);
@@ -321,7 +465,7 @@ void elevation_scale(const Frame& f) {
   rgb(0);
   graphics::WGrTextPlacement(0, 0.0f);
   font(f, 0);
-  graphics::TextOutput(kColumnLeft, elevation_label_y(f), unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
+  graphics::TextOutput(kColumnLeft, label_y, unit_word(f.units, "Elevation (m)", "Elevation (ft)"));
 }
 
 // ---- step 8: the CPT trace ----------------------------------------------------------------
@@ -480,6 +624,9 @@ void head_depth_step(const Frame& f) {
   vertical(xd, f.head, f.head_depth);
 }
 
+// The load's line, on its vertical centre.
+float load_line_y(const Frame& f) { return f.g + 0.135f * f.h - f.head_depth; }
+
 void load_step(const model::ProjectModel& m, const Frame& f) {
   rgb(0);
   graphics::IGrPenWidth(1);
@@ -497,60 +644,116 @@ void load_step(const model::ProjectModel& m, const Frame& f) {
   }
   font(f, 0);
   graphics::WGrTextPlacement(0, 0.0f);
-  graphics::TextOutput(-0.15f * kV, f.g + 0.135f * f.h - f.head_depth,
+  graphics::TextOutput(-0.15f * kV, load_line_y(f),
                        "Axial Force = " + number_text(q, "(F12.2)") +
                            std::string(unit_word(f.units, " (kN)", " (kip)")));
 }
 
-// Departure: the block's top is fixed a little below the frame's top and its lines run down past
-// its box, and the elevation label's place is fixed as well: an H section's four dimension lines
-// bring "Design Code:" onto the label. Here, with the label shown, the block rises as far as its
-// lines need to end above the label, to the frame's top at most (reached only with a depth range
-// of a few metres); the blocks of the other section types stay where they were.
-void section_block(model::ProjectModel& m, const Frame& f, int k, bool over_label) {
-  const auto& table = m.PILESECTIONTABLE;
-  std::string labels = "Pile Type:";
-  std::string values(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE));
+// The heading block's lines: the pile type, the shown section's dimensions and name, the design
+// code.
+std::vector<Pair> heading_pairs(const model::ProjectModel& m, const Frame& f, int k) {
+  std::vector<Pair> pairs{{"Pile Type:", std::string(pile_type_text(m.ANALYSISOPTIONS.SELECTEDPILETYPE))}};
   if (k > 0) {
+    const auto& table = m.PILESECTIONTABLE;
     std::array<double, 5> dims{};
     for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = table.SECTIONPROPS[k][n + 1];
-    const SectionTexts t =
-        section_texts(table.SECTIONTYPE[k], dims, table.PIPEEND[k], f.units, f.form);
-    if (!t.labels.empty()) {
-      labels.append(1, '\r').append(t.labels);
-      values.append(1, '\r').append(t.values);
+    const SectionTexts t = section_texts(table.SECTIONTYPE[k], dims, table.PIPEEND[k], f.units, f.form);
+    std::string_view labels = t.labels;
+    std::string_view values = t.values;
+    while (!labels.empty() || !values.empty()) {
+      const std::size_t l = std::min(labels.find('\r'), labels.size());
+      const std::size_t v = std::min(values.find('\r'), values.size());
+      pairs.push_back({std::string(labels.substr(0, l)), std::string(values.substr(0, v))});
+      labels.remove_prefix(std::min(l + 1, labels.size()));
+      values.remove_prefix(std::min(v + 1, values.size()));
     }
-    labels += "\rSection:";
-    values.append(1, '\r').append(t.name);
-    // The current pile is the section shown.
+    pairs.push_back({"Section:", t.name});
+  }
+  pairs.push_back({"Design Code:", std::string(design_code_text(m.DESIGNFACTORS.STANDARD))});
+  return pairs;
+}
+
+// The block's columns: the values end a little left of the pile, or before the load's line
+// starts (at -0.15 V) where that line stands beside them.
+constexpr PairColumns kHeadingColumns{kColumnLeft, -0.65f * kV, -0.1f * kV, 0, 0};
+constexpr float kHeadingBesideLoad = -0.16f * kV;
+
+// The heading over the ground: the section block's lines and columns, and the elevation label's
+// line.
+struct Heading {
+  std::vector<Pair> pairs;
+  PairColumns columns = kHeadingColumns;
+  float top = 0.0f;
+  float label_y = 0.0f;
+};
+
+// Departure: the block's top is fixed a little below the frame's top and the elevation label's
+// place is fixed as well, so that on a short pile, whose scale puts the label high, the block
+// printed over the label. Here, with the label shown, the block rises as far as its lines need to
+// end above the label, to the frame's top at most; where even there the block would reach the
+// label, the label stands below the block's last line instead.
+Heading heading_layout(const model::ProjectModel& m, const Frame& f, int k, bool block, bool label, bool load) {
+  Heading h;
+  h.label_y = elevation_label_y(f);
+  if (!block) return h;
+  const std::vector<Pair> pairs = heading_pairs(m, f, k);
+  const float step = line_height(f);
+  // Measured under the size rule the block is drawn under: the layers' texts set theirs.
+  const int rule = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, f.layers > 0 ? 3 : rule);
+  for (const float right : {kHeadingColumns.right, kHeadingBesideLoad}) {
+    h.columns.right = right;
+    h.pairs = wrapped_values(f, h.columns, pairs);
+    const auto n = static_cast<float>(h.pairs.size());
+    h.top = f.g + 0.135f * f.h;
+    if (label) h.top = std::clamp(h.label_y + (n + 0.5f) * step, h.top, std::max(h.top, f.g + 0.2f * f.d));
+    const float foot = h.top - n * step;
+    const float y = load_line_y(f);
+    if (!load || y - 0.5f * step >= h.top || y + 0.5f * step <= foot) break;
+  }
+  graphics::IGrTextAttribute(3, rule);
+  if (label) h.label_y = std::min(h.label_y, h.top - (static_cast<float>(h.pairs.size()) + 0.5f) * step);
+  return h;
+}
+
+// Steps 13 and 14: the current pile is the section shown, and the heading block.
+void section_block(model::ProjectModel& m, const Frame& f, int k, const Heading& heading) {
+  if (k > 0) {
+    const auto& table = m.PILESECTIONTABLE;
     model::PileInfo& pile = m.PILEINFO;
     pile.CURRENTSECTIONTYPE = table.SECTIONTYPE[k];
     for (int n = 1; n <= model::kCurrentDims; ++n) pile.CURRENTDIMS[n] = table.SECTIONPROPS[k][n + 1];
     pile.PILEWIDTH = table.SECTIONPROPS[k][2];
     pile.PLUGGED = table.PIPEEND[k];
   }
-  labels += "\rDesign Code:";
-  values.append(1, '\r').append(design_code_text(m.DESIGNFACTORS.STANDARD));
   rgb(0);
-  graphics::WGrTextPlacement(0, 0.0f);
-  const float y1 = f.g + 7.0f * f.s;
-  float y2 = f.g + 0.135f * f.h;
-  if (over_label) {
-    const auto lines = static_cast<float>(1 + std::count(labels.begin(), labels.end(), '\r'));
-    y2 = std::clamp(elevation_label_y(f) + (lines + 0.5f) * line_height(f), y2, std::max(y2, f.g + 0.2f * f.d));
-  }
-  graphics::IGrTextInBox(kColumnLeft, y1, -0.6f * kV, y2, labels, std::nullopt, 2);
-  graphics::IGrTextInBox(-0.65f * kV, y1, -0.1f * kV, y2, values, std::nullopt, 2);
+  pair_lines(f, heading.columns, heading.pairs, pair_layout(f, heading.columns, heading.top, heading.pairs));
 }
 
 // ---- step 15 ------------------------------------------------------------------------------
 
-void water_table(const model::ProjectModel& m, const Frame& f) {
+// The water table's line across the column, broken where it would run through a layer's text.
+void water_line(const Frame& f, float yw, std::span<const Extent> texts) {
+  const float pad = 0.002f * f.h;
+  const float gap = 0.01f * kV;
+  std::vector<std::pair<float, float>> breaks;
+  for (const Extent& e : texts)
+    if (yw >= e.low - pad && yw <= e.high + pad) breaks.emplace_back(e.left - gap, e.right + gap);
+  std::sort(breaks.begin(), breaks.end());
+  float from = kColumnLeft;
+  for (const auto& [left, right] : breaks) {
+    if (left > from) graphics::IGrSegment(from, yw, std::min(left, kColumnRight), yw);
+    from = std::max(from, right);
+  }
+  if (from < kColumnRight) graphics::IGrSegment(from, yw, kColumnRight, yw);
+}
+
+void water_table(const model::ProjectModel& m, const Frame& f, std::span<const Extent> texts) {
   palette(kWaterColour);
   graphics::IGrLineStyle(2);
   graphics::IGrPenWidth(2);
   const float yw = f.g - services::saturated_float(m.SOILLAYERTABLE.WATERTABLEDEPTH);
-  graphics::IGrSegment(kColumnLeft, yw, kColumnRight, yw);
+  water_line(f, yw, texts);
   graphics::IGrLineStyle(0);
   graphics::IGrPenWidth(1);
   graphics::IGrFillStyle(0);
@@ -604,11 +807,13 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     f.head = f.g - f.head_depth;
     f.toe = f.g - f.length - f.head_depth;
 
-    if (flag_on(display, kShowLevelAndDepth)) elevation_strip(f);
-    layers_step(m, display, f, argument);
-    if (flag_on(display, kShowLevelAndDepth)) elevation_scale(f);
-    if (f.cpt_shown) PLOTQCVALUE(m, display, f);
+    const bool level = flag_on(display, kShowLevelAndDepth);
     const int k = shown_section(m, f, argument);
+    const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level, flag_on(display, kShowPileLoading));
+    if (level) elevation_strip(f);
+    const std::vector<Extent> layer_texts_drawn = layers_step(m, display, f, argument);
+    if (level) elevation_scale(f, heading.label_y);
+    if (f.cpt_shown) PLOTQCVALUE(m, display, f);
     pile_step(m, f, k);
     if (flag_on(display, kShowPileToeLevel)) {
       graphics::IGrTextReal(-0.065f * kV, f.toe + 0.02267f, f.toe, "(F6.1)");
@@ -617,8 +822,8 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f);
     if (f.head_depth > 0.0f) head_depth_step(f);
     if (flag_on(display, kShowPileLoading)) load_step(m, f);
-    if (flag_on(display, kShowPileSection)) section_block(m, f, k, flag_on(display, kShowLevelAndDepth));
-    if (flag_on(display, kShowWaterTable)) water_table(m, f);
+    if (flag_on(display, kShowPileSection)) section_block(m, f, k, heading);
+    if (flag_on(display, kShowWaterTable)) water_table(m, f, layer_texts_drawn);
   }
 
   graphics::IGrLineStyle(0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "figure_target.h"
 #include "graphics/colours.h"
@@ -13,6 +14,7 @@
 #include "graphics/text.h"
 #include "profile/figures.h"
 #include "services/number_casts.h"
+#include "text_measure.h"
 
 namespace profile {
 namespace {
@@ -59,6 +61,28 @@ std::string_view layer_name(const model::MaterialSet& set, int material) {
 
 void text_font(int style, FontSize size) { arial(style, size.width, size.height); }
 
+// The smallest size a name is drawn at, against its font's.
+constexpr float kSmallestName = 0.6f;
+
+// Where the water table's depth stands: halfway down to the water, or the nearest place between
+// the ground and the water's mark where no layer's top (a line across the column) runs through
+// it; halfway where there is none.
+float water_depth_y(float ground, float water_y, float mark, float half, float gap, const std::vector<float>& tops) {
+  const float middle = (ground + water_y) / 2.0f;
+  const float low = water_y + mark + half + gap;
+  const float high = ground - half - gap;
+  const auto clear = [&](float y) {
+    return std::none_of(tops.begin(), tops.end(), [&](float top) { return std::fabs(y - top) < half + gap; });
+  };
+  if (clear(middle) || low > high) return middle;
+  const float step = half / 4.0f;
+  for (float d = step; d <= high - low + step; d += step) {
+    for (const float y : {middle - d, middle + d})
+      if (y >= low && y <= high && clear(y)) return y;
+  }
+  return middle;
+}
+
 // A real in "(F10.2)", trimmed, in the current justification of numbers.
 void level_text(float x, float y, float value) { graphics::IGrTextReal(x, y, value, "(F10.2)"); }
 
@@ -93,6 +117,12 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
   graphics::IGrFillStyle(4);
   graphics::IGrRectangle(-0.6416667f * t, -0.6416667f * t, 0.6416667f * t, 0.6416667f * t);
 
+  // Departure: a layer's name was documented at its middle whatever its thickness and the water
+  // table's depth halfway down to the water, so that a thin layer's name printed over the levels
+  // of its top and its foot, and the depth over the top of the layer below. Here a name keeps
+  // between its layer's two levels (smaller where the layer is thin, left out where it is too
+  // thin), and the depth moves up or down off the layer tops it would cross.
+  std::vector<float> tops;  // the tops of the layers below the first, lines across the column
   float above = 0.0f;  // thickness of the layers above layer i
   for (int i = 1; i <= n; ++i) {
     const float thickness = services::saturated_float(layers.LAYERTHICKNESS[i]);
@@ -109,9 +139,11 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
     graphics::IGrFillStyle(0);
     graphics::IGrRectangle(-30.0f * u, bottom, -15.0f * u, top);
 
+    if (i > 1) tops.push_back(top);
     text_font(1, fonts.level);
     graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 2);
     level_text(-3.0f * u, top, elevation - above);
+    const float level_height = detail::text_height(false);
     graphics::IGrSegment(-15.0f * u, top, -10.0f * u, top);
 
     text_font(1, kNumberFont);
@@ -122,7 +154,14 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
     const std::string_view name = layer_name(set, material);
     if (!name.empty()) {
       text_font(0, fonts.name);
-      detail::text_at(-13.0f * u, middle, name, 0);
+      // Between the levels at the layer's top and foot, each half a level's height across its line.
+      const float room = thickness - level_height - 0.5f * u;
+      const float height = level_height * fonts.name.height / fonts.level.height;
+      const float scale = height > 0.0f ? std::min(1.0f, room / height) : 0.0f;
+      if (scale >= kSmallestName) {
+        if (scale < 1.0f) text_font(0, {fonts.name.width * scale, fonts.name.height * scale});
+        detail::text_at(-13.0f * u, middle, name, 0);
+      }
     }
     above += thickness;
   }
@@ -133,6 +172,7 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
   text_font(1, kBottomLevelFont);
   graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 2);
   level_text(-3.0f * u, ground - t, elevation - t);
+  const float bottom_level_height = detail::text_height(false);
 
   rgb_colour(0, 107, 215);
   graphics::IGrSegment(-30.0f * u, water_y, -15.0f * u, water_y);
@@ -155,7 +195,8 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
     }
     text_font(1, kWaterDepthFont);
     graphics::WGrTextPlacement(std::nullopt, 0.0f, std::nullopt, 0);
-    level_text(-15.0f * u, (ground + water_y) / 2.0f, water);
+    const float half = 0.5f * bottom_level_height * kWaterDepthFont.height / kBottomLevelFont.height;
+    level_text(-15.0f * u, water_depth_y(ground, water_y, 1.5f * u, half, 0.25f * u, tops), water);
   }
 }
 

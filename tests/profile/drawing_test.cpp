@@ -13,13 +13,17 @@
 
 #include "graphics/driver.h"
 #include "graphics/state.h"
+#include "model/project_file.h"
 #include "profile/profile_texts.h"
 #include "profile_fixture.h"
+#include "text_boxes.h"
 
 namespace {
 
 using profile::Form;
 using profile_test::ProfileTest;
+using profile_test::TextBox;
+using profile_test::TextBoxes;
 
 struct LogCase {
   const char* name;
@@ -118,87 +122,6 @@ TEST_F(ProfileTest, SectionBlockOfEverySectionType) {
   graphics::WBitmapDestroy(bitmap);
 }
 
-// A text as drawn on the target: its box in device pixels, from its first to its last character
-// that is not a blank as the screen's font measures them, and across it the font's nominal
-// height (by which a text box steps its lines) about its reference line.
-struct TextBox {
-  std::string text;
-  float left, right, low, high;
-};
-
-// The texts' boxes of a drawing through the recording drivers, each operation handed on to the
-// screen driver as well, so that the texts are laid out by the widths the screen measures.
-class TextBoxes {
- public:
-  explicit TextBoxes(graphics_test::RecordingDrivers& rec) {
-    rec.on_op = [this](const graphics_test::Recorded& r) {
-      if (r.device != graphics_test::Device::screen) return;
-      int op = r.op;
-      graphics::ScreenDriver(op);
-      if (r.op == graphics::op::draw_text) add(r.p);
-    };
-  }
-  // The pairs of drawn texts, one of them of the heading, whose boxes overlap by more than a
-  // pixel each way.
-  [[nodiscard]] std::vector<std::string> overlapping(const std::vector<std::string>& heading) const {
-    // A text of the heading: one of its texts, or the load's line.
-    const auto in_heading = [&](const TextBox& b) {
-      return std::find(heading.begin(), heading.end(), b.text) != heading.end() || b.text.starts_with("Axial Force");
-    };
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-      for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
-        const TextBox& a = boxes_[i];
-        const TextBox& b = boxes_[j];
-        if (!in_heading(a) && !in_heading(b)) continue;
-        const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
-        const float up = std::min(a.high, b.high) - std::max(a.low, b.low);
-        if (across > 1.0f && up > 1.0f) out.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
-      }
-    }
-    return out;
-  }
-
- private:
-  // The width of a text on the screen driver, the parameter block left as it was.
-  static float width(std::string_view text) {
-    graphics::DriverParameters& p = graphics::driver_parameters();
-    const graphics::DriverParameters kept = p;
-    p.text.assign(text);
-    p.value = static_cast<int>(text.size());
-    p.count = 0;
-    int op = graphics::op::measure_text;
-    graphics::ScreenDriver(op);
-    const float measured = p.count != 0 ? p.x[1] : 0.0f;
-    p = kept;
-    return measured;
-  }
-
-  void add(const graphics::DriverParameters& p) {
-    const std::string text(p.text.view().substr(0, static_cast<std::size_t>(std::clamp(p.ix[1], 0, 1024))));
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return;
-    const std::size_t last = text.find_last_not_of(' ');
-    // The direction along the text and across it, half the nominal height long.
-    const float dx = p.x[4] - p.x[1];
-    const float dy = p.y[4] - p.y[1];
-    const float length = std::hypot(dx, dy);
-    const float ux = length > 0.0f ? dx / length : 1.0f;
-    const float uy = length > 0.0f ? dy / length : 0.0f;
-    const float half = 0.5f * graphics::text_state().characterHeight * graphics::state().rotatedViewHeight;
-    const float from = width(std::string_view(text).substr(0, first));
-    const float to = width(std::string_view(text).substr(0, last + 1));
-    const float sx = p.x[1] + ux * from, sy = p.y[1] + uy * from;
-    const float ex = p.x[1] + ux * to, ey = p.y[1] + uy * to;
-    const float xs[] = {sx - uy * half, sx + uy * half, ex - uy * half, ex + uy * half};
-    const float ys[] = {sy + ux * half, sy - ux * half, ey + ux * half, ey - ux * half};
-    boxes_.push_back({text.substr(first, last + 1 - first), *std::min_element(xs, xs + 4),
-                      *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4)});
-  }
-
-  std::vector<TextBox> boxes_;
-};
-
 // The lines of a text that a text box breaks at '\r'.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
@@ -240,6 +163,171 @@ TEST_F(ProfileTest, NoTextOfTheHeadingOverlapsAnother) {
         if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
       }
     }
+  }
+}
+
+// The heading's label and value pairs of a section type, as its texts say they go together.
+std::vector<std::pair<std::string, std::string>> heading_pairs(const model::ProjectModel& p, Form form) {
+  const auto& s = p.PILESECTIONTABLE;
+  std::array<double, 5> dims{};
+  for (int n = 1; n <= 5; ++n) dims[static_cast<std::size_t>(n - 1)] = s.SECTIONPROPS[1][n + 1];
+  const profile::SectionTexts t = profile::section_texts(s.SECTIONTYPE[1], dims, s.PIPEEND[1], p.ANALYSISOPTIONS.UNITFLAG, form);
+  std::vector<std::pair<std::string, std::string>> pairs{{"Pile Type:", "Driven Pile"}};
+  const std::vector<std::string> labels = lines_of(t.labels);
+  const std::vector<std::string> values = lines_of(t.values);
+  for (std::size_t i = 0; i < labels.size(); ++i) pairs.emplace_back(labels[i], i < values.size() ? values[i] : "");
+  pairs.emplace_back("Section:", t.name);
+  pairs.emplace_back("Design Code:", std::string(profile::design_code_text(p.DESIGNFACTORS.STANDARD)));
+  return pairs;
+}
+
+// The pairs whose label is not drawn whole on one line with its own value (or the value's start,
+// where it carries on below) beside it, to its right, on the lines as drawn.
+std::vector<std::string> unpaired(const TextBoxes& boxes, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::vector<std::string> out;
+  for (const auto& [label, value] : pairs) {
+    const std::vector<TextBox> labels = boxes.with_text(label);
+    if (labels.size() != 1) {
+      out.push_back("\"" + label + "\" drawn " + std::to_string(labels.size()) + " times whole");
+      continue;
+    }
+    const TextBox& l = labels.front();
+    // The value whole, or its start where it carries on below.
+    const bool beside = std::any_of(boxes.boxes().begin(), boxes.boxes().end(), [&](const TextBox& v) {
+      return !v.text.empty() && value.starts_with(v.text) && std::fabs((v.low + v.high) - (l.low + l.high)) / 2.0f <= 1.0f &&
+             v.left >= l.right;
+    });
+    if (!beside) out.push_back("\"" + label + "\" without \"" + value + "\" beside it");
+  }
+  return out;
+}
+
+// A narrow pane (the main window as it opens at 1024x768) and a wide one, every section type in
+// both unit systems, on screen and on the printer's page: each label of the heading one line
+// with its own value, measured on the lines as drawn, and no heading text over another text.
+TEST_F(ProfileTest, HeadingLabelsKeepTheirValuesInNarrowPanes) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{380, 560}, Size{500, 560}, Size{900, 600}}) {
+    picture_field(size.width, size.height);
+    for (const Form form : {Form::screen, Form::printer}) {
+      for (int type = 1; type <= 6; ++type) {
+        for (const std::int32_t units : {1, 2}) {
+          SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", "
+                                          << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                          << type << ", units " << units);
+          auto p = profile_test::rich_project();
+          p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+          p->ANALYSISOPTIONS.UNITFLAG = units;
+          p->DESIGNFACTORS.STANDARD = 2;
+          auto& rec = record();
+          const TextBoxes boxes(rec);
+          const int bitmap = draw(*p, form);
+          const auto pairs = heading_pairs(*p, form);
+          EXPECT_EQ(unpaired(boxes, pairs), std::vector<std::string>{});
+          std::vector<std::string> heading{units == 1 ? "Elevation (m)" : "Elevation (ft)"};
+          for (const auto& [label, value] : pairs) {
+            heading.push_back(label);
+            heading.push_back(value);
+          }
+          ASSERT_EQ(boxes.with_text(heading.front()).size(), 1u);
+          const std::vector<std::string> over = boxes.overlapping(heading);
+          EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+          if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+        }
+      }
+    }
+  }
+}
+
+// Short piles put the elevation label high on its scale: the six section types by pile lengths
+// from 1.5 to 18 m, in ground a little shorter than the pile, on screen and on the printer's page:
+// no text over another, every label of the heading beside its value.
+TEST_F(ProfileTest, NoTextOverlapsAnotherOverPilesShortAndLong) {
+  picture_field(900, 600);
+  for (const Form form : {Form::screen, Form::printer}) {
+    for (int type = 1; type <= 6; ++type) {
+      for (const double length : {1.5, 3.0, 4.0, 6.0, 18.0}) {
+        SCOPED_TRACE(testing::Message() << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                        << type << ", pile length " << length);
+        auto p = profile_test::rich_project();
+        p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+        p->CPTSTORE.SELECTEDCPT = 0;
+        p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
+        p->ANALYSISOPTIONS.MAXPILELENGTH = length;
+        p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.1 * length;
+        p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.1 * length;
+        profile_test::set_layers(*p, 3.5, {{0.3 * length, 1}, {0.4 * length, 2}, {0.5 * length, 3}});
+        auto& rec = record();
+        const TextBoxes boxes(rec);
+        const int bitmap = draw(*p, form);
+        ASSERT_EQ(boxes.with_text("Elevation (m)").size(), 1u);
+        EXPECT_EQ(unpaired(boxes, heading_pairs(*p, form)), std::vector<std::string>{});
+        const std::vector<std::string> over = boxes.overlapping([](const TextBox&) { return true; });
+        EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+        if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+      }
+    }
+  }
+}
+
+// The example project, read from its file.
+model::ProjectModel* example_project() {
+  model::ProjectModel* p = profile_test::new_project();
+  const model::OpenOutcome out = model::OPENINPUTBINARYFILE(*p, FUNDARA_FIXTURES_DIR "/../../examples/two_section_pile.fdr");
+  EXPECT_TRUE(out.opened());
+  return p;
+}
+
+// A thin top layer with a long name over a layer that holds the water table.
+model::ProjectModel* thin_top_layer_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  profile_test::set_material(*p, 1, 101, 0x6090b0, "Free length above seabed", 15.0, 2.0);
+  profile_test::set_layers(*p, 3.5, {{2.0, 1}, {7.5, 2}, {11.0, 3}});
+  p->SOILLAYERTABLE.WATERTABLEDEPTH = 3.5;
+  return p;
+}
+
+// The example and a thin top layer with the water inside the layer below, on screen in a narrow
+// and a wide pane, on the report's page (the printer's form on a page's shape) and on the
+// clipboard: no text over another, no line through a text.
+TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
+  struct Case {
+    const char* name;
+    model::ProjectModel* (*project)();
+    Form form;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"example, narrow pane", example_project, Form::screen, 500, 560},
+      {"example, wide pane", example_project, Form::screen, 1100, 700},
+      {"example, report page", example_project, Form::printer, 850, 1100},
+      {"example, clipboard", example_project, Form::bitmap, 900, 600},
+      {"thin top layer, narrow pane", thin_top_layer_project, Form::screen, 500, 560},
+      {"thin top layer, wide pane", thin_top_layer_project, Form::screen, 1100, 700},
+      {"thin top layer, report page", thin_top_layer_project, Form::printer, 850, 1100},
+      {"thin top layer, clipboard", thin_top_layer_project, Form::bitmap, 900, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    picture_field(c.width, c.height);
+    model::ProjectModel* p = c.project();
+    auto& rec = record();
+    const TextBoxes boxes(rec);
+    const int bitmap = draw(*p, c.form);
+    ASSERT_EQ(boxes.with_text("Name:").size(), static_cast<std::size_t>(p->SOILLAYERTABLE.NUMLAYERS));
+    const std::vector<std::string> over = boxes.overlapping([](const TextBox&) { return true; });
+    EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+    // The upright texts from the column's left edge (where the elevation label starts) on: the
+    // scale's numbers and the turned dimension texts are not the layers'.
+    const std::vector<TextBox> label = boxes.with_text("Elevation (m)");
+    ASSERT_EQ(label.size(), 1u);
+    const float column = label.front().left - 1.0f;
+    const std::vector<std::string> crossed =
+        boxes.crossed([&](const TextBox& b) { return b.upright && b.left >= column; });
+    EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
+    if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
   }
 }
 

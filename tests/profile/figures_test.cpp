@@ -31,6 +31,8 @@
 #include "model/project_model.h"
 #include "platform/testing.h"
 #include "profile_fixture.h"
+#include "text_boxes.h"
+#include "model/project_file.h"
 #include "profile/figures.h"
 #include "recording_driver.h"
 #include "services/resource_parse.h"
@@ -510,6 +512,8 @@ TEST_F(Figures, LayerColumnFontsByLayerCount) {
   // The fonts of the first layer's texts: top level, layer number, name.
   const auto first_layer_fonts = [&](int layers) {
     m.SOILLAYERTABLE.NUMLAYERS = layers;
+    // The first layer as thick as the others together: room for its name at its font's size.
+    m.SOILLAYERTABLE.LAYERTHICKNESS[1] = layers;
     RecordingDrivers rec;
     std::vector<Font> fonts;
     rec.on_op = [&](const graphics_test::Recorded& r) {
@@ -535,6 +539,45 @@ TEST_F(Figures, LayerColumnFontsByLayerCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layers);
     EXPECT_EQ(first_layer_fonts(c.layers), (std::vector<Font>{c.level, number, c.name}));
+  }
+}
+
+// The Soil Layers column of the example and of a 2 m top layer with a long name over the water
+// table inside the layer below: no text over another, no line through a text.
+TEST_F(Figures, LayerColumnTextsKeepClearOfEachOtherAndOfTheLines) {
+  resources(figure_dialogs(true));
+  show(profile::kLayerColumnDialog);
+  struct Case {
+    const char* name;
+    void (*prepare)(model::ProjectModel&);
+  };
+  const Case cases[] = {
+      {"example",
+       [](model::ProjectModel& m) {
+         EXPECT_TRUE(model::OPENINPUTBINARYFILE(m, FUNDARA_FIXTURES_DIR "/../../examples/two_section_pile.fdr").opened());
+       }},
+      {"thin top layer",
+       [](model::ProjectModel& m) {
+         three_layers(m);
+         m.MATERIALSET[model::kDrivenSet].MATERIALNAME[1].assign("Free length above seabed");
+         m.SOILLAYERTABLE.GROUNDELEVATION = 5.5;
+         m.SOILLAYERTABLE.WATERTABLEDEPTH = 3.5;
+         const double thickness[] = {2.0, 15.0, 23.0};
+         for (int i = 1; i <= 3; ++i) m.SOILLAYERTABLE.LAYERTHICKNESS[i] = thickness[i - 1];
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare(project());
+    RecordingDrivers rec;
+    const profile_test::TextBoxes boxes(rec);
+    profile::DRAWLAYERGEOMETRY(project());
+    const auto all = [](const profile_test::TextBox&) { return true; };
+    ASSERT_GE(boxes.boxes().size(), 4u);
+    const std::vector<std::string> over = boxes.overlapping(all);
+    EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
+    const std::vector<std::string> crossed = boxes.crossed(all);
+    EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
   }
 }
 

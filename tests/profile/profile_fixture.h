@@ -174,6 +174,7 @@ class ProfileTest : public ::testing::Test {
 
   // The screen form's picture field, a canvas of this size.
   void picture_field(int width, int height) {
+    if (field_ != platform::Canvas::none) platform::canvas_destroy(field_);
     field_ = platform::canvas_create(width, height, kWhite);
     field_width_ = width;
     field_height_ = height;
