@@ -208,6 +208,13 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
   if (window < 1) return;
   state.window = window;
   state.open = 1;
+  // Departure: the window opens with the client the rule of output_client_size gives, and its
+  // caption, menu bar, toolbar and status bar come on top of it, so on a 1366 x 768 screen the
+  // frame stood taller than the screen, its menu bar above it and the tree's button and the
+  // status bar below. Here the client is made smaller where the whole frame would not fit the
+  // monitor's free area (the screen less its panels), and the frame is moved inside it; where
+  // it fits, the rule's size stands.
+  windows::keep_frame_within_monitor(window);
 
   windows::WindowSetCurrent(window);
   windows::WindowTitle(std::nullopt, kOutputIcon);

@@ -184,7 +184,7 @@ TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
   struct Case {
     int width, height, client_width, client_height;
   };
-  for (const Case c : {Case{1920, 1080, 1366, 768}, Case{1366, 768, 1366, 768}, Case{1280, 1024, 1024, 819}}) {
+  for (const Case c : {Case{1920, 1080, 1366, 768}, Case{1600, 900, 1366, 768}, Case{1280, 1024, 1024, 819}}) {
     SCOPED_TRACE(c.width);
     TearDown();
     platform::ScreenInfo screen;
@@ -205,6 +205,23 @@ TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
 using screen_boxes::client_box;
 using screen_boxes::control_box;
 using screen_boxes::ScreenBox;
+
+// Opened on a laptop's screen with a panel, under a window manager's caption and borders, the
+// main window's whole frame (caption and borders, menu bar, toolbar, status bar and client) lies
+// within the screen's free area: with the size rule's client where that fits, else filling the
+// area. (On a 1366 x 768 screen the frame stood 1366 x 837 at y -5, its caption above the screen
+// and its status bar and the profile's foot below.)
+TEST_F(MainWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
+  for (const screen_boxes::OpeningScreen& screen : screen_boxes::kOpeningScreens) {
+    SCOPED_TRACE(screen.geometry.width);
+    TearDown();
+    {
+      const screen_boxes::FakedScreen faked(screen.geometry, screen.available, screen_boxes::kWindowManagerEdges);
+      SetUp();
+    }
+    screen_boxes::expect_opened_within(0, screen);
+  }
+}
 
 // The main window as a laptop or a large screen shows it, and with the bar between the input
 // panes and the ground profile dragged either way: every control of the left pane lies whole

@@ -421,6 +421,25 @@ using screen_boxes::client_box;
 using screen_boxes::control_box;
 using screen_boxes::ScreenBox;
 
+// Opened on a laptop's screen with a panel, under a window manager's caption and borders, the
+// results window's whole frame (caption and borders, menu bar, toolbar, status bar and client)
+// lies within the screen's free area: with the size rule's client where that fits, else filling
+// the area. (On a 1366 x 768 screen the frame stood 1366 x 837 at y -14, its menu bar above the
+// screen and the tree's button and the status bar below.)
+TEST_F(ResultsWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
+  run_project();
+  for (const screen_boxes::OpeningScreen& screen : screen_boxes::kOpeningScreens) {
+    SCOPED_TRACE(screen.geometry.width);
+    results::CLOSEOUTPUTWINDOW();
+    {
+      const screen_boxes::FakedScreen faked(screen.geometry, screen.available, screen_boxes::kWindowManagerEdges);
+      open_window();
+    }
+    ASSERT_TRUE(results::output_window_open());
+    screen_boxes::expect_opened_within(window(), screen);
+  }
+}
+
 // The results window as it opens on a laptop's or a large screen and maximised there (its frame
 // given the whole screen), with the bar between the left panes and the page dragged either way,
 // and the bar above the tree dragged down as far as it goes: the section list with its tab

@@ -1,15 +1,19 @@
 #pragma once
 // Rectangles on the screen, for tests of what a window shows whole: a window's client area, a
-// control's or dialog's own area; the checks that a pane's controls lie whole inside it and
-// that a picture fills its pane; and a faked screen for the windows that open while it stands.
+// control's or dialog's own area, a top-level window's whole frame; the checks that a pane's
+// controls lie whole inside it and that a picture fills its pane; a faked screen for the windows
+// that open while it stands; and the check of a window's opening size on a laptop's screen.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
+#include "platform/testing_frames.h"
 #include "platform/window_system.h"
 #include "windows/startup.h"
 #include "windows/window_table.h"
@@ -42,6 +46,7 @@ inline ScreenBox control_box(platform::Handle h) {
   const platform::Rect r = platform::control_client_rect(h);
   return {at.x, at.y, at.x + r.width, at.y + r.height};
 }
+inline ScreenBox box_of(const platform::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
 
 // Control h (field id) lies whole inside the window's client area, the pane's and every dialog
 // around it.
@@ -70,21 +75,35 @@ inline void expect_picture_fills(platform::Handle picture, int pane) {
   EXPECT_GT(shown.width(), 0);
 }
 
-// While it lives, the primary screen is the one given, measured again as at start-up; then the
-// test's own screens again.
+// A top-level window's whole frame: from its position, its client with the menu bar, toolbars
+// and status bar, and the window manager's decorations around them.
+inline ScreenBox frame_box(int window, const platform::Margins& decorations) {
+  const platform::Handle frame = windows::window_slot(window).frame;
+  const platform::Point at = platform::frame_position(frame);
+  const platform::Point inner = platform::frame_inner_size(frame);
+  return {at.x, at.y, at.x + decorations.left + inner.x + decorations.right,
+          at.y + decorations.top + inner.y + decorations.bottom};
+}
+
+// While it lives, the primary screen is the one given, measured again as at start-up, and
+// top-level frames have the window manager's decorations given (where given); then the test's
+// own screens and decorations again.
 class FakedScreen {
  public:
-  FakedScreen(const platform::Rect& geometry, const platform::Rect& available) {
+  FakedScreen(const platform::Rect& geometry, const platform::Rect& available,
+              const std::optional<platform::Margins>& decorations = std::nullopt) {
     platform::ScreenInfo screen;
     screen.geometry = geometry;
     screen.available = available;
     platform::testing::override_screens({screen});
+    if (decorations) platform::testing::pin_frame_decorations(*decorations);
     measure();
   }
   FakedScreen(const FakedScreen&) = delete;
   FakedScreen& operator=(const FakedScreen&) = delete;
   ~FakedScreen() {
     platform::testing::clear_screen_override();
+    platform::testing::unpin_frame_decorations();
     measure();
   }
 
@@ -94,5 +113,36 @@ class FakedScreen {
     windows::SystemInterfacesLoad(unused, unused, unused, unused);
   }
 };
+
+// The laptop screens the tests of the windows' opening size open them on, under a window
+// manager's caption and borders: 1366 x 768 with a panel below, where the rule's client (the
+// whole screen's size) leaves no room for the frame, and 1024 x 768 with a panel above, where
+// the rule's window (80 % of the screen) fits.
+struct OpeningScreen {
+  platform::Rect geometry, available;
+  int ruleWidth, ruleHeight;  // the client the opening rule gives
+  bool fits;
+};
+inline constexpr std::array<OpeningScreen, 2> kOpeningScreens{{
+    {{0, 0, 1366, 768}, {0, 0, 1366, 728}, 1366, 768, false},
+    {{0, 0, 1024, 768}, {0, 24, 1024, 744}, 819, 614, true},
+}};
+inline constexpr platform::Margins kWindowManagerEdges{4, 28, 4, 4};
+
+// Top-level window n as it opened on the screen: its whole frame within the free area, with the
+// rule's client where that fits, else filling the free area (made no smaller than it must).
+inline void expect_opened_within(int window, const OpeningScreen& screen) {
+  const ScreenBox frame = frame_box(window, kWindowManagerEdges);
+  const ScreenBox free = box_of(screen.available);
+  EXPECT_TRUE(free.holds(frame)) << frame << " in " << free;
+  const platform::Point client = platform::client_size(windows::window_slot(window).client);
+  if (screen.fits) {
+    EXPECT_EQ(client.x, screen.ruleWidth);
+    EXPECT_EQ(client.y, screen.ruleHeight);
+  } else {
+    EXPECT_EQ(frame.width(), free.width()) << frame;
+    EXPECT_EQ(frame.height(), free.height()) << frame;
+  }
+}
 
 }  // namespace screen_boxes
