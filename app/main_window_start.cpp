@@ -40,6 +40,12 @@ std::string start_toolkit_and_open_main_window(int argc, char** argv, int menu,
   main_window.title = kProductName;
   main_window.backgroundColour = graphics::RgbValue(239, 239, 239);
   windows::WindowOpen(main_window);
+  // Departure: the window opens with the client the rule above gives, and its caption, menu
+  // bar, toolbar and status bar come on top of it, so on a 1366 x 768 screen the frame stood
+  // taller than the screen, its caption above it and its status bar below. Here the client is
+  // made smaller where the whole frame would not fit the monitor's free area (the screen less
+  // its panels), and the frame is moved inside it; where it fits, the rule's size stands.
+  windows::keep_frame_within_monitor(0);
   return {};
 }
 

@@ -1,7 +1,9 @@
-// Frame size limits, cursors, the mouse position, composition, the lock keys and frozen views.
+// Frame size limits, the decorations to expect, cursors, the mouse position, composition, the
+// lock keys and frozen views.
 
 #include "platform/frames.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -16,9 +19,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "internal.h"
+#include "testing_state.h"
 #include "platform/testing_frames.h"
 
 namespace platform {
@@ -92,6 +98,30 @@ bool x11_compositing_manager() {
   std::free(owner);
   return owned;
 }
+
+// Whether a window manager runs on the X server: one that follows the desktop's conventions
+// names its check window on the root window.
+bool x11_window_manager() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return true;
+  xcb_connection_t* connection = x11->connection();
+  constexpr std::string_view kCheck = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(kCheck.size()), kCheck.data()), nullptr);
+  if (atom == nullptr) return false;
+  const xcb_atom_t check = atom->atom;
+  std::free(atom);
+  if (check == XCB_NONE) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  if (property == nullptr) return false;
+  const bool named = xcb_get_property_value_length(property) > 0;
+  std::free(property);
+  return named;
+}
+
+bool decorated(const Margins& m) { return m.left > 0 || m.top > 0 || m.right > 0 || m.bottom > 0; }
 
 // The modifier bit Num Lock sets: the modifier whose keys include the Num_Lock key (Mod2 on
 // most keyboards, and when the mapping says nothing).
@@ -308,6 +338,28 @@ LockKeys lock_keys() {
   return keys;
 }
 
+Margins expected_frame_decorations() {
+  if (const std::optional<Margins>& pinned = detail::testing_state().decorations) return *pinned;
+  Margins expected;
+  if (qGuiApp == nullptr) return expected;
+  guarded([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const auto* frame = dynamic_cast<const FrameWidget*>(w);
+      if (frame == nullptr || !frame->isVisible()) continue;
+      if (const Margins m = frame_decorations(frame->handle); decorated(m)) {
+        expected = m;
+        return;
+      }
+    }
+    const QString name = QGuiApplication::platformName();
+    if (name == QLatin1String("offscreen") || (name == QLatin1String("xcb") && !x11_window_manager())) return;
+    const QStyle* style = QApplication::style();
+    const int border = std::max(0, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    expected = Margins{border, std::max(0, style->pixelMetric(QStyle::PM_TitleBarHeight)) + border, border, border};
+  });
+  return expected;
+}
+
 bool freeze_view(Handle h) {
   QWidget* w = view_widget(h);
   if (w == nullptr) return false;
@@ -337,6 +389,10 @@ bool view_frozen(Handle h) { return frozen_view_of(view_widget(h)) != nullptr; }
 namespace testing {
 
 void pin_desktop_composition(int on) { pinned_composition = on < 0 ? -1 : (on != 0 ? 1 : 0); }
+
+void pin_frame_decorations(const Margins& margins) { detail::testing_state().decorations = margins; }
+
+void unpin_frame_decorations() { detail::testing_state().decorations.reset(); }
 
 void pin_lock_keys(int caps, int num) {
   pinned_caps = caps < 0 ? -1 : (caps != 0 ? 1 : 0);

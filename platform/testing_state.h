@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace platform::detail {
 struct TestingState {
   bool screens_overridden = false;
   std::vector<ScreenInfo> screen_table;
+  // Why: a test opens windows as under a window manager that decorates every top-level frame so.
+  std::optional<Margins> decorations;
   int beeps = 0;
   std::map<int, int> beeps_by_kind;
   bool silent_beeps = false;

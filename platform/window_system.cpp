@@ -412,6 +412,8 @@ Point frame_inner_size(Handle frame) {
 Margins frame_decorations(Handle frame) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return {};
+  if (const std::optional<Margins>& pinned = testing_state().decorations; pinned && f->isWindow())
+    return *pinned;
   const QRect outer = f->frameGeometry();
   const QRect inner = f->geometry();
   Margins m;

@@ -20,6 +20,7 @@
 #include "results/window_state.h"
 #include "results_values/capacity_values.h"
 #include "services/fixed_text.h"
+#include "services/resource_parse.h"
 #include "windows/child_windows.h"
 #include "windows/menus.h"
 #include "windows/message_boxes.h"
@@ -119,6 +120,40 @@ void fill_tree() {
   dialogs::WDialogSetTreeviewState(kResultTree, kTreeRoot, 2);
 }
 
+// Departure: the documented left pane is 2050 window units of the window wide (280 of the 1366
+// pixels the window opens at, less on a smaller screen) and the panes' dialogs keep their design
+// size, so on a laptop's screen the section list, the tree and its button were cut off or gone,
+// the page was cut at the right and bottom, and the bar between the panes did not move. Here
+// every pane's dialog follows its pane, the bar moves both ways, the left pane is never narrower
+// than the section list's design (dialog 274), and the tree's pane never lower than the tree's
+// rows as filled with the button below them, room allowing.
+void keep_left_panes_whole(const OutputWindowState& state) {
+  const services::DialogTemplate* list = services::find_dialog_template(kSectionTabs);
+  const services::DialogTemplate* tree = services::find_dialog_template(kTreePage);
+  const services::DialogControl* tree_field = tree != nullptr ? tree->find_control(kResultTree) : nullptr;
+  if (list == nullptr || tree_field == nullptr) return;
+  dialogs::WDialogSelect(kSectionTabs);
+  int width = 0;
+  int unused = 0;
+  dialogs::DialogUnitsToPixels(list->width, list->height, width, unused);
+  windows::WindowPaneMinimum(state.leftPane, width);
+
+  // The rows from the root's top to the last view's bottom, the tree's border above and below
+  // them, and the design's room below the tree for the button.
+  dialogs::WDialogSelect(kTreePage);
+  int status = 0;
+  int left = 0, root_top = 0, right = 0, bottom = 0, last_bottom = 0, top = 0;
+  dialogs::TreeviewItemScreenRect(kResultTree, kTreeRoot, left, root_top, right, bottom, status);
+  const int last = kTreeRoot + static_cast<int>(kTreeTexts.size());
+  if (status == 0) dialogs::TreeviewItemScreenRect(kResultTree, last, left, top, right, last_bottom, status);
+  if (status != 0) return;
+  int below = 0;
+  dialogs::DialogUnitsToPixels(0, tree->height - (tree_field->y + tree_field->height), unused, below);
+  int border = 0;
+  dialogs::DialogUnitsToPixels(0, 1, unused, border);
+  windows::WindowPaneMinimum(state.treePane, last_bottom - root_top + 2 * border + below);
+}
+
 }  // namespace
 
 ClientSize output_client_size(int screenWidth, int screenHeight) {
@@ -173,6 +208,13 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
   if (window < 1) return;
   state.window = window;
   state.open = 1;
+  // Departure: the window opens with the client the rule of output_client_size gives, and its
+  // caption, menu bar, toolbar and status bar come on top of it, so on a 1366 x 768 screen the
+  // frame stood taller than the screen, its menu bar above it and the tree's button and the
+  // status bar below. Here the client is made smaller where the whole frame would not fit the
+  // monitor's free area (the screen less its panels), and the frame is moved inside it; where
+  // it fits, the rule's size stands.
+  windows::keep_frame_within_monitor(window);
 
   windows::WindowSetCurrent(window);
   windows::WindowTitle(std::nullopt, kOutputIcon);
@@ -182,6 +224,7 @@ void LOADOUTPUTWINDOW(model::ProjectModel& project, const OutputNames& names) {
 
   const PageContext context = fill_section_list(project);
   fill_tree();
+  keep_left_panes_whole(state);
   // Departure: opening the window sets a standard below 1 to 1. A look at the results writes
   // nothing the file holds, so here it stays as the file has it, and every view draws it as 1
   // (results_values::drawn_standard). What the views do

@@ -31,6 +31,7 @@
 #include "platform/testing_panes.h"
 #include "platform/child_windows.h"
 #include "platform/window_system.h"
+#include "screen_boxes.h"
 #include "windows/events.h"
 #include "windows/menus.h"
 #include "windows/split_windows.h"
@@ -183,7 +184,7 @@ TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
   struct Case {
     int width, height, client_width, client_height;
   };
-  for (const Case c : {Case{1920, 1080, 1366, 768}, Case{1366, 768, 1366, 768}, Case{1280, 1024, 1024, 819}}) {
+  for (const Case c : {Case{1920, 1080, 1366, 768}, Case{1600, 900, 1366, 768}, Case{1280, 1024, 1024, 819}}) {
     SCOPED_TRACE(c.width);
     TearDown();
     platform::ScreenInfo screen;
@@ -201,29 +202,25 @@ TEST_F(MainWindow, ClientSizeFollowsThePrimaryScreen) {
   }
 }
 
-// A rectangle on the screen: a window's client area, or a control's or dialog's own area.
-struct ScreenBox {
-  int left, top, right, bottom;
-  [[nodiscard]] bool holds(const ScreenBox& inner) const {
-    return inner.left >= left && inner.top >= top && inner.right <= right && inner.bottom <= bottom;
+using screen_boxes::client_box;
+using screen_boxes::control_box;
+using screen_boxes::ScreenBox;
+
+// Opened on a laptop's screen with a panel, under a window manager's caption and borders, the
+// main window's whole frame (caption and borders, menu bar, toolbar, status bar and client) lies
+// within the screen's free area: with the size rule's client where that fits, else filling the
+// area. (On a 1366 x 768 screen the frame stood 1366 x 837 at y -5, its caption above the screen
+// and its status bar and the profile's foot below.)
+TEST_F(MainWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
+  for (const screen_boxes::OpeningScreen& screen : screen_boxes::kOpeningScreens) {
+    SCOPED_TRACE(screen.geometry.width);
+    TearDown();
+    {
+      const screen_boxes::FakedScreen faked(screen.geometry, screen.available, screen_boxes::kWindowManagerEdges);
+      SetUp();
+    }
+    screen_boxes::expect_opened_within(0, screen);
   }
-  [[nodiscard]] bool meets(const ScreenBox& other) const {
-    return other.left < right && other.right > left && other.top < bottom && other.bottom > top;
-  }
-};
-std::ostream& operator<<(std::ostream& out, const ScreenBox& b) {
-  return out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
-}
-ScreenBox client_box(int window) {
-  const platform::Handle client = windows::window_slot(window).client;
-  const platform::Point at = platform::client_to_screen(client, {0, 0});
-  const platform::Point size = platform::client_size(client);
-  return {at.x, at.y, at.x + size.x, at.y + size.y};
-}
-ScreenBox control_box(platform::Handle h) {
-  const platform::Point at = platform::window_to_screen(h, {0, 0});
-  const platform::Rect r = platform::control_client_rect(h);
-  return {at.x, at.y, at.x + r.width, at.y + r.height};
 }
 
 // The main window as a laptop or a large screen shows it, and with the bar between the input
@@ -255,33 +252,15 @@ TEST_F(MainWindow, TheLeftPaneStaysWholeAndTheProfileFillsItsPaneAtAnySize) {
 
   const auto expect_whole = [&](const std::string& when) {
     SCOPED_TRACE(when);
-    const ScreenBox window = client_box(0);
-    for (const Field& f : left_fields) {
-      const platform::Handle h = dialogs::dialog_field(dialogs::dialog_window_by_id(f.dialog), f.field);
-      ASSERT_NE(h, platform::Handle::none) << f.field;
-      const ScreenBox control = control_box(h);
-      EXPECT_GT(control.right, control.left) << f.field;
-      EXPECT_TRUE(window.holds(control)) << f.field << " at " << control << " in the window " << window;
-      EXPECT_TRUE(client_box(left).holds(control))
-          << f.field << " at " << control << " in the pane " << client_box(left);
-      for (platform::Handle d = platform::dialog_of(h); platform::is_dialog(d); d = platform::parent_of(d)) {
-        EXPECT_TRUE(control_box(d).holds(control))
-            << f.field << " at " << control << " in its dialog " << control_box(d);
-        if (!platform::dialog_is_child(d)) break;
-      }
-    }
+    for (const Field& f : left_fields)
+      screen_boxes::expect_control_whole(dialogs::dialog_field(dialogs::dialog_window_by_id(f.dialog), f.field), f.field,
+                                         0, left);
     // The panel's frame 1151, laid out beyond its page's area, stays out of sight however wide.
     const platform::Handle page = dialogs::dialog_window_by_id(app::kInputPanel);
     const ScreenBox beyond = control_box(dialogs::dialog_field(page, 1151));
     EXPECT_FALSE(control_box(page).meets(beyond)) << beyond << " in " << control_box(page);
     EXPECT_GE(client_box(left).right - client_box(left).left, panel_width);
-    const ScreenBox pane = client_box(profile);
-    const ScreenBox shown = control_box(picture);
-    EXPECT_TRUE(pane.holds(shown)) << shown << " in " << pane;
-    constexpr int kTabFrame = 8;  // the tab field's border and the page's inset, at most
-    EXPECT_LE(pane.right - shown.right, kTabFrame) << shown << " in " << pane;
-    EXPECT_LE(pane.bottom - shown.bottom, kTabFrame) << shown << " in " << pane;
-    EXPECT_GT(shown.right - shown.left, 0);
+    screen_boxes::expect_picture_fills(picture, profile);
   };
   struct Size {
     int width, height;

@@ -1,4 +1,5 @@
-// Frame size limits, cursors, composition and frozen views on the offscreen platform.
+// Frame size limits, the decorations to expect, cursors, composition and frozen views on the
+// offscreen platform.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@ class Frames : public WindowTest {
  protected:
   void TearDown() override {
     platform::testing::pin_desktop_composition(-1);
+    platform::testing::unpin_frame_decorations();
     WindowTest::TearDown();
   }
   void paint(Handle client, int colour) {
@@ -106,6 +108,31 @@ TEST_F(Frames, CompositionIsOnOffscreenUnlessPinned) {
   EXPECT_FALSE(platform::desktop_composition_on());
   platform::testing::pin_desktop_composition(-1);
   EXPECT_TRUE(platform::desktop_composition_on());
+}
+
+// A frame not yet decorated expects what the window manager gave a frame of the program shown
+// before it (the offscreen platform draws a thin border round a shown frame), and none where no
+// frame has any; pinned decorations stand for every top-level frame until unpinned.
+TEST_F(Frames, ANewFrameExpectsTheDecorationsOfAShownOne) {
+  const auto sum = [](const platform::Margins& m) { return m.left + m.top + m.right + m.bottom; };
+  const Handle shown = platform::frame_of(open_client(300, 200));
+  drain();
+  const platform::Margins given = platform::frame_decorations(shown);
+  ASSERT_GT(sum(given), 0);
+  const platform::Margins expected = platform::expected_frame_decorations();
+  EXPECT_EQ(expected.left, given.left);
+  EXPECT_EQ(expected.top, given.top);
+  EXPECT_EQ(expected.right, given.right);
+  EXPECT_EQ(expected.bottom, given.bottom);
+  platform::hide_frame(shown);
+  drain();
+  EXPECT_EQ(sum(platform::expected_frame_decorations()), 0);
+
+  platform::testing::pin_frame_decorations(platform::Margins{3, 25, 4, 5});
+  EXPECT_EQ(platform::expected_frame_decorations().top, 25);
+  EXPECT_EQ(platform::frame_decorations(shown).bottom, 5);
+  platform::testing::unpin_frame_decorations();
+  EXPECT_EQ(sum(platform::expected_frame_decorations()), 0);
 }
 
 // A second freeze keeps the first snapshot; one thaw shows the live image, also where the

@@ -40,6 +40,8 @@
 #include "run_test_support.h"
 #include "screen_pieces.h"
 #include "test_printers.h"
+#include "event_driving.h"
+#include "windows/window_ops.h"
 #include "hardcopy/grid_print_options.h"
 #include "hardcopy/settings.h"
 
@@ -404,11 +406,16 @@ TEST_F(ResultsPage, TheFirstPageHoldsTheChartsInTheirOwnArea) {
 
 // On the screen the legend's factor lines of every design standard stand piece after piece
 // (label, Greek letter, subscript, " = " and the value), each within the page area: in the
-// desktop's status font, at a larger text size, and in a wider status font.
+// desktop's status font, at a larger text size, and in a wider status font. The window has the
+// size it opens at on a 1024 x 768 screen (the test's own screen is smaller), where the page
+// follows its pane beside the left pane's list.
 TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
   run_project();
   open_window();
   ASSERT_TRUE(results::output_window_open());
+  windows::WindowSetCurrent(window());
+  windows::WindowMoveSize(819, 614);
+  event_driving::settle();
   struct Line {
     std::string_view label;
     std::string_view greek;

@@ -27,6 +27,11 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "results/results_views.h"
+#include "platform/child_windows.h"
+#include "platform/testing_panes.h"
+#include "screen_boxes.h"
+#include "windows/split_windows.h"
+#include "windows/window_ops.h"
 #include "results_design/design_chart.h"
 #include "results_settlement/distributions.h"
 #include "results_settlement/settlement_curves.h"
@@ -412,35 +417,117 @@ TEST_F(ResultsWindow, ItsCloseRequestClosesItAndItOpensAgain) {
   EXPECT_TRUE(results::output_window_open());
 }
 
-// Opened narrower than its page (the test's screen is small), made large, narrow and large
-// again, the results window gives its page pane the page's whole width each time it is large,
-// the list pane the rest.
-TEST_F(ResultsWindow, MadeNarrowThenLargeItShowsThePageWhole) {
+using screen_boxes::client_box;
+using screen_boxes::control_box;
+using screen_boxes::ScreenBox;
+
+// Opened on a laptop's screen with a panel, under a window manager's caption and borders, the
+// results window's whole frame (caption and borders, menu bar, toolbar, status bar and client)
+// lies within the screen's free area: with the size rule's client where that fits, else filling
+// the area. (On a 1366 x 768 screen the frame stood 1366 x 837 at y -14, its menu bar above the
+// screen and the tree's button and the status bar below.)
+TEST_F(ResultsWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
   run_project();
-  open_window();
-  ASSERT_TRUE(results::output_window_open());
-  const int page = results::results_window_state().OUTPUTWINDOWSTATE.rightPane;
-  const int list = results::results_window_state().OUTPUTWINDOWSTATE.leftPane;
-  const auto client_width = [](int n) { return platform::client_size(windows::window_slot(n).client).x; };
-  const auto resize = [&](int width, int height) {
-    windows::WindowSetCurrent(window());
-    windows::WindowMoveSize(width, height);
+  for (const screen_boxes::OpeningScreen& screen : screen_boxes::kOpeningScreens) {
+    SCOPED_TRACE(screen.geometry.width);
+    results::CLOSEOUTPUTWINDOW();
+    {
+      const screen_boxes::FakedScreen faked(screen.geometry, screen.available, screen_boxes::kWindowManagerEdges);
+      open_window();
+    }
+    ASSERT_TRUE(results::output_window_open());
+    screen_boxes::expect_opened_within(window(), screen);
+  }
+}
+
+// The results window as it opens on a laptop's or a large screen and maximised there (its frame
+// given the whole screen), with the bar between the left panes and the page dragged either way,
+// and the bar above the tree dragged down as far as it goes: the section list with its tab
+// field, the tree and "Open Selected Analysis Results" lie whole inside the window, the left
+// pane and each dialog around them, the tree's rows whole inside the tree, the left pane never
+// narrower than the list pane's design (dialog 274), and the chart fills the page's pane to
+// within the tab field's frame. (The panes' dialogs kept their design size: at 1024 x 768 the
+// list, the tree and the button were gone and the bar did not move; at 1280 x 800 maximised the
+// left pane was about 155 pixels wide with the button below the window; the page was cut at the
+// right and bottom.)
+TEST_F(ResultsWindow, ItsLeftPanesStayWholeAndTheChartFillsItsPaneAtAnySize) {
+  run_project();
+  struct Field {
+    int dialog, field;
+  };
+  const std::vector<Field> left_fields{{results::kSectionPage, results::kSectionList},
+                                       {results::kSectionTabs, 1699},
+                                       {results::kTreePage, results::kResultTree},
+                                       {results::kTreePage, results::kOpenSelectedButton}};
+  const auto settle = [] {
     for (int i = 0; i < 4; ++i) event_driving::settle();
   };
-  // The page's own width: the page dialog's, less the page toolbar the pane's frame adds.
-  resize(1600, 900);
-  const int page_width = client_width(page);
-  const int list_width = client_width(list);
-  ASSERT_GT(list_width, 100) << "page " << page_width;
-  for (const auto& [width, height] : {std::pair{600, 400}, std::pair{1600, 900}, std::pair{500, 350},
-                                      std::pair{1800, 1000}}) {
-    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-    resize(width, height);
-    if (width >= 1600) {
-      EXPECT_EQ(client_width(page), page_width);
-      EXPECT_EQ(client_width(list), list_width + width - 1600);
-    } else {
-      EXPECT_LT(client_width(page), page_width);
+  const auto field = [](int dialog, int id) { return dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), id); };
+  const auto width_of = [](int pane) { return client_box(pane).width(); };
+
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1280, 800}, Size{1366, 768}, Size{1920, 1080}}) {
+    for (const bool maximised : {false, true}) {
+      const std::string named =
+          std::to_string(size.width) + " x " + std::to_string(size.height) + (maximised ? ", maximised" : ", opened");
+      SCOPED_TRACE(named);
+      const platform::Rect whole{0, 0, size.width, size.height};
+      const screen_boxes::FakedScreen faked(whole, whole);
+      results::CLOSEOUTPUTWINDOW();
+      open_window();
+      ASSERT_TRUE(results::output_window_open());
+      if (maximised) {
+        const platform::Point inner = platform::frame_inner_size(frame());
+        const platform::Point client = platform::client_size(windows::window_slot(window()).client);
+        windows::WindowSetCurrent(window());
+        windows::WindowMoveSize(size.width - (inner.x - client.x), size.height - (inner.y - client.y), 0, 0);
+      }
+      settle();
+      const results::OutputWindowState& state = results::results_window_state().OUTPUTWINDOWSTATE;
+      const windows::SplitWindowRecord* split = windows::split_record(window());
+      const windows::SplitWindowRecord* left_split = windows::split_record(state.leftPane);
+      ASSERT_NE(split, nullptr);
+      ASSERT_NE(left_split, nullptr);
+      const platform::Handle picture = field(results::kChartPage, results::kChartField);
+      ASSERT_NE(picture, platform::Handle::none);
+      dialogs::WDialogSelect(results::kSectionTabs);
+      int list_width = 0;
+      int unused = 0;
+      dialogs::DialogUnitsToPixels(208, 175, list_width, unused);  // dialog 274's design
+
+      const auto expect_whole = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for (const Field& f : left_fields)
+          screen_boxes::expect_control_whole(field(f.dialog, f.field), f.field, window(), state.leftPane);
+        // The tree's rows, the root and its six views, whole inside it.
+        dialogs::WDialogSelect(results::kTreePage);
+        const ScreenBox tree = control_box(field(results::kTreePage, results::kResultTree));
+        for (int item = 10001; item <= 10007; ++item) {
+          ScreenBox row{};
+          int status = 0;
+          dialogs::TreeviewItemScreenRect(results::kResultTree, item, row.left, row.top, row.right, row.bottom, status);
+          ASSERT_EQ(status, 0) << item;
+          EXPECT_TRUE(row.top >= tree.top && row.bottom <= tree.bottom) << item << " at " << row << " in " << tree;
+        }
+        EXPECT_GE(width_of(state.leftPane), list_width);
+        screen_boxes::expect_picture_fills(picture, state.rightPane);
+      };
+      expect_whole("as it is");
+      EXPECT_TRUE(platform::splitter_draggable(split->splitter));
+      const int before = width_of(state.leftPane);
+      platform::testing::drag_splitter_now(split->splitter, 300);
+      settle();
+      EXPECT_EQ(width_of(state.leftPane), before + 300);
+      expect_whole("the bar dragged right");
+      platform::testing::drag_splitter_now(split->splitter, -3000);
+      settle();
+      EXPECT_EQ(width_of(state.leftPane), list_width);
+      expect_whole("the bar dragged left as far as it goes");
+      platform::testing::drag_splitter_now(left_split->splitter, 3000);
+      settle();
+      expect_whole("the bar above the tree dragged down as far as it goes");
     }
   }
 }

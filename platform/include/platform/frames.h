@@ -28,6 +28,16 @@ void set_frame_size_limits(Handle frame, const SizeLimits& limits);
 SizeLimits frame_size_limits(Handle frame);
 
 // ---------------------------------------------------------------------------------------
+// Decorations to expect
+
+// What the window manager will put around a top-level frame that has none yet (before it is
+// mapped): the decorations of a frame of the program that has them (a window manager decorates
+// a program's frames alike), else, where a window manager runs, the style's caption height
+// above and its window frame's width on every side; none where none runs (an X server without
+// one, the offscreen platform). A test can pin them (testing_frames.h).
+Margins expected_frame_decorations();
+
+// ---------------------------------------------------------------------------------------
 // Icons
 
 // The icon of a frame's window (an empty picture: none, the desktop's own shows). On a

@@ -1,6 +1,9 @@
 #pragma once
 // Test facility: the window system's composition pinned, so that a test can run the modal
-// freeze as it runs where windows are not composed.
+// freeze as it runs where windows are not composed; the decorations of a window manager, so
+// that a test can open windows as they open under one.
+
+#include "platform/window_system.h"
 
 namespace platform::testing {
 
@@ -9,5 +12,9 @@ void pin_desktop_composition(int on);
 // The lock keys' state as the window system would tell it (1 on, 0 off); a negative value
 // unpins both.
 void pin_lock_keys(int caps, int num);
+// Every top-level frame has these decorations, and a new one expects them, until unpinned
+// (frame_decorations and expected_frame_decorations report them).
+void pin_frame_decorations(const Margins& margins);
+void unpin_frame_decorations();
 
 }  // namespace platform::testing
