@@ -370,10 +370,10 @@ void EventPost(int k, int value1, int value2, int value3, int value4, int x, int
 }
 
 void UserEventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time, platform::Handle source) {
+                   int time, platform::Handle source, HeldPressCheck still_aimed) {
   const EventSlot event{k, value1, value2, value3, value4, x, y, window, time};
   if (detail::input_held_back(platform::dispatch_depth())) {
-    detail::message_backlog_push_event(event, source);
+    detail::message_backlog_push_event(event, source, still_aimed);
     return;
   }
   EventPost(k, value1, value2, value3, value4, x, y, window, time);

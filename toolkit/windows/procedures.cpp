@@ -339,10 +339,18 @@ void toolkit_pump(bool wait) {
       --backlog().count;
       if (held.translated) {
         // A press on a control its dialog's end (the event before it) took off the screen was
-        // aimed at nothing the user sees any more.
-        if (held.source != platform::Handle::none && !platform::is_really_visible(held.source)) continue;
+        // aimed at nothing the user sees any more; one on a control, or a grid's cell, the event
+        // before it greyed or locked comes to nothing, as a press given after it would.
         const EventSlot& e = held.event;
+        if ((held.source != platform::Handle::none &&
+             (!platform::is_really_visible(held.source) || platform::is_greyed(held.source))) ||
+            (held.still_aimed != nullptr && !held.still_aimed(e, held.source)))
+          continue;
         EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
+      } else if (!held.menu_choice && held.message.kind == MessageKind::command &&
+                 !platform::command_enabled(held.message.target, held.message.command, held.message.bar)) {
+        // A menu item, button or key whose command the event before it greyed gives nothing.
+        continue;
       } else {
         dispatch(held.message);
       }
@@ -366,8 +374,8 @@ void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m,
 
 void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true, false, {}}); }
 
-void message_backlog_push_event(const EventSlot& event, platform::Handle source) {
-  hold_back(HeldMessage{{}, false, true, event, source});
+void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed) {
+  hold_back(HeldMessage{{}, false, true, event, source, still_aimed});
 }
 
 void message_backlog_drop_user_input() {

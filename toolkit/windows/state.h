@@ -46,6 +46,7 @@ struct HeldMessage {
   bool translated = false;
   EventSlot event;
   platform::Handle source = platform::Handle::none;  // what it was aimed at
+  HeldPressCheck still_aimed = nullptr;               // asked again before it is posted
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;

@@ -81,9 +81,14 @@ void EventPost(int kind, int value1, int value2, int value3, int value4, int x, 
 // window system's first round delivers it), held back with those messages as the event it is,
 // so that it never takes the pending event's place. A modal level coming up drops it as it
 // drops them; else the getter after the pending one's hands it out, unless `source`, the control
-// or window it was aimed at, is no longer shown by then (the event before it ended its dialog).
+// or window it was aimed at, is no longer shown by then (the event before it ended its dialog) or
+// is greyed, or `still_aimed`, asked then, says what it was aimed at can take it no more (a grid's
+// cell the event before it locked).
+struct EventSlot;
+using HeldPressCheck = bool (*)(const EventSlot& event, platform::Handle source);
 void UserEventPost(int kind, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time, platform::Handle source = platform::Handle::none);
+                   int time, platform::Handle source = platform::Handle::none,
+                   HeldPressCheck still_aimed = nullptr);
 
 // A field's change of content, focus or selection: posted, or set aside for the next getter
 // when an event is pending during a wait (outside a wait it is lost): the field shows its new
