@@ -1,8 +1,9 @@
 // A click inside a window's page (the input panel's buttons, the ground profile, the results
 // chart) that the window system took in one round with a command, while the program was busy,
 // never runs in the command's place: where the command brings up a dialog, the dialog comes and
-// the click, taken before it was up, comes to nothing; where it brings up none, the command runs
-// and then the click, in that order.
+// the click, taken before it was up, comes to nothing; where it brings up none (the Copying
+// notice of Copy Graph, which asks nothing, among them), the command runs and then the click, in
+// that order.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "dialogs/dialog_table.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
+#include "graphics/clipboard.h"
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
 #include "main_window.h"
@@ -48,7 +50,8 @@ struct Command {
   const char* what;
   Place place;
   int command;
-  int dialog;  // the dialog it brings up; 0: none
+  int dialog;           // the dialog it brings up; 0: none
+  bool copies = false;  // brings up none and copies the picture (else: switches the units)
 };
 
 void queue(const Command& c) {
@@ -156,6 +159,8 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
     const int units = steps::project().ANALYSISOPTIONS.UNITFLAG;
     menus_ = pt::floating_menus_shown();
     if (click.shows == Shows::pop_up) pt::dismiss_floating_menu();
+    int status = -1;
+    if (command.copies) graphics::ClipboardPutText(status, "before", 7);
     queue(command);
     pt::inject(click.dialog, click.input(click.field));
     const std::vector<Seen> seen = take_the_round(command, click);
@@ -171,7 +176,13 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
       EXPECT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, sections);
       EXPECT_TRUE(steps::project_bytes() == before) << "the project changed";
     } else {
-      EXPECT_NE(steps::project().ANALYSISOPTIONS.UNITFLAG, units) << "the unit switch was lost";
+      if (command.copies) {
+        int width = 0;
+        graphics::ClipboardQuery(3, 2, width);
+        EXPECT_EQ(width, 1800) << "the picture is not on the clipboard";
+      } else {
+        EXPECT_NE(steps::project().ANALYSISOPTIONS.UNITFLAG, units) << "the unit switch was lost";
+      }
       ASSERT_NE(click_at, seen.end()) << "the click was lost";
       EXPECT_LT(command_at, click_at) << "the click ran before the command";
       EXPECT_TRUE(showing(click.shows)) << "the click's effect is not there";
@@ -205,6 +216,7 @@ TEST_F(HeldPageClicks, TheInputPanelsButtonsAndTheProfileNeverTakeTheCommandsPla
       {"the main toolbar's Analysis Option", Place::toolbar, commands::analysis_option_button,
        res::input_options::analysis_option_dialog},
       {"Define > Unit, the other system", Place::menu, 0, 0},
+      {"the profile toolbar's Copy Graph", Place::profile_toolbar, commands::copy_graph_button, 0, true},
   };
   const Click clicks[] = {
       kProfileLeft,
@@ -220,7 +232,7 @@ TEST_F(HeldPageClicks, TheInputPanelsButtonsAndTheProfileNeverTakeTheCommandsPla
       ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
       main_window_test::settle();
       ASSERT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, 2);
-      if (command.command == 0)
+      if (command.command == 0 && !command.copies)
         command.command =
             steps::project().ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI ? commands::english_units : commands::si_units;
       expect_in_one_round(command, click);

@@ -332,7 +332,7 @@ void message_sink(const platform::Message& m) {
 
 void toolkit_pump(bool wait) {
   const auto& q = event_queue();
-  if (backlog().count > 0 && !q.pending.posted) {
+  if (backlog().count > 0 && !q.pending.posted && detail::layer_state().backlog_kept == 0) {
     while (backlog().count > 0 && !q.pending.posted) {
       const HeldMessage held = backlog().messages[backlog().head];
       backlog().head = (backlog().head + 1) % kBacklogSize;

@@ -83,6 +83,7 @@ struct WindowsState {
   // Events: the pending event with its slots, and the messages held back.
   EventQueueState queue;
   Backlog backlog;
+  int backlog_kept = 0;  // HeldInputKept scopes alive: the backlog neither dropped nor handed out
   EventLoopSeams event_seams;
   // Menus and toolbars of the windows; the resources and the embedded files loaded into them.
   MenuState menus;
