@@ -78,8 +78,9 @@ void queue(const Command& c) {
 }
 
 // A click on a page: the field it lands on, the events it gives there (a press's value1, a
-// picture's value4 names the field) and what it shows once run.
-enum class Shows { nothing, one_section, three_sections, section_dialog, pop_up, plot_selection };
+// picture's value4 names the field) and what it shows once run. A left click on a picture does
+// nothing but hand the rows its press and its release, in that order.
+enum class Shows { press_and_release, one_section, three_sections, section_dialog, pop_up, plot_selection };
 
 struct Click {
   const char* what;
@@ -102,8 +103,9 @@ enum class Seen { command, click, other };
 // Everything the window system holds is taken in one round (the first getter's pump), as after a
 // moment the program was busy, and each event the getters give is handed to its rows until none
 // is left.
-std::vector<Seen> take_the_round(const Command& command, const Click& click) {
+std::vector<Seen> take_the_round(const Command& command, const Click& click, std::vector<int>& click_kinds) {
   std::vector<Seen> seen;
+  click_kinds.clear();
   for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
@@ -117,6 +119,7 @@ std::vector<Seen> take_the_round(const Command& command, const Click& click) {
       seen.push_back(Seen::command);
     } else if (of_click(click, kind, event)) {
       seen.push_back(Seen::click);
+      click_kinds.push_back(kind);
     } else {
       seen.push_back(Seen::other);
     }
@@ -140,7 +143,8 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
   // What the click shows, seen now.
   [[nodiscard]] bool showing(Shows s) const {
     switch (s) {
-      case Shows::nothing: return true;
+      case Shows::press_and_release:
+        return click_kinds_ == std::vector<int>{windows::kind::mouse_down, windows::kind::mouse_up};
       case Shows::one_section: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 1;
       case Shows::three_sections: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 3;
       case Shows::section_dialog: return steps::shown(input::kPileSectionDialog);
@@ -163,16 +167,14 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
     if (command.copies) graphics::ClipboardPutText(status, "before", 7);
     queue(command);
     pt::inject(click.dialog, click.input(click.field));
-    const std::vector<Seen> seen = take_the_round(command, click);
+    const std::vector<Seen> seen = take_the_round(command, click, click_kinds_);
     const auto command_at = std::find(seen.begin(), seen.end(), Seen::command);
     const auto click_at = std::find(seen.begin(), seen.end(), Seen::click);
     ASSERT_NE(command_at, seen.end()) << "the command never ran";
     if (command.dialog != 0) {
       EXPECT_TRUE(steps::shown(command.dialog)) << "the command's dialog is not up";
       EXPECT_EQ(click_at, seen.end()) << "the click ran past the dialog";
-      if (click.shows != Shows::nothing) {
-        EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
-      }
+      EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
       EXPECT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, sections);
       EXPECT_TRUE(steps::project_bytes() == before) << "the project changed";
     } else {
@@ -197,10 +199,11 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
 
   std::string file_;
   int menus_ = 0;
+  std::vector<int> click_kinds_;  // the kinds of the click's events the rows were handed
 };
 
 constexpr Click kProfileLeft{"a click on the ground profile", app::kProfilePage, app::kProfileField, pt::click,
-                             Shows::nothing};
+                             Shows::press_and_release};
 constexpr Click kProfileRight{"a right click on the ground profile", app::kProfilePage, app::kProfileField, pt::right_click,
                               Shows::pop_up};
 
@@ -256,7 +259,7 @@ TEST_F(HeldPageClicks, TheResultsChartNeverTakesTheCommandsPlace) {
        res::input_summaries::pile_summary_dialog},
   };
   const Click clicks[] = {
-      {"a click on the chart", results::kChartPage, results::kChartField, pt::click, Shows::nothing},
+      {"a click on the chart", results::kChartPage, results::kChartField, pt::click, Shows::press_and_release},
       {"a double click on the chart", results::kChartPage, results::kChartField, pt::double_click, Shows::plot_selection},
       {"a right click on the chart", results::kChartPage, results::kChartField, pt::right_click, Shows::pop_up},
       kProfileRight,
