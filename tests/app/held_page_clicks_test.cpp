@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
 #include "graphics/clipboard.h"
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
 #include "main_window.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -80,7 +82,7 @@ void queue(const Command& c) {
 // A click on a page: the field it lands on, the events it gives there (a press's value1, a
 // picture's value4 names the field) and what it shows once run. A left click on a picture does
 // nothing but hand the rows its press and its release, in that order.
-enum class Shows { press_and_release, one_section, three_sections, section_dialog, pop_up, plot_selection };
+enum class Shows { press_and_release, one_section, three_sections, section_dialog, pop_up, plot_selection, table_tab };
 
 struct Click {
   const char* what;
@@ -88,9 +90,20 @@ struct Click {
   int field;
   pt::FieldInput (*input)(int field);
   Shows shows;
+  int tab = -1;  // a click on this tab (its position) of the dialog's tab field, in place of input
 };
 
+// The results page's tab field (its template names no constant) and its tabs' positions.
+constexpr int kPageTabField = 1745;
+constexpr int kPlotsTab = 0;
+constexpr int kTableTab = 1;
+
+platform::Handle page_tabs() {
+  return dialogs::dialog_field(dialogs::dialog_window_by_id(results::kPageTabs), kPageTabField);
+}
+
 bool of_click(const Click& c, int kind, const windows::ToolkitEvent& e) {
+  if (kind == windows::kind::tab_changed) return c.tab >= 0 && e.window == c.dialog;
   if (kind == windows::kind::push_button) return e.value1 == c.field && e.window == c.dialog;
   const bool mouse = kind == windows::kind::mouse_down || kind == windows::kind::mouse_up ||
                      kind == windows::kind::double_click;
@@ -150,6 +163,10 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
       case Shows::section_dialog: return steps::shown(input::kPileSectionDialog);
       case Shows::pop_up: return pt::floating_menus_shown() > menus_;
       case Shows::plot_selection: return steps::shown(res::results_plot_selection::plot_selection_dialog);
+      // The tab or its page: either shown is the click's.
+      case Shows::table_tab:
+        return platform::current_tab(page_tabs()) == kTableTab ||
+               platform::is_really_visible(dialogs::dialog_window_by_id(results::kGridPage));
     }
     return false;
   }
@@ -166,7 +183,12 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
     int status = -1;
     if (command.copies) graphics::ClipboardPutText(status, "before", 7);
     queue(command);
-    pt::inject(click.dialog, click.input(click.field));
+    if (click.tab >= 0) {
+      const platform::Rect r = platform::tab_rect(page_tabs(), click.tab);
+      pt::mouse_click(page_tabs(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    } else {
+      pt::inject(click.dialog, click.input(click.field));
+    }
     const std::vector<Seen> seen = take_the_round(command, click, click_kinds_);
     const auto command_at = std::find(seen.begin(), seen.end(), Seen::command);
     const auto click_at = std::find(seen.begin(), seen.end(), Seen::click);
@@ -175,6 +197,11 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
       EXPECT_TRUE(steps::shown(command.dialog)) << "the command's dialog is not up";
       EXPECT_EQ(click_at, seen.end()) << "the click ran past the dialog";
       EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
+      if (click.tab >= 0) {
+        // The tab is back on the page the program drew, and that page is the one on the screen.
+        EXPECT_EQ(platform::current_tab(page_tabs()), kPlotsTab);
+        EXPECT_TRUE(platform::is_really_visible(dialogs::dialog_window_by_id(results::kChartPage)));
+      }
       EXPECT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, sections);
       EXPECT_TRUE(steps::project_bytes() == before) << "the project changed";
     } else {
@@ -263,6 +290,8 @@ TEST_F(HeldPageClicks, TheResultsChartNeverTakesTheCommandsPlace) {
       {"a double click on the chart", results::kChartPage, results::kChartField, pt::double_click, Shows::plot_selection},
       {"a right click on the chart", results::kChartPage, results::kChartField, pt::right_click, Shows::pop_up},
       kProfileRight,
+      {"a click on the results page's Table tab", results::kPageTabs, kPageTabField, pt::click, Shows::table_tab,
+       kTableTab},
   };
   for (const Command& command : kinds) {
     for (const Click& click : clicks) expect_in_one_round(command, click);

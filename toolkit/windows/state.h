@@ -47,6 +47,7 @@ struct HeldMessage {
   EventSlot event;
   platform::Handle source = platform::Handle::none;  // what it was aimed at
   HeldPressCheck still_aimed = nullptr;               // asked again before it is posted
+  HeldEventDropped dropped = nullptr;                 // told when it comes to nothing
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;
