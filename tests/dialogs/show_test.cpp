@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/procedure.h"
+#include "dialogs/text_fields.h"
 #include "shown_fixture.h"
 #include "../../toolkit/windows/internal.h"
 #include "platform/child_windows.h"
@@ -642,6 +643,26 @@ dialog 325 child control
   STATIC   327  70 10 40 40 ""        left
 end
 )";
+
+// Text dragged from another program and dropped on a dialog's field in the same round as a key
+// to the main window (the program was busy): the drop is refused, not held, so that its source
+// keeps the text, and the field stays as it was; given with nothing pending, it is taken.
+TEST_F(Showing, ADropTakenBehindAnEventIsRefused) {
+  for (const bool busy : {false, true}) {
+    SCOPED_TRACE(busy ? "behind a key" : "with nothing pending");
+    load_and_show(300, 2);
+    dialogs::WDialogPutString(301, "");
+    settle();
+    if (busy) platform::testing::key_click(main_client(), {75, {}, false});
+    inject(300, platform::testing::drop_into(301, "dragged"));
+    for (int i = 0; i < 3; ++i) (void)peek();
+    EXPECT_EQ(platform::testing::last_drop_taken(), !busy);
+    EXPECT_EQ(platform::text(field_of(300, 301)), busy ? "" : "dragged");
+    dialogs::WDialogSelect(300);
+    dialogs::WDialogUnload();
+    settle();
+  }
+}
 
 // A click on a page of the main window that the window system took in the same round as a key
 // (the program was busy): the key comes first. A semi-modeless show after it (the key's command
