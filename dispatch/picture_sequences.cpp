@@ -18,6 +18,7 @@
 #include "hardcopy/settings.h"
 #include "services/errors.h"
 #include "windows/events.h"
+#include "windows/input_hold.h"
 #include "windows/message_boxes.h"
 
 namespace dispatch {
@@ -48,6 +49,9 @@ void tell_print_failed(int system_code) {
 }  // namespace
 
 void show_copying_notice(std::optional<int> icon) {
+  // The notice asks nothing and goes by itself: what the user gave behind the command that
+  // copies is kept through it (not dropped as a new level drops it) and runs after the copy.
+  const windows::HeldInputKept kept;
   dialogs::WDialogLoad(kCopyingDialog);
   dialogs::WDialogSelect(kCopyingDialog);
   if (icon) dialogs::WDialogTitle(std::nullopt, *icon);

@@ -1031,6 +1031,11 @@ bool is_enabled(Handle h) {
   return b != nullptr && !b->widget()->testAttribute(Qt::WA_ForceDisabled);
 }
 
+bool is_greyed(Handle h) {
+  const QWidget* w = resolve_any(h);
+  return w != nullptr && w->testAttribute(Qt::WA_ForceDisabled);
+}
+
 void raise_window(Handle h) {
   if (WindowBase* b = base_of(h)) b->widget()->raise();
 }

@@ -85,6 +85,30 @@ InputHoldFilter& filter() {
   return *object;
 }
 
+BusyQuery g_busy = nullptr;
+bool g_busy_installed = false;
+
+// Refuses a drag and its drop while the program is busy (set_busy_query).
+class BusyDropFilter final : public QObject {
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* e) override {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    bool refused = false;
+    guarded([&] { refused = g_busy != nullptr && g_busy(); });
+    if (refused) e->ignore();
+    return refused;
+  }
+};
+
+void busy_filter_install() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (g_busy_installed || g_busy == nullptr || app == nullptr) return;
+  static auto* object = new BusyDropFilter();  // lives as long as the application
+  app->installEventFilter(object);
+  g_busy_installed = true;
+}
+
 void install() {
   QCoreApplication* app = QCoreApplication::instance();
   if (g_installed || app == nullptr) return;
@@ -102,6 +126,7 @@ void remove() {
 }  // namespace
 
 void input_hold_application_started() {
+  guarded([] { busy_filter_install(); });
   if (g_holds > 0) guarded([] { install(); });
 }
 
@@ -127,5 +152,10 @@ void release_user_input() {
 }
 
 int user_input_hold_count() { return g_holds; }
+
+void set_busy_query(BusyQuery query) {
+  g_busy = query;
+  guarded([] { busy_filter_install(); });
+}
 
 }  // namespace platform

@@ -418,6 +418,20 @@ void set_menu_item_state(Handle frame, int command, bool enabled) {
   guarded([&] { apply_state(it->second, enabled, it->second->property(kWantedCheck).toBool()); });
 }
 
+bool command_enabled(Handle frame, int command, int bar) {
+  auto* f = static_cast<FrameWidget*>(resolve(frame, HandleKind::frame));
+  const MenuHost* h = MenuHost::of(f, false);
+  if (h == nullptr) return true;
+  const QAction* a = nullptr;
+  if (bar >= 0) {
+    const auto it = h->actions.find(command);
+    if (it != h->actions.end()) a = it->second;
+  } else {
+    a = h->key_action(command);
+  }
+  return a == nullptr || a->isEnabled();
+}
+
 void set_toolbar(Handle frame, const ToolbarOptions& o) {
   auto* f = static_cast<FrameWidget*>(resolve(frame, HandleKind::frame));
   if (f == nullptr || o.position < 0 || o.position > 4) return;

@@ -112,7 +112,13 @@ void type_text_into(QWidget* w, const testing::FieldInput& input) {
 
 // Text dragged from elsewhere over the field and dropped at `at`: the enter, a move and the drop,
 // each only when the one before was accepted, as the window system's drag goes on.
+bool& drop_taken() {
+  static bool taken = false;
+  return taken;
+}
+
 void drop_text(QWidget* w, const QString& text, QPoint at) {
+  drop_taken() = false;
   QPointer<QWidget> target = w;
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
     at = area->viewport()->mapFrom(w, at);
@@ -129,6 +135,7 @@ void drop_text(QWidget* w, const QString& text, QPoint at) {
   if (target.isNull() || !move.isAccepted()) return;
   QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
+  drop_taken() = drop.isAccepted();
 }
 
 // The modifier keys a key_down holds until its key_up: keys pressed meanwhile carry them,
@@ -440,6 +447,7 @@ FieldInput paste_into(int field, std::string_view text) {
 FieldInput drop_into(int field, std::string_view text) {
   return FieldInput{FieldInput::Kind::drop, field, std::string(text), {}};
 }
+bool last_drop_taken() { return detail::drop_taken(); }
 FieldInput commit_into(int field, std::string_view text, int replaced) {
   FieldInput input{FieldInput::Kind::commit, field, std::string(text), {}};
   input.direction = replaced;

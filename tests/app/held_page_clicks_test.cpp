@@ -1,8 +1,9 @@
 // A click inside a window's page (the input panel's buttons, the ground profile, the results
 // chart) that the window system took in one round with a command, while the program was busy,
 // never runs in the command's place: where the command brings up a dialog, the dialog comes and
-// the click, taken before it was up, comes to nothing; where it brings up none, the command runs
-// and then the click, in that order.
+// the click, taken before it was up, comes to nothing; where it brings up none (the Copying
+// notice of Copy Graph, which asks nothing, among them), the command runs and then the click, in
+// that order.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,14 @@
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
 #include "example_project.h"
+#include "graphics/clipboard.h"
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
 #include "main_window.h"
+#include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
@@ -48,7 +52,8 @@ struct Command {
   const char* what;
   Place place;
   int command;
-  int dialog;  // the dialog it brings up; 0: none
+  int dialog;           // the dialog it brings up; 0: none
+  bool copies = false;  // brings up none and copies the picture (else: switches the units)
 };
 
 void queue(const Command& c) {
@@ -75,8 +80,9 @@ void queue(const Command& c) {
 }
 
 // A click on a page: the field it lands on, the events it gives there (a press's value1, a
-// picture's value4 names the field) and what it shows once run.
-enum class Shows { nothing, one_section, three_sections, section_dialog, pop_up, plot_selection };
+// picture's value4 names the field) and what it shows once run. A left click on a picture does
+// nothing but hand the rows its press and its release, in that order.
+enum class Shows { press_and_release, one_section, three_sections, section_dialog, pop_up, plot_selection, table_tab };
 
 struct Click {
   const char* what;
@@ -84,9 +90,20 @@ struct Click {
   int field;
   pt::FieldInput (*input)(int field);
   Shows shows;
+  int tab = -1;  // a click on this tab (its position) of the dialog's tab field, in place of input
 };
 
+// The results page's tab field (its template names no constant) and its tabs' positions.
+constexpr int kPageTabField = 1745;
+constexpr int kPlotsTab = 0;
+constexpr int kTableTab = 1;
+
+platform::Handle page_tabs() {
+  return dialogs::dialog_field(dialogs::dialog_window_by_id(results::kPageTabs), kPageTabField);
+}
+
 bool of_click(const Click& c, int kind, const windows::ToolkitEvent& e) {
+  if (kind == windows::kind::tab_changed) return c.tab >= 0 && e.window == c.dialog;
   if (kind == windows::kind::push_button) return e.value1 == c.field && e.window == c.dialog;
   const bool mouse = kind == windows::kind::mouse_down || kind == windows::kind::mouse_up ||
                      kind == windows::kind::double_click;
@@ -99,8 +116,9 @@ enum class Seen { command, click, other };
 // Everything the window system holds is taken in one round (the first getter's pump), as after a
 // moment the program was busy, and each event the getters give is handed to its rows until none
 // is left.
-std::vector<Seen> take_the_round(const Command& command, const Click& click) {
+std::vector<Seen> take_the_round(const Command& command, const Click& click, std::vector<int>& click_kinds) {
   std::vector<Seen> seen;
+  click_kinds.clear();
   for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
@@ -114,6 +132,7 @@ std::vector<Seen> take_the_round(const Command& command, const Click& click) {
       seen.push_back(Seen::command);
     } else if (of_click(click, kind, event)) {
       seen.push_back(Seen::click);
+      click_kinds.push_back(kind);
     } else {
       seen.push_back(Seen::other);
     }
@@ -137,12 +156,17 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
   // What the click shows, seen now.
   [[nodiscard]] bool showing(Shows s) const {
     switch (s) {
-      case Shows::nothing: return true;
+      case Shows::press_and_release:
+        return click_kinds_ == std::vector<int>{windows::kind::mouse_down, windows::kind::mouse_up};
       case Shows::one_section: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 1;
       case Shows::three_sections: return steps::project().PILESECTIONTABLE.NUMSECTIONS == 3;
       case Shows::section_dialog: return steps::shown(input::kPileSectionDialog);
       case Shows::pop_up: return pt::floating_menus_shown() > menus_;
       case Shows::plot_selection: return steps::shown(res::results_plot_selection::plot_selection_dialog);
+      // The tab or its page: either shown is the click's.
+      case Shows::table_tab:
+        return platform::current_tab(page_tabs()) == kTableTab ||
+               platform::is_really_visible(dialogs::dialog_window_by_id(results::kGridPage));
     }
     return false;
   }
@@ -156,22 +180,38 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
     const int units = steps::project().ANALYSISOPTIONS.UNITFLAG;
     menus_ = pt::floating_menus_shown();
     if (click.shows == Shows::pop_up) pt::dismiss_floating_menu();
+    int status = -1;
+    if (command.copies) graphics::ClipboardPutText(status, "before", 7);
     queue(command);
-    pt::inject(click.dialog, click.input(click.field));
-    const std::vector<Seen> seen = take_the_round(command, click);
+    if (click.tab >= 0) {
+      const platform::Rect r = platform::tab_rect(page_tabs(), click.tab);
+      pt::mouse_click(page_tabs(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    } else {
+      pt::inject(click.dialog, click.input(click.field));
+    }
+    const std::vector<Seen> seen = take_the_round(command, click, click_kinds_);
     const auto command_at = std::find(seen.begin(), seen.end(), Seen::command);
     const auto click_at = std::find(seen.begin(), seen.end(), Seen::click);
     ASSERT_NE(command_at, seen.end()) << "the command never ran";
     if (command.dialog != 0) {
       EXPECT_TRUE(steps::shown(command.dialog)) << "the command's dialog is not up";
       EXPECT_EQ(click_at, seen.end()) << "the click ran past the dialog";
-      if (click.shows != Shows::nothing) {
-        EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
+      EXPECT_FALSE(showing(click.shows)) << "the click's effect is there";
+      if (click.tab >= 0) {
+        // The tab is back on the page the program drew, and that page is the one on the screen.
+        EXPECT_EQ(platform::current_tab(page_tabs()), kPlotsTab);
+        EXPECT_TRUE(platform::is_really_visible(dialogs::dialog_window_by_id(results::kChartPage)));
       }
       EXPECT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, sections);
       EXPECT_TRUE(steps::project_bytes() == before) << "the project changed";
     } else {
-      EXPECT_NE(steps::project().ANALYSISOPTIONS.UNITFLAG, units) << "the unit switch was lost";
+      if (command.copies) {
+        int width = 0;
+        graphics::ClipboardQuery(3, 2, width);
+        EXPECT_EQ(width, 1800) << "the picture is not on the clipboard";
+      } else {
+        EXPECT_NE(steps::project().ANALYSISOPTIONS.UNITFLAG, units) << "the unit switch was lost";
+      }
       ASSERT_NE(click_at, seen.end()) << "the click was lost";
       EXPECT_LT(command_at, click_at) << "the click ran before the command";
       EXPECT_TRUE(showing(click.shows)) << "the click's effect is not there";
@@ -186,10 +226,11 @@ class HeldPageClicks : public input_dialog_steps::ProgramWindowTest {
 
   std::string file_;
   int menus_ = 0;
+  std::vector<int> click_kinds_;  // the kinds of the click's events the rows were handed
 };
 
 constexpr Click kProfileLeft{"a click on the ground profile", app::kProfilePage, app::kProfileField, pt::click,
-                             Shows::nothing};
+                             Shows::press_and_release};
 constexpr Click kProfileRight{"a right click on the ground profile", app::kProfilePage, app::kProfileField, pt::right_click,
                               Shows::pop_up};
 
@@ -205,6 +246,7 @@ TEST_F(HeldPageClicks, TheInputPanelsButtonsAndTheProfileNeverTakeTheCommandsPla
       {"the main toolbar's Analysis Option", Place::toolbar, commands::analysis_option_button,
        res::input_options::analysis_option_dialog},
       {"Define > Unit, the other system", Place::menu, 0, 0},
+      {"the profile toolbar's Copy Graph", Place::profile_toolbar, commands::copy_graph_button, 0, true},
   };
   const Click clicks[] = {
       kProfileLeft,
@@ -220,7 +262,7 @@ TEST_F(HeldPageClicks, TheInputPanelsButtonsAndTheProfileNeverTakeTheCommandsPla
       ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
       main_window_test::settle();
       ASSERT_EQ(steps::project().PILESECTIONTABLE.NUMSECTIONS, 2);
-      if (command.command == 0)
+      if (command.command == 0 && !command.copies)
         command.command =
             steps::project().ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI ? commands::english_units : commands::si_units;
       expect_in_one_round(command, click);
@@ -244,10 +286,12 @@ TEST_F(HeldPageClicks, TheResultsChartNeverTakesTheCommandsPlace) {
        res::input_summaries::pile_summary_dialog},
   };
   const Click clicks[] = {
-      {"a click on the chart", results::kChartPage, results::kChartField, pt::click, Shows::nothing},
+      {"a click on the chart", results::kChartPage, results::kChartField, pt::click, Shows::press_and_release},
       {"a double click on the chart", results::kChartPage, results::kChartField, pt::double_click, Shows::plot_selection},
       {"a right click on the chart", results::kChartPage, results::kChartField, pt::right_click, Shows::pop_up},
       kProfileRight,
+      {"a click on the results page's Table tab", results::kPageTabs, kPageTabField, pt::click, Shows::table_tab,
+       kTableTab},
   };
   for (const Command& command : kinds) {
     for (const Click& click : clicks) expect_in_one_round(command, click);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/procedure.h"
+#include "dialogs/text_fields.h"
 #include "shown_fixture.h"
 #include "../../toolkit/windows/internal.h"
 #include "platform/child_windows.h"
@@ -643,11 +644,31 @@ dialog 325 child control
 end
 )";
 
+// Text dragged from another program and dropped on a dialog's field in the same round as a key
+// to the main window (the program was busy): the drop is refused, not held, so that its source
+// keeps the text, and the field stays as it was; given with nothing pending, it is taken.
+TEST_F(Showing, ADropTakenBehindAnEventIsRefused) {
+  for (const bool busy : {false, true}) {
+    SCOPED_TRACE(busy ? "behind a key" : "with nothing pending");
+    load_and_show(300, 2);
+    dialogs::WDialogPutString(301, "");
+    settle();
+    if (busy) platform::testing::key_click(main_client(), {75, {}, false});
+    inject(300, platform::testing::drop_into(301, "dragged"));
+    for (int i = 0; i < 3; ++i) (void)peek();
+    EXPECT_EQ(platform::testing::last_drop_taken(), !busy);
+    EXPECT_EQ(platform::text(field_of(300, 301)), busy ? "" : "dragged");
+    dialogs::WDialogSelect(300);
+    dialogs::WDialogUnload();
+    settle();
+  }
+}
+
 // A click on a page of the main window that the window system took in the same round as a key
 // (the program was busy): the key comes first. A semi-modeless show after it (the key's command
 // brings up a dialog) drops the click, which was taken before the dialog was up, and a page put
-// away meanwhile takes no click; a show of the page already up keeps it, as a show that brings
-// up nothing does, and it comes after the key.
+// away meanwhile, or the clicked control greyed, takes no click; a show of the page already up
+// keeps it, as a show that brings up nothing does, and it comes after the key.
 TEST_F(Showing, AClickOnAPageTakenBehindAnEventWaitsForItAndAModalLevelDropsIt) {
   resources(kPage);
   struct Click {
@@ -661,10 +682,10 @@ TEST_F(Showing, AClickOnAPageTakenBehindAnEventWaitsForItAndAModalLevelDropsIt) 
       {"a double click on the picture", platform::testing::double_click(327), windows::kind::mouse_down},
       {"a right click on the picture", platform::testing::right_click(327), windows::kind::mouse_down},
   };
-  enum class After { nothing, page_shown_again, semi_modeless_show, page_hidden };
+  enum class After { nothing, page_shown_again, semi_modeless_show, page_hidden, control_greyed };
   const auto after_name = [](After a) {
     constexpr const char* kNames[] = {", nothing shown", ", the page shown again", ", a semi-modeless show",
-                                      ", the page put away"};
+                                      ", the page put away", ", the clicked control greyed"};
     return kNames[static_cast<int>(a)];
   };
   const auto of_click = [](const Taken& t) {
@@ -675,7 +696,8 @@ TEST_F(Showing, AClickOnAPageTakenBehindAnEventWaitsForItAndAModalLevelDropsIt) 
   };
   for (const Click& c : clicks) {
     for (const After after :
-         {After::nothing, After::page_shown_again, After::semi_modeless_show, After::page_hidden}) {
+         {After::nothing, After::page_shown_again, After::semi_modeless_show, After::page_hidden,
+          After::control_greyed}) {
       SCOPED_TRACE(std::string(c.what) + after_name(after));
       load_and_show(325, 2);
       ASSERT_EQ(info(10), 2);  // in the main window
@@ -695,12 +717,16 @@ TEST_F(Showing, AClickOnAPageTakenBehindAnEventWaitsForItAndAModalLevelDropsIt) 
         dialogs::WDialogSelect(325);
         dialogs::WDialogHide();
       }
+      if (after == After::control_greyed) {
+        dialogs::WDialogSelect(325);
+        dialogs::WDialogFieldState(c.kind == windows::kind::push_button ? 326 : 327, dialogs::field_state::disabled);
+      }
       std::vector<int> kinds;
       for (int i = 0; i < 10; ++i) {
         const Taken t = peek();
         if (of_click(t)) kinds.push_back(t.kind);
       }
-      if (after == After::semi_modeless_show || after == After::page_hidden) {
+      if (after == After::semi_modeless_show || after == After::page_hidden || after == After::control_greyed) {
         EXPECT_TRUE(kinds.empty()) << "the click came past the dialog";
       } else {
         EXPECT_EQ(kinds.empty() ? 0 : kinds.front(), c.kind) << "the click was lost";

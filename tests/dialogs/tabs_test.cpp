@@ -5,6 +5,7 @@
 #include "dialogs/fields.h"
 #include "dialogs/numeric.h"
 #include "platform/dialog_tabs_trees.h"
+#include "windows/input_hold.h"
 #include "shown_fixture.h"
 
 namespace {
@@ -101,6 +102,49 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
   dialogs::TabCurrentPage(402, page, status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(page, 430);
+}
+
+// A tab click the window system took in the same round as a key to the main window (the program
+// was busy): the tab switches at once, and its change comes after the key. A modal level coming
+// up after the key (its command showing a dialog), or the tab field greyed, drops the change and
+// puts the tab back on the page it showed before, with that page on the screen.
+TEST_F(Tabs, ATabChangeTakenBehindAnEventWaitsForItOrIsTakenBack) {
+  windows::EventEnable(windows::kind::tab_changed, 1);
+  enum class Then { nothing, modal_level, tab_greyed };
+  struct Row {
+    const char* what;
+    Then then;
+    bool changed;  // the tab change comes after the key
+  };
+  const Row rows[] = {
+      {"nothing after the key", Then::nothing, true},
+      {"a modal level after the key", Then::modal_level, false},
+      {"the tab field greyed after the key", Then::tab_greyed, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    dialogs::WDialogSelect(400);
+    dialogs::WDialogFieldState(402, dialogs::field_state::enabled);
+    dialogs::WDialogSetTab(402, 410);
+    settle();
+    ASSERT_EQ(visible_pages(), std::vector<int>{410});
+    platform::testing::key_click(main_client(), {75, {}, false});
+    const platform::Rect r = platform::tab_rect(tab(), 2);
+    platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
+    const Taken first = peek();
+    EXPECT_EQ(first.kind, windows::kind::key);
+    EXPECT_EQ(platform::current_tab(tab()), 2) << "the tab switches at once";
+    if (row.then == Then::modal_level) windows::drop_held_back_user_input();
+    if (row.then == Then::tab_greyed) dialogs::WDialogFieldState(402, dialogs::field_state::disabled);
+    std::vector<int> shown;
+    for (int i = 0; i < 6; ++i) {
+      const Taken t = peek();
+      if (t.kind == windows::kind::tab_changed) shown.push_back(t.event.value2);
+    }
+    EXPECT_EQ(shown, row.changed ? std::vector<int>{430} : std::vector<int>{});
+    EXPECT_EQ(platform::current_tab(tab()), row.changed ? 2 : 0);
+    EXPECT_EQ(visible_pages(), std::vector<int>{row.changed ? 430 : 410});
+  }
 }
 
 // Chosen before the dialog is first shown, the page appears with it.

@@ -782,6 +782,47 @@ TEST_F(Menus, GreyedCommandsGiveNothing) {
   shown::close_menus(frame());
 }
 
+// A command the window system gave in the same round as a key (the program was busy) waits
+// behind the key; should the key's own command grey it meanwhile, its menu item, button or
+// shortcut gives nothing, as it would once greyed.
+TEST_F(Menus, AHeldCommandGreyedByTheEventBeforeItGivesNothing) {
+  struct Way {
+    const char* what;
+    int command;
+    void (*give)(platform::Handle frame, platform::Handle client);
+  };
+  const Way ways[] = {
+      {"a menu item", kImperial, [](platform::Handle f, platform::Handle) { shown::click_menu_item(f, kImperial); }},
+      {"a toolbar button", kToolbarOnly,
+       [](platform::Handle f, platform::Handle) { shown::toolbar_click(f, 0, kToolbarOnly); }},
+      {"a shortcut", kNew,
+       [](platform::Handle, platform::Handle c) { platform::testing::key_click(c, {'N', {true, false, false}, false}); }},
+  };
+  for (const Way& way : ways) {
+    for (const bool greyed : {false, true}) {
+      SCOPED_TRACE(std::string(way.what) + (greyed ? ", greyed" : ", left enabled"));
+      open_with(kMainMenu, {kMainToolbar, 0, 0, 0});
+      platform::activate_frame(frame());
+      settle();
+      platform::testing::key_click(client(), {'K', {}, false});
+      way.give(frame(), client());
+      const auto first = peek();
+      EXPECT_EQ(first.kind, kind::key);
+      EXPECT_EQ(first.event.value1, 'k');
+      if (greyed) EXPECT_EQ(windows::WMenuSetState(way.command, 1, 0), 0);
+      int commands = 0;
+      for (int i = 0; i < 5; ++i) {
+        const auto t = peek();
+        if (t.kind == kind::command && t.event.value1 == way.command) ++commands;
+      }
+      EXPECT_EQ(commands, greyed ? 0 : 1);
+      shown::close_menus(frame());
+      toolkit::WindowShutdown();
+      windows::event_queue_reset();
+    }
+  }
+}
+
 TEST_F(Menus, ARightClickOnAToolbarButtonPostsItsContextMenu) {
   open_with(kMainMenu, {kMainToolbar, 0, 0, 0});
   windows::EventEnable(kind::context_menu, 1);

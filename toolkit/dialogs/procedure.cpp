@@ -13,6 +13,7 @@
 #include "dialogs/numeric.h"
 #include "dialogs/setup.h"
 #include "dialogs/system_menu.h"
+#include "dialogs/tabs.h"
 #include "windows/event_queue.h"
 #include "windows/events.h"
 #include "windows/message_boxes.h"
@@ -192,7 +193,11 @@ void tab_switch(Handle dialog, DialogRecord& r, Handle tab, int from, int to, bo
   }
   if (!report) return;
   r.pageShown = to >= 0 && to < platform::tab_count(tab) ? static_cast<int>(platform::tab_param(tab, to)) : 0;
-  post(kTabChangedCode, 0, r, message_base(m));
+  windows::EventMessage e = message_base(m);
+  // Held behind an event and then dropped, the change is taken back: the tab shows again the page
+  // it had before (the one the program last took).
+  e.dropped = [](const windows::EventSlot& change, Handle source) { TabPutBack(source, change.value1); };
+  post(kTabChangedCode, 0, r, e);
 }
 
 // ---- tree views ---------------------------------------------------------------------------
@@ -212,16 +217,8 @@ void tree_check(const DialogRecord& r, const DialogMessage& m) {
   int enabled = 0;
   windows::EventIsEnabled(windows::kind::field_changed, enabled);
   if (enabled == 0) return;
-  auto& q = windows::event_queue();
   const int identifier = static_cast<int>(platform::tree_param(m.control, m.item));
-  const windows::EventSlot change{
-      windows::kind::field_changed, m.id, m.id, 5, identifier, -1, -1, r.dialogId, time_of(m)};
-  if (q.pending.posted) {
-    if (q.EventWaitActive) q.slots[windows::kFieldChangeSlot] = change;
-    return;
-  }
-  windows::EventPost(change.kind, change.value1, change.value2, change.value3, change.value4, change.x, change.y,
-                     change.window, change.time);
+  windows::FieldChangePost(m.id, m.id, 5, identifier, -1, -1, r.dialogId, time_of(m));
 }
 
 int centre(int start, int extent) { return (start + start + extent) / 2; }

@@ -66,6 +66,17 @@ int dialog_id(const GridRecord& g) {
 
 int cell_position(int column, int row) { return ((column + 1) << 18) + row + 1; }
 
+// Whether a grid button's press held behind an event can still be taken: a button cell's, not
+// when the event before it locked the cell (a header's or a row label's always).
+bool cell_still_pressable(const windows::EventSlot& e, Handle source) {
+  const GridRecord* g = grid_record(source);
+  if (g == nullptr || e.x < 1 || e.y < 1) return true;
+  const auto column = static_cast<std::size_t>(e.x - 1);
+  const auto row = static_cast<std::size_t>(e.y - 1);
+  if (column >= g->columns.size() || row >= g->columns[column].cellFlags.size()) return false;
+  return (g->columns[column].cellFlags[row] & cell_flag::locked) == 0;
+}
+
 void post(GridRecord& g, int kind, int v1, int v2, int v3, int v4, int x, int y) {
   if (kind != windows::kind::grid_button) {
     int enabled = 0;
@@ -74,7 +85,7 @@ void post(GridRecord& g, int kind, int v1, int v2, int v3, int v4, int x, int y)
   }
   const int time = services::tick_31(platform::now_ms());
   if (kind == windows::kind::grid_button) {
-    windows::UserEventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time, window_of(g));
+    windows::UserEventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time, window_of(g), cell_still_pressable);
   } else {
     windows::EventPost(kind, v1, v2, v3, v4, x, y, dialog_id(g), time);
   }

@@ -165,19 +165,19 @@ void post_mouse(int code, int k, int extra, const EventMessage& m) {
 
 void post_context_menu(int code, int extra, const EventMessage& m) {
   if (code == 301) {
-    EventPost(kind::context_menu, extra, -1, 101, m.control_id, m.x, m.y, m.word, m.time);
+    UserEventPost(kind::context_menu, extra, -1, 101, m.control_id, m.x, m.y, m.word, m.time);
     return;
   }
   if (code == 302) {
-    EventPost(kind::context_menu, -1, -1, 102, extra, m.x, m.y, m.word, m.time);
+    UserEventPost(kind::context_menu, -1, -1, 102, extra, m.x, m.y, m.word, m.time);
     return;
   }
   const DialogEventSource& d = dialog_of(m);
   const bool keyboard = code > 300;
   const int source = keyboard ? code - 300 : code - 200;
   const int modifiers = KeyModifierState(m.control, m.shift) + (keyboard ? 64 : 0);
-  EventPost(kind::context_menu, extra, modifiers, source, m.control_id, m.x, m.y, d.dialogId,
-            m.time);
+  UserEventPost(kind::context_menu, extra, modifiers, source, m.control_id, m.x, m.y, d.dialogId, m.time,
+                m.source);
 }
 
 // Kind of an internal message code; 0 when the code posts nothing.
@@ -370,10 +370,10 @@ void EventPost(int k, int value1, int value2, int value3, int value4, int x, int
 }
 
 void UserEventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time, platform::Handle source) {
+                   int time, platform::Handle source, HeldPressCheck still_aimed, HeldEventDropped dropped) {
   const EventSlot event{k, value1, value2, value3, value4, x, y, window, time};
   if (detail::input_held_back(platform::dispatch_depth())) {
-    detail::message_backlog_push_event(event, source);
+    detail::message_backlog_push_event(event, source, still_aimed, dropped);
     return;
   }
   EventPost(k, value1, value2, value3, value4, x, y, window, time);
@@ -483,11 +483,12 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
       return;
     case 11: {
       const DialogEventSource& d = dialog_of(m);
-      EventPost(kind::tab_changed, d.pageLeft, d.pageShown, -1, -1, -1, -1, d.dialogId, m.time);
+      UserEventPost(kind::tab_changed, d.pageLeft, d.pageShown, -1, -1, -1, -1, d.dialogId, m.time, m.source,
+                    nullptr, m.dropped);
       return;
     }
     case 12:
-      EventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
+      UserEventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
       return;
     case 13:
       EventPost(kind::timer, m.word, -1, -1, -1, -1, -1, m.window, m.time);

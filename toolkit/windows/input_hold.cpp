@@ -4,6 +4,7 @@
 
 #include "platform/window_system.h"
 #include "internal.h"
+#include "state.h"
 #include "windows/event_queue.h"
 
 namespace windows {
@@ -36,6 +37,12 @@ void discard_pending_user_events() {
   detail::message_backlog_drop_user_input();
 }
 
-void drop_held_back_user_input() { detail::message_backlog_drop_user_input(); }
+void drop_held_back_user_input() {
+  if (detail::layer_state().backlog_kept > 0) return;
+  detail::message_backlog_drop_user_input();
+}
+
+HeldInputKept::HeldInputKept() { ++detail::layer_state().backlog_kept; }
+HeldInputKept::~HeldInputKept() { --detail::layer_state().backlog_kept; }
 
 }  // namespace windows

@@ -9,6 +9,7 @@
 // have kept them. Only one event is ever pending.
 
 #include <array>
+#include <vector>
 
 #include "internal.h"
 #include "menus_internal.h"
@@ -332,17 +333,27 @@ void message_sink(const platform::Message& m) {
 
 void toolkit_pump(bool wait) {
   const auto& q = event_queue();
-  if (backlog().count > 0 && !q.pending.posted) {
+  if (backlog().count > 0 && !q.pending.posted && detail::layer_state().backlog_kept == 0) {
     while (backlog().count > 0 && !q.pending.posted) {
       const HeldMessage held = backlog().messages[backlog().head];
       backlog().head = (backlog().head + 1) % kBacklogSize;
       --backlog().count;
       if (held.translated) {
         // A press on a control its dialog's end (the event before it) took off the screen was
-        // aimed at nothing the user sees any more.
-        if (held.source != platform::Handle::none && !platform::is_really_visible(held.source)) continue;
+        // aimed at nothing the user sees any more; one on a control, or a grid's cell, the event
+        // before it greyed or locked comes to nothing, as a press given after it would.
         const EventSlot& e = held.event;
+        if ((held.source != platform::Handle::none &&
+             (!platform::is_really_visible(held.source) || platform::is_greyed(held.source))) ||
+            (held.still_aimed != nullptr && !held.still_aimed(e, held.source))) {
+          if (held.dropped != nullptr) held.dropped(e, held.source);
+          continue;
+        }
         EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
+      } else if (!held.menu_choice && held.message.kind == MessageKind::command &&
+                 !platform::command_enabled(held.message.target, held.message.command, held.message.bar)) {
+        // A menu item, button or key whose command the event before it greyed gives nothing.
+        continue;
       } else {
         dispatch(held.message);
       }
@@ -366,19 +377,24 @@ void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m,
 
 void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true, false, {}}); }
 
-void message_backlog_push_event(const EventSlot& event, platform::Handle source) {
-  hold_back(HeldMessage{{}, false, true, event, source});
+void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed,
+                                HeldEventDropped dropped) {
+  hold_back(HeldMessage{{}, false, true, event, source, still_aimed, dropped});
 }
 
 void message_backlog_drop_user_input() {
   Backlog kept;
+  std::vector<HeldMessage> told;  // the dropped events whose control takes back what it showed
   for (std::size_t i = 0; i < backlog().count; ++i) {
     const HeldMessage& held = backlog().messages[(backlog().head + i) % kBacklogSize];
     if (held.menu_choice) {
       kept.messages[kept.count++] = held;
       continue;
     }
-    if (held.translated) continue;
+    if (held.translated) {
+      if (held.dropped != nullptr) told.push_back(held);
+      continue;
+    }
     switch (held.message.kind) {
       case MessageKind::close:
       case MessageKind::key_down:
@@ -396,6 +412,7 @@ void message_backlog_drop_user_input() {
     }
   }
   backlog() = kept;
+  for (auto it = told.rbegin(); it != told.rend(); ++it) it->dropped(it->event, it->source);
 }
 
 void message_backlog_clear() {

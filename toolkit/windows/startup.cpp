@@ -159,6 +159,7 @@ void WindowLayerHooksInstall() {
   hooks.os_information = os_information_item;
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
+  platform::set_busy_query([] { return detail::input_held_back(platform::dispatch_depth()); });
   detail::menus_hooks_install();
   // The mail program starts through the command runner.
   hooks.run_program = run_and_wait;

@@ -46,6 +46,8 @@ struct HeldMessage {
   bool translated = false;
   EventSlot event;
   platform::Handle source = platform::Handle::none;  // what it was aimed at
+  HeldPressCheck still_aimed = nullptr;               // asked again before it is posted
+  HeldEventDropped dropped = nullptr;                 // told when it comes to nothing
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;
@@ -82,6 +84,7 @@ struct WindowsState {
   // Events: the pending event with its slots, and the messages held back.
   EventQueueState queue;
   Backlog backlog;
+  int backlog_kept = 0;  // HeldInputKept scopes alive: the backlog neither dropped nor handed out
   EventLoopSeams event_seams;
   // Menus and toolbars of the windows; the resources and the embedded files loaded into them.
   MenuState menus;

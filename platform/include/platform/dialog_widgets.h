@@ -265,6 +265,8 @@ bool is_shown(Handle h);
 bool is_really_visible(Handle h);
 void set_enabled(Handle h, bool enabled);
 bool is_enabled(Handle h);
+// Whether any window of the table (a control, a dialog, a frame) was greyed by its own flag.
+bool is_greyed(Handle h);
 void raise_window(Handle h);
 // Puts h directly after `after` in its parent's stacking order (none: to the top).
 void stack_after(Handle h, Handle after);

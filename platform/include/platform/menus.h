@@ -50,6 +50,10 @@ void set_command_state(Handle frame, int command, bool enabled, bool checked);
 // their state, and its key follows the item. set_command_state and a new menu bar set both
 // again. Nothing when the frame's menu bar never had the command.
 void set_menu_item_state(Handle frame, int command, bool enabled);
+// Whether a command message given now could come from the frame: a toolbar button's (bar its
+// position, 0-4) when the command's buttons are enabled, a menu item's or a key's (bar -1) when
+// the item, else the buttons' action, is. True for a command the frame has no action for.
+[[nodiscard]] bool command_enabled(Handle frame, int command, int bar);
 
 struct ToolbarButton {
   int command = 0;  // 0: a separator

@@ -71,6 +71,8 @@ struct FieldInput {
 [[nodiscard]] FieldInput release_key(int field, int vk);
 [[nodiscard]] FieldInput paste_into(int field, std::string_view text);
 [[nodiscard]] FieldInput drop_into(int field, std::string_view text);
+// Whether the field took the last drop_into's text (its source would give it up).
+[[nodiscard]] bool last_drop_taken();
 // An input method's commit of text replacing the replaced characters before the caret (an
 // accent added to the letter typed before it).
 [[nodiscard]] FieldInput commit_into(int field, std::string_view text, int replaced = 0);

@@ -94,6 +94,14 @@ void hold_user_input();
 void release_user_input();
 int user_input_hold_count();
 
+// Asked whenever something is dragged over or dropped on a window of the program: true while
+// the program is busy with an event the user gave, and whatever the user gives now waits behind
+// it. A drag then finds no taker and its drop is refused, so that its source keeps what it
+// dragged; a drop is not held. Null: never busy.
+// Why: when the program is busy is the window layer's rule, above the platform.
+using BusyQuery = bool (*)();
+void set_busy_query(BusyQuery query);
+
 // ---------------------------------------------------------------------------------------
 // Messages
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/buttons.h"
@@ -39,6 +40,8 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "windows/child_windows.h"
 #include "windows/event_queue.h"
+#include "windows/events.h"
+#include "windows/procedures.h"
 #include "windows/input_hold.h"
 #include "windows/menus.h"
 #include "windows/resources.h"
@@ -46,6 +49,7 @@
 #include "windows/toolbars.h"
 #include "windows/window_ops.h"
 #include "windows/window_units.h"
+#include "../../../toolkit/windows/internal.h"
 
 namespace {
 
@@ -223,6 +227,55 @@ TEST_F(GridEditor, KeysInTheEditorTakenBehindAnEventWaitForIt) {
       EXPECT_EQ(after.event.value1, grid::kCommandInsertBefore);
     }
   }
+  windows::WindowCloseChild(n);
+}
+
+// The editor's command given while the getter's round has posted an event already (the frame's
+// procedure taking it at the getter's depth): the row is inserted at once, and the command's
+// event waits behind the one pending instead of taking its place.
+int g_gate_window = 0;
+void pump_a_key_then_the_editors_command(bool wait) {
+  const int n = std::exchange(g_gate_window, 0);
+  if (n == 0) {
+    windows::detail::toolkit_pump(wait);
+    return;
+  }
+  platform::NestedLoopScope round;
+  platform::Message key;
+  key.kind = platform::MessageKind::key_down;
+  key.target = windows::window_slot(0).client;
+  key.depth = platform::dispatch_depth();
+  key.vk = 75;
+  key.character = 'k';
+  windows::detail::message_sink(key);
+  platform::Message command;
+  command.kind = platform::MessageKind::command;
+  command.target = windows::window_slot(n).frame;
+  command.depth = platform::dispatch_depth();
+  command.command = grid::kCommandInsertBefore;
+  windows::FrameWindowProcedure(n, command);
+}
+
+TEST_F(GridEditor, TheEditorsCommandWaitsBehindTheEventPostedInItsRound) {
+  source();
+  const int n = edit({});
+  drain();
+  ASSERT_EQ(editor_grid(n).unsavedChanges, 0);
+  g_gate_window = n;
+  windows::event_loop_seams().pump = pump_a_key_then_the_editors_command;
+  const Taken first = peek();
+  windows::reset_event_loop_seams();
+  EXPECT_EQ(first.kind, windows::kind::key);
+  EXPECT_EQ(first.event.value1, 'k');
+  EXPECT_EQ(editor_grid(n).unsavedChanges, 1) << "the row was not inserted";
+  Taken after{windows::kind::none, {}};
+  for (int i = 0; i < 10 && after.kind == windows::kind::none; ++i) {
+    const Taken t = peek();
+    if (t.kind == windows::kind::command) after = t;
+  }
+  EXPECT_EQ(after.kind, windows::kind::command);
+  EXPECT_EQ(after.event.value1, grid::kCommandInsertBefore);
+  EXPECT_EQ(after.event.window, n);
   windows::WindowCloseChild(n);
 }
 

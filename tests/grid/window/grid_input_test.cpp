@@ -274,8 +274,9 @@ void pump_with_a_header_click(bool wait) {
 
 // Input on a grid that the window system took in the same round as a key to the main window
 // (the program was busy): a button cell's press and a header's click wait behind the key, and a
-// modal level coming up after it (the key's command showing a dialog) drops them; a paste's
-// change, which the cells show already, is set aside for the next getter and no drop takes it.
+// modal level coming up after it (the key's command showing a dialog) drops them, as the key's
+// command locking the button cell or greying the grid drops the press; a paste's change, which
+// the cells show already, is set aside for the next getter and no drop takes it.
 TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
   platform::Rect r;
   ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 1, 2, r));
@@ -284,20 +285,24 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
   g_header_click.x = r.x + 3;
   g_header_click.y = 2;
   enum class On { button_cell, header, paste };
+  enum class Then { nothing, modal_level, cell_locked, grid_greyed };
   struct Row {
     const char* what;
     On on;
-    bool dropped;
+    Then then;
     int kind;  // what comes after the key; 0: nothing
     int x, y;  // its pixel values (a grid button's column and row)
   };
   const Row rows[] = {
-      {"a button cell", On::button_cell, false, windows::kind::grid_button, 5, 2},
-      {"a button cell, then a modal level", On::button_cell, true, 0, 0, 0},
-      {"the header", On::header, false, windows::kind::grid_button, 2, 0},
-      {"the header, then a modal level", On::header, true, 0, 0, 0},
-      {"a paste", On::paste, false, windows::kind::field_changed, -1, -1},
-      {"a paste, then a modal level", On::paste, true, windows::kind::field_changed, -1, -1},
+      {"a button cell", On::button_cell, Then::nothing, windows::kind::grid_button, 5, 2},
+      {"a button cell, then a modal level", On::button_cell, Then::modal_level, 0, 0, 0},
+      {"a button cell, then the cell locked", On::button_cell, Then::cell_locked, 0, 0, 0},
+      {"a button cell, then the grid greyed", On::button_cell, Then::grid_greyed, 0, 0, 0},
+      {"the header", On::header, Then::nothing, windows::kind::grid_button, 2, 0},
+      {"the header, then a modal level", On::header, Then::modal_level, 0, 0, 0},
+      {"the header, then a cell locked", On::header, Then::cell_locked, windows::kind::grid_button, 2, 0},
+      {"a paste", On::paste, Then::nothing, windows::kind::field_changed, -1, -1},
+      {"a paste, then a modal level", On::paste, Then::modal_level, windows::kind::field_changed, -1, -1},
   };
   KeyStroke paste;
   paste.vk = 'V';
@@ -322,7 +327,12 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
     const Taken first = peek();
     windows::reset_event_loop_seams();
     EXPECT_EQ(first.kind, windows::kind::key);
-    if (row.dropped) windows::drop_held_back_user_input();
+    if (row.then == Then::modal_level) windows::drop_held_back_user_input();
+    if (row.then == Then::cell_locked) grid::WGridStateCell(1160, 5, 2, 2);
+    if (row.then == Then::grid_greyed) {
+      dialogs::WDialogSelect(160);
+      dialogs::WDialogFieldState(1160, dialogs::field_state::disabled);
+    }
     // What the click or the paste gives (a click on a cell tells of the cell it made current
     // first).
     Taken after{windows::kind::none, {}};
@@ -340,6 +350,9 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
       EXPECT_EQ(after.event.value3, 1);
       EXPECT_EQ(text(1, 1), "a");
     }
+    grid::WGridStateCell(1160, 5, 2, 1);
+    dialogs::WDialogSelect(160);
+    dialogs::WDialogFieldState(1160, dialogs::field_state::enabled);
   }
 }
 

@@ -45,4 +45,15 @@ void discard_pending_user_events();
 // have refused them. A floating menu's chosen command stays.
 void drop_held_back_user_input();
 
+// While one lives, the user's messages held back behind a pending event stay where they are: a
+// level that asks nothing and goes by itself (a notice shown for a moment) drops none of them,
+// and no wait inside it hands them out; the getters after it hand them out in their order.
+class HeldInputKept {
+ public:
+  HeldInputKept();
+  ~HeldInputKept();
+  HeldInputKept(const HeldInputKept&) = delete;
+  HeldInputKept& operator=(const HeldInputKept&) = delete;
+};
+
 }  // namespace windows
