@@ -46,8 +46,11 @@ struct HeldMessage {
   bool translated = false;
   EventSlot event;
   platform::Handle source = platform::Handle::none;  // what it was aimed at
-  HeldPressCheck still_aimed = nullptr;               // asked again before it is posted
-  HeldEventDropped dropped = nullptr;                 // told when it comes to nothing
+  // Why: whether a press still meets its control (greyed, a cell locked) is asked of the dialog
+  // and grid layers, above, again before it is posted.
+  HeldPressCheck still_aimed = nullptr;
+  // Why: told when it comes to nothing; what that undoes is the dialog layer's, above.
+  HeldEventDropped dropped = nullptr;
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;

@@ -138,6 +138,7 @@ struct EventMessage {
   // Dialog events: the control the message came from (the dialog itself when none), and what
   // it is told should the event, held back, come to nothing (UserEventPost).
   platform::Handle source = platform::Handle::none;
+  // Why: what a dropped event undoes (a tab put back on its page) is the dialog layer's, above.
   HeldEventDropped dropped = nullptr;
 };
 
