@@ -40,10 +40,11 @@ struct LockRow {
 // Departure: the documented lock leaves the Define menu as its resource has it, enabled before
 // a project is shown, while the toolbar buttons of the same commands are greyed. Its dialogs then
 // edit an unseen default project that no Save can keep and that New and Exit drop without a
-// question. Here the Define menu's input commands are greyed before a project is shown, as their
-// buttons are; with a project shown, locked or not, they stay enabled as documented (the locked
-// project's dialogs ask to unlock).
-constexpr std::array<LockRow, 42> kLockTable{{
+// question, and its two input summaries show that project as if it were the user's. Here the
+// Define menu's input commands and its Pile and Soil Layer Input Summaries are greyed before a
+// project is shown, as their buttons are; with a project shown, locked or not, they stay enabled
+// as documented (the locked project's dialogs ask to unlock; the summaries only show).
+constexpr std::array<LockRow, 44> kLockTable{{
     {names::file_save, Where::main_window, Rule::always},
     {names::file_save_as, Where::main_window, Rule::always},
     {names::project_properties, Where::main_window, Rule::editable},
@@ -79,8 +80,10 @@ constexpr std::array<LockRow, 42> kLockTable{{
     {names::si_units, Where::main_window, Rule::project},
     {names::english_units, Where::main_window, Rule::project},
     {names::pile_sections, Where::main_window, Rule::project},
+    {names::pile_input_summary, Where::main_window, Rule::project},
     {names::soil_materials, Where::main_window, Rule::project},
     {names::soil_layers, Where::main_window, Rule::project},
+    {names::soil_layer_input_summary, Where::main_window, Rule::project},
     {names::pile_axial_load, Where::main_window, Rule::project},
     {names::cpt_manager, Where::main_window, Rule::project},
     {names::end_bearing_option, Where::main_window, Rule::project},

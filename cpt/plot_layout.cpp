@@ -67,6 +67,10 @@ void OPENPLOTSELECTION(const model::ProjectModel& project, std::int32_t unit_sys
   dialogs::WDialogPutDouble(kPlotMaxField, project.CPTPLOTLAYOUT.XMAX[panel]);
 }
 
+// The item list puts the new item's extremes at every change, as documented, and stands outside
+// the rule of a choice moved back (input/choice_memory.h): it stores nothing until Apply, OK or
+// the close box, a panel's layout is a display setting that no result depends on and no unlock
+// guards, and the range shown is the one the user reads for the item chosen.
 void CLICKPLOTSELECTIONMENU(const capacity::CptWork& work, std::int32_t unit_system) {
   dialogs::WDialogSelect(kPlotLayoutDialog);
   int item = 0;

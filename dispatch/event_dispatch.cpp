@@ -16,6 +16,9 @@
 namespace dispatch {
 namespace {
 
+// Departure: where the documented Apply of Analysis Option (as the other dialogs' OK and Apply)
+// gives a field whose typed number lies outside its range its earlier value back and runs, here
+// the press is refused while the field shows such a text; the reasons follow.
 // Which presses are refused while a number field or a grid cell of the dialog holds a text that
 // is not a number or lies outside its range: those whose rows read the dialog back into the
 // project (OK, Apply, Import; a grid dialog's Add, Insert, Delete and Plot, which store its

@@ -54,7 +54,7 @@ ChoiceMove ChoiceMemory::moved(int position, const ChoiceParts& parts) {
     cells_.clear();
     for (const ChoiceCell cell : parts.cells) cells_.push_back(kept_cell(parts.grid, cell));
     records_.clear();
-    for (const std::span<std::byte> part : parts.records) records_.emplace_back(part.begin(), part.end());
+    for (const std::span<std::byte> part : parts.records) records_.push_back({part, {part.begin(), part.end()}});
     kept_ = true;
     return ChoiceMove::away;
   }
@@ -66,8 +66,7 @@ void ChoiceMemory::give_back(const ChoiceParts& parts) const {
   dialogs::WDialogSelect(parts.dialog);
   for (const dialogs::KeptField& field : fields_) dialogs::put_back_field(field);
   for (std::size_t i = 0; i < parts.cells.size() && i < cells_.size(); ++i) put_back_cell(parts.grid, parts.cells[i], cells_[i]);
-  for (std::size_t i = 0; i < parts.records.size() && i < records_.size(); ++i)
-    if (records_[i].size() == parts.records[i].size()) std::memcpy(parts.records[i].data(), records_[i].data(), records_[i].size());
+  for (const KeptRecord& record : records_) std::memcpy(record.from.data(), record.bytes.data(), record.bytes.size());
 }
 
 namespace {

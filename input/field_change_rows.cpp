@@ -185,6 +185,9 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
 }
 
 // The loading type of the single-pile panel: 1 compression, 0 uplift.
+// Decision: the panel is opened only by the older step tree, which no command opens; its rows
+// keep their documented presets into the project at every change, outside the rule of a choice
+// moved back (input/choice_memory.h), which serves the dialogs the menus and toolbars open.
 void single_pile_loading_type(ProgramState& s) {
   select(kSinglePileDialog);
   s.project.PILEINFO.LOADDIRECTION = menu_item(sections::loading_type_menu) == 1 ? 1 : 0;

@@ -437,6 +437,9 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   table.LCPCGROUP[s] = menu_position(res::input_sections::pipe_section_type_menu);
 }
 
+// The pile type menu's two handlers, kept as documented though no command reaches them: no row
+// is registered for the menu, whose choice is read with the rest of the dialog at OK and Apply
+// and when the section type changes, and changes nothing before. Only the tests call them.
 void CLICKPILETYPEMENU() {}
 
 void CLICKPILETYPEMENUTAB(model::ProjectModel& project) {

@@ -809,6 +809,11 @@ void soil_layer_save_shown(model::ProjectModel& project) {
   UPDATELAYERLISTCLICKMENU(project, layer);
 }
 
+// Decision: the older Soil Layer dialog, which no command opens, keeps its documented soil-class
+// change, which presets the layer's values into the project at every change, outside the rule
+// of a choice moved back (input/choice_memory.h): that rule serves the dialogs the menus and
+// toolbars open, and a way back here would be code no user reaches. Should a command open the
+// dialog again, this menu comes under the rule with it.
 void soil_layer_class_changed(model::ProjectModel& project) {
   const std::int32_t layer = soil_layer_on_list();
   if (layer < 1 || layer > std::min(project.SOILLAYERTABLE.NUMLAYERS, kMaxSoilLayers)) return;

@@ -236,11 +236,18 @@ std::string start_application(int argc, const char* const* argv) {
   g_argc = static_cast<int>(args.size());
   auto* app = new QApplication(g_argc, v.data());  // lives until the process ends
   app->setQuitOnLastWindowClosed(false);
+  (void)apply_caret_setting();
   input_hold_application_started();
   return {};
 }
 
 bool application_started() { return QApplication::instance() != nullptr; }
+
+bool apply_caret_setting() {
+  if (QApplication::instance() == nullptr) return false;
+  if (env_set("FUNDARA_STEADY_CARET")) QApplication::setCursorFlashTime(0);
+  return QApplication::cursorFlashTime() <= 0;
+}
 
 void shutdown_application() {
   if (QApplication::instance() == nullptr) return;

@@ -185,6 +185,11 @@ void SAVEROCKSOCKETLATINPUTS() {
   LOADSOCKETLAT();
 }
 
+// As the short-pile tool's lists, the standard list presets the factor (and writes the tool's
+// own record) at every change, as documented, outside the rule of a choice moved back
+// (input/choice_memory.h): the tool's inputs are kept out of the project, its file and its
+// results, so a look at another standard asks no question, unlocks nothing and leaves nothing to
+// save.
 void rock_socket_standard_changed() {
   using namespace socket_inputs;
   if (!input_dialog_current()) return;

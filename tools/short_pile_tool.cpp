@@ -116,6 +116,11 @@ void read_strength(double& stored) {
   if (status == 0 && value > 0) stored = value;
 }
 
+// The method and standard lists preset their labels, range and value at every change, as
+// documented, and stand outside the rule of a choice moved back (input/choice_memory.h): the
+// tool's inputs are its own, kept out of the project, its file and its results, so a look at
+// another entry asks no question, unlocks nothing and leaves nothing to save; the value the
+// new entry puts is the one the user reads and types over before Run.
 void method_changed() {
   if (!input_dialog_current()) return;
   const int method = dispatch::steps::menu_item(res::tools::short_pile_method_list);

@@ -28,8 +28,10 @@ struct ToolWindow {
   }
 };
 
-// One window per tool: brings the open one forward, else opens it with the tool's menu and
-// client dialog. True when a new window opened.
+// Departure: each documented Tool menu command opens a further window of its tool and keeps only
+// the newest one's number, so that an older window's Exit closed the newest instead of itself.
+// Here a tool has one window: the command brings the open one forward, else opens it with the
+// tool's menu and client dialog. True when a new window opened.
 inline bool open_tool_window(ToolWindow& kept, int menu, int dialog, std::string_view title) {
   if (const int open = kept.open_number(); open > 0) {
     windows::WindowToFront(open);

@@ -268,9 +268,20 @@ void show_design_table(model::ProjectModel& project, int section, bool pipe_fami
   show_table(layout, data.points, columns);
 }
 
+// Departure: the documented table reads an open-ended section's plugged and unplugged family
+// whatever form the plot shows, the rows beyond the plot's grid from their stored flags, so that
+// a plot opened in its single-set form of 8 curves listed 16, the plugged ones never drawn. Here
+// the table takes the family of the form the plot shows: the pipe family only when the plot's
+// grid holds more rows than the single set has.
 void SHOWDESIGNCURVERESULTSTABLE(model::ProjectModel& project) {
   const int s = design_plot_section(project);
-  const bool open_pipe = s != 0 && results_values::open_ended_pipe(project.PILESECTIONTABLE, s);
+  bool open_pipe = s != 0 && results_values::open_ended_pipe(project.PILESECTIONTABLE, s);
+  if (open_pipe) {
+    const std::size_t single = design_table_names(results_values::drawn_standard(project.DESIGNFACTORS)).size();
+    dialogs::WDialogSelect(res::design_plots::design_plots_dialog);
+    const int rows = grid::WInfoGrid(res::design_plots::design_plots_grid, kGridRowCountCode);
+    open_pipe = rows > static_cast<int>(single);
+  }
   design_table(project, open_pipe);
 }
 

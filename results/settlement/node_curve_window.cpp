@@ -115,9 +115,13 @@ void open(model::ProjectModel& project, const NodeWindow& w) {
   put_section_list(project, w.list, 1);
 
   // Numbers the analysis has no node for are dropped, so that grid and chart show the same.
+  // Departure: the documented opening ticks the stored nodes whatever they hold, and a new
+  // project stores node 2, which in a Null top layer has no curve: the window opened on an empty
+  // chart with a bare 0-1 axis. Here, where none of the listed nodes holds a curve, the window
+  // opens on, and stores, the first node that holds one; a listed node with a curve is kept.
   model::TzCurveSelection& store = node_selection_store(project, w.kind);
   const int count = rv::node_count(project);
-  const std::vector<int> listed = rv::selected_nodes(store, count);
+  const std::vector<int> listed = rv::opening_nodes(project, w.kind, 1, rv::selected_nodes(store, count));
   rv::store_selection(store, listed);
 
   std::array<bool, model::kMaxNodes + 1> marked{};

@@ -114,6 +114,26 @@ NodeCurveSet node_curve_set(const model::ProjectModel& project, NodeCurveKind ki
   return set;
 }
 
+bool node_has_curve(const model::ProjectModel& project, NodeCurveKind kind, int section, int node) {
+  const int sections = std::clamp(project.PILESECTIONTABLE.NUMSECTIONS, 0, model::kMaxSections);
+  if (section < 1 || section > sections || node < 1 || node > node_count(project)) return false;
+  const model::CurveData& data = kind == NodeCurveKind::tz ? project.TZCURVEDATA : project.QZCURVEDATA;
+  for (int p = 1; p <= kNodeCurvePoints; ++p)
+    if (data.resistance[section][node][p] != 0.0) return true;
+  return false;
+}
+
+std::vector<int> opening_nodes(const model::ProjectModel& project, NodeCurveKind kind, int section,
+                               std::vector<int> listed) {
+  if (listed.empty()) return listed;
+  for (const int node : listed)
+    if (node_has_curve(project, kind, section, node)) return listed;
+  const int count = node_count(project);
+  for (int node = 1; node <= count; ++node)
+    if (node_has_curve(project, kind, section, node)) return {node};
+  return listed;
+}
+
 std::string_view tz_model_name(std::int32_t modelIndex, std::int32_t materialModelNumber) {
   return model_name(kTzNames, kTzMaterials, modelIndex, materialModelNumber,
                     settlement::tz_model_for_material(materialModelNumber));

@@ -203,14 +203,16 @@ TEST_F(MainCommands, EveryIdOfTheRangeRunsItsRowAndTwinsAlike) {
   EXPECT_FALSE(dispatch_one(windows::kind::key, 65));
 }
 
-// The Define menu's input commands, each with its toolbar twin (none for the unit items).
+// The Define menu's input commands and its two input summaries, each with its main toolbar twin
+// (none for the unit items; the summaries' buttons are on the profile pane's toolbar).
 struct DefineCommand {
   int menu;
   int button;
 };
 constexpr DefineCommand kDefineCommands[] = {
-    {40005, 40113}, {40048, 0},     {40047, 0},     {40052, 40130}, {40007, 40111}, {40016, 40135},
-    {40169, 40168}, {40049, 40134}, {40064, 40124}, {40008, 40120}, {40018, 40139},
+    {40005, 40113}, {40048, 0},     {40047, 0},     {40052, 40130}, {40037, 0},     {40007, 40111},
+    {40016, 40135}, {40038, 0},     {40169, 40168}, {40049, 40134}, {40064, 40124}, {40008, 40120},
+    {40018, 40139},
 };
 
 // The dialogs up on their own (not a page of a window or of another dialog), by number.
@@ -226,11 +228,11 @@ std::set<int> dialogs_up() {
 }
 
 // Before a project is shown (the start-up dialog left by Escape), the Define menu's input
-// commands are greyed like their toolbar buttons and Project Properties: a click on any of them
-// opens nothing, asks nothing and changes nothing of the project no one sees. After File > New,
-// and after a run, each of them runs: its dialog opens, the units switch, or (with results) the
-// unit switch is refused with its box. (The menu's commands used to edit the unseen project,
-// which Exit then dropped without a question.)
+// commands and input summaries are greyed like their toolbar buttons and Project Properties: a
+// click on any of them opens nothing, asks nothing and changes nothing of the project no one
+// sees. After File > New, and after a run, each of them runs: its dialog opens, the units switch,
+// or (with results) the unit switch is refused with its box. (The menu's commands used to edit
+// the unseen project, which Exit then dropped without a question, and the summaries showed it.)
 TEST_F(MainCommands, BeforeAProjectTheDefineMenuIsGreyedAndAfterNewOrARunItWorks) {
   const platform::Handle frame = windows::window_slot(0).frame;
   ASSERT_EQ(app::app_state().project_shown, 0);

@@ -52,9 +52,9 @@ struct LockCase {
   int start, mode1, mode2;  // 1 enabled, 0 greyed
 };
 
-// Every id the lock sets, and a few it must leave alone (New, Open, the input summaries of the
-// Define menu, the Display menu's Analysis Results, the recent files). The Define menu's input
-// commands and the unit items are greyed before a project is shown and enabled in both modes.
+// Every id the lock sets, and a few it must leave alone (New, Open, the Display menu's Analysis
+// Results, the recent files). The Define menu's input commands, its input summaries and the unit
+// items are greyed before a project is shown and enabled in both modes.
 constexpr LockCase kLockCases[] = {
     {40040, kMenu, 0, 1, 1},    {40045, kMenu, 0, 1, 1},    {40043, kMenu, 0, 1, 0},
     {40042, kMenu, 0, 1, 1},    {40044, kMenu, 0, 1, 1},    {40026, kMenu, 0, 1, 0},
@@ -70,11 +70,12 @@ constexpr LockCase kLockCases[] = {
     {40005, kMenu, 0, 1, 1},    {40047, kMenu, 0, 1, 1},    {40048, kMenu, 0, 1, 1},
     {40052, kMenu, 0, 1, 1},    {40007, kMenu, 0, 1, 1},    {40016, kMenu, 0, 1, 1},
     {40169, kMenu, 0, 1, 1},    {40049, kMenu, 0, 1, 1},    {40064, kMenu, 0, 1, 1},
-    {40008, kMenu, 0, 1, 1},    {40018, kMenu, 0, 1, 1},
+    {40008, kMenu, 0, 1, 1},    {40018, kMenu, 0, 1, 1},    {40037, kMenu, 0, 1, 1},
+    {40038, kMenu, 0, 1, 1},
     // Untouched by the lock.
     {40041, kMenu, 1, 1, 1},    {40039, kMenu, 1, 1, 1},    {40122, kMainBar, 1, 1, 1},
-    {40115, kMainBar, 1, 1, 1}, {40037, kMenu, 1, 1, 1},    {40038, kMenu, 1, 1, 1},
-    {40050, kMenu, 1, 1, 1},    {40010, kMenu, 0, 0, 0},    {40160, kMenu, 0, 0, 0},
+    {40115, kMainBar, 1, 1, 1}, {40050, kMenu, 1, 1, 1},    {40010, kMenu, 0, 0, 0},
+    {40160, kMenu, 0, 0, 0},
 };
 
 Shown shown_at(const LockCase& c) {

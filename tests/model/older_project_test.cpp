@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -359,6 +358,11 @@ TEST_F(OlderProject, TheConvertedSectionIsTheFilesPile) {
       {2, 2, {0.4, 0.6, 0, 0}, 2.0, 0.24, 0.0072},
       {2, 6, {0.5, 0, 0, 0}, 1.9, 0.28, 0.0123},
   };
+  // The user-defined section of perimeter 1.9 and toe area 0.28 as the section dialog makes it,
+  // pi taken as 3.1415926: d1 = P / pi, and d4, the diameter of the toe area's circle, which the
+  // section's properties give as its fourth value.
+  constexpr double kUserD1 = 0.6047887940657869;
+  constexpr double kUserD4 = 0.5970821372367463;
   auto m = model::make_project_model();
   for (auto v : {OlderVersion::v20, OlderVersion::v22, OlderVersion::v23}) {
     for (const Row& r : rows) {
@@ -381,7 +385,10 @@ TEST_F(OlderProject, TheConvertedSectionIsTheFilesPile) {
                                    second);
       EXPECT_NEAR(perimeter, r.perimeter, 1e-12);
       EXPECT_NEAR(gross, r.area, 1e-12);
-      EXPECT_NEAR(second, r.section_type == 6 ? std::sqrt(r.area * model::kUserSectionFourOverPi) : r.second_moment, 1e-15);
+      EXPECT_NEAR(second, r.section_type == 6 ? kUserD4 : r.second_moment, 1e-15);
+      if (r.section_type == 6) {
+        EXPECT_NEAR(props[2], kUserD1, 1e-15);
+      }
       EXPECT_EQ(m->PILEINFO.SECONDMOMENT, r.second_moment);
     }
   }

@@ -509,6 +509,25 @@ TEST_F(Window, DisplayProblemNamesDisplayAndTheOffscreenWayOut) {
   EXPECT_EQ(platform::start_application(1, argv), "");
 }
 
+// FUNDARA_STEADY_CARET (the X11 smoke test's) stops the text caret's blink; unset, the flash
+// time the platform gives is left as it is.
+TEST_F(Window, TheSteadyCaretSettingStopsTheCaretsBlink) {
+  const int flash = QApplication::cursorFlashTime();
+  const char* saved = std::getenv("FUNDARA_STEADY_CARET");
+  const std::string kept = saved ? saved : "";
+  unsetenv("FUNDARA_STEADY_CARET");
+  QApplication::setCursorFlashTime(1000);
+  EXPECT_FALSE(platform::apply_caret_setting());
+  EXPECT_EQ(QApplication::cursorFlashTime(), 1000);
+  setenv("FUNDARA_STEADY_CARET", "", 1);
+  EXPECT_FALSE(platform::apply_caret_setting()) << "an empty value is unset";
+  setenv("FUNDARA_STEADY_CARET", "1", 1);
+  EXPECT_TRUE(platform::apply_caret_setting());
+  EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+  if (saved) setenv("FUNDARA_STEADY_CARET", kept.c_str(), 1); else unsetenv("FUNDARA_STEADY_CARET");
+  QApplication::setCursorFlashTime(flash);
+}
+
 TEST_F(Window, PaperCodeFollowsThePinAndOtherwiseTheLocale) {
   platform::testing::pin_locale_paper(1);
   EXPECT_EQ(platform::locale_paper_code(), 1);

@@ -32,6 +32,8 @@
 #include "grid_table_reading.h"
 #include "results_window_fixture.h"
 #include "command_output.h"
+#include "chart_recording.h"
+#include "example_project.h"
 #include "services/number_text.h"
 #include "services/resource_parse.h"
 #include "hardcopy/grid_print_options.h"
@@ -265,9 +267,9 @@ TEST_F(DesignTables, TheTableShowsTheTickedCurvesAsStored) {
   }
 }
 
-// An open-ended pipe section gets the plugged and unplugged curves, 100 units wide against the
-// single set's 80: the table reads all 18 rows of the plot's grid under Eurocode 7 UK. A plot
-// still in its single-set form has 9 rows; the curves beyond them keep their stored flags.
+// An open-ended pipe section shown in the plot's pipe form gets the plugged and unplugged
+// curves, 100 units wide against the single set's 80: the table reads all 18 rows of the plot's
+// grid under Eurocode 7 UK. (A plot still in its single-set form: the test below.)
 TEST_F(DesignTables, AnOpenPipeSectionTabulatesPluggedAndUnpluggedCurves) {
   run_project();
   project().DESIGNFACTORS.STANDARD = 3;
@@ -277,50 +279,98 @@ TEST_F(DesignTables, AnOpenPipeSectionTabulatesPluggedAndUnpluggedCurves) {
   ASSERT_TRUE(single.has_value());
   hide(kDesignTableDialog);
 
-  struct Case {
-    int grid_rows;
-    std::vector<int> ticked;
-    std::vector<int> stored;  // shown flags set before the table
-    std::vector<std::string> labels;
-    std::vector<bool> plugged;
-  };
-  const std::vector<Case> cases{
-      {18, {1, 10, 18}, {}, {"Rsk (Plugged) - (kN)", "Rsk (Unplugged) - (kN)", "Rtd2 (Unplugged) - (kN)"},
-       {true, false, false}},
-      {9, {9}, {12}, {"Rtd2 (Plugged) - (kN)", "Rk (Unplugged) - (kN)"}, {true, false}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.grid_rows);
-    for (int i = 1; i <= 20; ++i) project().PLOTSETTINGS.CURVESHOWN[i] = 0;
-    for (const int i : c.stored) project().PLOTSETTINGS.CURVESHOWN[i] = 1;
-    project().RESULTSDISPLAYSTATE.CURRENTPIPEEND = 0;
-    design_plot(2, c.grid_rows, c.ticked);
+  for (int i = 1; i <= 20; ++i) project().PLOTSETTINGS.CURVESHOWN[i] = 0;
+  project().RESULTSDISPLAYSTATE.CURRENTPIPEEND = 0;
+  const std::vector<int> ticked{1, 10, 18};
+  design_plot(2, 18, ticked);
+  choose_table(kDesignPlot, kDesignPicture, 40085);
+  const std::optional<DesignTable> t = shown_design_table();
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->title, "Axial Pile Design Caspacity - Eurocode 7 - UK (DA1)");
+  ASSERT_EQ(t->labels, (std::vector<std::string>{"", "L (m)", "Rsk (Plugged) - (kN)", "Rsk (Unplugged) - (kN)",
+                                                 "Rtd2 (Unplugged) - (kN)"}));
+  // 100 units wide against the single set's 80.
+  for (const int w : t->widths) EXPECT_NEAR(w * 80.0, single->widths.front() * 100.0, 200.0);
+  const int n = project().ANALYSISOPTIONS.NUMPILELENGTHS;
+  ASSERT_EQ(t->cells.size(), static_cast<std::size_t>(n + 1));
+  for (std::size_t k = 0; k < ticked.size(); ++k) {
+    const int curve = (ticked[k] - 1) % 9 + 1;
+    const bool plugged = ticked[k] <= 9;
+    for (int j = 0; j <= n; ++j)
+      EXPECT_EQ(t->cells[static_cast<std::size_t>(j)][k + 1], f155(design(curve, 2, j + 1, plugged)))
+          << "curve " << ticked[k] << " row " << j + 1;
+  }
+  const auto& names = project().RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
+  EXPECT_EQ(names[1].trimmed(), "Rsk (Plugged)");
+  EXPECT_EQ(names[18].trimmed(), "Rtd2 (Unplugged)");
+  // The pipe table computes both states itself: the section's pipe end is not taken.
+  EXPECT_EQ(project().RESULTSDISPLAYSTATE.CURRENTPIPEEND, 0);
+}
+
+// The example's open-ended pipe (section 1) in the design plot as the results toolbar opens it,
+// in its single-set form of 8 curves, and as the results tree opens it, in its pipe form of 16:
+// Table lists the curves the plot draws, in its order, each with the capacities and lengths
+// drawn, and no curve the plot leaves out.
+TEST_F(DesignTables, TheTableListsTheCurvesTheExamplesPipePlotDraws) {
+  path_ = at("example.fdr");
+  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), path_));
+  ASSERT_TRUE(views_test::open_project(path_));
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
+  ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  ASSERT_TRUE(results_values::open_ended_pipe(project().PILESECTIONTABLE, 1));
+  open_window();
+  const std::span<const std::string_view> short_names =
+      results_design::design_table_names(results_values::drawn_standard(project().DESIGNFACTORS));
+  const std::size_t family = short_names.size();
+  ASSERT_GT(family, 0u);
+  for (const bool from_tree : {false, true}) {
+    SCOPED_TRACE(from_tree ? "from the tree" : "from the toolbar");
+    struct Curve {
+      std::vector<float> capacities, lengths;
+    };
+    std::vector<Curve> drawn;
+    {
+      chart_recording::ChartRecording recording;
+      if (from_tree) {
+        dialogs::WDialogSelect(results::kTreePage);
+        dialogs::WDialogPutTreeview(results::kResultTree, 10003);
+        views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+      } else {
+        click_output_toolbar(40129);
+      }
+      for (const chart_recording::ChartFrontCall* set : recording.data_sets()) drawn.push_back({set->values, set->yValues});
+    }
+    ASSERT_EQ(drawn.size(), from_tree ? 2 * family : family);
+    // The names of the plot's ticked rows in the table's words.
+    std::vector<std::string> want{"", "L (m)"};
+    dialogs::WDialogSelect(kDesignPlot);
+    const int rows = grid::WInfoGrid(kDesignCurveGrid, 3);
+    ASSERT_EQ(rows, static_cast<int>(drawn.size()));
+    for (int r = 1; r <= rows; ++r) {
+      int state = 0;
+      dialogs::WDialogSelect(kDesignPlot);
+      grid::WGridGetCellCheckBox(kDesignCurveGrid, 2, r, state);
+      ASSERT_EQ(state, 1) << r;
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      std::string name(short_names[i % family]);
+      if (from_tree) name += i < family ? " (Plugged)" : " (Unplugged)";
+      want.push_back(name + " - (kN)");
+    }
+
     choose_table(kDesignPlot, kDesignPicture, 40085);
     const std::optional<DesignTable> t = shown_design_table();
     ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(t->title, "Axial Pile Design Caspacity - Eurocode 7 - UK (DA1)");
-    std::vector<std::string> want{"", "L (m)"};
-    want.insert(want.end(), c.labels.begin(), c.labels.end());
-    ASSERT_EQ(t->labels, want);
-    // 100 units wide against the single set's 80.
-    for (const int w : t->widths) EXPECT_NEAR(w * 80.0, single->widths.front() * 100.0, 200.0);
+    EXPECT_EQ(t->labels, want);
     const int n = project().ANALYSISOPTIONS.NUMPILELENGTHS;
     ASSERT_EQ(t->cells.size(), static_cast<std::size_t>(n + 1));
-    std::vector<int> curves = c.ticked;
-    for (const int i : c.stored)
-      if (i > c.grid_rows) curves.push_back(i);
-    for (std::size_t k = 0; k < curves.size(); ++k) {
-      const int curve = (curves[k] - 1) % 9 + 1;
-      for (int j = 0; j <= n; ++j)
-        EXPECT_EQ(t->cells[static_cast<std::size_t>(j)][k + 1], f155(design(curve, 2, j + 1, c.plugged[k])))
-            << "curve " << curves[k] << " row " << j + 1;
+    for (std::size_t k = 0; k < drawn.size() && k + 1 < t->labels.size() - 1; ++k) {
+      ASSERT_EQ(drawn[k].capacities.size(), static_cast<std::size_t>(n + 1)) << k;
+      for (int j = 0; j <= n; ++j) {
+        const std::size_t row = static_cast<std::size_t>(j);
+        EXPECT_EQ(t->cells[row][k + 1], f155(drawn[k].capacities[row])) << "curve " << k + 1 << " row " << j + 1;
+        EXPECT_EQ(t->cells[row][0], f155(drawn[k].lengths[row])) << "curve " << k + 1 << " row " << j + 1;
+      }
     }
-    const auto& names = project().RESULTSDISPLAYSTATE.DESIGNCURVENAMES;
-    EXPECT_EQ(names[1].trimmed(), "Rsk (Plugged)");
-    EXPECT_EQ(names[18].trimmed(), "Rtd2 (Unplugged)");
-    for (const int i : c.stored) EXPECT_EQ(project().PLOTSETTINGS.CURVESHOWN[i], 1) << i;
-    // The pipe table computes both states itself: the section's pipe end is not taken.
-    EXPECT_EQ(project().RESULTSDISPLAYSTATE.CURRENTPIPEEND, 0);
     hide(kDesignTableDialog);
     hide(kDesignPlot);
   }

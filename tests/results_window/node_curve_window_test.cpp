@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,60 @@ TEST_F(NodeCurveWindow, ANodeOnALayerBoundaryHasTheColourOfTheLayerTheRunPutItIn
       EXPECT_EQ(colours(v, 2, 2), std::make_pair(0, sand));
       press(v, v.close);
     }
+  }
+}
+
+// A Null top layer: node 2, which a new project and every opened file list, lies in it and
+// holds no curve. Each window opens on the first node below the layer, ticked, stored and drawn,
+// not on an empty chart; a store that lists a node with a curve, even beside a Null layer's node,
+// is kept as it stands.
+TEST_F(NodeCurveWindow, ANullTopLayerOpensOnTheFirstNodeWithACurve) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 10;
+  spec.selected = {10};
+  spec.in_si = [](model::ProjectModel& p) {
+    model::MaterialSet& set = p.MATERIALSET[model::kDrivenSet];
+    set.MATERIALNAME[run_support::kClay] = "Null";
+    set.MODELNUMBER[run_support::kClay] = 100;
+    set.MATERIALSOILTYPE[run_support::kClay] = model::kSoilNull;
+  };
+  const std::string file = folder_ + "/null-top.fdr";
+  ASSERT_TRUE(run_support::write_project(*run_support::make_run_project(spec), file));
+  ASSERT_TRUE(views_test::open_project(file));
+  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), file, {});
+  ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  open_window();
+  const model::ProjectModel& p = project();
+  // The first node below the Null layer, from the levels.
+  int first = 0;
+  for (int r = 1; r <= 11 && first == 0; ++r)
+    if (p.RESULTNODETABLE.node_depth[r] > p.SOILLAYERTABLE.LAYERTOP[1] - p.SOILLAYERTABLE.LAYERBOTTOM[1]) first = r;
+  ASSERT_GT(first, 2);
+  for (const NodeView& v : kNodeViews) {
+    SCOPED_TRACE(v.caption);
+    const model::CurveData& data = v.kind == NodeCurveKind::tz ? p.TZCURVEDATA : p.QZCURVEDATA;
+    ASSERT_EQ(stored(v), (std::vector<int>{2}));
+    for (int r = 1; r < first; ++r)
+      for (int j = 1; j <= rv::kNodeCurvePoints; ++j) ASSERT_EQ(data.resistance[1][r][j], 0.0) << r;
+    {
+      chart_recording::ChartRecording recording;
+      menu(v);
+      EXPECT_EQ(ticked(v), (std::vector<int>{first}));
+      EXPECT_EQ(stored(v), (std::vector<int>{first}));
+      ASSERT_EQ(recording.data_sets().size(), 1u);
+      expect_curves(recording, v, 1, {first});
+      const std::vector<float>& y = recording.data_sets()[0]->yValues;
+      EXPECT_TRUE(std::any_of(y.begin(), y.end(), [](float r) { return r != 0.0f; }));
+    }
+    press(v, v.close);
+    rv::store_selection(rs::node_selection_store(project(), v.kind), std::vector<int>{2, first + 1});
+    chart_recording::ChartRecording recording;
+    menu(v);
+    EXPECT_EQ(ticked(v), (std::vector<int>{2, first + 1}));
+    EXPECT_EQ(stored(v), (std::vector<int>{2, first + 1}));
+    expect_curves(recording, v, 1, {2, first + 1});
+    press(v, v.close);
   }
 }
 

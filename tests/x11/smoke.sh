@@ -209,6 +209,9 @@ fi
 
 # ---- inside the X server ---------------------------------------------------------------
 export QT_QPA_PLATFORM=xcb
+# The text caret does not blink: caught in either phase, it would make two runs' pictures of a
+# field with the focus differ.
+export FUNDARA_STEADY_CARET=1
 # The omega sign is on no key of the virtual keyboard. Typed, xdotool would bind a spare key to
 # it for the moment of the key and take the binding back: a program that reads the new key map
 # late reads nothing. Bound to a spare key here, before any program starts, it is on that key in
@@ -1038,7 +1041,8 @@ wait "$app_pid" 2>/dev/null || true
 
 # ---- 14c. a project saved, the program ended, the file opened again ----------------------------
 # On a fresh copy of the project: Define > Soil Layers by keys, a click on the Top cell of layer
-# 1 (340, 44 into the dialog), 5 typed over it, Tab, then clicks on Apply and OK (the dialog's
+# 1 (304, 44 into the dialog: before its text, so that the caret of the cell's editor, which the
+# dialog opens on, moves there), 5 typed over it, Tab, then clicks on Apply and OK (the dialog's
 # lower right). File > Save As by keys, answered by typing a new name; File > Exit (the last
 # item) ends the program without a question. Started again on the saved file, the window's
 # ground profile is the one shown before the program ended, pixel for pixel: the ground at 5,
@@ -1053,7 +1057,7 @@ define_item 6
 layers_win=$(find_window "$app_pid" "$work/app.err" '^Soil Layers$')
 keyboard_in "$layers_win" "Soil Layers"
 geometry "$layers_win"
-pointer_on "$layers_win" $((X + 340)) $((Y + 44))
+pointer_on "$layers_win" $((X + 304)) $((Y + 44))
 before=$(window_sum "$layers_win")
 xdotool click 1
 picture_changes "$layers_win" "$before" "A click on layer 1's Top cell"
@@ -2257,6 +2261,10 @@ echo "print report: Page Setup confirmed by Enter; $pages pages printed to PDF; 
 
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
+# Every committed picture is one this run writes, so that an update leaves none as it was.
+for kept in "$root"/docs/screenshots/*.png; do
+  [[ -f $shots/${kept##*/} ]] || fail "docs/screenshots/${kept##*/} is written by no step of this run"
+done
 echo "x11 smoke test passed"
 if [[ ${FUNDARA_UPDATE_SCREENSHOTS:-} == 1 ]]; then
   cp "$shots"/*.png "$root/docs/screenshots/"

@@ -51,12 +51,15 @@ class ChoiceMemory {
  public:
   // The position the dialog's fill (or its Apply) shows: the way back leads here.
   void filled(int position);
-  // The position shown with no way back (a list of positions put anew).
+  // The position shown with no way back (a list of positions put anew). Only the pile type
+  // menu's handler of Define Pile Section (CLICKPILETYPEMENUTAB), which no command reaches, puts
+  // such a list; it is kept with that handler.
   void shown(int position);
   // The choice now at `position`, before its row writes anything: leaving the filled position
   // keeps `parts` as they stand.
   ChoiceMove moved(int position, const ChoiceParts& parts);
-  // After a move back: `parts` put back as they stood when the choice left.
+  // After a move back: `parts` put back as they stood when the choice left. Each record goes
+  // back into the record it was taken from, whatever `parts` lists now.
   void give_back(const ChoiceParts& parts) const;
   // The position shown made the home, as a fill there would (after a change stored under it).
   void homed() { filled(shown_); }
@@ -70,7 +73,13 @@ class ChoiceMemory {
   bool kept_ = false;
   std::vector<dialogs::KeptField> fields_;
   std::vector<std::pair<double, bool>> cells_;  // value, undefined
-  std::vector<std::vector<std::byte>> records_;
+  // A record's bytes with the record they were taken from, so that no other part of another
+  // size or place can take them.
+  struct KeptRecord {
+    std::span<std::byte> from;
+    std::vector<std::byte> bytes;
+  };
+  std::vector<KeptRecord> records_;
 };
 
 // The memory of choice `choice` (its field number) of dialog `dialog`, of grid row `row` for a

@@ -48,6 +48,11 @@ std::string start_application(int argc, const char* const* argv);
 // can be reached (or the platform needs none, as offscreen).
 std::string display_problem(int argc, const char* const* argv);
 bool application_started();
+// A text caret that does not blink where FUNDARA_STEADY_CARET is set (the X11 smoke test sets it
+// for its pictures: a blinking caret is caught in either phase, so that two runs' pictures of a
+// field with the focus differ by it). start_application applies it; true when the caret is
+// steady now. Does nothing before start_application.
+bool apply_caret_setting();
 // Destroys every frame and flushes pending deletes. The application object itself lives on
 // until the process ends (the window system does not support making a second one), so a
 // later start_application succeeds at once.

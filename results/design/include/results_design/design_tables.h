@@ -26,10 +26,10 @@ inline constexpr int kDesignTablePrint = res::design_tables::print_button;
 
 // The Table item of the design capacity plot's pop-up menu (dialog 244): the ticked curves of
 // the section chosen in the plot, one column each. An open-ended pipe section gets the plugged
-// and unplugged table. Writes the short curve names into DESIGNCURVENAMES and the grid's ticks
-// into the curves' shown flags; a row the plot's grid does not have (a plot still in its
-// single-set form) keeps its stored flag. With no curve ticked it shows the plot's "Warning"
-// and no table.
+// and unplugged table when the plot shows it in that form; a plot still in its single-set form
+// (opened on the first section) gets the single-set table of the curves it draws. Writes the
+// short curve names into DESIGNCURVENAMES and the grid's ticks into the curves' shown flags.
+// With no curve ticked it shows the plot's "Warning" and no table.
 void SHOWDESIGNCURVERESULTSTABLE(model::ProjectModel& project);
 // The plugged and unplugged curves (16, or 18 under Eurocode 7 UK) of the chosen section.
 void SHOWDESIGNCURVERESULTSTABLEPIPESECTION(model::ProjectModel& project);

@@ -35,8 +35,9 @@ inline constexpr int kQwPicture = res::settlement_charts::base_deflection_plot_p
 // Opens the window on pile section 1: the section names into the list, one grid row per node
 // (its depth, model name and layer colour), each row's tick following the stored selection,
 // and the listed nodes' curves drawn. Numbers of the store beyond the nodes of the analysis are
-// dropped from it. The t-z opening shows the dialog before drawing; the q-z opening leaves
-// showing it to its caller.
+// dropped from it; where none of the listed nodes holds a curve in section 1, the first node
+// that holds one is ticked and stored instead. The t-z opening shows the dialog before drawing;
+// the q-z opening leaves showing it to its caller.
 void LOADTZCURVEDIALOG(model::ProjectModel& project);
 void LOADQZCURVEDIALOG(model::ProjectModel& project);
 

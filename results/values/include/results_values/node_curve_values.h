@@ -46,6 +46,16 @@ struct NodeCurveSet {
 NodeCurveSet node_curve_set(const model::ProjectModel& project, NodeCurveKind kind, int section,
                             std::span<const int> nodes);
 
+// Whether node n of section s holds a curve: a point of non-zero resistance (a node in a Null
+// layer stores zeros, which draw an empty chart).
+bool node_has_curve(const model::ProjectModel& project, NodeCurveKind kind, int section, int node);
+
+// The nodes a window opens on for section s: the listed ones, or, where nodes are listed and
+// none of them holds a curve, the first node of the analysis that holds one (the listed ones
+// when no node holds one).
+std::vector<int> opening_nodes(const model::ProjectModel& project, NodeCurveKind kind, int section,
+                               std::vector<int> listed);
+
 // The name of a node's curve model: the model index names it; index 0 (automatic) is named by
 // the material model number's row of the table, and a material the table does not list by the
 // model the analysis chose for it. An index outside the table names nothing ("").
