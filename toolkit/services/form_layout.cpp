@@ -178,12 +178,33 @@ Layout form_layout(const Form& form) {
     std::size_t item;
     int right;  // of the group's content
   };
+  // Frames share one width: the widest group's of their column.
   std::vector<Frame> frames;
+  int column_right = kMargin;  // right edge of the column's content so far
+  const auto close_column = [&] {
+    int frame_right = 0;
+    for (const Frame& f : frames) frame_right = std::max(frame_right, f.right + kFrameInset);
+    for (const Frame& f : frames) {
+      FormItem& head = items[f.item];
+      head.controls.front().width = frame_right - head.controls.front().x;
+      cover(bounds(head));
+      column_right = std::max(column_right, frame_right);
+    }
+    frames.clear();
+  };
+  int column_left = kMargin;
   int group_y = kMargin;
   for (const auto& group : groups) {
     FormItem* head = &items[group.front()];
+    if (head->kind == ItemKind::Group && head->new_column) {
+      // A new column of groups: right of the one before, from the top margin.
+      close_column();
+      column_left = column_right + kGroupGap;
+      column_right = column_left;
+      group_y = kMargin;
+    }
     const bool framed = head->kind == ItemKind::Group && !head->controls.empty();
-    const int left = kMargin + (framed ? kFrameInset : 0);
+    const int left = column_left + (framed ? kFrameInset : 0);
     const int top = group_y + (framed ? kFrameTop : 0);
     std::vector<const FormItem*> members;
     for (const std::size_t i : group) members.push_back(&items[i]);
@@ -239,7 +260,7 @@ Layout form_layout(const Form& form) {
     }
     const int bottom = have_line ? line_bottom : top;
     if (framed) {
-      head->controls.front().x = kMargin;
+      head->controls.front().x = column_left;
       head->controls.front().y = group_y;
       head->controls.front().height = bottom + kFrameInset - group_y;
       frames.push_back({group.front(), group_right});
@@ -247,15 +268,9 @@ Layout form_layout(const Form& form) {
     } else {
       group_y = bottom + kGroupGap;
     }
+    column_right = std::max(column_right, group_right);
   }
-  // Frames share one width: the widest group's.
-  int frame_right = 0;
-  for (const Frame& f : frames) frame_right = std::max(frame_right, f.right + kFrameInset);
-  for (const Frame& f : frames) {
-    FormItem& head = items[f.item];
-    head.controls.front().width = frame_right - kMargin;
-    cover(bounds(head));
-  }
+  close_column();
 
   int commands_width = 0;
   for (const std::size_t i : commands) {
