@@ -207,6 +207,33 @@ end
   }
 }
 
+// A form with a caption is as wide as its title bar needs for the longer of its title and the
+// title its fill puts; one without a caption shows no title and keeps its content's width; a
+// written size too narrow for the title is an error.
+TEST(Forms, ACaptionedFormIsAsWideAsItsLongestTitleNeeds) {
+  const char* fill = "A much longer title the program puts - Soil Layer 50";
+  const DialogTemplate titled = only_dialog(services::parse_resources(
+      std::string("form 306 popup caption sysmenu\n  title \"Short\"\n  filltitle \"") + fill +
+          "\"\n  note 1 \"A\"\n  command 2 \"OK\"\nend\n",
+      "forms.fres"));
+  EXPECT_EQ(titled.fill_title, fill);
+  EXPECT_TRUE(titled.form);
+  EXPECT_GT(services::caption_bar_units(fill), 7 + 50 + 7);
+  EXPECT_EQ(titled.width, services::caption_bar_units(fill));
+  EXPECT_EQ(titled.controls.back().x, titled.width - 7 - 50);  // OK at the right edge still
+  const DialogTemplate own = only_dialog(services::parse_resources(
+      std::string("form 307 popup caption sysmenu\n  title \"") + fill + "\"\n  note 1 \"A\"\nend\n", "forms.fres"));
+  EXPECT_EQ(own.width, services::caption_bar_units(fill));
+  const DialogTemplate bare = only_dialog(services::parse_resources(
+      std::string("form 308 popup\n  title \"") + fill + "\"\n  note 1 \"A\"\nend\n", "forms.fres"));
+  EXPECT_EQ(bare.width, 7 + services::dialog_text_units("A") + 7);
+  const ParsedResources narrow = services::parse_resources(
+      std::string("form 309 popup caption\n  size 60 20\n  filltitle \"") + fill + "\"\n  note 1 \"A\"\nend\n",
+      "bad.fres");
+  EXPECT_NE(all_diagnostics(narrow).find("bad.fres:1: error: form 309 needs"), std::string::npos)
+      << all_diagnostics(narrow);
+}
+
 TEST(Forms, GridWithAPictureBesideKeepsWrittenSizesAndAddsItsGridLine) {
   const ParsedResources r = services::parse_resources(R"(form 302 popup caption sysmenu
   title "Soil Layers"

@@ -142,6 +142,8 @@ Layout form_layout(const Form& form) {
   dialog.number = form.number;
   dialog.style = form.style;
   dialog.title = form.title;
+  dialog.form = true;
+  dialog.fill_title = form.fill_title;
   dialog.icon = form.icon;
   dialog.line = form.line;
 
@@ -277,8 +279,14 @@ Layout form_layout(const Form& form) {
     commands_width += (items[i].width > 0 ? items[i].width : kButtonWidth) +
                       (commands_width > 0 ? kColumnGap : 0);
   }
-  const int need_width =
-      std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin;
+  // A dialog with a caption is as wide as its title bar needs for the longest title it shows
+  // (its own or the one its fill puts), so that the title is never cut short.
+  const bool captioned = (form.style & style::kCaption) == style::kCaption;
+  const int title_width = captioned ? std::max(caption_bar_units(form.title),
+                                               caption_bar_units(form.fill_title))
+                                    : 0;
+  const int need_width = std::max(
+      std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin, title_width);
   const int need_height = (any ? content.bottom + (commands.empty() ? 0 : kGroupGap) : kMargin) +
                           (commands.empty() ? 0 : kButtonHeight) + kMargin;
   if (need_width > kUnitLimit || need_height > kUnitLimit) {

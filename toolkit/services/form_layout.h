@@ -38,6 +38,7 @@ struct Form {
   int number = 0;
   std::uint32_t style = 0;
   std::string title;
+  std::string fill_title;  // "filltitle": the longest title the program puts when it fills the dialog
   std::string icon;
   bool sized = false;
   int width = 0;

@@ -115,6 +115,11 @@ void Parser::form_block(const std::vector<Token>& header) {
       if (expect_count(tokens, 2, 2, "title \"TEXT\"") && text_token(tokens[1], "the title")) {
         form.title = tokens[1].text;
       }
+    } else if (keyword == "filltitle") {
+      if (expect_count(tokens, 2, 2, "filltitle \"TEXT\"") &&
+          text_token(tokens[1], "the fill's longest title")) {
+        form.fill_title = tokens[1].text;
+      }
     } else if (keyword == "column") {
       if (!expect_count(tokens, 1, 1, "column")) {
         ok = false;
@@ -214,7 +219,7 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
   });
   if (kind == std::end(kKinds)) {
     error("unknown form item \"" + latin1_to_utf8(word.text) +
-          "\" (expected title, icon, size, extension, column, group, row, check, "
+          "\" (expected title, filltitle, icon, size, extension, column, group, row, check, "
           "radio, list, menu, grid, picture, note, button, command or end)");
     return false;
   }
