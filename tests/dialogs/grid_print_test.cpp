@@ -2,6 +2,7 @@
 // semi-modeless show at the offset, the user's clicks and typing, what OK and Cancel store,
 // the page set-up, and the dialog hidden or unloaded afterwards.
 
+#include <algorithm>
 #include <string>
 
 #include "dialogs/buttons.h"
@@ -131,9 +132,12 @@ TEST_F(GridPrint, TheOptionsOfSetZeroAreShownAndOkStoresTheEditedOnes) {
   hardcopy::WPrintGridOptions();
   EXPECT_EQ(seen, (Options{1, 0, 0, 1, 250}));
   EXPECT_EQ(printer, "Office laser");
+  // At the main client's 20, 20, kept (frame and all) within the screen: the tests' main window
+  // stands left of the screen's edge.
   const platform::Point origin = platform::client_to_screen(main_client(), {20, 20});
-  EXPECT_EQ(at.x, origin.x);
-  EXPECT_EQ(at.y, origin.y);
+  const platform::Margins edge = platform::kFrameAllowance;
+  EXPECT_EQ(at.x, std::max(origin.x, platform::screens().front().available.x + edge.left));
+  EXPECT_EQ(at.y, std::max(origin.y, platform::screens().front().available.y + edge.top));
   EXPECT_EQ(mode, dialogs::show_mode::semi_modeless);
 
   EXPECT_EQ(windows::ModalAnswer(), 1);

@@ -77,6 +77,16 @@ dialog 336 child caption sysmenu minbox
   BUTTON     1  60 40 50 14 "OK"      defpushbutton tabstop group
 end
 
+dialog 337 popup caption sysmenu
+  title "Larger than a small screen"
+  size 800 560
+  EDIT     338  10 10 60 12 ""        autohscroll border tabstop group
+  EDIT     339 700 500 60 12 ""       autohscroll border tabstop
+  BUTTON   340  10 540 50 14 "Update" pushbutton tabstop
+  BUTTON     1 690 540 50 14 "OK"     defpushbutton tabstop group
+  BUTTON     2 744 540 50 14 "Cancel" pushbutton tabstop
+end
+
 dialog 330 popup caption sysmenu
   title "Fixed size"
   size 200 100
@@ -328,6 +338,83 @@ TEST_F(Showing, DefaultPositionsCentre) {
     EXPECT_EQ(r.y, expect_y);
     dialogs::WDialogUnload();
   }
+}
+
+// On a screen with a panel at its top, a dialog's frame (its window and the platform's allowance
+// for caption and borders) stays within the available area: centred, or given a place beyond
+// any edge. A dialog larger than the area is made as small as it and scrolls its controls, with
+// its push-button row (Update at the left, OK and Cancel at the right) on the screen; on a
+// larger screen it shows at its design size again.
+TEST_F(Showing, TheFrameStaysWithinTheAvailableArea) {
+  platform::ScreenInfo screen = toolkit_test::screen(0, 0, 1024, 768);
+  screen.available = {0, 30, 1024, 738};
+  use_screens({screen});
+  const platform::Margins edge = platform::kFrameAllowance;
+  const auto within = [&](Handle h) {
+    const platform::Point at = platform::window_to_screen(h, {0, 0});
+    const platform::Rect r = platform::control_client_rect(h);
+    return at.x >= 0 && at.y >= 30 && at.x + r.width <= 1024 && at.y + r.height <= 768;
+  };
+  struct Case {
+    int dialog;
+    int x, y;
+    bool scrolls;
+  } cases[] = {{300, kCentred, kCentred, false}, {300, -3000, -3000, false}, {300, 3000, 3000, false},
+               {337, kCentred, kCentred, true},  {337, 3000, -3000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dialog << " at " << c.x << ", " << c.y);
+    dialogs::WDialogLoad(c.dialog);
+    dialogs::WDialogShow(c.x, c.y, 0, dialogs::show_mode::modeless);
+    settle();
+    const platform::Rect r = platform::window_rect(dialog());
+    EXPECT_GE(r.x - edge.left, 0);
+    EXPECT_GE(r.y - edge.top, 30);
+    EXPECT_LE(r.x + r.width + edge.right, 1024);
+    EXPECT_LE(r.y + r.height + edge.bottom, 768);
+    EXPECT_EQ(platform::dialog_scrolls(dialog()), c.scrolls);
+    for (const int button : {1, 2, 340}) {
+      const Handle b = dialogs::dialog_field(dialog(), button);
+      if (b != Handle::none) EXPECT_TRUE(within(b)) << button;
+    }
+    dialogs::WDialogUnload();
+  }
+  // The design size back on a large screen, every control where it was designed.
+  use_screens({toolkit_test::screen(0, 0, 1920, 1080)});
+  dialogs::WDialogLoad(337);
+  dialogs::WDialogShow(kCentred, kCentred, 0, dialogs::show_mode::modeless);
+  settle();
+  EXPECT_FALSE(platform::dialog_scrolls(dialog()));
+  dialogs::WDialogHide();
+  use_screens({screen});
+  dialogs::WDialogShow(kCentred, kCentred, 0, dialogs::show_mode::modeless);
+  settle();
+  ASSERT_TRUE(platform::dialog_scrolls(dialog()));
+  // A field out of sight is still the dialog's: its state changes at once.
+  dialogs::WDialogFieldState(339, dialogs::field_state::disabled);
+  EXPECT_EQ(dialogs::DialogFieldQuery(339, 6), dialogs::field_state::disabled);
+  dialogs::WDialogFieldState(339, dialogs::field_state::enabled);
+  const platform::Rect ok_small = platform::window_rect(dialogs::dialog_field(dialog(), 1));
+  platform::scroll_dialog_to(dialog(), 10000, 10000);
+  EXPECT_TRUE(within(dialogs::dialog_field(dialog(), 339))) << "the far field scrolled into view";
+  EXPECT_EQ(platform::window_rect(dialogs::dialog_field(dialog(), 1)).x, ok_small.x) << "OK moved with the controls";
+  dialogs::WDialogHide();
+  use_screens({toolkit_test::screen(0, 0, 1920, 1080)});
+  dialogs::WDialogShow(kCentred, kCentred, 0, dialogs::show_mode::modeless);
+  settle();
+  EXPECT_FALSE(platform::dialog_scrolls(dialog()));
+  const platform::Rect full = platform::window_rect(dialog());
+  int width = 0;
+  int height = 0;
+  dialogs::DialogUnitsToPixels(800, 560, width, height);
+  EXPECT_EQ(full.width, width);
+  EXPECT_EQ(full.height, height);
+  const platform::Rect far = platform::window_rect(dialogs::dialog_field(dialog(), 339));
+  int x = 0;
+  int y = 0;
+  dialogs::DialogUnitsToPixels(700, 500, x, y);
+  EXPECT_EQ(far.x, x);
+  EXPECT_EQ(far.y, y);
+  dialogs::WDialogUnload();
 }
 
 // With two monitors, a dialog centred by default and a child window opened centred land on

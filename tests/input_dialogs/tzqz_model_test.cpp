@@ -18,6 +18,7 @@
 #include "dialogs/lists.h"
 #include "input/tzqz_model.h"
 #include "key_codes.h"
+#include "model/limits.h"
 #include "model/material_codes.h"
 #include "model/material_models.h"
 #include "model/unit_constants.h"
@@ -40,6 +41,17 @@ constexpr int kOk = 1676;
 using key_codes::kDownArrow;
 using key_codes::kUpArrow;
 using key_codes::kTabKey;
+
+// The dialog's form as the program's resources lay it out (number 0 when missing).
+services::DialogTemplate advanced_input_form() {
+  resources::register_application();
+  for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
+    if (!file->file.ends_with("input_approach.fres")) continue;
+    for (const services::DialogTemplate& d : services::parse_resources(file->text, file->file).dialogs)
+      if (d.number == kDialog) return d;
+  }
+  return {};
+}
 
 class AdvancedInput : public InputDialogs {
  protected:
@@ -587,24 +599,34 @@ TEST_F(AdvancedInput, OpenedFromTheLayerGrid) {
   hide(186);
 }
 
+// The title the dialog takes for the highest layer, the longest it puts, needs no wider a title
+// bar than the title its form declares for its fill, so that the form is laid out wide enough
+// to show it whole.
+TEST_F(AdvancedInput, TheHighestLayersTitleFitsTheFormsTitleBar) {
+  const services::DialogTemplate form = advanced_input_form();
+  ASSERT_EQ(form.number, kDialog);
+  one_layer(1, 101);
+  project().SOILLAYERTABLE.NUMLAYERS = model::kMaxLayers;
+  for (int i = 1; i <= model::kMaxLayers; ++i) project().SOILLAYERTABLE.LAYERMATERIAL[i] = 1;
+  open(model::kMaxLayers);
+  ASSERT_TRUE(shown(kDialog));
+  const std::string title = platform::dialog_title(dialogs::dialog_window_by_id(kDialog));
+  EXPECT_EQ(title, "T-Z and Q-Z Curve Model Advanced Input - Soil Layer " + std::to_string(model::kMaxLayers));
+  EXPECT_LE(services::caption_bar_units(title), services::caption_bar_units(form.fill_title)) << title;
+  EXPECT_GE(form.width, services::caption_bar_units(title)) << title;
+  click(kDialog, kOk);
+}
+
 // Every label the dialog shows, for each model of both menus in either unit system, when it
 // opens and after a menu change, fits the rectangle its form gives it, measured in the dialog
 // font as the form's columns are: no unit is cut off.
 TEST_F(AdvancedInput, EveryLabelFitsItsRectangle) {
-  resources::register_application();
-  services::ParsedResources parsed;
-  const services::DialogTemplate* form = nullptr;
-  for (const services::EmbeddedResourceFile* file : services::embedded_resources()) {
-    if (!file->file.ends_with("input_approach.fres")) continue;
-    parsed = services::parse_resources(file->text, file->file);
-    for (const services::DialogTemplate& d : parsed.dialogs)
-      if (d.number == kDialog) form = &d;
-  }
-  ASSERT_NE(form, nullptr);
+  const services::DialogTemplate form = advanced_input_form();
+  ASSERT_EQ(form.number, kDialog);
   int labels_seen = 0;
   const auto labels_fit = [&](const std::string& when) {
     const platform::Handle dialog = dialogs::dialog_window_by_id(kDialog);
-    for (const services::DialogControl& control : form->controls) {
+    for (const services::DialogControl& control : form.controls) {
       if (control.control_class != services::ControlClass::Static || control.id <= 0) continue;
       const platform::Handle label = dialogs::dialog_field(dialog, control.id);
       if (!platform::is_shown(label)) continue;

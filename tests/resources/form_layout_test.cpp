@@ -152,6 +152,88 @@ end
   EXPECT_EQ(bits(c[7]), style::kGroup | style::kTabStop);
 }
 
+// "column" starts a column of groups right of the one before, from the top margin; frames are
+// as wide as the widest of their own column; the dialog is as tall as the taller column, and
+// the command line stays below both.
+TEST(Forms, AColumnLineStartsAColumnOfGroupsBesideTheOneBefore) {
+  const DialogTemplate d = only_dialog(services::parse_resources(R"(form 302 popup
+  group 3200 "First"
+  check 3201 "A rather long first option"
+  group 3210 "Second"
+  check 3211 "B"
+  check 3212 "C"
+  column
+  group 3220 "Third"
+  check 3221 "D"
+  check 3222 "E"
+  check 3223 "F"
+  check 3224 "G"
+  check 3225 "H"
+  group 3230 "Fourth"
+  check 3231 "Short"
+  command 1 "OK"
+end
+)",
+                                                                  "forms.fres"));
+  const auto& c = d.controls;
+  const int first_width = 14 + 16 + services::dialog_text_units("A rather long first option");
+  EXPECT_EQ(rect(c[0]), (Rect{7, 7, first_width, 11 + 10 + 7}));
+  EXPECT_EQ(rect(c[2]), (Rect{7, 7 + c[0].height + 7, first_width, 11 + 2 * 10 + 4 + 7}));
+  const int second_x = 7 + first_width + 7;
+  const int second_width = 14 + 16 + services::dialog_text_units("Short");
+  EXPECT_EQ(rect(c[5]), (Rect{second_x, 7, second_width, 11 + 5 * 10 + 4 * 4 + 7}));
+  EXPECT_EQ(rect(c[6]), (Rect{second_x + 7, 18, 16 + services::dialog_text_units("D"), 10}));
+  EXPECT_EQ(rect(c[11]), (Rect{second_x, 7 + c[5].height + 7, second_width, 11 + 10 + 7}));
+  const int bottom = std::max(c[2].y + c[2].height, c[11].y + c[11].height);
+  EXPECT_EQ(bottom, c[11].y + c[11].height);  // the second column is the taller
+  EXPECT_EQ(d.width, second_x + second_width + 7);
+  EXPECT_EQ(d.height, bottom + 7 + 14 + 7);
+  EXPECT_EQ(rect(c[13]), (Rect{d.width - 7 - 50, d.height - 21, 50, 14}));
+
+  // Misplaced, it is an error.
+  struct Case {
+    const char* text;
+    const char* diagnostic;
+  };
+  const Case cases[] = {
+      {"form 303\n  column\n  group \"A\"\n  note 1 \"A\"\nend\n", "bad.fres:2: error: \"column\" starts a further column"},
+      {"form 304\n  note 1 \"A\"\n  column\n  note 2 \"B\"\nend\n", "bad.fres:3: error: \"column\" is followed by a group"},
+      {"form 305\n  note 1 \"A\"\n  column\nend\n", "bad.fres:3: error: \"column\" is followed by a group"},
+  };
+  for (const Case& k : cases) {
+    const ParsedResources r = services::parse_resources(k.text, "bad.fres");
+    EXPECT_TRUE(r.has_errors()) << k.text;
+    EXPECT_NE(all_diagnostics(r).find(k.diagnostic), std::string::npos) << k.text << "\n" << all_diagnostics(r);
+  }
+}
+
+// A form with a caption is as wide as its title bar needs for the longer of its title and the
+// title its fill puts; one without a caption shows no title and keeps its content's width; a
+// written size too narrow for the title is an error.
+TEST(Forms, ACaptionedFormIsAsWideAsItsLongestTitleNeeds) {
+  const char* fill = "A much longer title the program puts - Soil Layer 50";
+  const DialogTemplate titled = only_dialog(services::parse_resources(
+      std::string("form 306 popup caption sysmenu\n  title \"Short\"\n  filltitle \"") + fill +
+          "\"\n  note 1 \"A\"\n  command 2 \"OK\"\nend\n",
+      "forms.fres"));
+  EXPECT_EQ(titled.fill_title, fill);
+  EXPECT_TRUE(titled.form);
+  EXPECT_GT(services::caption_bar_units(fill), 7 + 50 + 7);
+  EXPECT_EQ(titled.width, services::caption_bar_units(fill));
+  EXPECT_EQ(titled.controls.back().x, titled.width - 7 - 50);  // OK at the right edge still
+  const DialogTemplate own = only_dialog(services::parse_resources(
+      std::string("form 307 popup caption sysmenu\n  title \"") + fill + "\"\n  note 1 \"A\"\nend\n", "forms.fres"));
+  EXPECT_EQ(own.width, services::caption_bar_units(fill));
+  const DialogTemplate bare = only_dialog(services::parse_resources(
+      std::string("form 308 popup\n  title \"") + fill + "\"\n  note 1 \"A\"\nend\n", "forms.fres"));
+  EXPECT_EQ(bare.width, 7 + services::dialog_text_units("A") + 7);
+  const ParsedResources narrow = services::parse_resources(
+      std::string("form 309 popup caption\n  size 60 20\n  filltitle \"") + fill + "\"\n  note 1 \"A\"\nend\n",
+      "bad.fres");
+  EXPECT_NE(all_diagnostics(narrow).find("bad.fres:1: error: form 309 needs"), std::string::npos)
+      << all_diagnostics(narrow);
+}
+
 TEST(Forms, GridWithAPictureBesideKeepsWrittenSizesAndAddsItsGridLine) {
   const ParsedResources r = services::parse_resources(R"(form 302 popup caption sysmenu
   title "Soil Layers"

@@ -177,7 +177,8 @@ void FieldStateApply(Handle field, int state, int redraw) {
   FieldRecord* record = field_record(field);
   if (record != nullptr) record->savedState = state;
   const Handle dialog = platform::dialog_of(field);
-  const platform::Rect client = platform::control_client_rect(dialog);
+  // (A dialog that scrolls its controls holds all of its design area, shown or not.)
+  const platform::Rect client = platform::dialog_content_rect(dialog);
   if (!resizable_outward(dialog) && FieldRectInside(field, client) == 0) return;
 
   const ControlClass cls = platform::control_class(field);

@@ -519,6 +519,22 @@ void dialog_keep_out_of_closing_window(Handle dialog, Handle frame) {
 
 namespace {
 
+// The available area (less panels and task bars) of the monitor of the table's index, whose
+// rectangle is `whole`; the whole rectangle where the window system tells no smaller one.
+platform::Rect available_area(int monitor, const platform::Rect& whole) {
+  const std::vector<platform::ScreenInfo> screens = platform::screens();
+  const int count = windows::MonitorTable().count;
+  const int index = monitor >= 0 && monitor < count ? windows::MonitorTable().handles[static_cast<std::size_t>(monitor)] : -1;
+  if (index < 0 || index >= static_cast<int>(screens.size())) return whole;
+  const platform::ScreenInfo& screen = screens[static_cast<std::size_t>(index)];
+  platform::Rect a = screen.available;
+  if (a.width < 1 || a.height < 1) return whole;
+  // The table gives a single monitor at 0, 0 whatever the window system says.
+  a.x += whole.x - screen.geometry.x;
+  a.y += whole.y - screen.geometry.y;
+  return a;
+}
+
 void hide_dialog(Handle dialog, DialogRecord& record) {
   DialogState& s = dialog_state();
   DialogRecord* r = &record;
@@ -651,25 +667,46 @@ void TabPagesEmbed(Handle dialog) {
 
 void DialogPlaceDefault(Handle dialog) {
   DialogState& s = dialog_state();
-  if (s.ShowRequest.x != kCentred && s.ShowRequest.y != kCentred) return;
-  const platform::Point size = platform::dialog_window_size(dialog);
   if (platform::dialog_is_child(dialog)) {
+    if (s.ShowRequest.x != kCentred && s.ShowRequest.y != kCentred) return;
+    const platform::Point size = platform::dialog_window_size(dialog);
     const platform::Point parent = parent_client_size(dialog);
     if (s.ShowRequest.x == kCentred) s.ShowRequest.x = (parent.x - size.x) / 2;
     if (s.ShowRequest.y == kCentred) s.ShowRequest.y = (parent.y - size.y) / 2;
     return;
   }
-  const int monitor = windows::MonitorOfActiveWindow() + 1;
+  // A place given is kept to the monitor it lies on; a centred dialog goes to the monitor of the
+  // window it is opened from.
+  const bool given = s.ShowRequest.x != kCentred && s.ShowRequest.y != kCentred;
+  const int monitor = given ? windows::MonitorIndexOfPoint(s.ShowRequest.x, s.ShowRequest.y)
+                            : windows::MonitorOfActiveWindow();
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
-  windows::MonitorRectItem(1, monitor, left);
-  windows::MonitorRectItem(2, monitor, top);
-  windows::MonitorRectItem(3, monitor, width);
-  windows::MonitorRectItem(4, monitor, height);
+  windows::MonitorRectItem(1, monitor + 1, left);
+  windows::MonitorRectItem(2, monitor + 1, top);
+  windows::MonitorRectItem(3, monitor + 1, width);
+  windows::MonitorRectItem(4, monitor + 1, height);
+  // Departure: a dialog keeps its design size only where its frame fits the monitor's
+  // available area; a larger one is made as small as the area and shows its controls in a
+  // scroll area with its row of push buttons outside it, so that OK, Apply and the close box
+  // stay within the mouse's reach on a small screen.
+  // Departure: a dialog is centred on its monitor and then kept, frame and all, within the
+  // monitor's available area (a given place too, so a dialog opened from another keeps to the
+  // screen), where centring without a limit put the caption of a dialog taller than a laptop
+  // screen above it and its OK below. The frame is reckoned with the platform's allowance for
+  // decorations not yet known when the dialog is placed.
+  const platform::Rect area = available_area(monitor, {left, top, width, height});
+  const platform::Margins edge = platform::kFrameAllowance;
+  platform::fit_dialog_within(dialog, area.width - edge.left - edge.right,
+                              area.height - edge.top - edge.bottom);
+  const platform::Point size = platform::dialog_window_size(dialog);
   if (s.ShowRequest.x == kCentred) s.ShowRequest.x = (width - size.x) / 2 + left;
   if (s.ShowRequest.y == kCentred) s.ShowRequest.y = (height - size.y) / 2 + top;
+  const auto within = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+  s.ShowRequest.x = within(s.ShowRequest.x, area.x + edge.left, area.x + area.width - edge.right - size.x);
+  s.ShowRequest.y = within(s.ShowRequest.y, area.y + edge.top, area.y + area.height - edge.bottom - size.y);
 }
 
 void DialogWindowNumber(int& number) {

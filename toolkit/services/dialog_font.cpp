@@ -32,4 +32,15 @@ int dialog_text_units(std::string_view caption) {
   return static_cast<int>(std::ceil(dialog_text_pixels(caption) * 4.0 / 6.0 - 1e-9));
 }
 
+double caption_bar_pixels(std::string_view title) {
+  long long sum = 0;
+  for (const char c : title) sum += kAdvance64[static_cast<unsigned char>(c)];
+  return static_cast<double>(sum) / 64.0 * kCaptionFontScale + kCaptionIconPixels +
+         3 * kCaptionButtonPixels + 2 * kCaptionEndPixels;
+}
+
+int caption_bar_units(std::string_view title) {
+  return static_cast<int>(std::ceil(caption_bar_pixels(title) * 4.0 / 6.0 - 1e-9));
+}
+
 }  // namespace services

@@ -142,6 +142,8 @@ Layout form_layout(const Form& form) {
   dialog.number = form.number;
   dialog.style = form.style;
   dialog.title = form.title;
+  dialog.form = true;
+  dialog.fill_title = form.fill_title;
   dialog.icon = form.icon;
   dialog.line = form.line;
 
@@ -178,12 +180,33 @@ Layout form_layout(const Form& form) {
     std::size_t item;
     int right;  // of the group's content
   };
+  // Frames share one width: the widest group's of their column.
   std::vector<Frame> frames;
+  int column_right = kMargin;  // right edge of the column's content so far
+  const auto close_column = [&] {
+    int frame_right = 0;
+    for (const Frame& f : frames) frame_right = std::max(frame_right, f.right + kFrameInset);
+    for (const Frame& f : frames) {
+      FormItem& head = items[f.item];
+      head.controls.front().width = frame_right - head.controls.front().x;
+      cover(bounds(head));
+      column_right = std::max(column_right, frame_right);
+    }
+    frames.clear();
+  };
+  int column_left = kMargin;
   int group_y = kMargin;
   for (const auto& group : groups) {
     FormItem* head = &items[group.front()];
+    if (head->kind == ItemKind::Group && head->new_column) {
+      // A new column of groups: right of the one before, from the top margin.
+      close_column();
+      column_left = column_right + kGroupGap;
+      column_right = column_left;
+      group_y = kMargin;
+    }
     const bool framed = head->kind == ItemKind::Group && !head->controls.empty();
-    const int left = kMargin + (framed ? kFrameInset : 0);
+    const int left = column_left + (framed ? kFrameInset : 0);
     const int top = group_y + (framed ? kFrameTop : 0);
     std::vector<const FormItem*> members;
     for (const std::size_t i : group) members.push_back(&items[i]);
@@ -239,7 +262,7 @@ Layout form_layout(const Form& form) {
     }
     const int bottom = have_line ? line_bottom : top;
     if (framed) {
-      head->controls.front().x = kMargin;
+      head->controls.front().x = column_left;
       head->controls.front().y = group_y;
       head->controls.front().height = bottom + kFrameInset - group_y;
       frames.push_back({group.front(), group_right});
@@ -247,23 +270,23 @@ Layout form_layout(const Form& form) {
     } else {
       group_y = bottom + kGroupGap;
     }
+    column_right = std::max(column_right, group_right);
   }
-  // Frames share one width: the widest group's.
-  int frame_right = 0;
-  for (const Frame& f : frames) frame_right = std::max(frame_right, f.right + kFrameInset);
-  for (const Frame& f : frames) {
-    FormItem& head = items[f.item];
-    head.controls.front().width = frame_right - kMargin;
-    cover(bounds(head));
-  }
+  close_column();
 
   int commands_width = 0;
   for (const std::size_t i : commands) {
     commands_width += (items[i].width > 0 ? items[i].width : kButtonWidth) +
                       (commands_width > 0 ? kColumnGap : 0);
   }
-  const int need_width =
-      std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin;
+  // A dialog with a caption is as wide as its title bar needs for the longest title it shows
+  // (its own or the one its fill puts), so that the title is never cut short.
+  const bool captioned = (form.style & style::kCaption) == style::kCaption;
+  const int title_width = captioned ? std::max(caption_bar_units(form.title),
+                                               caption_bar_units(form.fill_title))
+                                    : 0;
+  const int need_width = std::max(
+      std::max(any ? content.right : kMargin, kMargin + commands_width) + kMargin, title_width);
   const int need_height = (any ? content.bottom + (commands.empty() ? 0 : kGroupGap) : kMargin) +
                           (commands.empty() ? 0 : kButtonHeight) + kMargin;
   if (need_width > kUnitLimit || need_height > kUnitLimit) {

@@ -31,12 +31,14 @@ struct FormItem {
   int grid_dialog = 0;
   int grid_label_width = -1;  // "labels W": the row-label column's width line, -1 none
   int unit_width = 0;  // "unitwidth W": the unit label's least width (a symbol in a face of its own)
+  bool new_column = false;  // a group after "column": it starts a column right of the one before
 };
 
 struct Form {
   int number = 0;
   std::uint32_t style = 0;
   std::string title;
+  std::string fill_title;  // "filltitle": the longest title the program puts when it fills the dialog
   std::string icon;
   bool sized = false;
   int width = 0;

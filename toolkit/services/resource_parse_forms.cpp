@@ -99,6 +99,8 @@ void Parser::form_block(const std::vector<Token>& header) {
 
   bool ok = true;
   bool closed = false;
+  bool column_next = false;  // "column" read: the next item is a group that starts a column
+  int column_line = 0;
   std::vector<Token> tokens;
   while (next_line()) {
     if (!tokenize(line_, tokens) || tokens.empty()) continue;
@@ -112,6 +114,26 @@ void Parser::form_block(const std::vector<Token>& header) {
     if (keyword == "title") {
       if (expect_count(tokens, 2, 2, "title \"TEXT\"") && text_token(tokens[1], "the title")) {
         form.title = tokens[1].text;
+      }
+    } else if (keyword == "filltitle") {
+      if (expect_count(tokens, 2, 2, "filltitle \"TEXT\"") &&
+          text_token(tokens[1], "the fill's longest title")) {
+        form.fill_title = tokens[1].text;
+      }
+    } else if (keyword == "column") {
+      if (!expect_count(tokens, 1, 1, "column")) {
+        ok = false;
+      } else if (column_next) {
+        error("\"column\" twice before a group");
+        ok = false;
+      } else if (std::none_of(form.items.begin(), form.items.end(), [](const forms::FormItem& f) {
+                   return f.kind != forms::ItemKind::Command;
+                 })) {
+        error("\"column\" starts a further column: a group comes before it");
+        ok = false;
+      } else {
+        column_next = true;
+        column_line = line_number_;
       }
     } else if (keyword == "icon") {
       if (expect_count(tokens, 2, 2, "icon NAME")) (void)icon_name(tokens[1], form.icon);
@@ -137,7 +159,18 @@ void Parser::form_block(const std::vector<Token>& header) {
       return;
     } else if (!form_item(form, tokens)) {
       ok = false;
+    } else if (column_next) {
+      if (form.items.back().kind != forms::ItemKind::Group) {
+        error(column_line, "\"column\" is followed by a group");
+        ok = false;
+      }
+      form.items.back().new_column = true;
+      column_next = false;
     }
+  }
+  if (column_next) {
+    error(column_line, "\"column\" is followed by a group");
+    ok = false;
   }
   if (!closed) {
     error(form.line, "form not closed by \"end\"");
@@ -186,8 +219,8 @@ bool Parser::form_item(forms::Form& form, const std::vector<Token>& tokens) {
   });
   if (kind == std::end(kKinds)) {
     error("unknown form item \"" + latin1_to_utf8(word.text) +
-          "\" (expected title, icon, size, extension, group, row, check, radio, list, menu, "
-          "grid, picture, note, button, command or end)");
+          "\" (expected title, filltitle, icon, size, extension, column, group, row, check, "
+          "radio, list, menu, grid, picture, note, button, command or end)");
     return false;
   }
   forms::FormItem item;

@@ -297,6 +297,11 @@ struct Margins {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 Margins frame_decorations(Handle frame);
+// The decorations a window is placed and sized for before they are known (a dialog is placed
+// before it maps; offscreen and some window managers never tell): a caption bar of the
+// common desktops' height and thin borders. A window within the available area by this
+// allowance has its caption and its edges on the screen.
+inline constexpr Margins kFrameAllowance{4, 32, 4, 4};
 
 // Client-area size in pixels (frame or client handle).
 Point client_size(Handle h);

@@ -215,6 +215,10 @@ struct DialogTemplate {
   int height = 0;
   std::vector<DialogControl> controls;  // template order: creation, tab and stacking order
   int line = 0;
+  // A dialog written as a form: laid out by the parser, at least as wide as its title bar needs
+  // for its title and for `fill_title`, the longest title the program puts when it fills it.
+  bool form = false;
+  std::string fill_title;
 
   [[nodiscard]] bool child() const { return (style & style::kChild) != 0; }
   // The first control with this id (a duplicated id is found first in template order).

@@ -1,0 +1,183 @@
+// A dialog larger than the screen's room: its controls in a scroll area, its push-button row
+// outside it.
+
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "dialog_widgets_internal.h"
+#include "platform/dialog_widgets.h"
+
+namespace platform {
+namespace detail {
+namespace {
+
+inline const QString kName = QStringLiteral("fundara-dialog-fit");
+
+// The scroll area of one dialog: the controls moved as the bars say, the buttons pinned.
+class DialogFit final : public QObject {
+ public:
+  explicit DialogFit(DialogWidget* d) : QObject(d), dialog_(d) { setObjectName(kName); }
+
+  // (Found by name: a class without its own meta-object would match any child object.)
+  static DialogFit* of(DialogWidget* d) {
+    for (QObject* o : d->children()) {
+      if (o->objectName() == kName) return dynamic_cast<DialogFit*>(o);
+    }
+    return nullptr;
+  }
+
+  // Puts the dialog back as it was designed; the record goes with it.
+  void undo() {
+    scroll_to(0, 0);
+    for (qsizetype i = 0; i < pinned_.size(); ++i) {
+      if (pinned_[i]) pinned_[i]->move(pinned_[i]->pos() + shifts_[i]);
+    }
+    delete horizontal_.data();
+    delete vertical_.data();
+    delete strip_.data();
+    resize_dialog(full_);
+    deleteLater();
+    setParent(nullptr);
+  }
+
+  void fit(int max_width, int max_height) {
+    full_ = dialog_->size();
+    const QList<QWidget*> children = dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The push-button row: the lowest push button and those level with it.
+    QRect lowest;
+    for (QWidget* w : children) {
+      if (qobject_cast<QPushButton*>(w) != nullptr && w->geometry().bottom() > lowest.bottom()) lowest = w->geometry();
+    }
+    int row_top = full_.height();
+    for (QWidget* w : children) {
+      const QRect g = w->geometry();
+      const bool in_row = qobject_cast<QPushButton*>(w) != nullptr && lowest.isValid() &&
+                          g.top() <= lowest.bottom() && g.bottom() >= lowest.top();
+      if (in_row) {
+        pinned_.push_back(w);
+        row_top = std::min(row_top, g.top());
+      } else {
+        content_.push_back(w);
+      }
+    }
+    // The strip under the row reaches up to the row's top less the gap the design leaves below it.
+    const int gap = pinned_.isEmpty() ? 0 : std::max(0, full_.height() - 1 - lowest.bottom());
+    const int strip_height = pinned_.isEmpty() ? 0 : std::min(full_.height(), full_.height() - row_top + gap);
+    const int content_height = full_.height() - strip_height;
+    const int bar = dialog_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = std::min(full_.width(), max_width);
+    const int height = std::min(full_.height(), max_height);
+    bool across = full_.width() > width;
+    bool down = content_height > height - strip_height - (across ? bar : 0);
+    if (down && !across) across = full_.width() > width - bar;
+    const int view_width = std::max(1, width - (down ? bar : 0));
+    const int view_height = std::max(1, height - strip_height - (across ? bar : 0));
+
+    resize_dialog(QSize(width, height));
+    // A button of the row's right half keeps its distance from the right edge, one of its left
+    // half its place: OK and Close at the right, Plot/Update at the left, as designed.
+    for (const QPointer<QWidget>& w : pinned_) {
+      const bool right = 2 * w->geometry().center().x() > full_.width();
+      shifts_.push_back(QPoint(right ? full_.width() - width : 0, full_.height() - height));
+    }
+    if (strip_height > 0) {
+      strip_ = new QWidget(dialog_);
+      strip_->setAutoFillBackground(true);
+      strip_->setGeometry(0, height - strip_height, width, strip_height);
+      strip_->show();
+    }
+    if (across) {
+      horizontal_ = make_bar(Qt::Horizontal, QRect(0, view_height, view_width, bar), full_.width() - view_width, view_width);
+    }
+    if (down) {
+      vertical_ = make_bar(Qt::Vertical, QRect(view_width, 0, bar, view_height), content_height - view_height, view_height);
+    }
+    for (qsizetype i = 0; i < pinned_.size(); ++i) {
+      pinned_[i]->move(pinned_[i]->pos() - shifts_[i]);
+      pinned_[i]->raise();
+    }
+  }
+
+  [[nodiscard]] QRect content() const { return QRect(-offset_, full_); }
+
+  void scroll_to(int x, int y) {
+    const QPoint to(horizontal_ ? std::clamp(x, 0, horizontal_->maximum()) : 0,
+                    vertical_ ? std::clamp(y, 0, vertical_->maximum()) : 0);
+    const QPoint delta = offset_ - to;
+    offset_ = to;
+    if (delta.isNull()) return;
+    for (const QPointer<QWidget>& w : content_) {
+      if (w) w->move(w->pos() + delta);
+    }
+    if (horizontal_ && horizontal_->value() != to.x()) horizontal_->setValue(to.x());
+    if (vertical_ && vertical_->value() != to.y()) vertical_->setValue(to.y());
+  }
+
+ private:
+  QScrollBar* make_bar(Qt::Orientation orientation, const QRect& at, int maximum, int page) {
+    auto* b = new QScrollBar(orientation, dialog_);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setRange(0, std::max(0, maximum));
+    b->setPageStep(page);
+    b->setSingleStep(20);
+    b->setGeometry(at);
+    QObject::connect(b, &QScrollBar::valueChanged, this, [this](int) {
+      scroll_to(horizontal_ ? horizontal_->value() : 0, vertical_ ? vertical_->value() : 0);
+    });
+    b->show();
+    b->raise();
+    return b;
+  }
+
+  void resize_dialog(QSize size) {
+    if (!dialog_->sizable) dialog_->setFixedSize(size);
+    else dialog_->resize(size);
+  }
+
+  DialogWidget* dialog_;
+  QSize full_;
+  QList<QPoint> shifts_;  // how far each pinned button moved up and left
+  QPoint offset_;
+  QList<QPointer<QWidget>> pinned_;
+  QList<QPointer<QWidget>> content_;
+  QPointer<QScrollBar> horizontal_;
+  QPointer<QScrollBar> vertical_;
+  QPointer<QWidget> strip_;
+};
+
+}  // namespace
+}  // namespace detail
+
+void fit_dialog_within(Handle dialog, int max_width, int max_height) {
+  detail::DialogWidget* d = detail::dialog_widget(dialog);
+  if (d == nullptr || !d->isWindow()) return;
+  if (detail::DialogFit* fit = detail::DialogFit::of(d)) fit->undo();
+  if (d->width() <= max_width && d->height() <= max_height) return;
+  (new detail::DialogFit(d))->fit(std::max(1, max_width), std::max(1, max_height));
+}
+
+bool dialog_scrolls(Handle dialog) {
+  detail::DialogWidget* d = detail::dialog_widget(dialog);
+  return d != nullptr && detail::DialogFit::of(d) != nullptr;
+}
+
+void scroll_dialog_to(Handle dialog, int x, int y) {
+  detail::DialogWidget* d = detail::dialog_widget(dialog);
+  if (d == nullptr) return;
+  if (detail::DialogFit* fit = detail::DialogFit::of(d)) fit->scroll_to(x, y);
+}
+
+Rect dialog_content_rect(Handle dialog) {
+  detail::DialogWidget* d = detail::dialog_widget(dialog);
+  if (d == nullptr) return control_client_rect(dialog);
+  if (const detail::DialogFit* fit = detail::DialogFit::of(d)) {
+    const QRect r = fit->content();
+    return Rect{r.x(), r.y(), r.width(), r.height()};
+  }
+  return Rect{0, 0, d->width(), d->height()};
+}
+
+}  // namespace platform
