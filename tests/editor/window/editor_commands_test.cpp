@@ -37,6 +37,7 @@
 #include "services/fixed_text.h"
 #include "services/errors.h"
 #include "scratch_files.h"
+#include "screen_boxes.h"
 #include "test_printers.h"
 #include "windows/common_dialogs.h"
 #include "windows/event_queue.h"
@@ -852,6 +853,9 @@ TEST_F(EditorCommands, TheTextKeepsTheKeyboardAfterTheEditorsDialogs) {
   pt::set_printers({test_printers::test_printer("Recorder")});
   fundara_test::put_file(path("other.txt"), "other");
   const int window = editor_with(editor::EditMultiBuffer | editor::EditCommandHistory, "text\r\nsecond\r\nthird");
+  // A screen large enough to hold the editor where it is moved: a dialog is kept within the
+  // screen, and the test asks where it comes up, not how it is kept there.
+  const screen_boxes::FakedScreen large({0, 0, 4000, 3000}, {0, 0, 4000, 3000});
   // The editor away from the main window, so that a dialog placed on the main window misses it.
   const platform::Rect main = platform::client_screen_rect(windows::window_slot(0).frame);
   platform::move_frame(frame_of(window), main.x + main.width + 100, main.y + main.height + 100);

@@ -30,6 +30,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "services/fixed_text.h"
 #include "scratch_files.h"
+#include "screen_boxes.h"
 #include "test_printers.h"
 #include "windows/event_queue.h"
 #include "windows/message_boxes.h"
@@ -411,6 +412,9 @@ TEST_F(EditorPrint, PageSetupComesUpOnTheEditorAwayFromTheMainWindow) {
   hardcopy::page_setup_template_hidden() = false;
   const int window = editor_with("text");
   const platform::Handle frame = windows::window_slot(window).frame;
+  // A screen large enough to hold the editor where it is moved: a dialog is kept within the
+  // screen, and the test asks where it comes up, not how it is kept there.
+  const screen_boxes::FakedScreen large({0, 0, 4000, 3000}, {0, 0, 4000, 3000});
   const platform::Rect main = platform::client_screen_rect(windows::window_slot(0).frame);
   platform::move_frame(frame, main.x + main.width + 100, main.y + main.height + 100);
   platform::activate_frame(frame);
