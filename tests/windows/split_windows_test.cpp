@@ -313,6 +313,44 @@ TEST_F(SplitWindows, APanesMinimumHoldsAgainstDragsAndResizesRoomAllowing) {
   EXPECT_EQ(client_box(panes[0]).x, 50);
 }
 
+// A pane squeezed by a smaller window to keep the other pane's minimum gets its extent back as
+// the window grows again (a window made narrow and then as large as it was looks as it did); a
+// drag in the small window is what the user wants from then on.
+TEST_F(SplitWindows, APaneSqueezedByTheOthersMinimumGetsItsExtentBackAsTheWindowGrows) {
+  {
+    const int flags = 0;
+    SCOPED_TRACE(testing::Message() << "flags " << flags);
+    const bool across = (flags & split_flag::horizontal) != 0;
+    const auto along = [across](const platform::Point& p) { return across ? p.y : p.x; };
+    const auto resize_along = [across](int extent) { across ? resize_main(500, extent) : resize_main(extent, 500); };
+    open_main(500, 500);
+    const std::array<int, 2> panes = split(flags, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+    settle();
+    const int one = along(client_box(panes[0]));
+    const int two = along(client_box(panes[1]));
+    // The pane the split did not size is the one a minimum of the other squeezes.
+    const std::size_t kept = (flags & split_flag::second_sized) != 0 ? 1 : 0;
+    windows::WindowPaneMinimum(panes[1 - kept], 220);
+    resize_along(350);
+    settle();
+    EXPECT_EQ(along(client_box(panes[1 - kept])), 220);
+    EXPECT_EQ(along(client_box(panes[kept])), 350 - thickness() - 220);
+    resize_along(500);
+    settle();
+    EXPECT_EQ(along(client_box(panes[0])), one);
+    EXPECT_EQ(along(client_box(panes[1])), two);
+    expect_tiled(0, across);
+    // Squeezed again, the bar dragged further: the window grown keeps the drag's place.
+    resize_along(350);
+    settle();
+    platform::testing::drag_splitter_now(bar_of(0), kept == 0 ? -30 : 30);
+    const int dragged = along(client_box(panes[kept]));
+    resize_along(500);
+    settle();
+    EXPECT_EQ(along(client_box(panes[kept])), dragged);
+  }
+}
+
 TEST_F(SplitWindows, ResizingKeepsPaneOneOrPaneTwoOrTheRatioAsTheFlagsSay) {
   struct Case {
     int flags;

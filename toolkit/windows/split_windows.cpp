@@ -80,16 +80,19 @@ int kept_frame_extent(const SplitWindowRecord& r, int which) {
 
 // Pane 1's frame ends at `first` (clamped into the client area), the bar follows, pane 2 takes
 // the rest up to the far edge.
-void place(const SplitWindowRecord& r, int first) {
+void place(SplitWindowRecord& r, int first) {
   const bool is_across = across(r);
   const platform::Point client = platform::client_size(window_slot(r.parent).client);
   const int extent = along(client, is_across);
   const int cross = is_across ? client.x : client.y;
   const int t = platform::splitter_thickness();
+  const int wanted = first;
   // The panes' minimums, pane 1's first where the room holds only one.
   if (r.pane2Minimum > 0) first = std::min(first, extent - t - r.pane2Minimum - frame_overhead(r.pane2, is_across));
   if (r.pane1Minimum > 0) first = std::max(first, r.pane1Minimum + frame_overhead(r.pane1, is_across));
   first = std::clamp(first, 0, std::max(0, extent - t));
+  r.pane1Wanted = first != wanted ? wanted : -1;
+  r.pane2Wanted = first != wanted ? extent - t - wanted : -1;
   const int second_start = first + t;
   const int second = std::max(0, extent - second_start);
   const auto rect = [&](int start, int length) {
@@ -456,9 +459,11 @@ void split_panes_layout(int n) {
     if (weight1 + weight2 == 0) weight1 = weight2 = 1;
     first = static_cast<int>(space * weight1 / (weight1 + weight2)) + overhead1;
   } else if ((r->splitFlags & split_flag::second_sized) != 0 || PaneIsFixed(*r, 2, axis_of(*r))) {
-    first = extent - t - kept_frame_extent(*r, 2);
+    const bool squeezed = r->pane2Fixed < 0 && r->pane2Wanted >= 0;
+    first = extent - t - (squeezed ? r->pane2Wanted : kept_frame_extent(*r, 2));
   } else {
-    first = kept_frame_extent(*r, 1);
+    const bool squeezed = r->pane1Fixed < 0 && r->pane1Wanted >= 0;
+    first = squeezed ? r->pane1Wanted : kept_frame_extent(*r, 1);
   }
   place(*r, first);
 }
@@ -467,6 +472,8 @@ void split_bar_moved(int n, int position) {
   SplitWindowRecord* r = split_record(n);
   if (r == nullptr) return;
   place(*r, position);
+  // The bar stands where the user (or the program) put it, minimums and all.
+  r->pane1Wanted = r->pane2Wanted = -1;
   const bool is_across = across(*r);
   r->pane1Size = client_extent(r->pane1, is_across);
   r->pane2Size = client_extent(r->pane2, is_across);
@@ -477,6 +484,7 @@ void WindowPaneMinimum(int n, int extent) {
   SplitWindowRecord* r = split_record(s);
   if (r == nullptr) return;
   (n == r->pane1 ? r->pane1Minimum : r->pane2Minimum) = std::max(0, extent);
+  r->pane1Wanted = r->pane2Wanted = -1;
   split_panes_layout(s);
 }
 

@@ -49,6 +49,12 @@ struct SplitWindowRecord {
   // (pixels, 0 none): the bar's drag and the window's resizes stop there.
   int pane1Minimum = 0;
   int pane2Minimum = 0;
+  // Where a window's resize last put the bar against the other pane's minimum or the window's
+  // edge, the frame extents the layout wanted for the panes (-1: the bar stands where it was
+  // put): a pane squeezed by a smaller window gets its extent back when the window grows
+  // again. A drag of the bar or a new minimum makes the bar's place the one wanted.
+  int pane1Wanted = -1;
+  int pane2Wanted = -1;
   int dragCoordinate = kNoDrag;  // the bar's fixed coordinate while it is dragged
   platform::Handle focusFrame = platform::Handle::none;
   int menuOwner = -1;  // an editor or grid editor pane whose menu bar this window shows; -1 none
