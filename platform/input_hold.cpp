@@ -263,8 +263,8 @@ void replay_held_input(int held_input) {
   if (it == g_kept.end()) return;
   KeptInput kept = std::move(*it);
   g_kept.erase(it);
-  // A control that the events before it took off the screen (its dialog ended, or a box came)
-  // takes nothing: keys typed on after a press that brought a box are dropped with it.
+  // A control that the events before it took off the screen (its dialog ended) takes nothing,
+  // press and release alike.
   if (kept.receiver.isNull() || !kept.receiver->isVisible()) return;
   g_replaying = true;
   guarded([&] {

@@ -459,6 +459,8 @@ void message_backlog_drop_user_input() {
       case MessageKind::toolbar_context_menu:
         continue;
       case MessageKind::held_input:
+        // A dialog's input kept by the window system goes with the rest: keys typed on after a
+        // press that brings up a box are dropped with it, press and release together.
         platform::drop_held_input(held.message.held_input);
         continue;
       default:
