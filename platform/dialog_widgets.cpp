@@ -613,6 +613,7 @@ Handle create_dialog(const DialogOptions& o) {
   }
   auto* d = new DialogWidget(parent, flags, o.thick_frame);
   d->child = o.child;
+  d->input_kept_while_busy = o.input_kept_while_busy;
   d->hide();
   d->setWindowTitle(from_latin1(o.title));
   QFont font;

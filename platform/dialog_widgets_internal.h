@@ -176,6 +176,7 @@ class DialogWidget final : public QWidget, public WindowBase {
 
   bool sizable = true;
   bool child = false;
+  bool input_kept_while_busy = true;  // DialogOptions::input_kept_while_busy
   QPointer<QWidget> pending_buddy_label;  // a static waiting for the next control
   // A child dialog's caption line (dialog_caption.cpp), a sibling just above the dialog, and
   // its window state there: 0 minimised, 1 normal, 2 maximised.

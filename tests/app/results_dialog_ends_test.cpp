@@ -31,6 +31,7 @@
 #include "key_codes.h"
 #include "main_window_driver.h"
 #include "model/limits.h"
+#include "open_window.h"
 #include "model/project_file_write.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"

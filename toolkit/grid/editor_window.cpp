@@ -338,6 +338,8 @@ int convert(int identifier, int& mode, int menu, int flags, const GridEditArgs& 
   holder.font_pixel_height = dialogs::dialog_font_pixel_height();
   holder.width = std::max(1, size.x);
   holder.height = std::max(1, size.y);
+  // The editor's keys and commands wait behind a pending event at its own gate.
+  holder.input_kept_while_busy = false;
   record->gridHolder = platform::create_dialog(holder);
   platform::ControlOptions control;
   control.control_class = platform::ControlClass::grid;

@@ -33,6 +33,9 @@ void message_backlog_push_event(const EventSlot& event, platform::Handle source,
 // event is pending and the window system's first round delivers it (a loop nested in a
 // dispatch takes its own input).
 bool input_held_back(int depth);
+// While input is held back behind an event the user gave (a press, a key, a command), or
+// behind input of the user's that waits: the user's input to a dialog's controls is kept too.
+bool dialog_input_kept_back(int depth);
 // The sink the window system delivers its messages to.
 void message_sink(const platform::Message& message);
 

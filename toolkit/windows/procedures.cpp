@@ -323,9 +323,53 @@ bool input_held_back(int depth) {
   return q.EventWaitActive && q.pending.posted && depth == 1;
 }
 
+bool dialog_input_kept_back(int depth) {
+  if (!input_held_back(depth)) return false;
+  // Behind a notice of the program's own (a field change, a repaint, a timer) a dialog's input
+  // goes on: the user's typing of several keys in one round is not held key by key.
+  switch (event_queue().pending.event.kind) {
+    case kind::key:
+    case kind::command:
+    case kind::push_button:
+    case kind::mouse_down:
+    case kind::mouse_up:
+    case kind::double_click:
+    case kind::close:
+    case kind::tab_changed:
+    case kind::frame_click:
+    case kind::editor_command:
+    case kind::context_menu:
+    case kind::grid_button:
+      return true;
+    default:
+      break;
+  }
+  // Nor does it pass what the user gave before it and the program holds.
+  for (std::size_t i = 0; i < backlog().count; ++i) {
+    const HeldMessage& held = backlog().messages[(backlog().head + i) % kBacklogSize];
+    if (held.translated || held.menu_choice) return true;
+    switch (held.message.kind) {
+      case MessageKind::close:
+      case MessageKind::key_down:
+      case MessageKind::mouse_down:
+      case MessageKind::double_click:
+      case MessageKind::command:
+      case MessageKind::held_input:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 void message_sink(const platform::Message& m) {
   if (input_held_back(m.depth)) {
     message_backlog_push(m);
+    return;
+  }
+  if (m.kind == MessageKind::held_input) {
+    platform::replay_held_input(m.held_input);
     return;
   }
   dispatch(m);
@@ -350,6 +394,10 @@ void toolkit_pump(bool wait) {
           continue;
         }
         EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
+      } else if (held.message.kind == MessageKind::held_input) {
+        // The user's input to a dialog's control, kept by the window system: applied now, to
+        // the control it was aimed at, unless that control is no longer shown.
+        platform::replay_held_input(held.message.held_input);
       } else if (!held.menu_choice && held.message.kind == MessageKind::command &&
                  !platform::command_enabled(held.message.target, held.message.command, held.message.bar)) {
         // A menu item, button or key whose command the event before it greyed gives nothing.
@@ -366,7 +414,10 @@ void toolkit_pump(bool wait) {
 namespace {
 
 void hold_back(const HeldMessage& held) {
-  if (backlog().count >= kBacklogSize) return;
+  if (backlog().count >= kBacklogSize) {
+    if (held.message.kind == MessageKind::held_input) platform::drop_held_input(held.message.held_input);
+    return;
+  }
   backlog().messages[(backlog().head + backlog().count) % kBacklogSize] = held;
   ++backlog().count;
 }
@@ -407,6 +458,11 @@ void message_backlog_drop_user_input() {
       case MessageKind::command:
       case MessageKind::toolbar_context_menu:
         continue;
+      case MessageKind::held_input:
+        // A dialog's input kept by the window system goes with the rest: keys typed on after a
+        // press that brings up a box are dropped with it, press and release together.
+        platform::drop_held_input(held.message.held_input);
+        continue;
       default:
         kept.messages[kept.count++] = held;
     }
@@ -416,6 +472,11 @@ void message_backlog_drop_user_input() {
 }
 
 void message_backlog_clear() {
+  for (std::size_t i = 0; i < backlog().count; ++i) {
+    const HeldMessage& held = backlog().messages[(backlog().head + i) % kBacklogSize];
+    if (!held.translated && held.message.kind == MessageKind::held_input)
+      platform::drop_held_input(held.message.held_input);
+  }
   backlog().head = 0;
   backlog().count = 0;
 }

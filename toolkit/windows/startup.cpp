@@ -160,6 +160,7 @@ void WindowLayerHooksInstall() {
   message_box_hooks_install();
   platform::set_message_sink(detail::message_sink);
   platform::set_busy_query([] { return detail::input_held_back(platform::dispatch_depth()); });
+  platform::set_input_keep_query([] { return detail::dialog_input_kept_back(platform::dispatch_depth()); });
   detail::menus_hooks_install();
   // The mail program starts through the command runner.
   hooks.run_program = run_and_wait;

@@ -166,6 +166,9 @@ struct DialogOptions {
   // The dialog font: face and pixel height of the character cell's em.
   std::string_view font_face = "Liberation Sans";
   int font_pixel_height = 11;
+  // Whether the user's input to its controls is kept while the program is busy
+  // (set_busy_query); false for a holder whose input the toolkit gates itself.
+  bool input_kept_while_busy = true;
 };
 
 // Creates the dialog, hidden. Handle::none before start_application or with a stale parent.

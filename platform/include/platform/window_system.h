@@ -107,6 +107,19 @@ int user_input_hold_count();
 using BusyQuery = bool (*)();
 void set_busy_query(BusyQuery query);
 
+// While the keep query says so, the user's input to a dialog's controls (keys, text from an
+// input method, wheel steps, mouse presses and double clicks with their releases, shortcuts
+// aimed at them) is not applied: each is kept with the control it was aimed at, and a
+// held_input message (named by its held_input number) tells the sink, which gives it its turn
+// with replay_held_input or drops it with drop_held_input. A press and its release are one kept
+// input: replayed together or dropped together (a release whose press was not kept goes on).
+// Presses on a dialog's surface, on controls with a canvas and on tab bars are not kept: the
+// toolkit holds what those give as events of its own.
+// Why: when input waits behind an event is the window layer's rule, above the platform.
+void set_input_keep_query(BusyQuery query);
+void replay_held_input(int held_input);
+void drop_held_input(int held_input);
+
 // ---------------------------------------------------------------------------------------
 // Messages
 
@@ -133,6 +146,8 @@ enum class MessageKind {
   menu_loop_enter,       // target frame: a menu of its opened (floating: a floating menu)
   menu_loop_exit,        // target frame: its last open menu closed
   toolbar_context_menu,  // target frame: right click or menu key on one of its toolbars
+  held_input,            // target dialog: the user's input to one of its controls was kept
+                         // while busy (set_busy_query)
 };
 
 struct Modifiers {
@@ -199,6 +214,9 @@ struct Message {
   int command = 0;
   int bar = -1;
   bool floating = false;
+
+  // held_input: the number that replay_held_input and drop_held_input take.
+  int held_input = 0;
 };
 
 // The one receiver of messages (null: messages are dropped). The sink is called

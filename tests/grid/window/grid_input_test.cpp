@@ -275,8 +275,8 @@ void pump_with_a_header_click(bool wait) {
 // Input on a grid that the window system took in the same round as a key to the main window
 // (the program was busy): a button cell's press and a header's click wait behind the key, and a
 // modal level coming up after it (the key's command showing a dialog) drops them, as the key's
-// command locking the button cell or greying the grid drops the press; a paste's change, which
-// the cells show already, is set aside for the next getter and no drop takes it.
+// command locking the button cell or greying the grid drops the press; a paste waits as well,
+// the cells untouched until its turn, and a modal level drops it with the rest.
 TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
   platform::Rect r;
   ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field(1160), 1, 2, r));
@@ -302,7 +302,7 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
       {"the header, then a modal level", On::header, Then::modal_level, 0, 0, 0},
       {"the header, then a cell locked", On::header, Then::cell_locked, windows::kind::grid_button, 2, 0},
       {"a paste", On::paste, Then::nothing, windows::kind::field_changed, -1, -1},
-      {"a paste, then a modal level", On::paste, Then::modal_level, windows::kind::field_changed, -1, -1},
+      {"a paste, then a modal level", On::paste, Then::modal_level, 0, -1, -1},
   };
   KeyStroke paste;
   paste.vk = 'V';
@@ -338,7 +338,8 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
     Taken after{windows::kind::none, {}};
     for (int i = 0; i < 10 && after.kind == windows::kind::none; ++i) {
       const Taken t = peek();
-      if (t.kind == windows::kind::grid_button || (row.on == On::paste && t.kind == windows::kind::field_changed))
+      if (t.kind == windows::kind::grid_button ||
+          (row.on == On::paste && t.kind == windows::kind::field_changed && t.event.value3 == 1))
         after = t;
     }
     EXPECT_EQ(after.kind, row.kind == 0 ? windows::kind::none : row.kind);
@@ -346,10 +347,7 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
       EXPECT_EQ(after.event.pixelX, row.x);
       EXPECT_EQ(after.event.pixelY, row.y);
     }
-    if (row.on == On::paste) {
-      EXPECT_EQ(after.event.value3, 1);
-      EXPECT_EQ(text(1, 1), "a");
-    }
+    if (row.on == On::paste) EXPECT_EQ(text(1, 1), row.kind == 0 ? "" : "a");
     grid::WGridStateCell(1160, 5, 2, 1);
     dialogs::WDialogSelect(160);
     dialogs::WDialogFieldState(1160, dialogs::field_state::enabled);
