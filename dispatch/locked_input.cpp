@@ -117,17 +117,31 @@ bool input_locked() {
   return locked && locked();
 }
 
-// The snapshot of the last dialog forgotten that no other dialog shared, whose memory the next
-// new one takes: a dialog shown after another's end takes its input into the pages that one had.
-std::shared_ptr<model::InputSnapshot>& spare_snapshot() {
-  static std::shared_ptr<model::InputSnapshot> spare;
+// The snapshots of the last dialogs forgotten that no other dialog shared, whose memory the next
+// new ones take: a dialog shown after another's end takes its input into the pages that one had,
+// most of them holding the values already. Two: a child's end that stored a change leaves its
+// parent a new one while the child still holds the old, and both come back at their ends.
+constexpr std::size_t kSpareSnapshots = 2;
+
+std::vector<std::shared_ptr<model::InputSnapshot>>& spare_snapshots() {
+  static std::vector<std::shared_ptr<model::InputSnapshot>> spare;
   return spare;
 }
 
-// A dialog's snapshot let go: kept as the spare where no other dialog holds it.
+// A dialog's snapshot let go: kept as a spare where no other dialog holds it.
 void let_go(std::shared_ptr<model::InputSnapshot>& snapshot) {
-  if (snapshot && snapshot.use_count() == 1) spare_snapshot() = std::move(snapshot);
+  if (snapshot && snapshot.use_count() == 1 && spare_snapshots().size() < kSpareSnapshots)
+    spare_snapshots().push_back(std::move(snapshot));
   snapshot.reset();
+}
+
+// A snapshot no dialog holds: the last spare, or a new one.
+std::shared_ptr<model::InputSnapshot> unshared_snapshot() {
+  auto& spare = spare_snapshots();
+  if (spare.empty()) return std::make_shared<model::InputSnapshot>();
+  std::shared_ptr<model::InputSnapshot> snapshot = std::move(spare.back());
+  spare.pop_back();
+  return snapshot;
 }
 
 // The input as it is now for `dialog`: its own snapshot when that still holds it, or another
@@ -135,17 +149,25 @@ void let_go(std::shared_ptr<model::InputSnapshot>& snapshot) {
 // own taken again where no other dialog shares it, or a new one in the spare's memory. A shared
 // snapshot is never taken again in place: the dialog sharing it would then find its input as
 // remembered after a change it did not see.
+// Each snapshot is compared once, however many dialogs share it.
 std::shared_ptr<model::InputSnapshot> snapshot_of(int dialog, const model::ProjectModel& project) {
   Remembered* own = remembered_of(dialog);
-  if (own != nullptr && own->input && own->input->same_as(project)) return own->input;
-  for (const auto& [other, r] : remembered())
-    if (other != dialog && r.input && r.input->same_as(project)) return r.input;
+  std::vector<const model::InputSnapshot*> compared;
+  if (own != nullptr && own->input) {
+    if (own->input->same_as(project)) return own->input;
+    compared.push_back(own->input.get());
+  }
+  for (const auto& [other, r] : remembered()) {
+    if (other == dialog || !r.input || std::find(compared.begin(), compared.end(), r.input.get()) != compared.end())
+      continue;
+    if (r.input->same_as(project)) return r.input;
+    compared.push_back(r.input.get());
+  }
   if (own != nullptr && own->input && own->input.use_count() == 1) {
     own->input->take(project);
     return own->input;
   }
-  std::shared_ptr<model::InputSnapshot> snapshot = std::move(spare_snapshot());
-  if (!snapshot) snapshot = std::make_shared<model::InputSnapshot>();
+  std::shared_ptr<model::InputSnapshot> snapshot = unshared_snapshot();
   snapshot->take(project);
   return snapshot;
 }
@@ -202,12 +224,17 @@ bool within(int dialog, int window) {
 // with the change. A value typed in an opener before this dialog opened stays its edit; its end
 // without one is a Cancel. The openers' choices are homed where they stand: the way back of a
 // standard chosen before its design code dialog stored leads to what that dialog stored.
-void remember_openers_over(int dialog, const model::ProjectModel& project) {
+// `current`, the row's own snapshot just taken over the stored input, is handed to the openers
+// (its memory swapped with a spare's), with no walk of the input again.
+void remember_openers_over(int dialog, model::InputSnapshot& current) {
   std::shared_ptr<model::InputSnapshot> stored;
   for_chain(dialog, [&](int in_chain, Remembered& c) {
     c.chosen.reset();
     if (in_chain == dialog) return;
-    if (!stored) stored = snapshot_of(in_chain, project);
+    if (!stored) {
+      stored = unshared_snapshot();
+      std::swap(*stored, current);
+    }
     if (c.input != stored) let_go(c.input);
     c.input = stored;
     if (const auto g = guarded().find(in_chain); g != guarded().end() && g->second.homed) g->second.homed();
@@ -309,7 +336,9 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     return;
   }
   Remembered* r = remembered_of(dialog);
-  const bool changed = !before.same_as(project);
+  // Taken again over the input as the row left it (in place, writing what changed): whether the
+  // row changed it.
+  const bool changed = before.take(project);
   // A field change, or a press that is no end and changed nothing beyond the choices (a list
   // moved, a table opened): the choices as the row left them stay with the dialog.
   if (!asks || (kind == End::none && !chosen.empty() && chosen.same_as(project))) {
@@ -335,8 +364,9 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
   const auto& unlock = program_calls().unlock_project_input;
   if (unlock && unlock()) {
     if (hidden) steps::hide(dialog);
-    // What the chain chose is stored with the change.
-    remember_openers_over(dialog, project);
+    // What the chain chose is stored with the change, over the input as the unlock left it.
+    before.take(project);
+    remember_openers_over(dialog, before);
     if (r = remembered_of(dialog); r != nullptr && kind == End::applies) r->applied = true;
     return;
   }
@@ -375,7 +405,7 @@ void register_guarded_dialog(int dialog, model::ProjectModel& project) {
 void clear_locked_input_dialogs() {
   guarded().clear();
   remembered().clear();
-  spare_snapshot().reset();
+  spare_snapshots().clear();
 }
 
 KeptMemory kept_memory() {
@@ -390,7 +420,7 @@ KeptMemory kept_memory() {
     kept.bytes += r.input->kept_bytes();
     kept.values += r.input->size();
   }
-  if (const auto& spare = spare_snapshot()) kept.spare = spare->kept_bytes();
+  for (const auto& spare : spare_snapshots()) kept.spare += spare->kept_bytes();
   return kept;
 }
 
@@ -486,7 +516,7 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
       LentCopies copies;
       copies->before.take(project);
       row();
-      if (!copies->before.same_as(project)) remember_openers_over(dialog, project);
+      if (copies->before.take(project)) remember_openers_over(dialog, copies->before);
     }
     // Applied, the input the dialog was shown over is gone: its next end stores as an end
     // after the edit alone would. An Apply that stored nothing (refused) keeps what was

@@ -35,6 +35,14 @@ class SnapshotPass {
     loop(static_cast<Derived&>(*this));
   }
   [[nodiscard]] bool ok() const { return !stopped_; }
+  // A CPT record's points, the bulk of a large project's input, column by column: whole runs of
+  // doubles compared and copied at once, not value by value.
+  void point_columns(int c, int points) {
+    if (points <= 0) return;
+    detail::for_each_cpt_point_column(project_.CPTSTORE, c, [&](const double* column) {
+      if (ok()) static_cast<Derived&>(*this).doubles(column, static_cast<std::size_t>(points));
+    });
+  }
 
   template <typename F>
   std::int32_t count(F field, const CountRule& rule, int) {
@@ -67,6 +75,18 @@ class SnapshotPass {
 // Two doubles hold the same value: the same bits, or zeros of either sign.
 bool same_double(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a == 0.0 && b == 0.0); }
 
+// Whether `count` doubles held as bytes at `held` are the values of `values`: the same bytes, or
+// bytes apart only where both are zeros.
+bool same_doubles(const std::byte* held, const double* values, std::size_t count) {
+  if (std::memcmp(held, values, count * sizeof(double)) == 0) return true;
+  for (std::size_t k = 0; k < count; ++k) {
+    double was = 0.0;
+    std::memcpy(&was, held + k * sizeof(double), sizeof was);
+    if (!same_double(was, values[k])) return false;
+  }
+  return true;
+}
+
 template <typename T>
 const std::byte* bytes_of(const T& v) {
   if constexpr (kIsNumber<T>) {
@@ -76,11 +96,13 @@ const std::byte* bytes_of(const T& v) {
   }
 }
 
-// Puts each value out while the buffer holds it, and counts the bytes of all of them.
+// Puts each value out while the buffer holds it, and counts the bytes of all of them. A value
+// the buffer already holds where it goes (the same input taken again) is left as it is: only
+// what differs is written, and whether anything differed is told.
 class TakePass final : public SnapshotPass<TakePass> {
  public:
-  TakePass(const ProjectModel& project, std::byte* values, std::size_t capacity)
-      : SnapshotPass(project), values_(values), capacity_(capacity) {}
+  TakePass(const ProjectModel& project, std::byte* values, std::size_t capacity, std::size_t held)
+      : SnapshotPass(project), values_(values), capacity_(capacity), held_(held) {}
 
   template <typename F>
   auto value(F field) {
@@ -88,18 +110,53 @@ class TakePass final : public SnapshotPass<TakePass> {
     const T& v = field(model());
     constexpr std::size_t size = detail::file_size_of<T>();
     if (ok()) {
-      if (used_ + size <= capacity_) std::memcpy(values_ + used_, bytes_of(v), size);
+      std::byte* at = values_ + used_;
+      if (used_ + size <= held_) {
+        if (std::memcmp(at, bytes_of(v), size) != 0) {
+          // Bits apart: the same value only for two zeros of either sign.
+          if constexpr (std::is_same_v<T, double>) {
+            double was = 0.0;
+            std::memcpy(&was, at, sizeof was);
+            if (!same_double(was, v)) differs_ = true;
+          } else {
+            differs_ = true;
+          }
+          std::memcpy(at, bytes_of(v), size);
+        }
+      } else {
+        differs_ = true;
+        if (used_ + size <= capacity_) std::memcpy(at, bytes_of(v), size);
+      }
       used_ += size;
     }
     if constexpr (kIsNumber<T>) return v;
   }
 
+  void doubles(const double* values, std::size_t count) {
+    const std::size_t size = count * sizeof(double);
+    std::byte* at = values_ + used_;
+    if (used_ + size <= held_) {
+      if (std::memcmp(at, values, size) != 0) {
+        if (!same_doubles(at, values, count)) differs_ = true;
+        std::memcpy(at, values, size);
+      }
+    } else {
+      differs_ = true;
+      if (used_ + size <= capacity_) std::memcpy(at, values, size);
+    }
+    used_ += size;
+  }
+
   [[nodiscard]] std::size_t used() const { return used_; }
+  // Whether a value differed from the one held at its place, or there were more or fewer.
+  [[nodiscard]] bool differs() const { return differs_ || used_ != held_; }
 
  private:
   std::byte* values_;
   std::size_t capacity_;
+  std::size_t held_;
   std::size_t used_ = 0;
+  bool differs_ = false;
 };
 
 class ComparePass final : public SnapshotPass<ComparePass> {
@@ -133,6 +190,15 @@ class ComparePass final : public SnapshotPass<ComparePass> {
     if constexpr (kIsNumber<T>) return v;
   }
 
+  void doubles(const double* values, std::size_t count) {
+    const std::size_t size = count * sizeof(double);
+    if (at_ + size > used_ || !same_doubles(values_ + at_, values, count)) {
+      differ();
+    } else {
+      at_ += size;
+    }
+  }
+
   // Every value compared equal and none left over.
   [[nodiscard]] bool same() const { return !differs_ && at_ == used_; }
 
@@ -152,23 +218,32 @@ class ComparePass final : public SnapshotPass<ComparePass> {
 
 namespace {
 
-std::size_t take_into(const ProjectModel& project, std::byte* values, std::size_t capacity) {
-  TakePass pass(project, values, capacity);
+struct Taken {
+  std::size_t used = 0;
+  bool differs = false;
+};
+
+Taken take_into(const ProjectModel& project, std::byte* values, std::size_t capacity, std::size_t held) {
+  TakePass pass(project, values, capacity, held);
   detail::walk_project(pass, ProjectFileVersion::v261);
   detail::walk_plot_settings(pass);
-  return pass.used();
+  return {pass.used(), pass.differs()};
 }
 
 }  // namespace
 
-void InputSnapshot::take(const ProjectModel& project) {
-  used_ = take_into(project, values_.get(), capacity_);
+bool InputSnapshot::take(const ProjectModel& project) {
+  const bool was_taken = taken_;
+  const Taken taken = take_into(project, values_.get(), capacity_, taken_ ? used_ : 0);
+  bool differs = taken.differs;
+  used_ = taken.used;
   if (used_ > capacity_) {
     // The values outgrew the buffer (or none was there): one of their size, and the walk again,
     // with no growth on the way and nothing filled that is then written over.
     values_ = std::make_unique_for_overwrite<std::byte[]>(used_);
     capacity_ = used_;
-    used_ = take_into(project, values_.get(), capacity_);
+    used_ = take_into(project, values_.get(), capacity_, 0).used;
+    differs = true;
   } else if (capacity_ - used_ > used_ / 8) {
     // Far fewer values than before: the memory kept follows them.
     auto fitted = std::make_unique_for_overwrite<std::byte[]>(used_);
@@ -176,9 +251,14 @@ void InputSnapshot::take(const ProjectModel& project) {
     values_ = std::move(fitted);
     capacity_ = used_;
   }
+  const TzModulusKinds kinds = remembered_tz_modulus_kinds(project);
+  if (!same_double(project.CPTSTORE.TOPDISTANCE, top_distance_)) differs = true;
+  for (int layer = 1; layer <= kMaxLayers; ++layer)
+    if (kinds[layer] != kinds_[layer]) differs = true;
   top_distance_ = project.CPTSTORE.TOPDISTANCE;
-  kinds_ = remembered_tz_modulus_kinds(project);
+  kinds_ = kinds;
   taken_ = true;
+  return !was_taken || differs;
 }
 
 bool InputSnapshot::same_as(const ProjectModel& project) const {

@@ -27,6 +27,9 @@
 //                            all in one block, whose returns are not used; the readers test
 //                            the run's extent once instead of value by value. loop is called
 //                            with a pass that has value() alone, maybe more than once.
+//   point_columns(c, points) (optional) a CPT record's points taken column by column, in place
+//                            of the run that holds them point by point: for a pass that keeps
+//                            the values in an order of its own (the input snapshot)
 //   ok()                     false once the pass has stopped
 
 #include <charconv>
@@ -183,6 +186,19 @@ template <typename Table>
 void zero(Table& table) {
   static_assert(std::is_trivially_copyable_v<Table>);
   std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+// The columns of CPT record c's points (points 1 on), in the order the file gives each point's
+// values: the same six as the run of a record's points in walk_project, which a pass with
+// point_columns() takes as these columns.
+template <typename Store, typename Visit>
+void for_each_cpt_point_column(Store& cpt, int c, Visit&& visit) {
+  visit(cpt.CPTDEPTH[c].data());
+  visit(cpt.CPTQC[c].data());
+  visit(cpt.CPTFS[c].data());
+  visit(cpt.CPTU2[c].data());
+  visit(cpt.CPTDERIVED1[c].data());
+  visit(cpt.CPTDERIVED2[c].data());
 }
 
 // Where a value goes, as a function of the model. The loop indices are captured by reference,
@@ -379,16 +395,20 @@ void walk_project(Pass& p, ProjectFileVersion version) {
     // The second count bounds the points; the first is kept as the record's count. The writer
     // writes the record's count twice.
     const int points = p.count_again(FIELD(m.CPTSTORE.CPTPOINTCOUNT[c]), kCptPointRecords, c);
-    p.stretch([&](auto& w) {
-      for (int q = 1; q <= points; ++q) {
-        w.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
-        w.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
-        w.value(FIELD(m.CPTSTORE.CPTFS[c][q]));
-        w.value(FIELD(m.CPTSTORE.CPTU2[c][q]));
-        w.value(FIELD(m.CPTSTORE.CPTDERIVED1[c][q]));
-        w.value(FIELD(m.CPTSTORE.CPTDERIVED2[c][q]));
-      }
-    });
+    if constexpr (requires { p.point_columns(c, points); }) {
+      p.point_columns(c, points);
+    } else {
+      p.stretch([&](auto& w) {
+        for (int q = 1; q <= points; ++q) {
+          w.value(FIELD(m.CPTSTORE.CPTDEPTH[c][q]));
+          w.value(FIELD(m.CPTSTORE.CPTQC[c][q]));
+          w.value(FIELD(m.CPTSTORE.CPTFS[c][q]));
+          w.value(FIELD(m.CPTSTORE.CPTU2[c][q]));
+          w.value(FIELD(m.CPTSTORE.CPTDERIVED1[c][q]));
+          w.value(FIELD(m.CPTSTORE.CPTDERIVED2[c][q]));
+        }
+      });
+    }
     p.value(FIELD(m.CPTSTORE.CPTAVERAGING[c]));
     p.value(FIELD(m.CPTSTORE.CPTGROUNDLEVEL[c]));
     p.value(FIELD(m.CPTSTORE.CPTAREARATIO[c]));

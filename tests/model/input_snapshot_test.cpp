@@ -60,6 +60,23 @@ TEST(InputSnapshot, TellsAChangeOfAnyValueTheFileHoldsAndForgivesOnlyAZerosSign)
          qc = std::bit_cast<double>(std::bit_cast<std::uint64_t>(qc) ^ 1u);
        },
        false},
+      // A CPT record's points are held column by column: each column, its first and last point.
+      {"CPT 1's first depth", [](model::ProjectModel& m) { m.CPTSTORE.CPTDEPTH[1][1] += 0.25; }, false},
+      {"CPT 2's last qc", [](model::ProjectModel& m) { m.CPTSTORE.CPTQC[2][m.CPTSTORE.CPTPOINTCOUNT[2]] += 0.25; }, false},
+      {"CPT 2's last fs", [](model::ProjectModel& m) { m.CPTSTORE.CPTFS[2][m.CPTSTORE.CPTPOINTCOUNT[2]] += 0.25; }, false},
+      {"CPT 1's first u2", [](model::ProjectModel& m) { m.CPTSTORE.CPTU2[1][1] += 0.25; }, false},
+      {"CPT 2's last first derived value",
+       [](model::ProjectModel& m) { m.CPTSTORE.CPTDERIVED1[2][m.CPTSTORE.CPTPOINTCOUNT[2]] += 0.25; }, false},
+      {"CPT 1's first second derived value", [](model::ProjectModel& m) { m.CPTSTORE.CPTDERIVED2[1][1] += 0.25; }, false},
+      {"a CPT point's -0 for 0",
+       [](model::ProjectModel& m) {
+         m.CPTSTORE.CPTU2[2][1] = 0.0;
+         m.CPTSTORE.CPTU2[2][2] = -0.0;
+       },
+       true},
+      {"a CPT point beyond the record's count",
+       [](model::ProjectModel& m) { m.CPTSTORE.CPTQC[1][m.CPTSTORE.CPTPOINTCOUNT[1] + 1] += 1.0; }, true},
+      {"a CPT point more", [](model::ProjectModel& m) { ++m.CPTSTORE.CPTPOINTCOUNT[1]; }, false},
       {"a material's model", [](model::ProjectModel& m) { m.MATERIALSET[1].MODELNUMBER[1] += 1; }, false},
       {"a name's last byte", [](model::ProjectModel& m) { m.MATERIALSET[1].MATERIALNAME[1].data()[255] = 'x'; }, false},
       {"a layer more", [](model::ProjectModel& m) { ++m.SOILLAYERTABLE.NUMLAYERS; }, false},
@@ -89,14 +106,18 @@ TEST(InputSnapshot, TellsAChangeOfAnyValueTheFileHoldsAndForgivesOnlyAZerosSign)
       m->DESIGNFACTORS.SLSCHECK = 0;
       m->DESIGNFACTORS.SHAFTFACTOR1 = 16.0;
       m->ANALYSISOPTIONS.ICPROUGHNESS = kNaN;
+      m->CPTSTORE.CPTU2[2][1] = -0.0;
+      m->CPTSTORE.CPTU2[2][2] = 0.0;
       model::InputSnapshot snapshot;
       EXPECT_FALSE(snapshot.same_as(*m)) << "an empty snapshot holds no input";
-      snapshot.take(*m);
+      EXPECT_TRUE(snapshot.take(*m)) << "an empty snapshot held other values";
       c.change(*m);
       EXPECT_EQ(snapshot.same_as(*m), c.same);
-      // Taken again, it holds the project as it is now, in the memory it had.
-      snapshot.take(*m);
+      // Taken again, it holds the project as it is now, in the memory it had, and tells whether
+      // it held other values as the comparison does.
+      EXPECT_EQ(snapshot.take(*m), !c.same);
       EXPECT_TRUE(snapshot.same_as(*m));
+      EXPECT_FALSE(snapshot.take(*m));
     }
   }
 }
@@ -113,11 +134,11 @@ TEST(InputSnapshot, KeepsTheMemoryOfItsValuesAndNoMore) {
   auto big = model::make_project_model();
   fundara_test::fill_from_desc(*big, fundara_test::writer_form(fixture::make_project(fixture::FileVersion::v261, 50, 2, 10,
                                                                                       10, 2, 2000, false)));
-  snapshot.take(*big);
+  EXPECT_TRUE(snapshot.take(*big));
   EXPECT_GT(snapshot.size(), 2 * small);
   EXPECT_EQ(snapshot.kept_bytes(), snapshot.size());
   EXPECT_TRUE(snapshot.same_as(*big));
-  snapshot.take(*m);
+  EXPECT_TRUE(snapshot.take(*m));
   EXPECT_EQ(snapshot.kept_bytes(), small);
   EXPECT_TRUE(snapshot.same_as(*m));
   EXPECT_FALSE(snapshot.same_as(*big));

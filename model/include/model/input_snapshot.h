@@ -8,7 +8,8 @@
 // file may hold -0 where a dialog writes 0: the same level to the user), and any other
 // difference, in any bit, is a change. Only what the file holds counts: what a look changes and
 // the file does not (the CPT shown, the material dialog's old name) is no input. The values
-// are held in a buffer of their own size, which taking the snapshot again reuses while they fit.
+// are held in a buffer of their own size, which taking the snapshot again reuses while they fit;
+// taken again, it writes only the values that changed, and tells whether any did.
 
 #include <cstddef>
 #include <memory>
@@ -20,7 +21,9 @@ namespace model {
 
 class InputSnapshot {
  public:
-  void take(const ProjectModel& project);
+  // Taken into the memory the snapshot has (a value it holds at its place is not written again);
+  // true when it held other values than the project's, or none.
+  bool take(const ProjectModel& project);
   // Whether the project's input holds the values taken (an empty snapshot holds none).
   [[nodiscard]] bool same_as(const ProjectModel& project) const;
   [[nodiscard]] bool empty() const { return !taken_; }
