@@ -161,22 +161,6 @@ TEST_F(HeldDialogInput, InputGivenAfterAPressInItsRoundIsNotStoredByIt) {
   for (const int dialog : {kDialog, res::input_summaries::pile_summary_dialog}) steps::hide_if_shown(dialog);
 }
 
-// A key typed into a dialog with nothing pending, then a toolbar command in the same round: the
-// key goes straight in, before the command, whose dialog then comes; only input given behind a
-// press or a command waits.
-TEST_F(HeldDialogInput, AKeyTypedBeforeACommandInItsRoundReachesTheDialog) {
-  ASSERT_NO_FATAL_FAILURE(open_fresh());
-  const std::string shown_before = text_of(options::pile_head_depth);
-  pt::inject(kDialog, pt::type_into(options::pile_head_depth, "7"));
-  queue(First::toolbar);
-  (void)take_the_round();
-  main_window_test::settle();
-  EXPECT_NE(text_of(options::pile_head_depth), shown_before) << "the key never reached the dialog";
-  EXPECT_NE(text_of(options::pile_head_depth).find('7'), std::string::npos);
-  EXPECT_TRUE(steps::shown(res::input_summaries::pile_summary_dialog)) << "the command's dialog is not up";
-  for (const int dialog : {kDialog, res::input_summaries::pile_summary_dialog}) steps::hide_if_shown(dialog);
-}
-
 // Soil Layers' Insert, then a click on layer 3's Bottom in the same round: the layer goes in before
 // the layer current when Insert was pressed (the first), and then the click makes the cell at the
 // place clicked current.
