@@ -20,6 +20,7 @@
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
 #include "main_window.h"
+#include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
