@@ -155,7 +155,9 @@ TEST_F(HeldDialogInput, InputGivenAfterAPressInItsRoundIsNotStoredByIt) {
       }
       EXPECT_TRUE(after_press == before) << "the press stored the input given after it";
       // Behind Apply the input reaches the dialog still up, as input given after it does.
-      if (press.first != First::apply) EXPECT_TRUE(steps::project_bytes() == before) << "the input was stored";
+      if (press.first != First::apply) {
+        EXPECT_TRUE(steps::project_bytes() == before) << "the input was stored";
+      }
     }
   }
   for (const int dialog : {kDialog, res::input_summaries::pile_summary_dialog}) steps::hide_if_shown(dialog);

@@ -374,7 +374,9 @@ TEST_F(Showing, TheFrameStaysWithinTheAvailableArea) {
     EXPECT_EQ(platform::dialog_scrolls(dialog()), c.scrolls);
     for (const int button : {1, 2, 340}) {
       const Handle b = dialogs::dialog_field(dialog(), button);
-      if (b != Handle::none) EXPECT_TRUE(within(b)) << button;
+      if (b != Handle::none) {
+        EXPECT_TRUE(within(b)) << button;
+      }
     }
     dialogs::WDialogUnload();
   }

@@ -286,7 +286,9 @@ TEST_F(TypicalValues, EveryTableShowsItsHeadingsAndAllItsRowsAndTheTickedRowHigh
     // The heading row, one row high, holds the headings the table writes.
     EXPECT_GE(g.headerHeight, g.rowHeight);
     EXPECT_EQ(grid::GridColumnLabelGet(g, 1), c.first_heading);
-    if (c.dialog == 232) EXPECT_EQ(grid::GridColumnLabelGet(g, 3), "Soil-Pile Friction Angle (Degree)");
+    if (c.dialog == 232) {
+      EXPECT_EQ(grid::GridColumnLabelGet(g, 3), "Soil-Pile Friction Angle (Degree)");
+    }
     // Every row in view, its lower line inside the field's window.
     EXPECT_EQ(g.rowCount, c.rows);
     EXPECT_EQ(g.firstVisibleRow, 0);

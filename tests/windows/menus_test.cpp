@@ -809,7 +809,9 @@ TEST_F(Menus, AHeldCommandGreyedByTheEventBeforeItGivesNothing) {
       const auto first = peek();
       EXPECT_EQ(first.kind, kind::key);
       EXPECT_EQ(first.event.value1, 'k');
-      if (greyed) EXPECT_EQ(windows::WMenuSetState(way.command, 1, 0), 0);
+      if (greyed) {
+        EXPECT_EQ(windows::WMenuSetState(way.command, 1, 0), 0);
+      }
       int commands = 0;
       for (int i = 0; i < 5; ++i) {
         const auto t = peek();

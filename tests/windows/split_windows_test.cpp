@@ -222,7 +222,9 @@ TEST_F(SplitWindows, AFixedPaneSqueezedByANarrowWindowGetsItsWidthBack) {
       SCOPED_TRACE(width);
       resize_main(width, 500);
       settle();
-      if (width > own + thickness()) EXPECT_EQ(client_box(fixed_pane).x, own);
+      if (width > own + thickness()) {
+        EXPECT_EQ(client_box(fixed_pane).x, own);
+      }
       else EXPECT_LT(client_box(fixed_pane).x, own);
       expect_tiled(0, false);
     }

@@ -347,7 +347,9 @@ TEST_F(GridInput, InputTakenBehindAnEventWaitsForIt) {
       EXPECT_EQ(after.event.pixelX, row.x);
       EXPECT_EQ(after.event.pixelY, row.y);
     }
-    if (row.on == On::paste) EXPECT_EQ(text(1, 1), row.kind == 0 ? "" : "a");
+    if (row.on == On::paste) {
+      EXPECT_EQ(text(1, 1), row.kind == 0 ? "" : "a");
+    }
     grid::WGridStateCell(1160, 5, 2, 1);
     dialogs::WDialogSelect(160);
     dialogs::WDialogFieldState(1160, dialogs::field_state::enabled);
