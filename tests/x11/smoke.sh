@@ -830,10 +830,11 @@ xdotool mousemove --sync 5 5
 typical=$(find_window "$app_pid" "$work/app.err" '^Design Parameters \(API 2002\)$')
 dialog_shot "$typical" typical-values.png
 echo "typical values: the material's \"...\" button opened \"$(xdotool getwindowname "$typical")\"; screenshot written"
-# A click on the "Dense Sand" row's tick (the ninth row) touches the table: its Escape then copies
-# that row's values (40, 95.7, 9600) into the material's fields. Untouched, Escape copies nothing.
+# A click on the "Dense Sand" row's tick (the ninth row, below the column headings) touches the
+# table: its Escape then copies that row's values (40, 95.7, 9600) into the material's fields.
+# Untouched, Escape copies nothing.
 geometry "$typical"
-pointer_on "$typical" $((X + 495)) $((Y + 182))
+pointer_on "$typical" $((X + 495)) $((Y + 203))
 before=$(window_sum "$typical")
 xdotool click 1
 xdotool mousemove --sync 5 5
