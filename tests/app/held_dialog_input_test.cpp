@@ -88,13 +88,6 @@ void queue(First first) {
   }
 }
 
-std::string text_of(int field) {
-  dialogs::WDialogSelect(kDialog);
-  services::FixedText<256> text{};
-  dialogs::WDialogGetString(field, text.ref());
-  return std::string(text.trimmed());
-}
-
 class HeldDialogInput : public steps::ProgramWindowTest {
  protected:
   void SetUp() override {

@@ -834,7 +834,7 @@ echo "typical values: the material's \"...\" button opened \"$(xdotool getwindow
 # table: its Escape then copies that row's values (40, 95.7, 9600) into the material's fields.
 # Untouched, Escape copies nothing.
 geometry "$typical"
-pointer_on "$typical" $((X + 495)) $((Y + 203))
+pointer_on "$typical" $((X + 547)) $((Y + 203))
 before=$(window_sum "$typical")
 xdotool click 1
 xdotool mousemove --sync 5 5
