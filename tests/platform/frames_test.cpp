@@ -115,6 +115,9 @@ TEST_F(Frames, CompositionIsOnOffscreenUnlessPinned) {
 // frame has any; pinned decorations stand for every top-level frame until unpinned.
 TEST_F(Frames, ANewFrameExpectsTheDecorationsOfAShownOne) {
   const auto sum = [](const platform::Margins& m) { return m.left + m.top + m.right + m.bottom; };
+  // What the frames shown before this test expect (none where this test runs alone; a frame an
+  // earlier test of the same process left shown has the same thin border).
+  const int others = sum(platform::expected_frame_decorations());
   const Handle shown = platform::frame_of(open_client(300, 200));
   drain();
   const platform::Margins given = platform::frame_decorations(shown);
@@ -126,13 +129,13 @@ TEST_F(Frames, ANewFrameExpectsTheDecorationsOfAShownOne) {
   EXPECT_EQ(expected.bottom, given.bottom);
   platform::hide_frame(shown);
   drain();
-  EXPECT_EQ(sum(platform::expected_frame_decorations()), 0);
+  EXPECT_EQ(sum(platform::expected_frame_decorations()), others);
 
   platform::testing::pin_frame_decorations(platform::Margins{3, 25, 4, 5});
   EXPECT_EQ(platform::expected_frame_decorations().top, 25);
   EXPECT_EQ(platform::frame_decorations(shown).bottom, 5);
   platform::testing::unpin_frame_decorations();
-  EXPECT_EQ(sum(platform::expected_frame_decorations()), 0);
+  EXPECT_EQ(sum(platform::expected_frame_decorations()), others);
 }
 
 // A second freeze keeps the first snapshot; one thaw shows the live image, also where the
