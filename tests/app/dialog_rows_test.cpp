@@ -52,6 +52,7 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "platform/window_system.h"
 #include "recent_files.h"
+#include "results/output_window.h"
 #include "results/rows.h"
 #include "windows/events.h"
 #include "hardcopy/grid_print_options.h"
@@ -144,6 +145,9 @@ class ButtonRows : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
+    // A results window an earlier test of the process left open would draw its page again at
+    // a result dialog's button, over a section list these tests empty.
+    results::CLOSEOUTPUTWINDOW();
     app::UNLOCKFUNDARAINPUT(1);
     for (const auto& d : grid_support::resources_register(grid_support::kColumnDialog, "stand_ins.fres"))
       ADD_FAILURE() << services::diagnostic_text(d);
