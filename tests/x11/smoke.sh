@@ -712,14 +712,24 @@ sleep 1.5
 screenshot "$output" results-window.png
 expect_program_icon "$output" "the results window (a child window)"
 # The "Table" tab, right of "Plots" at the top of the results page (the right pane, beyond the
-# list's pane and the page's upright toolbar).
+# list's pane and the page's upright toolbar). The list's pane is 2050 of 9999 of the window, but
+# never narrower than the section list's design (208 dialog units, 312 pixels, with its border).
 xdotool windowactivate --sync "$output" 2>/dev/null || true
 geometry "$output"
-pointer_on "$output" $((X + WIDTH * 2050 / 9999 + 62)) $((Y + 59))
+left=$((WIDTH * 2050 / 9999))
+((left >= 316)) || left=316
+pointer_on "$output" $((X + left + 100)) $((Y + 59))
 xdotool click 1
 xdotool mousemove --sync 5 5
 sleep 1
 screenshot "$output" results-table.png
+cmp -s "$shots/results-window.png" "$shots/results-table.png" &&
+  fail "the click on the results page's Table tab changed nothing"
+# "Plots" again, left of "Table".
+pointer_on "$output" $((X + left + 48)) $((Y + 59))
+xdotool click 1
+xdotool mousemove --sync 5 5
+sleep 1
 # Back on "Plots", the charts' pop-up menu: its "Select Plot Results" opens the Plot Selection
 # dialog.
 pointer_on "$output" $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
