@@ -725,15 +725,11 @@ sleep 1
 screenshot "$output" results-table.png
 cmp -s "$shots/results-window.png" "$shots/results-table.png" &&
   fail "the click on the results page's Table tab changed nothing"
-# "Plots" again, left of "Table".
+# Back on "Plots", left of "Table", the charts' pop-up menu: its "Select Plot Results" opens the
+# Plot Selection dialog.
 pointer_on "$output" $((X + left + 48)) $((Y + 59))
 xdotool click 1
 xdotool mousemove --sync 5 5
-sleep 1
-# Back on "Plots", the charts' pop-up menu: its "Select Plot Results" opens the Plot Selection
-# dialog.
-pointer_on "$output" $((X + WIDTH * 2050 / 9999 + 24)) $((Y + 59))
-xdotool click 1
 sleep 1
 # Without a window manager a pop-up menu opened by a synthetic click now and then does not show
 # (the click is delivered and the menu is asked for): the click is given again, at most three
