@@ -160,7 +160,7 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
       dialogs::DialogBeep(2);
       return;
     }
-    apply_soil_layers(s);
+    apply_soil_layers(s, LevelsShown::where_changed);
     return;
   }
   if (event.value3 != kValueChanged || event.x != event.y) return;
