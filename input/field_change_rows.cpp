@@ -117,7 +117,7 @@ void downdrag_grid(model::ProjectModel& project) {
                             {record_part(layers.DOWNDRAGFLAG[row]), record_part(layers.DOWNDRAGLOAD[row])}};
     const ChoiceMove move = memory.moved(flag, parts);
     if (move == ChoiceMove::none) continue;
-    if (move != ChoiceMove::back) layers.DOWNDRAGFLAG[row] = flag;
+    layers.DOWNDRAGFLAG[row] = flag;
     select(layer_dialogs::downdrag_option_dialog);
     if (flag == 1) {
       grid::WGridPutCellString(grid_field, 5, row, "  Yes");
