@@ -172,7 +172,7 @@ std::string zero_fields_notice(const std::vector<std::int32_t>& lines) {
     text += decimal(lines.size() - kListed);
     text += " more";
   }
-  text += "\r\n\r\nPlease check the input data file and import settings where these values are not 0.";
+  text += "\r\n\r\nPlease check the input data file and import settings if these values are not meant to be 0.";
   return text;
 }
 

@@ -397,7 +397,7 @@ TEST_F(CptImport, FieldsReadAsZeroAreListedInOneNotice) {
   EXPECT_EQ(boxes[0].text,
             "The CPT data were imported. On the lines below a field of depth, qc, fs or u2 is not a number or is "
             "missing, and it was read as 0:\n\nLines 3, 4, 6\n\nPlease check the input data file and import "
-            "settings where these values are not 0.");
+            "settings if these values are not meant to be 0.");
 
   // Every field a number: no notice.
   preview(1135, fixture("site_si.txt"));
