@@ -65,6 +65,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Whether a data line writes its numbers with a decimal comma: a comma between two digits on a
 // line whose fields break at semicolons or tabs, or inside double quotes.
 bool holds_decimal_commas(std::string_view line) {
+  if (line.find(',') == std::string_view::npos) return false;
   const bool other_breaks = line.find_first_of(";\t") != std::string_view::npos;
   bool quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
