@@ -252,7 +252,11 @@ void GETTOTALULSFSFB(const SectionInput& input, double perimeter, SectionResista
     out.Qs[i + 1] = sum;
   }
 
-  // The longest pile's segments; an open-ended pipe adds its inner shaft, reduced.
+  // The longest pile's segments; an open-ended pipe adds its inner shaft, reduced, on the inside
+  // perimeter (d2 / d1 of the outside). The capacity table's totals and Fleming's shaft count the
+  // inside as large as the outside, Qs x (1 + the factor) (results/values/capacity_values.cpp,
+  // settlement/run/settlement_stages.cpp): each follows its own rule, and the totals stand above
+  // these forces by the factor x (1 - d2 / d1) of the outside shaft.
   double p = perimeter;
   if (input.CLOSEDFLAG == 0) p = perimeter * (1.0 + input.shaft_reduction * input.d2 / input.d1);
   const double* longest = out.shaft.data() + table_index(n, 1, n);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
 #include "dialogs/text_fields.h"
+#include "dispatch/locked_input.h"
 #include "dispatch/steps.h"
 #include "grid/api.h"
 #include "model/limits.h"
@@ -120,9 +122,9 @@ void OPENCPTFILEFUNDARA(std::int32_t file_type, std::int32_t unit_system) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
-std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_system) {
+std::optional<CptReadOutcome> read_cpt_import(const model::CptStore& store, std::int32_t unit_system) {
   // The manager offers no Add with a full store; the import refuses one all the same.
-  if (store.NUMCPT < 0 || store.NUMCPT >= model::kMaxCptRecords) return 0;
+  if (store.NUMCPT < 0 || store.NUMCPT >= model::kMaxCptRecords) return std::nullopt;
   CptReadSettings settings;
   dialogs::WDialogSelect(kPreviewDialog);
   dialogs::WDialogGetInteger(kFirstDataLineField, settings.first_line);
@@ -135,17 +137,63 @@ std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_syst
   CptReadOutcome outcome;
   if (!read_cpt_column_file(kept_name(), settings, outcome)) {
     report_unreadable(kept_name());
-    return 0;
+    return std::nullopt;
   }
   if (!outcome.ok()) {
-    box(cpt_import_error_message(outcome.error_line, outcome.error_text));
-    // The preview comes back as the user left it, to mend the first line or the columns and
-    // import again, instead of starting over with its choices reset.
+    box(cpt_import_error_message(outcome.error_line, outcome.error_text, outcome.error_fault));
+    // The preview stays up (or comes back) as the user left it, to mend the first line or the
+    // columns and import again, instead of starting over with its choices reset.
     dialogs::WDialogSelect(kPreviewDialog);
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
-    return 0;
+    return std::nullopt;
   }
-  return store_imported_cpt(store, outcome, kept_name());
+  return outcome;
+}
+
+namespace {
+
+std::string decimal(std::size_t value) {
+  std::array<char, 24> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return std::string(digits.data(), end);
+}
+
+std::string zero_fields_notice(const std::vector<std::int32_t>& lines) {
+  constexpr std::size_t kListed = 20;
+  std::string text = "The CPT data were imported. On the lines below a field of depth, qc, fs or u2 is not a number "
+                     "or is missing, and it was read as 0:\r\n\r\n";
+  text += lines.size() == 1 ? "Line " : "Lines ";
+  for (std::size_t i = 0; i < lines.size() && i < kListed; ++i) {
+    if (i > 0) text += ", ";
+    text += decimal(static_cast<std::size_t>(lines[i]));
+  }
+  if (lines.size() > kListed) {
+    text += " and ";
+    text += decimal(lines.size() - kListed);
+    text += " more";
+  }
+  text += "\r\n\r\nPlease check the input data file and import settings if these values are not meant to be 0.";
+  return text;
+}
+
+}  // namespace
+
+std::int32_t store_cpt_import(model::CptStore& store, const CptReadOutcome& outcome) {
+  const std::int32_t n = store_imported_cpt(store, outcome, kept_name());
+  // Departure: the documented import reads a field that is text or missing as 0 without a word,
+  // and the plots leave a gap where qc is 0, so that the user never sees it; the reading stays,
+  // and one notice lists the lines, once the import stands.
+  if (n > 0 && !outcome.zero_lines.empty()) {
+    dispatch::tell_once_the_change_stands([text = zero_fields_notice(outcome.zero_lines)] {
+      windows::WMessageBox(windows::box_buttons::ok, windows::box_icon::information, 1, text, kCptToolTitle);
+    });
+  }
+  return n;
+}
+
+std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_system) {
+  const std::optional<CptReadOutcome> outcome = read_cpt_import(store, unit_system);
+  return outcome ? store_cpt_import(store, *outcome) : 0;
 }
 
 void refill_manager_after_import(const model::CptStore& store, std::int32_t n) {

@@ -160,11 +160,16 @@ void open_file(const model::ProjectModel& project) {
 }
 
 // The new CPT is the one the CPT views show: interpreted, then drawn in the plots window, which
-// stays usable beside the manager.
+// stays usable beside the manager. The file is read first, its refusals boxed with nothing
+// asked; over locked input the question then comes before the CPT is stored and drawn, so that
+// no plot shows a CPT the user then declines (refused, the preview stays up and nothing is
+// imported).
 void import_file(model::ProjectModel& project) {
-  hide(import_names::cpt_file_preview_dialog);
   model::CptStore& store = project.CPTSTORE;
-  const std::int32_t n = IMPORTCPTFILEFUNDARA(store, units(project));
+  const std::optional<CptReadOutcome> read = read_cpt_import(store, units(project));
+  if (!read || !dispatch::unlock_before_the_change()) return;
+  hide(import_names::cpt_file_preview_dialog);
+  const std::int32_t n = store_cpt_import(store, *read);
   if (n <= 0) return;
   refill_manager_after_import(store, n);
   store.DISPLAYEDCPT = n;

@@ -117,6 +117,36 @@ bool input_locked() {
   return locked && locked();
 }
 
+// The row running (a row run inside another's, in a box's loop, is one of its own): the notices
+// it leaves for once its change stands (tell_once_the_change_stands), dropped with its change
+// when that goes back, and whether it asked the question itself before its change and had it
+// agreed (unlock_before_the_change).
+class RunningRow {
+ public:
+  RunningRow() : outer_(std::exchange(running(), this)) {}
+  ~RunningRow() { running() = outer_; }
+  RunningRow(const RunningRow&) = delete;
+  RunningRow& operator=(const RunningRow&) = delete;
+
+  static RunningRow*& running() {
+    static RunningRow* row = nullptr;
+    return row;
+  }
+  void hold(std::function<void()> notice) { notices_.push_back(std::move(notice)); }
+  // The change stands: each notice in the order the row left it, outside this row's hold.
+  void tell() {
+    running() = outer_;
+    const std::vector<std::function<void()>> notices = std::move(notices_);
+    notices_.clear();
+    for (const auto& notice : notices) notice();
+  }
+  bool agreed = false;
+
+ private:
+  RunningRow* outer_;
+  std::vector<std::function<void()>> notices_;
+};
+
 // The snapshots of the last dialogs forgotten that no other dialog shared, whose memory the next
 // new ones take: a dialog shown after another's end takes its input into the pages that one had,
 // most of them holding the values already. Two: a child's end that stored a change leaves its
@@ -304,12 +334,13 @@ class LentCopies {
   std::unique_ptr<RowCopies> copies_;
 };
 
+
 // A row over locked input. It starts from the choices of its dialog's chain. A field change's
 // row stores nothing: what it changed stays with the dialog as its choices. A press that changed
 // the input asks; agreed, the change stands with what the chain chose; refused, the input goes
 // back, the dialog is filled again from it and the dialogs that opened it keep their choices.
 void run_locked_row(int dialog, int control, const Guarded& guard, const std::function<void()>& row, bool asks,
-                    End kind) {
+                    End kind, RunningRow& running) {
   model::ProjectModel& project = *guard.project;
   // The copies of one row, reused from the last (a row run inside another's takes its own).
   LentCopies copies;
@@ -327,6 +358,16 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     chosen.take(project);
   }
   row();
+  Remembered* r = remembered_of(dialog);
+  // The row asked the question itself before its change, and it was agreed (an import, which
+  // stores and draws at once): the change stands as one agreed after the row does.
+  if (running.agreed) {
+    before.take(project);
+    remember_openers_over(dialog, before);
+    if (r != nullptr && kind == End::applies) r->applied = true;
+    running.tell();
+    return;
+  }
   // An ending press after which its dialog is still on the screen did not end: its row refused
   // the end with a box of its own (a zero-thickness layer, a material value out of range).
   // Nothing is asked after that box: the input goes back as it stood before the row, and the
@@ -335,7 +376,6 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     put_input(*kept, project);
     return;
   }
-  Remembered* r = remembered_of(dialog);
   // Taken again over the input as the row left it (in place, writing what changed): whether the
   // row changed it.
   const bool changed = before.take(project);
@@ -356,6 +396,7 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
   }
   if (!changed) {
     if (r != nullptr) r->chosen.reset();
+    running.tell();
     return;
   }
   // The question comes over the dialog the change was made in, which a saving close hid.
@@ -368,6 +409,7 @@ void run_locked_row(int dialog, int control, const Guarded& guard, const std::fu
     before.take(project);
     remember_openers_over(dialog, before);
     if (r = remembered_of(dialog); r != nullptr && kind == End::applies) r->applied = true;
+    running.tell();
     return;
   }
   put_input(*kept, project);
@@ -465,10 +507,29 @@ void remember_shown_input_dialogs(const std::vector<ShownDialog>& shown_before, 
   }
 }
 
+void tell_once_the_change_stands(std::function<void()> notice) {
+  if (RunningRow* row = RunningRow::running()) {
+    row->hold(std::move(notice));
+    return;
+  }
+  notice();
+}
+
+bool unlock_before_the_change() {
+  if (!input_locked()) return true;
+  const auto& unlock = program_calls().unlock_project_input;
+  const bool agreed = unlock && unlock();
+  if (RunningRow* row = RunningRow::running(); row != nullptr && agreed) row->agreed = true;
+  return agreed;
+}
+
 bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks, bool no_value_changed) {
+  // What the row leaves to tell once its change stands, and whether it asked before its change.
+  RunningRow running;
   const auto found = guarded().find(dialog);
   if (found == guarded().end()) {
     row();
+    running.tell();
     return false;
   }
   const Guarded guard = found->second;
@@ -524,9 +585,10 @@ bool run_input_row(int dialog, int control, const std::function<void()>& row, bo
     if (kind == End::applies)
       if (Remembered* r = remembered_of(dialog); r != nullptr && r->input && !r->input->same_as(project))
         r->applied = true;
+    running.tell();
     return false;
   }
-  run_locked_row(dialog, control, guard, row, asks, kind);
+  run_locked_row(dialog, control, guard, row, asks, kind, running);
   return false;
 }
 

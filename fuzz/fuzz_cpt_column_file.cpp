@@ -18,7 +18,8 @@ void check(bool condition) {
 
 bool same(const cpt::CptReadOutcome& a, const cpt::CptReadOutcome& b) {
   if (a.lines_read != b.lines_read || a.preview != b.preview || a.error_line != b.error_line ||
-      a.error_text != b.error_text || a.points.size() != b.points.size())
+      a.error_fault != b.error_fault || a.error_text != b.error_text || a.zero_lines != b.zero_lines ||
+      a.points.size() != b.points.size())
     return false;
   for (std::size_t i = 0; i < a.points.size(); ++i) {
     const cpt::CptPoint& p = a.points[i];
@@ -61,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < whole.points.size(); ++i) check(whole.points[i - 1].depth <= whole.points[i].depth);
   // The preview shows every line read and none of the blank ones after them.
   if (s.preview) check(whole.preview.size() == static_cast<std::size_t>(whole.lines_read));
-  if (!whole.ok()) check(!cpt::cpt_import_error_message(whole.error_line, whole.error_text).empty());
+  if (!whole.ok()) check(!cpt::cpt_import_error_message(whole.error_line, whole.error_text, whole.error_fault).empty());
+  check(whole.ok() == (whole.error_fault == cpt::CptLineFault::none));
+  // The lines read as 0 are data lines stored, each once, in file order.
+  check(whole.zero_lines.size() <= whole.points.size());
+  for (std::size_t i = 0; i < whole.zero_lines.size(); ++i) {
+    check(whole.zero_lines[i] >= s.first_line && whole.zero_lines[i] <= whole.lines_read);
+    if (i > 0) check(whole.zero_lines[i - 1] < whole.zero_lines[i]);
+  }
   return 0;
 }

@@ -366,7 +366,7 @@ std::vector<std::pair<int, Action>> button_rows() {
            return 0;
          });
        }},
-      {res::input_layers::soil_layers_apply_button, apply_soil_layers},
+      {res::input_layers::soil_layers_apply_button, [](ProgramState& s) { apply_soil_layers(s); }},
       {res::input_layers::soil_layers_ok_button, save_soil_layers_dialog},
       // The tree names each layer's T-Z and Q-Z model: built again here, as the end of Soil Layers
       // after this change, without an edit of its own, is a Cancel that builds nothing.

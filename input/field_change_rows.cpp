@@ -117,7 +117,7 @@ void downdrag_grid(model::ProjectModel& project) {
                             {record_part(layers.DOWNDRAGFLAG[row]), record_part(layers.DOWNDRAGLOAD[row])}};
     const ChoiceMove move = memory.moved(flag, parts);
     if (move == ChoiceMove::none) continue;
-    if (move != ChoiceMove::back) layers.DOWNDRAGFLAG[row] = flag;
+    layers.DOWNDRAGFLAG[row] = flag;
     select(layer_dialogs::downdrag_option_dialog);
     if (flag == 1) {
       grid::WGridPutCellString(grid_field, 5, row, "  Yes");
@@ -160,7 +160,7 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
       dialogs::DialogBeep(2);
       return;
     }
-    apply_soil_layers(s);
+    apply_soil_layers(s, LevelsShown::where_changed);
     return;
   }
   if (event.value3 != kValueChanged || event.x != event.y) return;

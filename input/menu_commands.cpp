@@ -77,7 +77,8 @@ void choose_units(dispatch::ProgramState& s, std::int32_t unit_system) {
   if (converts && s.project.RESULTSFLAG == 1) {
     windows::WMessageBox(0, windows::box_icon::information, 1,
                          "The analysis results are kept in the units they were calculated in. Please unlock the "
-                         "analysis file (Unlock/Lock) before changing the unit system.",
+                         "analysis file with the Unlock/Lock button of the toolbar before changing the unit "
+                         "system.",
                          model::kProductName);
     return;
   }

@@ -79,10 +79,10 @@ namespace {
 
 // The levels shown applied; false, nothing applied, when a typed one crosses another (refused
 // with its box).
-bool applied_soil_layers(dispatch::ProgramState& state) {
+bool applied_soil_layers(dispatch::ProgramState& state, LevelsShown shown_as = LevelsShown::formatted) {
   if (refuse_crossed_level(state.project)) return false;
-  (void)carrying_levels_to_cpts(state.project, [](model::ProjectModel& project) {
-    APPLYPYLAYERS(project);
+  (void)carrying_levels_to_cpts(state.project, [shown_as](model::ProjectModel& project) {
+    APPLYPYLAYERS(project, shown_as);
     return 0;
   });
   return true;
@@ -90,7 +90,9 @@ bool applied_soil_layers(dispatch::ProgramState& state) {
 
 }  // namespace
 
-void apply_soil_layers(dispatch::ProgramState& state) { (void)applied_soil_layers(state); }
+void apply_soil_layers(dispatch::ProgramState& state, LevelsShown shown_as) {
+  (void)applied_soil_layers(state, shown_as);
+}
 
 bool soil_level_refused() {
   const platform::Handle grid =

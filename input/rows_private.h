@@ -8,6 +8,7 @@
 
 #include "dispatch/program_calls.h"
 #include "dispatch/program_state.h"
+#include "input/soil_layers.h"
 #include "model/project_model.h"
 #include "resources/names/input_soil120.h"
 
@@ -58,8 +59,8 @@ auto carrying_levels_to_cpts(model::ProjectModel& project, Save save) {
 // Apply and OK of Soil Layers: a water table changed there goes to every CPT and the shown one
 // is interpreted again. A level typed that crosses another is refused first, with its box.
 // OK's result: kZeroThicknessFlag when a layer has no thickness, kTypedLevelRefused when a
-// level was refused.
-void apply_soil_layers(dispatch::ProgramState& state);
+// level was refused. The levels are shown again as `shown_as` says.
+void apply_soil_layers(dispatch::ProgramState& state, LevelsShown shown_as = LevelsShown::formatted);
 [[nodiscard]] std::int32_t save_soil_layers(dispatch::ProgramState& state);
 // Whether the open cell of Soil Layers' grid holds a text its column refuses: the cell then has
 // the focus back with its text selected, as a move out of it would leave it.

@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
+#include "dispatch/locked_input.h"
 #include "grid/api.h"
 #include "model/limits.h"
 #include "model/maker_notice.h"
@@ -37,6 +38,13 @@ constexpr int kValueColumns = rgb(168, 210, 255);
 constexpr std::string_view kNoneSelected =
     "The total number of selected pile lengths for settlement analysis cannot be 0. Please select at least one "
     "pile length.";
+// What a new count or maximum of the analysed lengths says when it left none selected: not the
+// lengths dialog's own message, since the user is not in that dialog and must learn where the
+// lengths are chosen.
+constexpr std::string_view kNoneLeftSelected =
+    "The pile lengths now analysed include none of those selected for settlement analysis, so no settlement "
+    "would be calculated. Please select at least one pile length with 'Define Pile Lengths for Settlement "
+    "Analysis' in Analysis Option.";
 constexpr std::string_view kTooManySelected =
     "The total number of selected pile lengths for settlement analysis cannot exceed 10. Please check the "
     "selected pile lengths.";
@@ -77,10 +85,12 @@ void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_coun
   if (options.NUMPILELENGTHS == old_count && options.MAXPILELENGTH == old_max) return;
   // Departure: the documented change moves the entries by index and says nothing; here each
   // length keeps its own (model::carry_settlement_lengths), and lengths no longer analysed take
-  // their selection with them: the user hears of it now, with the lengths dialog's warning for
-  // an empty selection, not when the settlement analysis finds nothing to run.
+  // their selection with them: the user hears of it once the change stands (after the unlock
+  // question, when results exist), with a box naming where lengths are chosen, not when the
+  // settlement analysis finds nothing to run.
   const model::CarriedLengths carried = model::carry_settlement_lengths(project, old_count, old_max);
-  if (carried.selected_before > 0 && carried.selected_after == 0) warn(kNoneSelected);
+  if (carried.selected_before > 0 && carried.selected_after == 0)
+    dispatch::tell_once_the_change_stands([] { warn(kNoneLeftSelected); });
 }
 
 double analysed_pile_length(const model::ProjectModel& project, int i) {

@@ -135,22 +135,24 @@ void put_material_menu(const model::ProjectModel& project) {
   for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
 }
 
-// A level put into its cell, unless the cell already gives that level bit for bit. Apply shows
-// the rows again after the level rules: a cell the user typed keeps the program's fill as the
-// text a level typed back as shown stands for (a cell typed, applied by the focus coming back
-// to the grid and then typed back as it was shown gives the stored level, not the parse of its
-// rounding), and keeps the user's own text while it is being edited.
-void put_level(int column, int row, double level) {
-  const std::optional<double> shown = cell_number(kSoilLayerGrid, column, row);
-  if (shown && std::bit_cast<std::uint64_t>(*shown) == std::bit_cast<std::uint64_t>(level)) return;
+// A level put into its cell. Apply, OK, Add, Insert and Delete show every level in the grid's
+// format ("-28.00" where "-28" was typed). Where the grid's current cell moved, an editor may be
+// open on the user's text: a cell that already gives its level bit for bit is left as it is
+// there, so that a cell typed, applied by the move and then typed back as the fill showed it
+// gives the stored level, not the parse of its rounding.
+void put_level(int column, int row, double level, LevelsShown shown_as) {
+  if (shown_as == LevelsShown::where_changed) {
+    const std::optional<double> shown = cell_number(kSoilLayerGrid, column, row);
+    if (shown && std::bit_cast<std::uint64_t>(*shown) == std::bit_cast<std::uint64_t>(level)) return;
+  }
   grid::WGridPutCellDouble(kSoilLayerGrid, column, row, level, kLevelFormat);
 }
 
 // Levels of a row, its thickness and the state of its top.
-void show_levels(model::ProjectModel& project, int row) {
+void show_levels(model::ProjectModel& project, int row, LevelsShown shown_as = LevelsShown::formatted) {
   auto& layers = project.SOILLAYERTABLE;
-  put_level(kTopColumn, row, layers.LAYERTOP[row]);
-  put_level(kBottomColumn, row, layers.LAYERBOTTOM[row]);
+  put_level(kTopColumn, row, layers.LAYERTOP[row], shown_as);
+  put_level(kBottomColumn, row, layers.LAYERBOTTOM[row], shown_as);
   layers.LAYERTHICKNESS[row] = layers.LAYERTOP[row] - layers.LAYERBOTTOM[row];
   grid::WGridStateCell(kSoilLayerGrid, kTopColumn, row, row == 1 ? kEnabled : kReadOnly);
 }
@@ -269,7 +271,8 @@ std::string crossing_text(const model::ProjectModel& project, const CrossedLevel
   } else if (!crossed.over) {
     text = "The bottom level of " + layer + " must lie below its top level, " + level(*crossed.under) + ".";
   } else {
-    text = "The bottom level of " + layer + " must lie between " + level(*crossed.under) + " and " +
+    // Strict bounds: the levels named are refused themselves (a layer of no thickness).
+    text = "The bottom level of " + layer + " must lie below " + level(*crossed.under) + " and above " +
            level(*crossed.over) + ".";
   }
   return text + " The level typed is not taken.";
@@ -277,13 +280,14 @@ std::string crossing_text(const model::ProjectModel& project, const CrossedLevel
 
 // The rules over the rows `linked` names, then Apply's work: water depth and ground level taken,
 // every row and both fields shown again.
-void apply_levels(model::ProjectModel& project, const std::vector<bool>& linked) {
+void apply_levels(model::ProjectModel& project, const std::vector<bool>& linked,
+                  LevelsShown shown_as = LevelsShown::formatted) {
   dialogs::WDialogSelect(kSoilLayersDialog);
   level_rules(project, linked);
   auto& layers = project.SOILLAYERTABLE;
   dialogs::WDialogGetDouble(res::input_layers::water_table_depth, layers.WATERTABLEDEPTH);
   if (layer_count(project) >= 1) layers.GROUNDELEVATION = layers.LAYERTOP[1];
-  for (int i = 1; i <= layer_count(project); ++i) show_levels(project, i);
+  for (int i = 1; i <= layer_count(project); ++i) show_levels(project, i, shown_as);
   put_additional_fields(project);
 }
 
@@ -489,8 +493,8 @@ bool refuse_crossed_level(const model::ProjectModel& project) {
   return true;
 }
 
-void APPLYPYLAYERS(model::ProjectModel& project) {
-  apply_levels(project, rows_under_typed_bottoms(project, layer_count(project)));
+void APPLYPYLAYERS(model::ProjectModel& project, LevelsShown shown_as) {
+  apply_levels(project, rows_under_typed_bottoms(project, layer_count(project)), shown_as);
   draw_or_clear(project);
 }
 

@@ -132,10 +132,12 @@ constexpr MaterialModel kRows[] = {
     Row{225, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzReeseONeillSand,
         "Beta Method - Ultimate End Bearing Resistance (Bored Pile)"},
     Row{226, kSand,     bored,  entered_values, kEnteredUnits,    kTzReeseONeillSand,  kQzReeseONeillSand},
-    // Departure: the Advanced Input's table of automatic choices names Reese and O'Neill Sand as
-    // this method's Q-Z curve, but the analysis applies the API curve to it; the name and the
-    // dialog's automatic choice follow the analysis, so that OK without an edit keeps the curve
-    // the results were worked out with.
+    // Departure: the documented tables of automatic choices (the Advanced Input's, and those of
+    // the output file's T-Z and Q-Z model echo and the printed page) name Reese and O'Neill Sand
+    // as this method's Q-Z curve, but the analysis applies the API curve to it. The name follows
+    // the analysis everywhere it is read from this row: the dialog's automatic choice, so that OK
+    // without an edit keeps the curve the results were worked out with, and the echo and the
+    // printed page, which report "API Clay", the curve the results come from.
     Row{227, kSand,     bored,  as_entered,     kWeightUnits,     kTzReeseONeillSand,  kQzApiClay},
     Row{228, kSand,     bored,  uwa_cpt,        kStrengthUnits,   kTzReeseONeillClay,  kQzReeseONeillClay},
     Row{229, kSand,     bored,  lcpc,           kLcpcUnits,       kTzReeseONeillClay,  kQzReeseONeillClay},

@@ -57,6 +57,11 @@ double effective_perimeter(const PileDescription& pile) {
   if (pile.section_type == kHSection)
     return 4.0 * pile.dimension1 + 2.0 * pile.dimension2 - 2.0 * pile.dimension3;
   if (pile.section_type == kPipe) {
+    // The inner shaft, reduced, on the inside perimeter (d2 / d1 of the outside), as the segment
+    // forces count it (capacity/resistance.cpp). The capacity table's totals and Fleming's shaft
+    // count the inside as large as the outside, Qs x (1 + the factor)
+    // (results/values/capacity_values.cpp, settlement/run/settlement_stages.cpp): each follows
+    // its own rule, so the load transfer does not add up to those totals.
     // A pipe without an outer diameter has no inner shaft to add.
     if (pile.dimension1 == 0.0) return pile.perimeter;
     return pile.perimeter * (1.0 + pile.shaft_reduction * pile.dimension2 / pile.dimension1);

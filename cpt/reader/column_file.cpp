@@ -10,6 +10,15 @@
 // editors end files with such lines, which otherwise stop every import at a line the user
 // never sees; a blank line followed by a data line still stops it, at its own number.
 //
+// Departure: a file whose numbers are written with a decimal comma (a spreadsheet's export where
+// the comma is the decimal mark: "0,05;6,153;49,2;0,0") is refused at its first such data line,
+// with a message that says so, where the documented reader takes every comma as a field break
+// and imports each number split in two without a word. A comma counts as a decimal mark where
+// it stands between two digits and cannot be the file's field break: on a line whose fields
+// break at semicolons or tabs, or inside double quotes. A line of comma-separated fields alone
+// ("1,2,3,4") reads as it always did. Refused, not read with the comma as the mark: a file that
+// mixes the two marks would then be read wrong without a word.
+//
 // Departure: a UTF-8 byte-order mark (EF BB BF) that opens the file is dropped, for the preview
 // and the import alike, where the file's documented layout knows no mark. Spreadsheets save
 // "CSV UTF-8" with one; kept, it shows at the head of line 1 and refuses a file whose data begin
@@ -49,6 +58,22 @@ void next_word(std::string_view text, std::size_t& at, std::size_t& first, std::
   last = first;
   while (last < text.size() && text[last] != ' ') ++last;
   at = last;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a data line writes its numbers with a decimal comma: a comma between two digits on a
+// line whose fields break at semicolons or tabs, or inside double quotes.
+bool holds_decimal_commas(std::string_view line) {
+  if (line.find(',') == std::string_view::npos) return false;
+  const bool other_breaks = line.find_first_of(";\t") != std::string_view::npos;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] != ',' || !(other_breaks || quoted) || i == 0 || i + 1 == line.size()) continue;
+    if (is_digit(line[i - 1]) && is_digit(line[i + 1])) return true;
+  }
+  return false;
 }
 
 std::string_view without_surrounding_blanks(std::string_view text) {
@@ -164,7 +189,7 @@ void CptColumnReader::end_line() {
       // The first blank line among the data lines stops the import, refused at its own number.
       const std::int32_t first_blank_data = std::max(first_blank_, settings_.first_line);
       if (blank_run_ > 0 && first_blank_data < number) {
-        refuse(first_blank_data, {});
+        refuse(first_blank_data, {}, CptLineFault::not_read);
       } else if (number >= settings_.first_line) {
         read_data_line(number);
       }
@@ -177,10 +202,12 @@ void CptColumnReader::end_line() {
   if (lines_ended_ >= kMaxFileLines) done_ = true;
 }
 
-void CptColumnReader::refuse(std::int32_t number, std::string_view text) {
+void CptColumnReader::refuse(std::int32_t number, std::string_view text, CptLineFault fault) {
   out_.error_line = number;
+  out_.error_fault = fault;
   out_.error_text = std::string(text);
   out_.points.clear();
+  out_.zero_lines.clear();
   done_ = true;
 }
 
@@ -194,6 +221,8 @@ void CptColumnReader::read_data_line(std::int32_t number) {
   const std::string_view text(prepared.data(), prepared.size());
 
   std::array<double, kFileColumns> values{};
+  // The fields read as 0: text, or missing.
+  std::array<bool, kFileColumns> read_as_zero{};
   bool failed = false;
   std::size_t at = 0;
   for (int k = 0; k < kFileColumns && !failed; ++k) {
@@ -207,6 +236,18 @@ void CptColumnReader::read_data_line(std::int32_t number) {
       values[static_cast<std::size_t>(k)] = value;
     } else if (k == 0 || (status != services::status::kNoSubstring && status != services::status::kInvalidCharacter)) {
       failed = true;
+    } else {
+      read_as_zero[static_cast<std::size_t>(k)] = true;
+    }
+  }
+  // A line that reads otherwise, its numbers split at their decimal commas.
+  if (!failed) {
+    const std::string_view raw(line_.data(), static_cast<std::size_t>(used_));
+    if (holds_decimal_commas(raw)) {
+      std::string shown(without_surrounding_blanks(raw));
+      std::replace(shown.begin(), shown.end(), '\t', ' ');
+      refuse(number, without_surrounding_blanks(shown), CptLineFault::decimal_comma);
+      return;
     }
   }
 
@@ -220,15 +261,20 @@ void CptColumnReader::read_data_line(std::int32_t number) {
     // A number that fits the file but not the store's unit is refused like a number too large.
     failed = !std::isfinite(p.qc) || !std::isfinite(p.fs) || !std::isfinite(p.u2);
   }
-  // Departure: the depths must not turn back. A file listed bottom-up would read, and every cone
-  // method would then bear nothing at any node; the line where the depth falls is refused as
-  // any line in error is.
-  if (!failed && !out_.points.empty() && p.depth < out_.points.back().depth) failed = true;
   if (failed) {
-    refuse(number, without_surrounding_blanks(text));
+    refuse(number, without_surrounding_blanks(text), CptLineFault::not_read);
+    return;
+  }
+  // Departure: the depths must not turn back. A file listed bottom-up would read, and every cone
+  // method would then bear nothing at any node; the line where the depth falls is refused, its
+  // message saying why.
+  if (!out_.points.empty() && p.depth < out_.points.back().depth) {
+    refuse(number, without_surrounding_blanks(text), CptLineFault::falling_depth);
     return;
   }
   out_.points.push_back(p);
+  const auto zero = [&](Quantity q) { return read_as_zero[static_cast<std::size_t>(settings_.columns[q] - 1)]; };
+  if (zero(kDepth) || zero(kQc) || zero(kFs) || zero(kU2)) out_.zero_lines.push_back(number);
 }
 
 CptReadOutcome CptColumnReader::finish() {
@@ -285,7 +331,7 @@ std::string cpt_line_label(std::int32_t line) {
   return std::string(4 - d.size(), ' ') + std::string(d);
 }
 
-std::string cpt_import_error_message(std::int32_t line, std::string_view text) {
+std::string cpt_import_error_message(std::int32_t line, std::string_view text, CptLineFault fault) {
   const std::string l(without_surrounding_blanks(cpt_line_label(line)));
   std::string m;
   m += "Fundara CPT Tool\r\n";
@@ -296,6 +342,14 @@ std::string cpt_import_error_message(std::int32_t line, std::string_view text) {
   m += "\r\n\r\n";
   m += "Line " + l + " --- [" + std::string(without_surrounding_blanks(text)) + "]\r\n";
   m += "\r\n\r\n\r\n";
+  if (fault == CptLineFault::falling_depth) {
+    m += "The depth on this line is less than the depth on the line before it: the depths of a CPT file "
+         "must not fall (a file listed from the bottom up is not read).\r\n\r\n";
+  } else if (fault == CptLineFault::decimal_comma) {
+    m += "The numbers on this line are written with a decimal comma. The comma is read as a break between "
+         "fields, which would split each number in two: please save the file with the point as the decimal "
+         "mark and import it again.\r\n\r\n";
+  }
   m += "Please check the input data file and import settings";
   return m;
 }

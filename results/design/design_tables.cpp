@@ -181,6 +181,9 @@ std::vector<std::string> family_names(std::int32_t standard, bool pipe_family) {
 
 // The design table of one family as the plot's pop-up menu opens it: the single set (plugged
 // flag of the section) or the plugged and unplugged set of an open-ended pipe.
+// Departure: the documented opening sets all ten section colours back to their starting colours;
+// here the user's colours are kept. They are the project's plot settings, saved with it and drawn
+// by the plots, and a look at a table must not change them.
 void design_table(model::ProjectModel& project, bool pipe_family) {
   if (!results_available(project, ViewKind::capacity)) return;
   const int s = design_plot_section(project);

@@ -249,7 +249,11 @@ SectionTerms section_terms(const model::ProjectModel& project, std::int32_t sect
   const double eta = project.ANALYSISOPTIONS.SHAFTREDUCTIONFACTOR;
   double multiplier = 1.0;
   if (!plugged) {
-    // The outside shaft plus the inside shaft reduced by eta.
+    // The outside shaft plus the inside shaft reduced by eta: Qs x (1 + eta), the inside shaft
+    // taken as large as the outside. The segment forces and the load transfer count the inside
+    // by its own diameter instead, perimeter x (1 + eta x d2 / d1) (capacity/resistance.cpp,
+    // settlement/pile_integration.cpp), so the totals here stand above the force distribution's
+    // by eta x (1 - d2 / d1) of the outside shaft: each is the rule of its own table.
     multiplier = precision == Precision::chart ? static_cast<double>(1.0f + single(eta)) : 1.0 + eta;
   }
   return {

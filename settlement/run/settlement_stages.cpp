@@ -67,6 +67,10 @@ void fleming_stage(SectionRun& run) {
         Us = res.Qs[i + 1];
       } else {
         Ub = res.annulus_force_mean[i + 1];
+        // Fleming's shaft: the outside shaft and the inside reduced, taken as large as the
+        // outside (as the capacity table's totals count it, results/values/capacity_values.cpp);
+        // the segment forces and the load transfer count the inside by d2 / d1
+        // (capacity/resistance.cpp, settlement/pile_integration.cpp).
         Us = (1.0 + in.shaft_reduction) * res.Qs[i + 1];
       }
       lengths.OLDFLEMINGMS = lengths.FLEMINGMS[i];

@@ -313,7 +313,7 @@ TEST_F(FileCommands, ARunWithNoLengthForSettlementSaysSoAndWhereToChooseThem) {
     press(options::analysis_option_dialog, options::analysis_option_ok_button);
     ASSERT_EQ(new_boxes().size(), boxes + (std::string(maximum) == "3" ? 1 : 0));
     if (new_boxes().size() > boxes) {
-      EXPECT_NE(new_boxes().back().text.find("selected pile lengths for settlement analysis cannot be 0"), std::string::npos)
+      EXPECT_NE(new_boxes().back().text.find("include none of those selected for settlement analysis"), std::string::npos)
           << new_boxes().back().text;
     }
   }

@@ -12,6 +12,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
+#include "event_driving.h"
 #include "example_project.h"
 #include "input_dialog_steps.h"
 #include "main_window.h"
@@ -54,26 +55,17 @@ struct Input {
   pt::FieldInput input;
 };
 
-// Everything the window system holds taken in one round (the first getter's pump), and each
-// event handed to its rows until none is left. The kinds in the order the rows were handed them;
-// the project as the first press or command left it, when asked for.
+// Everything the window system holds taken in one round (event_driving::take_the_round). The
+// kinds in the order the rows were handed them; the project as the first press or command left
+// it, when asked for.
 std::vector<int> take_the_round(std::vector<std::byte>* after_press = nullptr) {
   std::vector<int> kinds;
-  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      ++idle;
-      continue;
-    }
-    idle = 0;
+  event_driving::take_the_round([&kinds, after_press](int kind, const windows::ToolkitEvent&) {
     kinds.push_back(kind);
-    (void)dispatch::dispatch_event(kind, event);
     if (after_press != nullptr && after_press->empty() &&
         (kind == windows::kind::push_button || kind == windows::kind::command))
       *after_press = steps::project_bytes();
-  }
+  });
   return kinds;
 }
 

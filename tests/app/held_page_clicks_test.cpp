@@ -15,6 +15,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
+#include "event_driving.h"
 #include "example_project.h"
 #include "graphics/clipboard.h"
 #include "input/pile_sections.h"
@@ -114,21 +115,12 @@ bool of_click(const Click& c, int kind, const windows::ToolkitEvent& e) {
 // One event as the loop handed it on: the command clicked, the click's, or another.
 enum class Seen { command, click, other };
 
-// Everything the window system holds is taken in one round (the first getter's pump), as after a
-// moment the program was busy, and each event the getters give is handed to its rows until none
-// is left.
+// Everything the window system holds taken in one round (event_driving::take_the_round), each
+// event seen as the command, the click's or another.
 std::vector<Seen> take_the_round(const Command& command, const Click& click, std::vector<int>& click_kinds) {
   std::vector<Seen> seen;
   click_kinds.clear();
-  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      ++idle;
-      continue;
-    }
-    idle = 0;
+  event_driving::take_the_round([&](int kind, const windows::ToolkitEvent& event) {
     if (kind == windows::kind::command && event.value1 == command.command) {
       seen.push_back(Seen::command);
     } else if (of_click(click, kind, event)) {
@@ -137,8 +129,7 @@ std::vector<Seen> take_the_round(const Command& command, const Click& click, std
     } else {
       seen.push_back(Seen::other);
     }
-    (void)dispatch::dispatch_event(kind, event);
-  }
+  });
   return seen;
 }
 

@@ -153,7 +153,128 @@ class LockedInput : public MainWindowTest {
     dialogs::WDialogSelect(kSoilLayers);
     return grid::WInfoGrid(kLayerGrid, kGridRows);
   }
+  // The CPT Manager, Add, the text file type and its file: the import's preview, Import still to
+  // press.
+  static void open_import() {
+    main_window_test::click_menu(res::application::cpt_manager);
+    press(res::cpt_manager::cpt_manager_dialog, res::cpt_manager::cpt_manager_add_button);
+    pt::inject(res::cpt_import::cpt_file_type_dialog, pt::click(res::cpt_import::text_file_radio));
+    main_window_test::settle();
+    const std::string file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
+    pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
+    press(res::cpt_import::cpt_file_type_dialog, res::cpt_import::cpt_file_type_next_button);
+    // The pore pressure's column and the cone resistance's unit, as the user picks them with
+    // the arrow keys, and the file's first line of data.
+    namespace import = res::cpt_import;
+    for (const auto& [menu, position] : {std::pair{import::u2_menu, 4}, std::pair{import::qc_unit_menu, 1}}) {
+      dialogs::WDialogSelect(import::cpt_file_preview_dialog);
+      int from = 0;
+      dialogs::WDialogGetMenu(menu, from);
+      for (int at = from; at != position; at += position > from ? 1 : -1) {
+        pt::inject(import::cpt_file_preview_dialog, pt::press_key(menu, position > from ? kDownArrow : kUpArrow));
+        main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
+      }
+    }
+    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
+    main_window_test::settle();
+  }
 };
+
+// A change whose row shows something of it (a box about what it left, a CPT drawn) shows it only
+// once the change stands: after the question, agreed. Analysis Option with a maximum length below
+// every length ticked for settlement, and the CPT Manager's import: Cancel to the question, and
+// no box, no CPT stored or drawn, before it or after it; OK, and the question comes first, then
+// the box that names where lengths are chosen, or the CPT stored and drawn.
+TEST_F(LockedInput, NothingOfAChangeShowsBeforeTheQuestionIsAgreed) {
+  const std::string none_left =
+      "The pile lengths now analysed include none of those selected for settlement analysis, so no settlement "
+      "would be calculated. Please select at least one pile length with 'Define Pile Lengths for Settlement "
+      "Analysis' in Analysis Option.";
+  namespace options = res::input_options;
+  namespace plots = res::cpt_plots;
+  // Each box as it came, with whether a CPT was stored or drawn by then; the question answered
+  // with `answer`, any other box with OK.
+  struct Box {
+    std::string text;
+    bool cpt_stored = false;
+    bool cpt_drawn = false;
+  };
+  const auto answered = [](std::vector<Box>& boxes, int answer) {
+    pt::reset_dialog_responders();
+    for (int k = 0; k < 3; ++k)
+      pt::respond_to_message_box([&boxes, answer](const pt::MessageBoxSeen& box) {
+        boxes.push_back({box.text, project().CPTSTORE.NUMCPT > 0, shown(plots::cpt_plots_dialog)});
+        return box.text == kUnlockQuestion ? answer : ok;
+      });
+  };
+  // The small project with results, its two longest lengths ticked for settlement.
+  run_support::RunProjectSpec spec;
+  spec.sections = {run_support::SectionSpec{}};
+  spec.N = 4;
+  const auto ticked = run_support::make_run_project(spec);
+  ticked->RESULTSFLAG = 1;
+  ticked->SETTLEMENTPILELENGTHS.SELECTED.fill(0);
+  ticked->SETTLEMENTPILELENGTHS.SELECTED[3] = 1;
+  ticked->SETTLEMENTPILELENGTHS.SELECTED[4] = 1;
+  const std::string ticked_file = at("ticked.fdr");
+  ASSERT_TRUE(run_support::write_project(*ticked, ticked_file));
+  for (const int answer : {cancel, ok}) {
+    SCOPED_TRACE(answer == ok ? "OK" : "Cancel");
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, ticked_file));
+    // A maximum half the shortest length ticked: none of the new lengths is one of them.
+    const model::AnalysisOptions& o = project().ANALYSISOPTIONS;
+    double shortest = 0.0;
+    for (int i = o.NUMPILELENGTHS; i >= 1; --i)
+      if (project().SETTLEMENTPILELENGTHS.SELECTED[i] == 1) shortest = i * o.MAXPILELENGTH / o.NUMPILELENGTHS;
+    ASSERT_GT(shortest, 0.0);
+    main_window_test::click_menu(res::application::analysis_option);
+    const std::string maximum = std::to_string(shortest / 2);
+    retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, maximum);
+    const std::uint64_t before = fundara_test::model_digest(project());
+    std::vector<Box> boxes;
+    answered(boxes, answer);
+    press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].text, kUnlockQuestion);
+    if (answer == cancel) {
+      EXPECT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(fundara_test::model_digest(project()), before);
+      EXPECT_EQ(project().RESULTSFLAG, 1);
+      press(options::analysis_option_dialog, options::analysis_option_ok_button);
+    } else {
+      ASSERT_EQ(boxes.size(), 2u);
+      EXPECT_TRUE(boxes[1].text.ends_with("\n" + none_left + "\n \nwww.fundara.com.au")) << boxes[1].text;
+      EXPECT_EQ(project().RESULTSFLAG, 0);
+      EXPECT_EQ(o.MAXPILELENGTH, std::stod(maximum));
+    }
+    EXPECT_FALSE(shown(options::analysis_option_dialog));
+
+    ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_project("done.fdr", 1, true)));
+    ASSERT_EQ(project().CPTSTORE.NUMCPT, 0);
+    open_import();
+    ASSERT_TRUE(shown(res::cpt_import::cpt_file_preview_dialog));
+    ASSERT_FALSE(shown(plots::cpt_plots_dialog));
+    boxes.clear();
+    answered(boxes, answer);
+    press(res::cpt_import::cpt_file_preview_dialog, res::cpt_import::cpt_file_preview_import_button);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kUnlockQuestion);
+    EXPECT_FALSE(boxes[0].cpt_stored);
+    EXPECT_FALSE(boxes[0].cpt_drawn);
+    EXPECT_EQ(project().CPTSTORE.NUMCPT, answer == ok ? 1 : 0);
+    EXPECT_EQ(shown(plots::cpt_plots_dialog), answer == ok);
+    EXPECT_EQ(project().RESULTSFLAG, answer == ok ? 0 : 1);
+    // Refused, the preview stays up to be imported or cancelled.
+    EXPECT_EQ(shown(res::cpt_import::cpt_file_preview_dialog), answer == cancel);
+    pt::reset_dialog_responders();
+    for (const int dialog : {static_cast<int>(res::cpt_import::cpt_file_preview_dialog),
+                             static_cast<int>(res::cpt_manager::cpt_manager_dialog), static_cast<int>(plots::cpt_plots_dialog)}) {
+      if (!shown(dialog)) continue;
+      dialogs::WDialogSelect(dialog);
+      dialogs::WDialogHide();
+    }
+  }
+}
 
 TEST_F(LockedInput, AChangeAsksTheUnlockQuestionWhicheverWayItIsStored) {
   for (const Leave how : {Leave::ok, Leave::apply, Leave::close_box, Leave::escape}) {
@@ -490,30 +611,6 @@ TEST_F(LockedInput, EveryPressThatWritesAtOnceAsksFirst) {
       store.CPTQC[1][i] = 5.0 * i;
     }
     main_window_test::click_menu(res::application::cpt_manager);
-  };
-  // Add, the text file type and its file: the import's preview, Import still to press.
-  const auto open_import = [] {
-    main_window_test::click_menu(res::application::cpt_manager);
-    press(manager::cpt_manager_dialog, manager::cpt_manager_add_button);
-    pt::inject(res::cpt_import::cpt_file_type_dialog, pt::click(res::cpt_import::text_file_radio));
-    main_window_test::settle();
-    const std::string file = std::string(FUNDARA_FIXTURES_DIR) + "/cpt/site_si.txt";
-    pt::respond_to_file_dialog([file](const pt::FileDialogSeen&) { return pt::FileDialogAnswer{false, 0, file}; });
-    press(res::cpt_import::cpt_file_type_dialog, res::cpt_import::cpt_file_type_next_button);
-    // The pore pressure's column and the cone resistance's unit, as the user picks them with
-    // the arrow keys, and the file's first line of data.
-    namespace import = res::cpt_import;
-    for (const auto& [menu, position] : {std::pair{import::u2_menu, 4}, std::pair{import::qc_unit_menu, 1}}) {
-      dialogs::WDialogSelect(import::cpt_file_preview_dialog);
-      int from = 0;
-      dialogs::WDialogGetMenu(menu, from);
-      for (int at = from; at != position; at += position > from ? 1 : -1) {
-        pt::inject(import::cpt_file_preview_dialog, pt::press_key(menu, position > from ? kDownArrow : kUpArrow));
-        main_window_test::dispatch_until_event(windows::kind::field_changed, menu);
-      }
-    }
-    pt::inject(import::cpt_file_preview_dialog, pt::type_into(import::first_data_line, std::string(6, '\b') + "3"));
-    main_window_test::settle();
   };
   struct Press {
     const char* what;

@@ -361,13 +361,17 @@ TEST_F(MainCommands, TheUnitSwitchConvertsTheInputUnlessResultsExist) {
   EXPECT_TRUE(command(40047));
   EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, 1);
 
-  // With results the switch is refused and the marks stay.
+  // With results the switch is refused, naming the toolbar's button that unlocks, and the marks
+  // stay.
   project.RESULTSFLAG = 1;
   entry_calls().clear();
   clear_tree();
   platform::testing::answer_message_box(ok);
   EXPECT_TRUE(command(40048));
   EXPECT_EQ(last_box().icon, 4);
+  EXPECT_EQ(last_box().text,
+            "The analysis results are kept in the units they were calculated in. Please unlock the analysis file "
+            "with the Unlock/Lock button of the toolbar before changing the unit system.");
   EXPECT_EQ(project.ANALYSISOPTIONS.UNITFLAG, 1);
   EXPECT_TRUE(menu_item(40047).checked);
   EXPECT_FALSE(menu_item(40048).checked);

@@ -338,7 +338,7 @@ TEST_F(TypedLevels, ARefusedLevelRefusesAddAndInsertNotTheDeleteOfItsRow) {
 namespace typed_levels_test {
 
 // A level typed that crosses another, however its cell is left: refused with a box that names
-// the layer and the levels it must lie between, before any question of unlocking; the cell shows
+// the layer and the levels it must lie below and above, before any question of unlocking; the cell shows
 // its level again and has the cursor, no layer changes and the button does nothing. Nothing typed
 // is left: the next OK closes the dialog with nothing asked. Without results and after a run.
 TEST_F(TypedLevels, ACrossingTypedIsRefusedHoweverItsCellIsLeft) {
@@ -349,7 +349,7 @@ TEST_F(TypedLevels, ACrossingTypedIsRefusedHoweverItsCellIsLeft) {
     std::string box;
   };
   const std::string layer_2 =
-      "The bottom level of soil layer 2 must lie between -10.00 m and -30.00 m. The level typed is not taken.";
+      "The bottom level of soil layer 2 must lie below -10.00 m and above -30.00 m. The level typed is not taken.";
   const std::vector<Crossing> crossings{
       {"layer 1's top typed below its bottom", kTopColumn, 1, "-12",
        "The top level of soil layer 1 must lie above its bottom level, -10.00 m. The level typed is not taken."},
@@ -486,7 +486,7 @@ TEST_F(TypedLevels, LeavingTheGridAppliesTheLevelTypedButForDelete) {
       EXPECT_EQ(boxes.size(), c.refused ? 1u : 0u);
       if (c.refused && !boxes.empty()) {
         EXPECT_EQ(boxes.front(),
-                  "The bottom level of soil layer 1 must lie between 0.00 m and -20.00 m. The level typed is not taken.");
+                  "The bottom level of soil layer 1 must lie below 0.00 m and above -20.00 m. The level typed is not taken.");
       }
       input_dialog_steps::hide_if_shown(layers::soil_layers_dialog);
       pt::reset_dialog_responders();
@@ -654,7 +654,7 @@ TEST_F(TypedLevels, AnUnlinkedTopOfItsFileIsKept) {
       {"layer 3's bottom typed -18, OK", [=] { typed(3, "-18", Left::in_edit); }, true,
        {{0.0, -10.0}, {-10.0, -20.0}, {-15.0, -18.0}, {-18.0, -30.0}}, ""},
       {"layer 3's bottom typed -14, OK", [=] { typed(3, "-14", Left::in_edit); }, false, table,
-       "The bottom level of soil layer 3 must lie between -15.00 m and -30.00 m. The level typed is not taken."},
+       "The bottom level of soil layer 3 must lie below -15.00 m and above -30.00 m. The level typed is not taken."},
       {"Delete of layer 1, OK", [] { delete_layer_then_ok(1); }, true,
        {{-10.0, -20.0}, {-15.0, -20.0}, {-20.0, -30.0}}, ""},
       {"Delete of layer 4, OK", [] { delete_layer_then_ok(4); }, true,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,6 +61,8 @@ void expect_same(const CptReadOutcome& a, const CptReadOutcome& b, const std::st
   EXPECT_EQ(a.preview, b.preview) << what;
   EXPECT_EQ(a.error_line, b.error_line) << what;
   EXPECT_EQ(a.error_text, b.error_text) << what;
+  EXPECT_EQ(a.error_fault, b.error_fault) << what;
+  EXPECT_EQ(a.zero_lines, b.zero_lines) << what;
   ASSERT_EQ(a.points.size(), b.points.size()) << what;
   for (std::size_t i = 0; i < a.points.size(); ++i) {
     EXPECT_EQ(a.points[i].depth, b.points[i].depth) << what << ", point " << i + 1;
@@ -133,48 +137,115 @@ struct ErrorCase {
   int first_line;
   int line;
   std::string text;
+  cpt::CptLineFault fault;  // why, as the box says it
 };
+constexpr cpt::CptLineFault kNotRead = cpt::CptLineFault::not_read;
+constexpr cpt::CptLineFault kFalling = cpt::CptLineFault::falling_depth;
+constexpr cpt::CptLineFault kDecimalComma = cpt::CptLineFault::decimal_comma;
 
 // Every line from the first data line on must read, up to the blank lines at the end: the first
 // that does not stops the import with its number and its prepared text, and nothing is kept.
 TEST(CptColumnFile, LinesThatStopTheImport) {
   const std::vector<ErrorCase> cases = {
-      {"blank line inside the data", "1 2 3 4\n\n3 4 5 6\n", 1, 2, ""},
-      {"blank lines inside the data, the first refused", "1 2 3 4\r\n  \r\n\r\n3 4 5 6\r\n", 1, 2, ""},
-      {"a line of separators inside the data", "1 2 3 4\n,,,,\n3 4 5 6", 1, 2, ""},
-      {"a blank line between CRs inside the data", "1 2 3 4\r\r3 4 5 6\r", 1, 2, ""},
-      {"blank lines that run into the data, refused at the first data line", "h\n\n\n1 2 3 4\n", 3, 3, ""},
-      {"a line blank only in the bytes kept of it, at the end", "1 2 3 4\n" + std::string(300, ',') + "5\n", 1, 2, ""},
-      {"the depth turning back", "1 2 3 4\n1 3 4 5\n2 1 1 1\n1.5 1 1 1\n3 1 1 1\n", 1, 4, "1.5 1 1 1"},
-      {"letters in Column 1", "1 2 3 4\nabc 2 3 4\n", 1, 2, "abc 2 3 4"},
-      {"two points in Column 3", "1,2,3.4.5,4\n", 1, 1, "1 2 3.4.5 4"},
-      {"header at the first data line", "Depth qc fs u2\n1 2 3 4\n", 1, 1, "Depth qc fs u2"},
-      {"breaks shown as blanks", "1 2\n\"x\";1,\t2\n", 1, 2, "x  1  2"},
-      {"nan in Column 1", "nan 1 2 3\n", 1, 1, "nan 1 2 3"},
-      {"inf in Column 1", "inf 1\n", 1, 1, "inf 1"},
-      {"NUL in Column 1", std::string("1\0 2\n", 5), 1, 1, std::string("1\0 2", 4)},
-      {"byte outside ASCII in Column 1", "1\xe9 2\n", 1, 1, "1\xe9 2"},
-      {"number too large in Column 2", "1 1e400\n", 1, 1, "1 1e400"},
-      {"two points in Column 8, beyond the columns used", "1 2 3 4 5 6 7 8.8.8\n", 1, 1, "1 2 3 4 5 6 7 8.8.8"},
+      {"blank line inside the data", "1 2 3 4\n\n3 4 5 6\n", 1, 2, "", kNotRead},
+      {"blank lines inside the data, the first refused", "1 2 3 4\r\n  \r\n\r\n3 4 5 6\r\n", 1, 2, "", kNotRead},
+      {"a line of separators inside the data", "1 2 3 4\n,,,,\n3 4 5 6", 1, 2, "", kNotRead},
+      {"a blank line between CRs inside the data", "1 2 3 4\r\r3 4 5 6\r", 1, 2, "", kNotRead},
+      {"blank lines that run into the data, refused at the first data line", "h\n\n\n1 2 3 4\n", 3, 3, "", kNotRead},
+      {"a line blank only in the bytes kept of it, at the end", "1 2 3 4\n" + std::string(300, ',') + "5\n", 1, 2, "", kNotRead},
+      {"the depth turning back", "1 2 3 4\n1 3 4 5\n2 1 1 1\n1.5 1 1 1\n3 1 1 1\n", 1, 4, "1.5 1 1 1", kFalling},
+      {"letters in Column 1", "1 2 3 4\nabc 2 3 4\n", 1, 2, "abc 2 3 4", kNotRead},
+      {"two points in Column 3", "1,2,3.4.5,4\n", 1, 1, "1 2 3.4.5 4", kNotRead},
+      {"header at the first data line", "Depth qc fs u2\n1 2 3 4\n", 1, 1, "Depth qc fs u2", kNotRead},
+      {"breaks shown as blanks", "1 2\n\"x\";1,\t2\n", 1, 2, "x  1  2", kNotRead},
+      {"nan in Column 1", "nan 1 2 3\n", 1, 1, "nan 1 2 3", kNotRead},
+      {"inf in Column 1", "inf 1\n", 1, 1, "inf 1", kNotRead},
+      {"NUL in Column 1", std::string("1\0 2\n", 5), 1, 1, std::string("1\0 2", 4), kNotRead},
+      {"byte outside ASCII in Column 1", "1\xe9 2\n", 1, 1, "1\xe9 2", kNotRead},
+      {"number too large in Column 2", "1 1e400\n", 1, 1, "1 1e400", kNotRead},
+      {"two points in Column 8, beyond the columns used", "1 2 3 4 5 6 7 8.8.8\n", 1, 1, "1 2 3 4 5 6 7 8.8.8", kNotRead},
       // fs in MPa times 1000 leaves the range of a double.
-      {"fs beyond the range in kPa", "1 2 1e306 4\n", 1, 1, "1 2 1e306 4"},
-      {"lines before the first data line never count", "junk\n\n1 2\nx\n", 3, 4, "x"},
+      {"fs beyond the range in kPa", "1 2 1e306 4\n", 1, 1, "1 2 1e306 4", kNotRead},
+      {"lines before the first data line never count", "junk\n\n1 2\nx\n", 3, 4, "x", kNotRead},
+      // A spreadsheet's export in a country whose decimal mark is the comma: its numbers, split
+      // at the comma, would read as twice as many fields. Refused at the first data line that
+      // writes one, its text as the file holds it, where the comma cannot be the break between
+      // fields: semicolons or tabs break them, or it stands inside quotes.
+      {"decimal commas, semicolons", "0,05;6,153;49,2;0,0\n0,10;6,2;50,1;0,5\n", 1, 1, "0,05;6,153;49,2;0,0", kDecimalComma},
+      {"one decimal comma, semicolons", "0.05;6.153;49.2;0\n0.10;6,2;50.1;0.5\n", 1, 2, "0.10;6,2;50.1;0.5", kDecimalComma},
+      {"decimal commas, tabs", "\t0,05\t6,153\t49,2\t0 \n", 1, 1, "0,05 6,153 49,2 0", kDecimalComma},
+      {"decimal commas, quoted", "\"0,05\",\"6,153\",\"49,2\",\"0\"\n", 1, 1, "\"0,05\",\"6,153\",\"49,2\",\"0\"", kDecimalComma},
+      // A line that does not read for another reason is refused for that.
+      {"letters in Column 1 beside a decimal comma", "abc;2,3 4\n", 1, 1, "abc 2 3 4", kNotRead},
   };
   for (const ErrorCase& c : cases) {
     const CptReadOutcome out = read(c.bytes, settings(c.first_line, {1, 1, 1}));
     EXPECT_EQ(out.error_line, c.line) << c.what;
     EXPECT_EQ(out.error_text, c.text) << c.what;
+    EXPECT_EQ(out.error_fault, c.fault) << c.what;
     EXPECT_TRUE(out.points.empty()) << c.what;
     expect_same(read_in_pieces(c.bytes, settings(c.first_line, {1, 1, 1}), 1), out, c.what);
   }
 }
 
-// A CPT listed from the bottom up is refused at its second reading, where the depth turns back.
+// A CPT listed from the bottom up is refused at its second reading, where the depth turns back,
+// for that reason.
 TEST(CptColumnFile, FileListedBottomUp) {
   const CptReadOutcome out = read(fixture("bottom_up.txt"), settings(3));
   EXPECT_EQ(out.error_line, 4);
+  EXPECT_EQ(out.error_fault, cpt::CptLineFault::falling_depth);
   EXPECT_EQ(out.error_text, "1.50 4.75 41.0 -1.5");
   EXPECT_TRUE(out.points.empty());
+}
+
+
+// Commas that may be the break between fields read as always, decimal marks or not: a header
+// before the first data line, fields broken by commas alone, quoted or not, and a comma beside
+// another break. The preview shows a file of decimal commas as it shows any other.
+TEST(CptColumnFile, CommasThatMayBreakFieldsRead) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int first_line;
+  };
+  const std::vector<Case> cases = {
+      {"a header with commas before the first data line", "Depth;qc (MPa, 0,1 resolution)\n0.5;1;2;3\n", 2},
+      {"comma-separated fields", "0,1,2,3\n1,2,3,4\n", 1},
+      {"quoted comma-separated fields", "\"0\",\"1\",\"2\",\"3\"\n", 1},
+      {"a comma beside a separator", "1,;2;3,\t4\n", 1},
+  };
+  for (const Case& c : cases) {
+    const CptReadOutcome out = read(c.bytes, settings(c.first_line));
+    EXPECT_TRUE(out.ok()) << c.what << ": [" << out.error_text << "]";
+    EXPECT_FALSE(out.points.empty()) << c.what;
+  }
+  CptReadSettings preview = settings(1);
+  preview.preview = true;
+  EXPECT_EQ(read("0,05;6,153\n", preview).preview, std::vector<std::string>{"0 05 6 153"});
+}
+
+struct ZeroCase {
+  const char* what;
+  std::string bytes;
+  std::array<std::int32_t, 4> columns;
+  std::vector<std::int32_t> lines;
+};
+
+// A field of the four quantities that is text or missing reads as 0, and its line is listed;
+// fields beyond them do not count, and a file refused lists none.
+TEST(CptColumnFile, FieldsReadAsZeroAreListed) {
+  const std::vector<ZeroCase> cases = {
+      {"text and missing fields", "1 2 3 4\n2 12.4x 3 4\n3 2 N/A 4\n4 2 3\n5 2 3 4\n", {1, 2, 3, 4}, {2, 3, 4}},
+      {"text beyond the columns used", "1 2 3 4 N/A\n2 2 3 4 x y\n", {1, 2, 3, 4}, {}},
+      {"a column used beyond the fields", "1 2 3 4\n2 3 4 5\n", {1, 2, 3, 6}, {1, 2}},
+      {"the depth's column", "1 x 3 4\n", {2, 1, 3, 4}, {1}},
+      {"a file refused", "1 2 x 4\n0 1 2 3\n", {1, 2, 3, 4}, {}},
+  };
+  for (const ZeroCase& c : cases) {
+    const CptReadOutcome out = read(c.bytes, settings(1, {1, 1, 1}, c.columns));
+    EXPECT_EQ(out.zero_lines, c.lines) << c.what;
+    expect_same(read_in_pieces(c.bytes, settings(1, {1, 1, 1}, c.columns), 1), out, c.what);
+  }
 }
 
 struct EndCase {
@@ -290,6 +361,19 @@ TEST(CptColumnFile, ErrorReportText) {
   };
   for (const Label& l : {Label{1, "   1"}, Label{42, "  42"}, Label{9999, "9999"}, Label{10000, "****"}})
     EXPECT_EQ(cpt::cpt_line_label(l.line), l.text);
+  // A falling depth and decimal commas say why, before the closing line.
+  const std::string tail = "]\r\n\r\n\r\n\r\n";
+  EXPECT_TRUE(cpt::cpt_import_error_message(4, "1 2", cpt::CptLineFault::falling_depth)
+                  .ends_with(tail +
+                             "The depth on this line is less than the depth on the line before it: the depths of a "
+                             "CPT file must not fall (a file listed from the bottom up is not read).\r\n\r\n"
+                             "Please check the input data file and import settings"));
+  EXPECT_TRUE(cpt::cpt_import_error_message(2, "0,05;6,1", cpt::CptLineFault::decimal_comma)
+                  .ends_with("Line 2 --- [0,05;6,1" + tail +
+                             "The numbers on this line are written with a decimal comma. The comma is read as a "
+                             "break between fields, which would split each number in two: please save the file "
+                             "with the point as the decimal mark and import it again.\r\n\r\n"
+                             "Please check the input data file and import settings"));
   // Line 10,000 does not fit the four places of its field.
   const std::string last = cpt::cpt_import_error_message(10000, "x");
   EXPECT_NE(last.find("at the line of **** with"), std::string::npos);

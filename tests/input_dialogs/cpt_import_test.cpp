@@ -135,6 +135,19 @@ class CptImport : public dialog_driving::NewProjectTest {
     pt::inject(cpt::kPreviewDialog, pt::type_into(cpt::kFirstDataLineField, std::string(6, '\b').append(std::to_string(line))));
   }
 
+  // Import pressed: the boxes it showed, each answered with OK.
+  static std::vector<pt::MessageBoxSeen> import_boxes() {
+    std::vector<pt::MessageBoxSeen> boxes;
+    for (int k = 0; k < 3; ++k)
+      pt::respond_to_message_box([&boxes](const pt::MessageBoxSeen& seen) {
+        boxes.push_back(seen);
+        return 1;
+      });
+    click(cpt::kPreviewDialog, kImport);
+    pt::reset_dialog_responders();
+    return boxes;
+  }
+
   std::string write(const std::string& name, const std::string& bytes) {
     const std::string path = at(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -288,8 +301,8 @@ TEST_F(CptImport, ALineInErrorIsReportedAndThePreviewKeepsItsChoices) {
   EXPECT_DOUBLE_EQ(store().CPTU2[1][1], 7.0);    // column 3, kPa
 }
 
-// A CPT listed from the bottom up: the box names the line where the depth turns back, and
-// nothing is stored.
+// A CPT listed from the bottom up: the box names the line where the depth turns back and says
+// why, and nothing is stored.
 TEST_F(CptImport, AFileListedBottomUpIsRefusedWhereTheDepthTurnsBack) {
   preview(1135, fixture("bottom_up.txt"));
   ASSERT_TRUE(shown(cpt::kPreviewDialog));
@@ -301,12 +314,96 @@ TEST_F(CptImport, AFileListedBottomUpIsRefusedWhereTheDepthTurnsBack) {
   });
   click(cpt::kPreviewDialog, kImport);
   std::string expected;
-  for (char c : cpt::cpt_import_error_message(4, "1.50 4.75 41.0 -1.5"))
+  for (char c : cpt::cpt_import_error_message(4, "1.50 4.75 41.0 -1.5", cpt::CptLineFault::falling_depth))
     if (c != '\r') expected += c;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], expected);
+  EXPECT_NE(boxes[0].find("Line 4 --- [1.50 4.75 41.0 -1.5]\n\n\n\nThe depth on this line is less than the depth on "
+                          "the line before it: the depths of a CPT file must not fall"),
+            std::string::npos)
+      << boxes[0];
   EXPECT_EQ(store().NUMCPT, 0);
   EXPECT_TRUE(shown(cpt::kPreviewDialog));
+}
+
+// A spreadsheet's export whose numbers carry a decimal comma, its fields broken by semicolons or
+// tabs, or quoted: refused at its first data line with a box that says so and shows the line as
+// the file holds it; nothing is stored. The same numbers with a point import.
+TEST_F(CptImport, AFileWithDecimalCommasIsRefusedSayingSo) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string shown;  // the line in the box
+  };
+  const std::vector<Case> cases = {
+      {"semicolons", "Depth;qc;fs;u2\r\n0,05;6,153;49,2;0,0\r\n0,10;6,2;50,1;0,5\r\n", "0,05;6,153;49,2;0,0"},
+      {"tabs", "Depth\tqc\tfs\tu2\n0,05\t6,153\t49,2\t0\n", "0,05 6,153 49,2 0"},
+      {"quoted", "\"Depth\",\"qc\",\"fs\",\"u2\"\n\"0,05\",\"6,153\",\"49,2\",\"0\"\n", "\"0,05\",\"6,153\",\"49,2\",\"0\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    preview(1138, write("data/decimal comma.csv", c.bytes));
+    ASSERT_TRUE(shown(cpt::kPreviewDialog));
+    set_first_line(2);
+    const std::vector<pt::MessageBoxSeen> boxes = import_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Fundara CPT Tool");
+    EXPECT_EQ(boxes[0].icon, 3);
+    EXPECT_NE(boxes[0].text.find("at the line of 2 with"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("Line 2 --- [" + c.shown + "]"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("The numbers on this line are written with a decimal comma. The comma is read as "
+                                 "a break between fields, which would split each number in two: please save the "
+                                 "file with the point as the decimal mark and import it again.\n\nPlease check"),
+              std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(store().NUMCPT, 0);
+    EXPECT_TRUE(shown(cpt::kPreviewDialog));
+    click(cpt::kPreviewDialog, kPreviewCancel);
+  }
+  // The semicolon file with points imports its two readings.
+  preview(1138, write("data/decimal point.csv", "Depth;qc;fs;u2\r\n0.05;6.153;49.2;0.0\r\n0.10;6.2;50.1;0.5\r\n"));
+  set_first_line(2);
+  click(cpt::kPreviewDialog, kImport);
+  ASSERT_EQ(store().NUMCPT, 1);
+  ASSERT_EQ(store().CPTPOINTCOUNT[1], 2);
+  EXPECT_DOUBLE_EQ(store().CPTDEPTH[1][1], 0.05);
+  EXPECT_DOUBLE_EQ(store().CPTQC[1][1], 6.153);
+}
+
+// A field of depth, qc, fs or u2 that is text ("12.4x", "N/A") or missing reads as 0, and the
+// import stands; one notice then lists the lines where that happened. A file with every field a
+// number imports without a word.
+TEST_F(CptImport, FieldsReadAsZeroAreListedInOneNotice) {
+  const std::string file = write("data/gaps.txt",
+                                 "depth qc fs u2\n"
+                                 "0.5 1.2 15.0 2.0\n"
+                                 "1.0 12.4x 30.5 4.5\n"
+                                 "1.5 4.75 N/A -1.5\n"
+                                 "2.0 12.0 80.25 20.0\n"
+                                 "2.5 13.0 81.0\n"
+                                 "3.0 14.0 82.0 21.0 N/A\n");
+  preview(1135, file);
+  ASSERT_TRUE(shown(cpt::kPreviewDialog));
+  set_first_line(2);
+  const std::vector<pt::MessageBoxSeen> boxes = import_boxes();
+  ASSERT_EQ(store().NUMCPT, 1);
+  ASSERT_EQ(store().CPTPOINTCOUNT[1], 6);
+  EXPECT_EQ(store().CPTQC[1][2], 0.0);
+  EXPECT_EQ(store().CPTFS[1][3], 0.0);
+  EXPECT_EQ(store().CPTU2[1][5], 0.0);
+  EXPECT_NE(store().CPTU2[1][6], 0.0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Fundara CPT Tool");
+  EXPECT_EQ(boxes[0].text,
+            "The CPT data were imported. On the lines below a field of depth, qc, fs or u2 is not a number or is "
+            "missing, and it was read as 0:\n\nLines 3, 4, 6\n\nPlease check the input data file and import "
+            "settings if these values are not meant to be 0.");
+
+  // Every field a number: no notice.
+  preview(1135, fixture("site_si.txt"));
+  set_first_line(3);
+  EXPECT_TRUE(import_boxes().empty());
+  EXPECT_EQ(store().NUMCPT, 2);
 }
 
 // A file that cannot be read, and a name longer than the store keeps (cut, it would name another

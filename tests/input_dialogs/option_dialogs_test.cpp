@@ -753,6 +753,12 @@ class SettlementLengths : public OptionDialogs {
 const std::string kNoneSelected =
     "The total number of selected pile lengths for settlement analysis cannot be 0. Please select at least one pile "
     "length.";
+// What a new count or maximum says when it leaves no length selected, naming where lengths are
+// chosen.
+const std::string kNoneLeftSelected =
+    "The pile lengths now analysed include none of those selected for settlement analysis, so no settlement "
+    "would be calculated. Please select at least one pile length with 'Define Pile Lengths for Settlement "
+    "Analysis' in Analysis Option.";
 const std::string kTooMany =
     "The total number of selected pile lengths for settlement analysis cannot exceed 10. Please check the selected "
     "pile lengths.";
@@ -901,7 +907,7 @@ TEST_F(SettlementLengths, ARefusedApplyLeavesWhatWasTypedOnScreen) {
 // selected and 8 not, each with its own Ms, Ke and Eb: 20 lengths in the Analysis Option dialog
 // keep them at indices 10, 20 and 16 of the new steps, and give every other index the start
 // values. A maximum moved by 0.003 keeps them where that is within 0.001 m (in feet), and
-// otherwise leaves nothing selected, which OK says with the box of an empty selection.
+// otherwise leaves nothing selected, which OK says with a box naming where lengths are chosen.
 TEST_F(SettlementLengths, ANewCountOrMaximumKeepsEachLengthsOwnValues) {
   struct Case {
     std::int32_t units;
@@ -947,7 +953,7 @@ TEST_F(SettlementLengths, ANewCountOrMaximumKeepsEachLengthsOwnValues) {
     click(195, 1029);
     if (c.scale == 0) {
       ASSERT_EQ(pt::message_boxes_seen().size(), boxes + 1);
-      EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneSelected);
+      EXPECT_EQ(message_line(pt::message_boxes_seen().back()), kNoneLeftSelected);
     } else {
       EXPECT_EQ(pt::message_boxes_seen().size(), boxes);
     }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,25 @@ class LayerDialogs : public input_dialogs_test::InputDialogs {
   }
 };
 
+// A level of whole or half metres as the grid's level format writes it: two places.
+std::string in_two_places(double level) {
+  const long hundredths = std::lround(level * 100.0);
+  const long whole = std::labs(hundredths) / 100;
+  const long part = std::labs(hundredths) % 100;
+  return std::string(hundredths < 0 ? "-" : "") + std::to_string(whole) + (part < 10 ? ".0" : ".") +
+         std::to_string(part);
+}
+
+// The text a cell of the layer grid shows, without the blanks around it.
+std::string level_cell_text(int column, int row) {
+  dialogs::WDialogSelect(186);
+  services::FixedText<32> text = services::FixedText<32>::blank();
+  grid::WGridGetCellString(1425, column, row, text.ref());
+  std::string_view shown = text.trimmed();
+  while (!shown.empty() && shown.front() == ' ') shown.remove_prefix(1);
+  return std::string(shown);
+}
+
 void expect_layers(const std::vector<Layer>& got, const std::vector<Layer>& want, const std::string& what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (std::size_t k = 0; k < want.size(); ++k) {
@@ -107,7 +128,8 @@ const std::vector<Layer> kThree{{0.0, -10.0}, {-10.0, -20.0}, {-20.0, -30.0}};
 // A level typed into the grid and Apply: each layer's top follows the bottom above it. A typed
 // level that crosses another (a bottom at or above its top, or at or below the next bottom;
 // layer 1's top at or below its bottom) is refused with a box naming the layer and the levels
-// it must lie between: its cell shows the level it held again and no layer changes.
+// it must lie below and above: its cell shows the level it held again and no layer changes.
+// Every cell then shows its level in the grid's format, the one typed too ("-15.00", not "-15").
 TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
   struct Case {
     const char* what;
@@ -118,9 +140,9 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
     std::string refusal;  // the box's text; none for a level taken
   };
   const std::string between_0_and_20 =
-      "The bottom level of soil layer 1 must lie between 0.00 m and -20.00 m. The level typed is not taken.";
+      "The bottom level of soil layer 1 must lie below 0.00 m and above -20.00 m. The level typed is not taken.";
   const std::string between_10_and_30 =
-      "The bottom level of soil layer 2 must lie between -10.00 m and -30.00 m. The level typed is not taken.";
+      "The bottom level of soil layer 2 must lie below -10.00 m and above -30.00 m. The level typed is not taken.";
   const std::string below_20 =
       "The bottom level of soil layer 3 must lie below its top level, -20.00 m. The level typed is not taken.";
   const std::vector<Case> cases{
@@ -181,6 +203,8 @@ TEST_F(LayerDialogs, ApplyRunsTheLevelRulesOverTheTypedLevels) {
       grid::WGridGetCellDouble(1425, 4, i, bottom);
       EXPECT_DOUBLE_EQ(top, c.levels[i - 1].top) << c.what << ", row " << i;
       EXPECT_DOUBLE_EQ(bottom, c.levels[i - 1].bottom) << c.what << ", row " << i;
+      EXPECT_EQ(level_cell_text(3, i), in_two_places(c.levels[i - 1].top)) << c.what << ", row " << i;
+      EXPECT_EQ(level_cell_text(4, i), in_two_places(c.levels[i - 1].bottom)) << c.what << ", row " << i;
     }
     // No layer is zero-thick: the close box closes the dialog.
     pt::reset_dialog_responders();

@@ -69,4 +69,24 @@ inline void deliver() {
   }
 }
 
+// Everything the window system holds taken in one round (the first getter's pump), as after a
+// moment the program was busy, and each event handed to its rows until none is left: three
+// getters in a row that find nothing end the round (at most 400 tries). `handed` is told of
+// each event, its kind and the event, after its rows ran.
+template <class Handed>
+inline void take_the_round(Handed handed) {
+  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) {
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    (void)dispatch::dispatch_event(kind, event);
+    handed(kind, event);
+  }
+}
+
 }  // namespace event_driving

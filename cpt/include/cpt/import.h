@@ -4,6 +4,7 @@
 // the import itself. The file name and the dialogs' choices are kept for the rest of the run.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,16 @@ void load_file_type_dialog();
 // reported and not kept.
 void OPENCPTFILEFUNDARA(std::int32_t file_type, std::int32_t unit_system);
 
-// Reads the kept file with dialog 260's choices and stores it as the next CPT. Returns its
-// number, or 0 when nothing was stored: a store of 10 CPTs, a file that cannot be read or a
-// data line in error (both reported in a box).
+// Reads the kept file with dialog 260's choices for the next CPT of `store`: the outcome when
+// every data line read; nothing with a store of 10 CPTs, a file that cannot be read or a data
+// line in error (both reported in a box, which for a falling depth or decimal commas says why;
+// the preview is shown as the user left it).
+[[nodiscard]] std::optional<CptReadOutcome> read_cpt_import(const model::CptStore& store, std::int32_t unit_system);
+// Stores what read_cpt_import read as the next CPT: its number, or 0 when nothing was stored.
+// Where a field of the four quantities was text or missing and read as 0, one notice lists the
+// lines, told once the import stands (dispatch::tell_once_the_change_stands).
+[[nodiscard]] std::int32_t store_cpt_import(model::CptStore& store, const CptReadOutcome& outcome);
+// The two in turn: the new CPT's number, or 0 when nothing was stored.
 [[nodiscard]] std::int32_t IMPORTCPTFILEFUNDARA(model::CptStore& store, std::int32_t unit_system);
 
 // After an import: the manager's list, analysis menu, file name and buttons show the store with

@@ -72,6 +72,19 @@ void clear_locked_input_dialogs();
 bool run_input_row(int dialog, int control, const std::function<void()>& row, bool asks,
                    bool no_value_changed = false);
 
+// A notice of what a row's change left behind (a box saying that a new maximum length left no
+// settlement length selected), told once the change stands: at the end of the row without
+// results, after the unlock question agreed over locked input, at once outside a dialog's row.
+// Never when the change goes back (the question refused, a field change over locked input, an
+// end its row refused), so that no box tells of a change that did not happen.
+void tell_once_the_change_stands(std::function<void()> notice);
+
+// For a row that shows its change as it makes it (an import stored and drawn): over locked input
+// the question is asked now, before the change, in place of after the row. True when the input
+// is not locked or the unlock was agreed (the change then stands as one agreed after its row);
+// false, refused: the row makes no change.
+[[nodiscard]] bool unlock_before_the_change();
+
 // What the rule keeps for the dialogs it remembers: their read-back fields and their input
 // snapshots (one that several dialogs share counted once) in bytes, with the bytes of the values
 // those snapshots hold; and the memory of a forgotten dialog's snapshot kept for the next one.

@@ -74,7 +74,10 @@ class ChoiceMemory {
   std::vector<dialogs::KeptField> fields_;
   std::vector<std::pair<double, bool>> cells_;  // value, undefined
   // A record's bytes with the record they were taken from, so that no other part of another
-  // size or place can take them.
+  // size or place can take them. `from` points into the project and is kept across events, until
+  // the choice comes back: safe because the project is made once and New and Open replace its
+  // contents in place, and its records are fixed-size arrays, which never move or resize (a row
+  // added or deleted moves values between the array's slots, not the slots themselves).
   struct KeptRecord {
     std::span<std::byte> from;
     std::vector<std::byte> bytes;

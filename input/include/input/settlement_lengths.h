@@ -20,8 +20,8 @@ inline constexpr std::int32_t kLengthsRefused = 1;
 // After the count or the maximum length of the analysed lengths was stored (`old_count` and
 // `old_max` the values before): each length keeps its selection and Fleming's values at its new
 // index (model::carry_settlement_lengths); when the change leaves none of the selected lengths
-// selected, the box that the lengths dialog shows for an empty selection says so. Nothing when
-// neither changed.
+// selected, a box says so, naming where lengths are chosen, once the change stands
+// (dispatch::tell_once_the_change_stands). Nothing when neither changed.
 void keep_settlement_lengths(model::ProjectModel& project, std::int32_t old_count, double old_max);
 
 // The analysed pile length i of the project: i equal steps of the maximum length.

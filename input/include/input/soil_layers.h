@@ -38,8 +38,12 @@ void DELETEPYLAYERS(model::ProjectModel& project);
 [[nodiscard]] bool soil_cell_unread();
 // Whether a level typed crosses another, asked without a word.
 [[nodiscard]] bool soil_level_crossing_typed(const model::ProjectModel& project);
+// How the levels are shown again after the level rules: each in the grid's format, or (where the
+// grid's current cell moved, an editor perhaps open on the user's text) only in a cell that does
+// not give its level already.
+enum class LevelsShown { formatted, where_changed };
 // The level rules over the levels shown (each top on the bottom above), stored and shown again.
-void APPLYPYLAYERS(model::ProjectModel& project);
+void APPLYPYLAYERS(model::ProjectModel& project, LevelsShown shown_as = LevelsShown::formatted);
 // OK and the close box: the level rules, then the table as shown is stored; the CPT records
 // take the ground level. Returns ZEROTHICKNESSFLAG (1: a zero-thickness layer, the dialog
 // must stay up). `redraw_profile` redraws the main window's ground profile after a store

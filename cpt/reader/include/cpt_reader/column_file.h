@@ -1,7 +1,8 @@
 #pragma once
 // The CPT column file: plain text lines (LF, CR LF or CR line ends), blank, tab, comma,
 // semicolon or double quote between fields, from a chosen first data line on up to eight numbers
-// a line, four of them taken as depth, qc, fs and u2 in chosen units, the depths never falling.
+// a line, four of them taken as depth, qc, fs and u2 in chosen units, the depths never falling,
+// the decimal mark a point.
 // Blank lines at the end of the file are not read. One reader for the preview, the import, the
 // tests and the fuzz target; it keeps at most one line of 256 bytes besides what it returns, so
 // a file of any size reads in bounded memory when it is fed in pieces. A UTF-8 byte-order mark
@@ -43,16 +44,29 @@ struct CptPoint {
   double u2;     // kPa or psi
 };
 
+// Why a data line stopped an import.
+enum class CptLineFault {
+  none,
+  not_read,       // a blank line, or a field that is no number where one is needed
+  falling_depth,  // its depth less than the line's before
+  decimal_comma,  // its numbers written with a decimal comma
+};
+
 struct CptReadOutcome {
   // Lines of the file read, at most kMaxFileLines, up to the last that is not blank.
   std::int32_t lines_read = 0;
   std::vector<std::string> preview;  // with preview on: each line read, as shown
   std::vector<CptPoint> points;      // in the store's units, at most kMaxFileLines
   std::string short_name;
-  // The first data line in error (0 none) and its text as prepared for the fields, without
-  // surrounding blanks; no point is valid when a line is in error.
+  // The first data line in error (0 none), why, and its text as prepared for the fields (for a
+  // decimal comma, as the file holds it, tabs shown as blanks), without surrounding blanks; no
+  // point is valid when a line is in error.
   std::int32_t error_line = 0;
+  CptLineFault error_fault = CptLineFault::none;
   std::string error_text;
+  // The data lines where a field of depth, qc, fs or u2 is text or missing and was read as 0, in
+  // file order (none when a line is in error).
+  std::vector<std::int32_t> zero_lines;
 
   [[nodiscard]] bool ok() const { return error_line == 0; }
 };
@@ -74,7 +88,7 @@ class CptColumnReader {
   void end_held_crs();
   void end_line();
   void read_data_line(std::int32_t number);
-  void refuse(std::int32_t number, std::string_view text);
+  void refuse(std::int32_t number, std::string_view text, CptLineFault fault);
 
   CptReadSettings settings_;
   CptReadOutcome out_;
@@ -107,7 +121,8 @@ class CptColumnReader {
 // four places, four asterisks when it does not fit.
 [[nodiscard]] std::string cpt_line_label(std::int32_t line);
 
-// The text of the box that reports a line in error.
-[[nodiscard]] std::string cpt_import_error_message(std::int32_t line, std::string_view text);
+// The text of the box that reports a line in error; a falling depth and decimal commas say why.
+[[nodiscard]] std::string cpt_import_error_message(std::int32_t line, std::string_view text,
+                                                   CptLineFault fault = CptLineFault::not_read);
 
 }  // namespace cpt
