@@ -304,6 +304,47 @@ TEST_F(ProfileTest, NoTextOverlapsAnotherOverPilesShortAndLong) {
   }
 }
 
+// The heading takes its size by its own text rule whatever rule the steps before it leave: with
+// layers (whose step sets a rule of its own), without layers and with or without the scale, in a
+// pane wide for its height (where the rules give different sizes), every text of the heading is
+// drawn as tall and as wide as with layers.
+TEST_F(ProfileTest, TheHeadingKeepsItsTextRuleWhateverTheStepsBeforeItLeave) {
+  picture_field(1100, 400);
+  struct Case {
+    const char* name;
+    int layers;
+    bool scale;
+  };
+  const Case cases[] = {{"three layers, scale", 3, true},
+                        {"three layers, no scale", 3, false},
+                        {"no layers, scale", 0, true},
+                        {"no layers, no scale", 0, false}};
+  std::vector<std::pair<float, float>> first;  // each heading text's width and height
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = profile_test::rich_project();
+    p->SOILLAYERTABLE.NUMLAYERS = c.layers;
+    profile::DisplaySettings display;
+    display.shown[profile::kShowLevelAndDepth] = c.scale ? 1 : 0;
+    auto& rec = record();
+    const TextBoxes boxes(rec);
+    (void)draw(*p, Form::screen, display);
+    std::vector<std::pair<float, float>> sizes;
+    for (const auto& [label, value] : heading_pairs(*p, Form::screen)) {
+      for (const std::string& text : {label, value}) {
+        const std::vector<TextBox> drawn = boxes.with_text(text);
+        ASSERT_EQ(drawn.size(), 1u) << text;
+        sizes.emplace_back(drawn.front().right - drawn.front().left, drawn.front().height);
+      }
+    }
+    if (first.empty()) {
+      first = sizes;
+    } else {
+      EXPECT_EQ(sizes, first);
+    }
+  }
+}
+
 // The example project, read from its file.
 model::ProjectModel* example_project() {
   model::ProjectModel* p = profile_test::new_project();
@@ -336,20 +377,48 @@ model::ProjectModel* thin_middle_layer_project() {
   return p;
 }
 
-// The example, a 3 m pile in its ground, a thin top layer with the water inside the layer below
-// and a 0.3 m layer, on screen in panes from 380 to 900 px wide and a wide one, on the report's
+// A name that holds a line break, as a pasted name may.
+model::ProjectModel* name_with_a_line_break_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  p->MATERIALSET[model::kDrivenSet].MATERIALNAME[1] = "Soft grey\r\nclay";
+  return p;
+}
+
+// The rich project's long sand name.
+constexpr std::string_view kLongName = "Dense sand with a name long enough to wrap in its box";
+
+// The drawn parts of a value carried on over lines of their own that end inside a word.
+std::vector<std::string> broken_mid_word(const TextBoxes& boxes, std::string_view value, int& parts) {
+  std::vector<std::string> out;
+  for (const TextBox& b : boxes.boxes()) {
+    if (b.text.size() < 3 || b.text == value) continue;
+    const std::size_t at = value.find(b.text);
+    if (at == std::string_view::npos) continue;
+    ++parts;
+    const std::size_t end = at + b.text.size();
+    if (end < value.size() && value[end] != ' ') out.push_back("\"" + b.text + "\"");
+  }
+  return out;
+}
+
+// The example, a 3 m pile in its ground, a thin top layer with the water inside the layer below,
+// a 0.3 m layer and a name holding a line break, on screen in panes from 380 to 900 px wide and a wide one, on the report's
 // page (the printer's form on a page's shape) and on the clipboard: no text over another, no line
-// or tick through a text, none smaller than the least size.
+// or tick through a text, none smaller than the least size; a name on its label's line, a long one
+// carried on below at a blank.
 TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
   struct Project {
     const char* name;
     model::ProjectModel* (*make)();
     std::size_t names;  // the layers' names drawn
+    std::string_view whole;  // a name drawn whole on its line
   };
-  const Project projects[] = {{"example", example_project, 0},
-                              {"3 m pile", short_pile_project, 0},
-                              {"thin top layer", thin_top_layer_project, 3},
-                              {"0.3 m layer", thin_middle_layer_project, 2}};
+  const Project projects[] = {{"example", example_project, 0, {}},
+                              {"3 m pile", short_pile_project, 0, {}},
+                              {"thin top layer", thin_top_layer_project, 3, {}},
+                              {"0.3 m layer", thin_middle_layer_project, 2, {}},
+                              {"name with a line break", name_with_a_line_break_project, 3, "Soft grey  clay"}};
+  int long_name_parts = 0;
   struct Target {
     Form form;
     int width, height;
@@ -373,10 +442,16 @@ TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
       const int bitmap = draw(*p, t.form);
       const std::size_t names = project.names > 0 ? project.names : static_cast<std::size_t>(p->SOILLAYERTABLE.NUMLAYERS);
       EXPECT_EQ(boxes.with_text("Name:").size(), names);
+      if (!project.whole.empty()) {
+        EXPECT_EQ(boxes.with_text(std::string(project.whole)).size(), 1u);
+      }
       EXPECT_EQ(unreadable(boxes), std::vector<std::string>{});
+      EXPECT_EQ(broken_mid_word(boxes, kLongName, long_name_parts), std::vector<std::string>{});
       if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
     }
   }
+  // The long name was carried on over lines of its own somewhere.
+  EXPECT_GT(long_name_parts, 0);
 }
 
 TEST_F(ProfileTest, DrawingWritesThicknessesNullColourAndCurrentPile) {
