@@ -384,6 +384,16 @@ model::ProjectModel* name_with_a_line_break_project() {
   return p;
 }
 
+// The toe at the second layer's top: no length of that layer above the toe, the toe's level beside
+// the layer's first lines.
+model::ProjectModel* toe_at_a_layer_top_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  p->CPTSTORE.SELECTEDCPT = 0;
+  p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 3.5;
+  return p;
+}
+
 // The rich project's long sand name.
 constexpr std::string_view kLongName = "Dense sand with a name long enough to wrap in its box";
 
@@ -402,7 +412,7 @@ std::vector<std::string> broken_mid_word(const TextBoxes& boxes, std::string_vie
 }
 
 // The example, a 3 m pile in its ground, a thin top layer with the water inside the layer below,
-// a 0.3 m layer and a name holding a line break, on screen in panes from 380 to 900 px wide and a wide one, on the report's
+// a 0.3 m layer, a name holding a line break and the toe at a layer's top, on screen in panes from 380 to 900 px wide and a wide one, on the report's
 // page (the printer's form on a page's shape) and on the clipboard: no text over another, no line
 // or tick through a text, none smaller than the least size; a name on its label's line, a long one
 // carried on below at a blank.
@@ -417,7 +427,8 @@ TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
                               {"3 m pile", short_pile_project, 0, {}},
                               {"thin top layer", thin_top_layer_project, 3, {}},
                               {"0.3 m layer", thin_middle_layer_project, 2, {}},
-                              {"name with a line break", name_with_a_line_break_project, 3, "Soft grey  clay"}};
+                              {"name with a line break", name_with_a_line_break_project, 3, "Soft grey  clay"},
+                              {"toe at a layer's top", toe_at_a_layer_top_project, 0, {}}};
   int long_name_parts = 0;
   struct Target {
     Form form;
@@ -447,6 +458,8 @@ TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
       }
       EXPECT_EQ(unreadable(boxes), std::vector<std::string>{});
       EXPECT_EQ(broken_mid_word(boxes, kLongName, long_name_parts), std::vector<std::string>{});
+      // No dimension's text for a segment of no length.
+      for (const TextBox& b : boxes.boxes()) EXPECT_FALSE(!b.upright && b.text == "0.0") << "a turned 0.0";
       if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
     }
   }
