@@ -513,7 +513,10 @@ void draw_turned(const Frame& f, const std::optional<Turned>& t) {
 // layer's and the water table's line ran through them. Here a layer's texts keep within the
 // layer: smaller where it is thin, its first lines only where even those are too many, none where
 // not one line fits; a label and its value share one line, and the water table's line leaves the
-// texts free.
+// texts free. The least size holds for a line shrunk for the layer's height and for its width
+// together (the two shrinks used to multiply past it), and a layer's texts end short of the toe's
+// level where it stands beside them. The layer's top line is broken where a dimension's text or
+// the toe's level lies across it.
 std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
                                 std::int32_t highlight, const Dimensions& dims) {
   std::vector<Extent> texts_drawn;
@@ -1034,6 +1037,9 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     if (f.cpt_shown) PLOTQCVALUE(m, display, f);
     pile_step(m, f, k);
     if (flag_on(display, kShowPileToeLevel)) {
+      // Departure: the toe's level was documented beside the pile whatever lay there; here the
+      // layers' texts end short of it and the lines across the column break around it
+      // (dimension_texts lays it out first).
       graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 0);
       graphics::IGrTextReal(kToeLabelX, toe_label_y(f), f.toe, "(F6.1)");
     }
