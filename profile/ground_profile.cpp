@@ -385,8 +385,9 @@ struct Turned {
 // it is set beside the line, past its lower end (else its upper end), at the form's size where no
 // other dimension's text lies; with no such place, and on a segment of no length, it is left out.
 // The lines across the column are broken where they would run through it.
+// beside: whether a text too long for its line may be set beside it (else none).
 std::optional<Turned> turned_text(const Frame& f, float line_x, float low, float high, std::string text,
-                                  std::span<const Extent> taken) {
+                                  std::span<const Extent> taken, bool beside) {
   if (!(high - low > 1.0e-4f * f.d)) return std::nullopt;
   const float px = detail::pixels_per_unit(true);
   const float py = detail::pixels_per_unit(false);
@@ -414,6 +415,7 @@ std::optional<Turned> turned_text(const Frame& f, float line_x, float low, float
   if (t.scale >= kSmallestLayerText) {
     place(0.5f * (low + high));
   } else {
+    if (!beside) return std::nullopt;
     t.scale = 1.0f;
     measure();
     bool placed = false;
@@ -462,27 +464,24 @@ Dimensions dimension_texts(const model::ProjectModel& m, const DisplaySettings& 
   d.layers.resize(static_cast<std::size_t>(f.layers));
   const int rule = graphics::IGrStateQuery(103);
   graphics::IGrTextAttribute(3, kTextRule);
-  const auto keep = [&](const std::optional<Turned>& t) {
-    if (t) d.boxes.push_back(t->box);
+  // The texts along their lines first, then those set beside their lines, clear of all of them.
+  struct Wanted {
+    std::optional<Turned>* slot;
+    float x, low, high;
+    std::string text;
   };
+  std::vector<Wanted> wanted;
   if (flag_on(display, kShowPileLength)) {
-    d.length = turned_text(f, kLengthLineX, f.toe, f.head,
-                           "Pile Length = " + number_text(m.ANALYSISOPTIONS.MAXPILELENGTH, "(F5.1)") +
-                               std::string(unit_word(f.units, " (m)", " (ft)")),
-                           d.boxes);
-    keep(d.length);
+    wanted.push_back({&d.length, kLengthLineX, f.toe, f.head,
+                      "Pile Length = " + number_text(m.ANALYSISOPTIONS.MAXPILELENGTH, "(F5.1)") +
+                          std::string(unit_word(f.units, " (m)", " (ft)"))});
   }
-  if (f.head_depth > 0.0f) {
-    d.head = turned_text(f, kLengthLineX, f.head, f.g, number_text(f.head_depth, "(F5.1)"), d.boxes);
-    keep(d.head);
-  }
+  if (f.head_depth > 0.0f) wanted.push_back({&d.head, kLengthLineX, f.head, f.g, number_text(f.head_depth, "(F5.1)")});
   if (flag_on(display, kShowLayerThickness)) {
     const auto spans = layer_spans(m, f);
     for (std::size_t i = 0; i < spans.size(); ++i) {
       const std::optional<Segment> s = thickness_segment(f, spans[i]);
-      if (!s) continue;
-      d.layers[i] = turned_text(f, kThicknessLineX, s->low, s->high, number_text(s->value, "(F5.1)"), d.boxes);
-      keep(d.layers[i]);
+      if (s) wanted.push_back({&d.layers[i], kThicknessLineX, s->low, s->high, number_text(s->value, "(F5.1)")});
     }
   }
   if (flag_on(display, kShowPileToeLevel)) {
@@ -492,6 +491,13 @@ Dimensions dimension_texts(const model::ProjectModel& m, const DisplaySettings& 
     const float h = 0.5f * detail::text_height();
     d.toe = Extent{kToeLabelX - half, kToeLabelX + half, y - h, y + h};
     d.boxes.push_back(*d.toe);
+  }
+  for (const bool beside : {false, true}) {
+    for (const Wanted& w : wanted) {
+      if (*w.slot) continue;
+      *w.slot = turned_text(f, w.x, w.low, w.high, w.text, d.boxes, beside);
+      if (*w.slot) d.boxes.push_back((*w.slot)->box);
+    }
   }
   graphics::IGrTextAttribute(3, rule);
   return d;

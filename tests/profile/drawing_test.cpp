@@ -370,6 +370,16 @@ model::ProjectModel* short_pile_project() {
   return p;
 }
 
+// The 3 m pile under a 0.5 m top layer: the top layer's thickness too long for its line, set
+// beside it, and the next layer's part above the toe.
+model::ProjectModel* thin_top_layer_over_a_short_pile_project() {
+  model::ProjectModel* p = short_pile_project();
+  auto& t = p->SOILLAYERTABLE;
+  t.LAYERBOTTOM[1] = t.LAYERTOP[1] - 0.5;
+  t.LAYERTOP[2] = t.LAYERBOTTOM[1];
+  return p;
+}
+
 // A 0.3 m layer between two others: too thin for a line of text at the least size.
 model::ProjectModel* thin_middle_layer_project() {
   model::ProjectModel* p = profile_test::rich_project();
@@ -425,6 +435,7 @@ TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
   };
   const Project projects[] = {{"example", example_project, 0, {}},
                               {"3 m pile", short_pile_project, 0, {}},
+                              {"3 m pile under a 0.5 m layer", thin_top_layer_over_a_short_pile_project, 2, {}},
                               {"thin top layer", thin_top_layer_project, 3, {}},
                               {"0.3 m layer", thin_middle_layer_project, 2, {}},
                               {"name with a line break", name_with_a_line_break_project, 3, "Soft grey  clay"},
