@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ struct Frame {
 };
 
 constexpr float kFontHeight = 0.02267f;  // of the area's height, times the form's text factor
+// The rule by which the texts of the heading and the dimensions take their size (the smaller of
+// the font's width and height), set by each where it measures and where it draws, whatever rule an
+// earlier step left.
+constexpr int kTextRule = 3;
 
 // scale: the size against the form's.
 void font(const Frame& f, int style, float scale = 1.0f) {
@@ -76,6 +81,9 @@ float line_height(const Frame& f, float scale = 1.0f) { return kFontHeight * f.t
 
 using detail::text_width;
 
+// The toe level's label, on its vertical centre.
+float toe_label_y(const Frame& f) { return f.toe + 0.02267f; }
+
 // A label and its value, drawn on one line.
 struct Pair {
   std::string label, value;
@@ -87,6 +95,9 @@ struct PairColumns {
   float left, value_left, right;
   int label_style, value_style;
   float scale = 1.0f;
+  // The least size a line too long for the columns is drawn at, against the form's (not the
+  // columns') size: a value longer than that carries on below (wrapped_values).
+  float least = 0.8f;
 };
 
 // A line as pair_layout lays it out: its centre, where its value starts, where it ends and its
@@ -118,8 +129,11 @@ std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float to
     if (k < 1.0f) font(f, c.value_style, c.scale * k);
     float needed = k * (value_x - c.left) + text_width(p.value);
     // A font does not shrink in proportion at every size: measured again at the size chosen.
-    for (int attempt = 0; attempt < 4 && needed > room; ++attempt) {
-      k *= 0.99f * room / needed;
+    // Never below the least size, against the form's: shrinking by the lines' fit and by the
+    // line's width together would otherwise multiply past it.
+    const float least = std::min(k, c.least / c.scale);
+    for (int attempt = 0; attempt < 4 && needed > room && k > least; ++attempt) {
+      k = std::max(least, k * 0.99f * room / needed);
       font(f, c.value_style, c.scale * k);
       needed = k * (value_x - c.left) + text_width(p.value);
     }
@@ -131,19 +145,16 @@ std::vector<PairLine> pair_layout(const Frame& f, const PairColumns& c, float to
   return lines;
 }
 
-// The least size a line too long for its columns is shrunk to, against the columns' size.
-constexpr float kLeastShrink = 0.8f;
-
-// The pairs with each value too long for its line even at the least size a line shrinks to (four
-// fifths of the columns' size unless told) carried on over lines of their own below it, without a
-// label: broken after a blank that follows a word within the line, else after the last character
-// that fits.
-std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs, float least = kLeastShrink) {
-  font(f, c.label_style, c.scale * least);
+// The pairs with each value too long for its line even at the columns' least size carried on over
+// lines of their own below it, without a label: broken after a blank that follows a word within
+// the line, else after the last character that fits.
+std::vector<Pair> wrapped_values(const Frame& f, const PairColumns& c, std::vector<Pair> pairs) {
+  const float least = c.least;
+  font(f, c.label_style, least);
   float widest = 0.0f;
   for (const Pair& p : pairs) widest = std::max(widest, text_width(p.label));
   const float room = c.right - std::max(c.value_left, c.left + widest + text_width(" "));
-  font(f, c.value_style, c.scale * least);
+  font(f, c.value_style, least);
   std::vector<Pair> out;
   for (Pair& p : pairs) {
     std::string_view rest = p.value;
@@ -179,6 +190,39 @@ void pair_lines(const Frame& f, const PairColumns& c, std::span<const Pair> pair
       graphics::TextOutput(labels ? c.left : lines[i].value_x, lines[i].y, text);
     }
   }
+}
+
+// A text as drawn, in user units: what the lines keep clear of.
+struct Extent {
+  float left, right, low, high;
+};
+
+bool overlaps(const Extent& a, const Extent& b) {
+  return a.left < b.right && b.left < a.right && a.low < b.high && b.low < a.high;
+}
+
+// A level line from x1 to x2, broken where it would run through a text.
+void clear_segment(const Frame& f, float x1, float x2, float y, std::span<const Extent> texts) {
+  const float pad = 0.002f * f.h;
+  const float gap = 0.01f * kV;
+  std::vector<std::pair<float, float>> breaks;
+  for (const Extent& e : texts)
+    if (y >= e.low - pad && y <= e.high + pad && e.right + gap > x1 && e.left - gap < x2)
+      breaks.emplace_back(e.left - gap, e.right + gap);
+  std::sort(breaks.begin(), breaks.end());
+  float from = x1;
+  for (const auto& [left, right] : breaks) {
+    if (left > from) graphics::IGrSegment(from, y, std::min(left, x2), y);
+    from = std::max(from, right);
+  }
+  if (from < x2) graphics::IGrSegment(from, y, x2, y);
+}
+
+bool crosses(const Frame& f, float x1, float x2, float y, std::span<const Extent> texts) {
+  const float pad = 0.002f * f.h;
+  return std::any_of(texts.begin(), texts.end(), [&](const Extent& e) {
+    return y >= e.low - pad && y <= e.high + pad && e.right > x1 && e.left < x2;
+  });
 }
 
 void rgb(int colour) {
@@ -304,12 +348,8 @@ std::vector<Pair> layer_pairs(bool name, bool strength, bool model_shown, std::s
   return pairs;
 }
 
-// A text as drawn, in user units: what the water table's line keeps clear of.
-struct Extent {
-  float left, right, low, high;
-};
-
-// The smallest size a layer's texts are drawn at, against the form's.
+// The smallest size a layer's texts and the dimensions' and scale's numbers are drawn at, against
+// the form's.
 constexpr float kSmallestLayerText = 0.6f;
 
 // How many of n lines fit a height, and at what size: all at the form's size where they fit, else
@@ -327,14 +367,164 @@ Fit fit_lines(const Frame& f, float room, std::size_t n) {
   return {0, 1.0f};
 }
 
+// ---- the dimensions' texts ----------------------------------------------------------------
+
+// A text turned along a dimension's vertical line, on the line's left: its size, the middle of its
+// reference line, and what it covers.
+struct Turned {
+  std::string text;
+  float x = 0.0f, y = 0.0f, scale = 1.0f;
+  Extent box{};
+};
+
+// Departure: a dimension's text was documented a fixed small distance left of its line, at the
+// form's size, at the line's middle, so that in a narrow pane its own line ran through it and
+// along a short line it ran past the line's ticks into the lines across the column; a segment of
+// no length was labelled 0.0. Here the text keeps clear of its line by its own height, is drawn
+// smaller along a short line down to the least size, and where even that is longer than the line
+// it is set beside the line, past its lower end (else its upper end), at the form's size where no
+// other dimension's text lies; with no such place, and on a segment of no length, it is left out.
+// The lines across the column are broken where they would run through it.
+// beside: whether a text too long for its line may be set beside it (else none).
+std::optional<Turned> turned_text(const Frame& f, float line_x, float low, float high, std::string text,
+                                  std::span<const Extent> taken, bool beside) {
+  if (!(high - low > 1.0e-4f * f.d)) return std::nullopt;
+  const float px = detail::pixels_per_unit(true);
+  const float py = detail::pixels_per_unit(false);
+  if (!(px > 0.0f && py > 0.0f)) return std::nullopt;
+  Turned t;
+  t.text = std::move(text);
+  float along = 0.0f, across = 0.0f;
+  const auto measure = [&] {
+    font(f, 0, t.scale);
+    along = text_width(t.text) * px / py;
+    across = detail::text_height() * py / px;
+  };
+  const auto place = [&](float y) {
+    t.y = y;
+    t.x = line_x - 0.005f * kV - 0.5f * across;
+    t.box = {t.x - 0.5f * across, t.x + 0.5f * across, y - 0.5f * along, y + 0.5f * along};
+  };
+  const float gap = 0.005f * f.h;
+  const float room = high - low - 2.0f * gap;
+  measure();
+  for (int attempt = 0; attempt < 4 && along > room && t.scale >= kSmallestLayerText; ++attempt) {
+    t.scale *= 0.99f * room / along;
+    measure();
+  }
+  if (t.scale >= kSmallestLayerText) {
+    place(0.5f * (low + high));
+  } else {
+    if (!beside) return std::nullopt;
+    t.scale = 1.0f;
+    measure();
+    bool placed = false;
+    for (const float y : {low - gap - 0.5f * along, high + gap + 0.5f * along}) {
+      place(y);
+      const bool inside = t.box.low >= f.b && t.box.high <= f.g + 0.2f * f.d;
+      if (inside && std::none_of(taken.begin(), taken.end(), [&](const Extent& e) { return overlaps(e, t.box); })) {
+        placed = true;
+        break;
+      }
+    }
+    if (!placed) return std::nullopt;
+  }
+  return t;
+}
+
+// A layer's thickness segment on the thickness marks' line, and the value written along it.
+struct Segment {
+  float low, high, value;
+};
+
+std::optional<Segment> thickness_segment(const Frame& f, const LayerSpan& span) {
+  if (span.bottom >= f.toe && f.layers > 1) return Segment{span.bottom, span.top, span.thickness};
+  if (f.layers == 1) return Segment{f.toe, f.g, f.head_depth + f.length};
+  // The toe lies in this layer: the part of it above the toe.
+  if (f.toe > span.bottom && span.top >= f.toe)
+    return Segment{f.toe, span.top, (f.length + f.head_depth) + (span.thickness - span.cumulative)};
+  return std::nullopt;
+}
+
+constexpr float kLengthLineX = 0.55f * kV;     // the pile length's and head depth's dimension line
+constexpr float kThicknessLineX = 0.65f * kV;  // the layers' thickness marks
+constexpr float kToeLabelX = -0.065f * kV;
+
+// The texts of the dimensions and the toe's level, laid out before anything is drawn: the lines
+// across the column keep clear of them, the layers' texts of the toe's level.
+struct Dimensions {
+  std::optional<Turned> length, head;
+  std::vector<std::optional<Turned>> layers;  // layer i at i - 1
+  std::optional<Extent> toe;
+  std::vector<Extent> boxes;
+};
+
+Dimensions dimension_texts(const model::ProjectModel& m, const DisplaySettings& display, const Frame& f) {
+  Dimensions d;
+  d.layers.resize(static_cast<std::size_t>(f.layers));
+  const int rule = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, kTextRule);
+  // The texts along their lines first, then those set beside their lines, clear of all of them.
+  struct Wanted {
+    std::optional<Turned>* slot;
+    float x, low, high;
+    std::string text;
+  };
+  std::vector<Wanted> wanted;
+  if (flag_on(display, kShowPileLength)) {
+    wanted.push_back({&d.length, kLengthLineX, f.toe, f.head,
+                      "Pile Length = " + number_text(m.ANALYSISOPTIONS.MAXPILELENGTH, "(F5.1)") +
+                          std::string(unit_word(f.units, " (m)", " (ft)"))});
+  }
+  if (f.head_depth > 0.0f) wanted.push_back({&d.head, kLengthLineX, f.head, f.g, number_text(f.head_depth, "(F5.1)")});
+  if (flag_on(display, kShowLayerThickness)) {
+    const auto spans = layer_spans(m, f);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      const std::optional<Segment> s = thickness_segment(f, spans[i]);
+      if (s) wanted.push_back({&d.layers[i], kThicknessLineX, s->low, s->high, number_text(s->value, "(F5.1)")});
+    }
+  }
+  if (flag_on(display, kShowPileToeLevel)) {
+    font(f, 0);
+    const float half = 0.5f * text_width(number_text(f.toe, "(F6.1)")) + text_width(" ");
+    const float y = toe_label_y(f);
+    const float h = 0.5f * detail::text_height();
+    d.toe = Extent{kToeLabelX - half, kToeLabelX + half, y - h, y + h};
+    d.boxes.push_back(*d.toe);
+  }
+  for (const bool beside : {false, true}) {
+    for (const Wanted& w : wanted) {
+      if (*w.slot) continue;
+      *w.slot = turned_text(f, w.x, w.low, w.high, w.text, d.boxes, beside);
+      if (*w.slot) d.boxes.push_back((*w.slot)->box);
+    }
+  }
+  graphics::IGrTextAttribute(3, rule);
+  return d;
+}
+
+void draw_turned(const Frame& f, const std::optional<Turned>& t) {
+  if (!t) return;
+  const int rule = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, kTextRule);
+  font(f, 0, t->scale);
+  graphics::WGrTextPlacement(1, 90.0f);
+  graphics::TextOutput(t->x, t->y, t->text);
+  if (t->scale != 1.0f) font(f, 0);
+  graphics::IGrTextAttribute(3, rule);
+}
+
 // Departure: a layer's texts were documented to start below its top and run past its foot as far
 // as they need, each column wrapping on its own, so that a thin layer's texts ran into the next
 // layer's and the water table's line ran through them. Here a layer's texts keep within the
 // layer: smaller where it is thin, its first lines only where even those are too many, none where
 // not one line fits; a label and its value share one line, and the water table's line leaves the
-// texts free.
+// texts free. The least size holds for a line shrunk for the layer's height and for its width
+// together (the two shrinks used to multiply past it), and a layer's texts end short of the toe's
+// level where it stands beside them. The layer's top line is broken where a dimension's text or
+// the toe's level lies across it.
 std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& display, const Frame& f,
-                                std::int32_t highlight) {
+                                std::int32_t highlight, const Dimensions& dims) {
   std::vector<Extent> texts_drawn;
   const auto spans = layer_spans(m, f);
   const model::MaterialSet& set = model::material_set(m, m.ANALYSISOPTIONS.SELECTEDPILETYPE);
@@ -382,10 +572,12 @@ std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& d
     const float room = y2 - (span.bottom + 0.005f * f.h);
     rgb(kBlue);
     if (name || strength || model_shown) {
-      const float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
-      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0};
-      std::vector<Pair> pairs =
-          wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts), kSmallestLayerText);
+      float right = name && strength && model_shown ? 0.05f * kXl : 0.15f * kXl;
+      // Short of the toe's level where it stands beside the layer.
+      if (dims.toe && dims.toe->low < span.top && dims.toe->high > span.bottom)
+        right = std::min(right, dims.toe->left - 0.01f * kV);
+      PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0, 1.0f, kSmallestLayerText};
+      std::vector<Pair> pairs = wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts));
       const Fit fit = fit_lines(f, room, pairs.size());
       pairs.resize(fit.lines);
       columns.scale = fit.scale;
@@ -402,8 +594,8 @@ std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& d
       const std::string text = layer_number_text(i);
       const float box = kColumnRight - 0.75f * kColumnRight;
       font(f, 0, number.scale);
-      for (int attempt = 0; attempt < 4 && text_width(text) > box; ++attempt) {
-        number.scale *= 0.99f * box / text_width(text);
+      for (int attempt = 0; attempt < 4 && text_width(text) > box && number.scale > kSmallestLayerText; ++attempt) {
+        number.scale = std::max(kSmallestLayerText, number.scale * 0.99f * box / text_width(text));
         font(f, 0, number.scale);
       }
       const float height = line_height(f, number.scale);
@@ -411,26 +603,83 @@ std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& d
       texts_drawn.push_back({0.75f * kColumnRight, 0.75f * kColumnRight + text_width(text), y2 - height, y2});
     }
     palette(kTextColour);
-    graphics::IGrSegment(kColumnLeft, span.top, kColumnRight, span.top);
+    clear_segment(f, kColumnLeft, kColumnRight, span.top, dims.boxes);
   }
-  // Step 6: the column outline in the current colour.
-  graphics::IGrPenMove(kColumnLeft, f.g);
-  graphics::IGrDrawToRel(0.0f, f.b - f.g);
-  graphics::IGrDrawToRel(kColumnRight - kColumnLeft, 0.0f);
-  graphics::IGrDrawToRel(0.0f, f.g - f.b);
-  graphics::IGrDrawToRel(kColumnLeft - kColumnRight, 0.0f);
+  // Step 6: the column outline in the current colour, its level lines broken where a dimension's
+  // text lies across them.
+  if (crosses(f, kColumnLeft, kColumnRight, f.g, dims.boxes) || crosses(f, kColumnLeft, kColumnRight, f.b, dims.boxes)) {
+    graphics::IGrSegment(kColumnLeft, f.g, kColumnLeft, f.b);
+    clear_segment(f, kColumnLeft, kColumnRight, f.b, dims.boxes);
+    graphics::IGrSegment(kColumnRight, f.b, kColumnRight, f.g);
+    clear_segment(f, kColumnLeft, kColumnRight, f.g, dims.boxes);
+  } else {
+    graphics::IGrPenMove(kColumnLeft, f.g);
+    graphics::IGrDrawToRel(0.0f, f.b - f.g);
+    graphics::IGrDrawToRel(kColumnRight - kColumnLeft, 0.0f);
+    graphics::IGrDrawToRel(0.0f, f.g - f.b);
+    graphics::IGrDrawToRel(kColumnLeft - kColumnRight, 0.0f);
+  }
   return texts_drawn;
 }
 
+// The scale's numbers: one for each major tick, 1.5 minor intervals above it (higher where the
+// tick would run through the number), right-aligned; their size against the form's, their places
+// and what each covers.
+struct ScaleNumbers {
+  float scale = 1.0f;
+  std::vector<std::string> texts;
+  std::vector<float> rights, ys;
+  std::vector<Extent> boxes;
+};
+
+// Departure: the scale's numbers were documented left-aligned a little inside the strip (centred
+// on the clipboard) at the form's size, whatever the pane's width, so that in a narrow pane their
+// last digits ran over the minor ticks and into the ruler. Here they end before the minor ticks
+// start, all at one size at which the widest fits between the picture's edge and there, down to
+// the least size; a number wider even then starts at the picture's edge, and the ticks it would
+// cross start past it.
+ScaleNumbers scale_numbers(const Frame& f) {
+  ScaleNumbers out;
+  const float k = 10.0f * f.s;
+  const int n = tick_count(f.g, f.d, k, f.target_rows);
+  const float right = kXl + 0.095f * kV;
+  const float room = right - kXl;
+  graphics::IGrTextAttribute(3, kTextRule);
+  const auto widest = [&] {
+    font(f, 0, out.scale);
+    float w = 0.0f;
+    for (const std::string& t : out.texts) w = std::max(w, text_width(t));
+    return w;
+  };
+  for (int j = 1; j <= n; ++j) out.texts.push_back(number_text(tick_elevation(f.g, k, j), "(F8.1)"));
+  float w = widest();
+  for (int attempt = 0; attempt < 4 && w > room && out.scale > kSmallestLayerText; ++attempt) {
+    out.scale = std::max(kSmallestLayerText, out.scale * 0.99f * room / w);
+    w = widest();
+  }
+  const float half = 0.5f * detail::text_height();
+  for (int j = 1; j <= n; ++j) {
+    const std::string& t = out.texts[static_cast<std::size_t>(j - 1)];
+    const float width = text_width(t);
+    const float x = std::max(right, kXl + width);
+    const float y = tick_elevation(f.g, k, j) + std::max(1.5f * f.s, half + 0.002f * f.h);
+    out.ys.push_back(y);
+    out.rights.push_back(x);
+    out.boxes.push_back({x - width, x, y - half, y + half});
+  }
+  return out;
+}
+
 // One class of ticks: tick 1 from first_start, the others from start, all ending at the strip's
-// right edge. Major ticks also get the CPT grid lines and their labels.
-void tick_class(const Frame& f, float k, float first_start, float start, bool major) {
+// right edge and broken where a number lies across them. Major ticks also get the CPT grid lines
+// and their numbers.
+void tick_class(const Frame& f, float k, float first_start, float start, bool major, const ScaleNumbers& numbers) {
   const float end = kXl + 0.12f * kV;
   const int n = tick_count(f.g, f.d, k, f.target_rows);
   for (int j = 1; j <= n; ++j) {
     const float y = tick_elevation(f.g, k, j);
     palette(kTextColour);
-    graphics::IGrSegment(j == 1 ? first_start : start, y, end, y);
+    clear_segment(f, j == 1 ? first_start : start, end, y, numbers.boxes);
     if (!major) continue;
     if (j > 1 && j < n && f.cpt_shown) {
       rgb(kGridGrey);
@@ -438,28 +687,27 @@ void tick_class(const Frame& f, float k, float first_start, float start, bool ma
       graphics::IGrSegment(0.0f, y, 0.5f * kV, y);
       graphics::IGrLineStyle(0);
     }
+    const auto i = static_cast<std::size_t>(j - 1);
+    if (i >= numbers.texts.size()) continue;
     palette(kTextColour);
-    graphics::IGrTextAttribute(3, 3);
-    font(f, 0);
-    if (f.form == Form::bitmap) {
-      graphics::WGrTextPlacement(1, 0.0f);
-      graphics::IGrTextReal(kXl + 0.06f * kV, y + 1.5f * f.s, y, "(F8.1)");
-    } else {
-      graphics::WGrTextPlacement(std::nullopt, 0.0f, std::nullopt, 0);
-      graphics::IGrTextReal(kXl + 0.045f * kV, y + 1.5f * f.s, y, "(F8.1)");
-    }
+    graphics::IGrTextAttribute(3, kTextRule);
+    font(f, 0, numbers.scale);
+    graphics::WGrTextPlacement(2, 0.0f);
+    graphics::TextOutput(numbers.rights[i], numbers.ys[i], numbers.texts[i]);
   }
+  font(f, 0);
 }
 
 // The elevation label's line, on its vertical centre, where no heading block comes down to it.
 float elevation_label_y(const Frame& f) { return f.g + 2.0f * f.s; }
 
 void elevation_scale(const Frame& f, float label_y) {
+  const ScaleNumbers numbers = scale_numbers(f);
   palette(kTextColour);
   graphics::IGrPenWidth(1);
-  tick_class(f, f.s, kXl + 0.105f * kV, kXl + 0.105f * kV, false);
-  tick_class(f, 5.0f * f.s, kXl + 0.105f * kV, kXl + 0.09f * kV, false);
-  tick_class(f, 10.0f * f.s, kXl + 0.09f * kV, kXl + 0.045f * kV, true);
+  tick_class(f, f.s, kXl + 0.105f * kV, kXl + 0.105f * kV, false, numbers);
+  tick_class(f, 5.0f * f.s, kXl + 0.105f * kV, kXl + 0.09f * kV, false, numbers);
+  tick_class(f, 10.0f * f.s, kXl + 0.09f * kV, kXl + 0.045f * kV, true, numbers);
   palette(kTextColour);
   graphics::IGrSegment(kXl + 0.12f * kV, f.g, kXl + 0.12f * kV, f.b);
   rgb(0);
@@ -559,48 +807,37 @@ void pile_step(const model::ProjectModel& m, const Frame& f, int k) {
   graphics::WGrTextPlacement(1, 0.0f);
 }
 
-void pile_length_step(const Frame& f, double length) {
+void pile_length_step(const Frame& f, const std::optional<Turned>& text) {
   rgb(0);
   graphics::IGrPenWidth(1);
   graphics::IGrLineStyle(0);
-  const float xd = 0.55f * kV;
+  const float xd = kLengthLineX;
   tick(xd, f.toe);
   tick(xd, f.head);
   vertical(xd, f.toe, f.length);
   dot(xd, f.toe);
   dot(xd, f.head);
-  font(f, 0);
-  graphics::WGrTextPlacement(1, 90.0f);
-  graphics::TextOutput(xd + 0.015f * kV, (f.head + f.toe) / 2.0f,
-                       "Pile Length = " + number_text(length, "(F5.1)") +
-                           std::string(unit_word(f.units, " (m)", " (ft)")));
+  draw_turned(f, text);
 }
 
-void thickness_marks(const model::ProjectModel& m, const Frame& f) {
-  const float xm = 0.65f * kV;
+void thickness_marks(const model::ProjectModel& m, const Frame& f, const Dimensions& dims) {
+  const float xm = kThicknessLineX;
   rgb(0);
   font(f, 0);
   const auto spans = layer_spans(m, f);
   for (int i = 1; i <= f.layers; ++i) {
     const LayerSpan& span = spans[static_cast<std::size_t>(i - 1)];
+    const std::optional<Turned>& text = dims.layers[static_cast<std::size_t>(i - 1)];
     if (span.bottom >= f.toe && f.layers > 1) {
       dot(xm, span.bottom);
-      graphics::WGrTextPlacement(1, 90.0f);
-      graphics::IGrTextReal(xm - 0.015f * kV, (span.top + span.bottom) / 2.0f, span.thickness,
-                            "(F5.1)");
+      draw_turned(f, text);
       tick(xm, span.bottom);
     } else if (f.layers == 1) {
       dot(xm, span.bottom);
-      graphics::WGrTextPlacement(1, 90.0f);
-      graphics::IGrTextReal(xm - 0.015f * kV, (f.g + f.toe) / 2.0f, f.head_depth + f.length,
-                            "(F5.1)");
+      draw_turned(f, text);
       tick(xm, span.bottom);
-    } else if (f.toe > span.bottom && span.top >= f.toe) {
-      // The toe lies in this layer: the part of it above the toe.
-      graphics::WGrTextPlacement(1, 90.0f);
-      graphics::IGrTextReal(xm - 0.015f * kV, (span.top + f.toe) / 2.0f,
-                            (f.length + f.head_depth) + (span.thickness - span.cumulative),
-                            "(F5.1)");
+    } else if (thickness_segment(f, span)) {
+      draw_turned(f, text);
       tick(xm, span.top);
     }
     if (i == 1) tick(xm, span.top);
@@ -613,12 +850,11 @@ void thickness_marks(const model::ProjectModel& m, const Frame& f) {
   tick(xm, f.toe);
 }
 
-void head_depth_step(const Frame& f) {
-  const float xd = 0.55f * kV;
+void head_depth_step(const Frame& f, const std::optional<Turned>& text) {
+  const float xd = kLengthLineX;
   dot(xd, f.g);
   dot(xd, f.head);
-  graphics::WGrTextPlacement(1, 90.0f);
-  graphics::IGrTextReal(xd - 0.015f * kV, f.g - 0.5f * f.head_depth, f.head_depth, "(F5.1)");
+  draw_turned(f, text);
   tick(xd, f.g);
   tick(xd, f.head);
   vertical(xd, f.head, f.head_depth);
@@ -698,9 +934,10 @@ Heading heading_layout(const model::ProjectModel& m, const Frame& f, int k, bool
   if (!block) return h;
   const std::vector<Pair> pairs = heading_pairs(m, f, k);
   const float step = line_height(f);
-  // Measured under the size rule the block is drawn under: the layers' texts set theirs.
+  // Measured under the size rule the block is drawn under (section_block), whatever an earlier
+  // step left in force.
   const int rule = graphics::IGrStateQuery(103);
-  graphics::IGrTextAttribute(3, f.layers > 0 ? 3 : rule);
+  graphics::IGrTextAttribute(3, kTextRule);
   for (const float right : {kHeadingColumns.right, kHeadingBesideLoad}) {
     h.columns.right = right;
     h.pairs = wrapped_values(f, h.columns, pairs);
@@ -727,33 +964,21 @@ void section_block(model::ProjectModel& m, const Frame& f, int k, const Heading&
     pile.PLUGGED = table.PIPEEND[k];
   }
   rgb(0);
+  const int rule = graphics::IGrStateQuery(103);
+  graphics::IGrTextAttribute(3, kTextRule);
   pair_lines(f, heading.columns, heading.pairs, pair_layout(f, heading.columns, heading.top, heading.pairs));
+  graphics::IGrTextAttribute(3, rule);
 }
 
 // ---- step 15 ------------------------------------------------------------------------------
-
-// The water table's line across the column, broken where it would run through a layer's text.
-void water_line(const Frame& f, float yw, std::span<const Extent> texts) {
-  const float pad = 0.002f * f.h;
-  const float gap = 0.01f * kV;
-  std::vector<std::pair<float, float>> breaks;
-  for (const Extent& e : texts)
-    if (yw >= e.low - pad && yw <= e.high + pad) breaks.emplace_back(e.left - gap, e.right + gap);
-  std::sort(breaks.begin(), breaks.end());
-  float from = kColumnLeft;
-  for (const auto& [left, right] : breaks) {
-    if (left > from) graphics::IGrSegment(from, yw, std::min(left, kColumnRight), yw);
-    from = std::max(from, right);
-  }
-  if (from < kColumnRight) graphics::IGrSegment(from, yw, kColumnRight, yw);
-}
 
 void water_table(const model::ProjectModel& m, const Frame& f, std::span<const Extent> texts) {
   palette(kWaterColour);
   graphics::IGrLineStyle(2);
   graphics::IGrPenWidth(2);
   const float yw = f.g - services::saturated_float(m.SOILLAYERTABLE.WATERTABLEDEPTH);
-  water_line(f, yw, texts);
+  // Across the column, broken where it would run through a text.
+  clear_segment(f, kColumnLeft, kColumnRight, yw, texts);
   graphics::IGrLineStyle(0);
   graphics::IGrPenWidth(1);
   graphics::IGrFillStyle(0);
@@ -811,19 +1036,25 @@ void draw_ground_profile(model::ProjectModel& m, const DisplaySettings& display,
     const int k = shown_section(m, f, argument);
     const Heading heading = heading_layout(m, f, k, flag_on(display, kShowPileSection), level, flag_on(display, kShowPileLoading));
     if (level) elevation_strip(f);
-    const std::vector<Extent> layer_texts_drawn = layers_step(m, display, f, argument);
+    const Dimensions dims = dimension_texts(m, display, f);
+    std::vector<Extent> texts_drawn = layers_step(m, display, f, argument, dims);
+    texts_drawn.insert(texts_drawn.end(), dims.boxes.begin(), dims.boxes.end());
     if (level) elevation_scale(f, heading.label_y);
     if (f.cpt_shown) PLOTQCVALUE(m, display, f);
     pile_step(m, f, k);
     if (flag_on(display, kShowPileToeLevel)) {
-      graphics::IGrTextReal(-0.065f * kV, f.toe + 0.02267f, f.toe, "(F6.1)");
+      // Departure: the toe's level was documented beside the pile whatever lay there; here the
+      // layers' texts end short of it and the lines across the column break around it
+      // (dimension_texts lays it out first).
+      graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 0);
+      graphics::IGrTextReal(kToeLabelX, toe_label_y(f), f.toe, "(F6.1)");
     }
-    if (flag_on(display, kShowPileLength)) pile_length_step(f, m.ANALYSISOPTIONS.MAXPILELENGTH);
-    if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f);
-    if (f.head_depth > 0.0f) head_depth_step(f);
+    if (flag_on(display, kShowPileLength)) pile_length_step(f, dims.length);
+    if (flag_on(display, kShowLayerThickness)) thickness_marks(m, f, dims);
+    if (f.head_depth > 0.0f) head_depth_step(f, dims.head);
     if (flag_on(display, kShowPileLoading)) load_step(m, f);
     if (flag_on(display, kShowPileSection)) section_block(m, f, k, heading);
-    if (flag_on(display, kShowWaterTable)) water_table(m, f, layer_texts_drawn);
+    if (flag_on(display, kShowWaterTable)) water_table(m, f, texts_drawn);
   }
 
   graphics::IGrLineStyle(0);

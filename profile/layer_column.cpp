@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -124,6 +125,16 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
   // thin), and the depth moves up or down off the layer tops it would cross.
   std::vector<float> tops;  // the tops of the layers below the first, lines across the column
   float above = 0.0f;  // thickness of the layers above layer i
+  // Departure: a level was documented at its line whatever the level above it, so that a thin
+  // layer's two levels printed over each other. Here a level keeps a line's height below the one
+  // above it.
+  float last_level = std::numeric_limits<float>::infinity();
+  float last_height = 0.0f;  // of the level drawn last, measured once drawn
+  const auto level_y = [&](float y) {
+    y = std::min(y, last_level - last_height);
+    last_level = y;
+    return y;
+  };
   for (int i = 1; i <= n; ++i) {
     const float thickness = services::saturated_float(layers.LAYERTHICKNESS[i]);
     const float top = ground - above;
@@ -142,8 +153,9 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
     if (i > 1) tops.push_back(top);
     text_font(1, fonts.level);
     graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 2);
-    level_text(-3.0f * u, top, elevation - above);
+    level_text(-3.0f * u, level_y(top), elevation - above);
     const float level_height = detail::text_height(false);
+    last_height = level_height;
     graphics::IGrSegment(-15.0f * u, top, -10.0f * u, top);
 
     text_font(1, kNumberFont);
@@ -171,7 +183,7 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
   rgb_colour(0, 0, 0);
   text_font(1, kBottomLevelFont);
   graphics::WGrTextPlacement(1, 0.0f, std::nullopt, 2);
-  level_text(-3.0f * u, ground - t, elevation - t);
+  level_text(-3.0f * u, level_y(ground - t), elevation - t);
   const float bottom_level_height = detail::text_height(false);
 
   rgb_colour(0, 107, 215);
@@ -194,9 +206,11 @@ void DRAWLAYERGEOMETRY(const model::ProjectModel& project) {
       graphics::IGrDrawToRel(-u, -u);
     }
     text_font(1, kWaterDepthFont);
-    graphics::WGrTextPlacement(std::nullopt, 0.0f, std::nullopt, 0);
+    // Departure: the depth was documented at the column's right border, so that it ran onto the
+    // border; here it ends a little inside it.
+    graphics::WGrTextPlacement(2, 0.0f, std::nullopt, 2);
     const float half = 0.5f * bottom_level_height * kWaterDepthFont.height / kBottomLevelFont.height;
-    level_text(-15.0f * u, water_depth_y(ground, water_y, 1.5f * u, half, 0.25f * u, tops), water);
+    level_text(-15.5f * u, water_depth_y(ground, water_y, 1.5f * u, half, 0.25f * u, tops), water);
   }
 }
 

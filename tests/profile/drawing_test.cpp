@@ -241,33 +241,106 @@ TEST_F(ProfileTest, HeadingLabelsKeepTheirValuesInNarrowPanes) {
   }
 }
 
-// Short piles put the elevation label high on its scale: the six section types by pile lengths
-// from 1.5 to 18 m, in ground a little shorter than the pile, on screen and on the printer's page:
-// no text over another, every label of the heading beside its value.
+// What a reader cannot read in a drawing: a text over another, a line or a tick through a text,
+// a text smaller than the least size (six tenths of the elevation label's, which is drawn at the
+// form's size).
+std::vector<std::string> unreadable(const TextBoxes& boxes) {
+  const auto all = [](const TextBox&) { return true; };
+  std::vector<std::string> out = boxes.overlapping(all);
+  for (std::string& crossed : boxes.crossed(all)) out.push_back(std::move(crossed));
+  std::vector<TextBox> label = boxes.with_text("Elevation (m)");
+  if (label.empty()) label = boxes.with_text("Elevation (ft)");
+  if (label.size() != 1) {
+    out.emplace_back("no elevation label to measure the form's size by");
+    return out;
+  }
+  const float least = 0.6f * label.front().height;
+  for (const TextBox& b : boxes.boxes()) {
+    if (b.height < least - 0.25f) {
+      out.push_back("\"" + b.text + "\" " + std::to_string(b.height) + " px tall, least " + std::to_string(least));
+    }
+  }
+  return out;
+}
+
+// The panes the profile is read in: the main window as it opens at 1024x768 (380 to 500 px
+// wide), wider ones, and the printer's page on each shape.
+struct Pane {
+  int width, height;
+};
+constexpr Pane kPanes[] = {{380, 560}, {470, 560}, {640, 600}, {900, 600}};
+
+// Short piles put the elevation label high on its scale and their dimension lines short: the six
+// section types by pile lengths from 1.5 to 18 m, in ground a little shorter than the pile, in
+// panes from 380 to 900 px wide, on screen and on the printer's page: nothing unreadable, every
+// label of the heading beside its value.
 TEST_F(ProfileTest, NoTextOverlapsAnotherOverPilesShortAndLong) {
-  picture_field(900, 600);
-  for (const Form form : {Form::screen, Form::printer}) {
-    for (int type = 1; type <= 6; ++type) {
-      for (const double length : {1.5, 3.0, 4.0, 6.0, 18.0}) {
-        SCOPED_TRACE(testing::Message() << (form == Form::screen ? "screen" : "printer") << ", section type "
-                                        << type << ", pile length " << length);
-        auto p = profile_test::rich_project();
-        p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
-        p->CPTSTORE.SELECTEDCPT = 0;
-        p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
-        p->ANALYSISOPTIONS.MAXPILELENGTH = length;
-        p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.1 * length;
-        p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.1 * length;
-        profile_test::set_layers(*p, 3.5, {{0.3 * length, 1}, {0.4 * length, 2}, {0.5 * length, 3}});
-        auto& rec = record();
-        const TextBoxes boxes(rec);
-        const int bitmap = draw(*p, form);
-        ASSERT_EQ(boxes.with_text("Elevation (m)").size(), 1u);
-        EXPECT_EQ(unpaired(boxes, heading_pairs(*p, form)), std::vector<std::string>{});
-        const std::vector<std::string> over = boxes.overlapping([](const TextBox&) { return true; });
-        EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
-        if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+  for (const Pane pane : kPanes) {
+    picture_field(pane.width, pane.height);
+    for (const Form form : {Form::screen, Form::printer}) {
+      for (int type = 1; type <= 6; ++type) {
+        for (const double length : {1.5, 2.0, 3.0, 4.0, 6.0, 18.0}) {
+          SCOPED_TRACE(testing::Message() << pane.width << "x" << pane.height << ", "
+                                          << (form == Form::screen ? "screen" : "printer") << ", section type "
+                                          << type << ", pile length " << length);
+          auto p = profile_test::rich_project();
+          p->PILESECTIONTABLE.SECTIONTYPE[1] = type;
+          p->CPTSTORE.SELECTEDCPT = 0;
+          p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
+          p->ANALYSISOPTIONS.MAXPILELENGTH = length;
+          p->ANALYSISOPTIONS.PILEHEADDEPTH = 0.1 * length;
+          p->SOILLAYERTABLE.WATERTABLEDEPTH = 0.1 * length;
+          profile_test::set_layers(*p, 3.5, {{0.3 * length, 1}, {0.4 * length, 2}, {0.5 * length, 3}});
+          auto& rec = record();
+          const TextBoxes boxes(rec);
+          const int bitmap = draw(*p, form);
+          ASSERT_EQ(boxes.with_text("Elevation (m)").size(), 1u);
+          EXPECT_EQ(unpaired(boxes, heading_pairs(*p, form)), std::vector<std::string>{});
+          EXPECT_EQ(unreadable(boxes), std::vector<std::string>{});
+          if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+        }
       }
+    }
+  }
+}
+
+// The heading takes its size by its own text rule whatever rule the steps before it leave: with
+// layers (whose step sets a rule of its own), without layers and with or without the scale, in a
+// pane wide for its height (where the rules give different sizes), every text of the heading is
+// drawn as tall and as wide as with layers.
+TEST_F(ProfileTest, TheHeadingKeepsItsTextRuleWhateverTheStepsBeforeItLeave) {
+  picture_field(1100, 400);
+  struct Case {
+    const char* name;
+    int layers;
+    bool scale;
+  };
+  const Case cases[] = {{"three layers, scale", 3, true},
+                        {"three layers, no scale", 3, false},
+                        {"no layers, scale", 0, true},
+                        {"no layers, no scale", 0, false}};
+  std::vector<std::pair<float, float>> first;  // each heading text's width and height
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = profile_test::rich_project();
+    p->SOILLAYERTABLE.NUMLAYERS = c.layers;
+    profile::DisplaySettings display;
+    display.shown[profile::kShowLevelAndDepth] = c.scale ? 1 : 0;
+    auto& rec = record();
+    const TextBoxes boxes(rec);
+    (void)draw(*p, Form::screen, display);
+    std::vector<std::pair<float, float>> sizes;
+    for (const auto& [label, value] : heading_pairs(*p, Form::screen)) {
+      for (const std::string& text : {label, value}) {
+        const std::vector<TextBox> drawn = boxes.with_text(text);
+        ASSERT_EQ(drawn.size(), 1u) << text;
+        sizes.emplace_back(drawn.front().right - drawn.front().left, drawn.front().height);
+      }
+    }
+    if (first.empty()) {
+      first = sizes;
+    } else {
+      EXPECT_EQ(sizes, first);
     }
   }
 }
@@ -289,46 +362,120 @@ model::ProjectModel* thin_top_layer_project() {
   return p;
 }
 
-// The example and a thin top layer with the water inside the layer below, on screen in a narrow
-// and a wide pane, on the report's page (the printer's form on a page's shape) and on the
-// clipboard: no text over another, no line through a text.
+// A 3 m pile in the example's ground, its toe at the water table.
+model::ProjectModel* short_pile_project() {
+  model::ProjectModel* p = example_project();
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 3.0;
+  p->SOILLAYERTABLE.WATERTABLEDEPTH = p->ANALYSISOPTIONS.PILEHEADDEPTH + 3.0;
+  return p;
+}
+
+// The 3 m pile under a 0.5 m top layer: the top layer's thickness too long for its line, set
+// beside it, and the next layer's part above the toe.
+model::ProjectModel* thin_top_layer_over_a_short_pile_project() {
+  model::ProjectModel* p = short_pile_project();
+  auto& t = p->SOILLAYERTABLE;
+  t.LAYERBOTTOM[1] = t.LAYERTOP[1] - 0.5;
+  t.LAYERTOP[2] = t.LAYERBOTTOM[1];
+  return p;
+}
+
+// A 0.3 m layer between two others: too thin for a line of text at the least size.
+model::ProjectModel* thin_middle_layer_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  profile_test::set_layers(*p, 3.5, {{5.0, 1}, {0.3, 2}, {11.0, 3}});
+  return p;
+}
+
+// A name that holds a line break, as a pasted name may.
+model::ProjectModel* name_with_a_line_break_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  p->MATERIALSET[model::kDrivenSet].MATERIALNAME[1] = "Soft grey\r\nclay";
+  return p;
+}
+
+// The toe at the second layer's top: no length of that layer above the toe, the toe's level beside
+// the layer's first lines.
+model::ProjectModel* toe_at_a_layer_top_project() {
+  model::ProjectModel* p = profile_test::rich_project();
+  p->CPTSTORE.SELECTEDCPT = 0;
+  p->SELECTEDCPTDATA.SELPOINTCOUNT = 0;
+  p->ANALYSISOPTIONS.MAXPILELENGTH = 3.5;
+  return p;
+}
+
+// The rich project's long sand name.
+constexpr std::string_view kLongName = "Dense sand with a name long enough to wrap in its box";
+
+// The drawn parts of a value carried on over lines of their own that end inside a word.
+std::vector<std::string> broken_mid_word(const TextBoxes& boxes, std::string_view value, int& parts) {
+  std::vector<std::string> out;
+  for (const TextBox& b : boxes.boxes()) {
+    if (b.text.size() < 3 || b.text == value) continue;
+    const std::size_t at = value.find(b.text);
+    if (at == std::string_view::npos) continue;
+    ++parts;
+    const std::size_t end = at + b.text.size();
+    if (end < value.size() && value[end] != ' ') out.push_back("\"" + b.text + "\"");
+  }
+  return out;
+}
+
+// The example, a 3 m pile in its ground, a thin top layer with the water inside the layer below,
+// a 0.3 m layer, a name holding a line break and the toe at a layer's top, on screen in panes from 380 to 900 px wide and a wide one, on the report's
+// page (the printer's form on a page's shape) and on the clipboard: no text over another, no line
+// or tick through a text, none smaller than the least size; a name on its label's line, a long one
+// carried on below at a blank.
 TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
-  struct Case {
+  struct Project {
     const char* name;
-    model::ProjectModel* (*project)();
+    model::ProjectModel* (*make)();
+    std::size_t names;  // the layers' names drawn
+    std::string_view whole;  // a name drawn whole on its line
+  };
+  const Project projects[] = {{"example", example_project, 0, {}},
+                              {"3 m pile", short_pile_project, 0, {}},
+                              {"3 m pile under a 0.5 m layer", thin_top_layer_over_a_short_pile_project, 2, {}},
+                              {"thin top layer", thin_top_layer_project, 3, {}},
+                              {"0.3 m layer", thin_middle_layer_project, 2, {}},
+                              {"name with a line break", name_with_a_line_break_project, 3, "Soft grey  clay"},
+                              {"toe at a layer's top", toe_at_a_layer_top_project, 0, {}}};
+  int long_name_parts = 0;
+  struct Target {
     Form form;
     int width, height;
   };
-  const Case cases[] = {
-      {"example, narrow pane", example_project, Form::screen, 500, 560},
-      {"example, wide pane", example_project, Form::screen, 1100, 700},
-      {"example, report page", example_project, Form::printer, 850, 1100},
-      {"example, clipboard", example_project, Form::bitmap, 900, 600},
-      {"thin top layer, narrow pane", thin_top_layer_project, Form::screen, 500, 560},
-      {"thin top layer, wide pane", thin_top_layer_project, Form::screen, 1100, 700},
-      {"thin top layer, report page", thin_top_layer_project, Form::printer, 850, 1100},
-      {"thin top layer, clipboard", thin_top_layer_project, Form::bitmap, 900, 600},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    picture_field(c.width, c.height);
-    model::ProjectModel* p = c.project();
-    auto& rec = record();
-    const TextBoxes boxes(rec);
-    const int bitmap = draw(*p, c.form);
-    ASSERT_EQ(boxes.with_text("Name:").size(), static_cast<std::size_t>(p->SOILLAYERTABLE.NUMLAYERS));
-    const std::vector<std::string> over = boxes.overlapping([](const TextBox&) { return true; });
-    EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
-    // The upright texts from the column's left edge (where the elevation label starts) on: the
-    // scale's numbers and the turned dimension texts are not the layers'.
-    const std::vector<TextBox> label = boxes.with_text("Elevation (m)");
-    ASSERT_EQ(label.size(), 1u);
-    const float column = label.front().left - 1.0f;
-    const std::vector<std::string> crossed =
-        boxes.crossed([&](const TextBox& b) { return b.upright && b.left >= column; });
-    EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
-    if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+  std::vector<Target> targets;
+  for (const Pane pane : kPanes) {
+    targets.push_back({Form::screen, pane.width, pane.height});
+    targets.push_back({Form::printer, pane.width, pane.height});
   }
+  targets.push_back({Form::screen, 1100, 700});
+  targets.push_back({Form::printer, 850, 1100});
+  targets.push_back({Form::bitmap, 900, 600});
+  for (const Project& project : projects) {
+    for (const Target& t : targets) {
+      SCOPED_TRACE(testing::Message() << project.name << ", " << t.width << "x" << t.height << ", form "
+                                      << static_cast<int>(t.form));
+      picture_field(t.width, t.height);
+      model::ProjectModel* p = project.make();
+      auto& rec = record();
+      const TextBoxes boxes(rec);
+      const int bitmap = draw(*p, t.form);
+      const std::size_t names = project.names > 0 ? project.names : static_cast<std::size_t>(p->SOILLAYERTABLE.NUMLAYERS);
+      EXPECT_EQ(boxes.with_text("Name:").size(), names);
+      if (!project.whole.empty()) {
+        EXPECT_EQ(boxes.with_text(std::string(project.whole)).size(), 1u);
+      }
+      EXPECT_EQ(unreadable(boxes), std::vector<std::string>{});
+      EXPECT_EQ(broken_mid_word(boxes, kLongName, long_name_parts), std::vector<std::string>{});
+      // No dimension's text for a segment of no length.
+      for (const TextBox& b : boxes.boxes()) EXPECT_FALSE(!b.upright && b.text == "0.0") << "a turned 0.0";
+      if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+    }
+  }
+  // The long name was carried on over lines of its own somewhere.
+  EXPECT_GT(long_name_parts, 0);
 }
 
 TEST_F(ProfileTest, DrawingWritesThicknessesNullColourAndCurrentPile) {

@@ -565,6 +565,19 @@ TEST_F(Figures, LayerColumnTextsKeepClearOfEachOtherAndOfTheLines) {
          const double thickness[] = {2.0, 15.0, 23.0};
          for (int i = 1; i <= 3; ++i) m.SOILLAYERTABLE.LAYERTHICKNESS[i] = thickness[i - 1];
        }},
+      {"water depth beside a thin top layer",
+       [](model::ProjectModel& m) {
+         three_layers(m);
+         m.SOILLAYERTABLE.WATERTABLEDEPTH = 2.0;
+         const double thickness[] = {0.5, 15.0, 23.0};
+         for (int i = 1; i <= 3; ++i) m.SOILLAYERTABLE.LAYERTHICKNESS[i] = thickness[i - 1];
+       }},
+      {"0.3 m layer",
+       [](model::ProjectModel& m) {
+         three_layers(m);
+         const double thickness[] = {4.0, 0.3, 5.7};
+         for (int i = 1; i <= 3; ++i) m.SOILLAYERTABLE.LAYERTHICKNESS[i] = thickness[i - 1];
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -578,6 +591,12 @@ TEST_F(Figures, LayerColumnTextsKeepClearOfEachOtherAndOfTheLines) {
     EXPECT_TRUE(over.empty()) << testing::PrintToString(over);
     const std::vector<std::string> crossed = boxes.crossed(all);
     EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
+    // No name smaller than six tenths of its font: the layer number ("1", drawn at its own font)
+    // gives the scale.
+    const std::vector<profile_test::TextBox> number = boxes.with_text("1");
+    ASSERT_FALSE(number.empty());
+    const float least = 0.6f * number.front().height * 0.056675f / 0.06801f;
+    for (const profile_test::TextBox& b : boxes.boxes()) EXPECT_GE(b.height, least - 0.25f) << b.text;
   }
 }
 

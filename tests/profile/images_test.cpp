@@ -43,7 +43,7 @@ TEST_F(ProfileTest, GoldenImages) {
   EXPECT_TRUE(graphics_test::matches_golden("profile_bitmap", 1800, 1250, copied, kTolerance));
   // No frame: the corner is white; the first layer's colour fills the column.
   EXPECT_EQ(pixel(copied, 1800, 0, 0), profile_test::kWhite);
-  EXPECT_EQ(pixel(copied, 1800, 1600, 300), 0x6090b0);
+  EXPECT_EQ(pixel(copied, 1800, 1600, 350), 0x6090b0);
 }
 
 // The water table's symbol lies clear of everything the display options add (the layers' texts,
