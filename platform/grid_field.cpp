@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "child_windows_internal.h"
 #include "dialog_widgets_internal.h"
 #include "grid_field_internal.h"
 #include "internal.h"
@@ -230,6 +231,7 @@ void GridArea::resizeEvent(QResizeEvent* e) {
 }
 
 bool GridArea::key(QKeyEvent* e) {
+  if (pane_key_moves_focus(this, e)) return true;
   const KeyTranslation t = translate_key(e->key(), e->modifiers(), e->text());
   GridInput in;
   in.kind = GridInputKind::key;

@@ -317,10 +317,10 @@ TEST_F(SplitWindows, APanesMinimumHoldsAgainstDragsAndResizesRoomAllowing) {
 
 // A pane squeezed by a smaller window to keep the other pane's minimum gets its extent back as
 // the window grows again (a window made narrow and then as large as it was looks as it did); a
-// drag in the small window is what the user wants from then on.
+// drag in the small window is what the user wants from then on. The sized pane is pane 1, or
+// pane 2 where the split says so.
 TEST_F(SplitWindows, APaneSqueezedByTheOthersMinimumGetsItsExtentBackAsTheWindowGrows) {
-  {
-    const int flags = 0;
+  for (const int flags : {0, split_flag::second_sized}) {
     SCOPED_TRACE(testing::Message() << "flags " << flags);
     const bool across = (flags & split_flag::horizontal) != 0;
     const auto along = [across](const platform::Point& p) { return across ? p.y : p.x; };
@@ -350,6 +350,31 @@ TEST_F(SplitWindows, APaneSqueezedByTheOthersMinimumGetsItsExtentBackAsTheWindow
     resize_along(500);
     settle();
     EXPECT_EQ(along(client_box(panes[kept])), dragged);
+    toolkit::WindowShutdown();
+  }
+}
+
+// A bar dragged against the other pane's minimum stops there; the window grown afterwards keeps
+// the bar where it stopped, not where the pointer went past it.
+TEST_F(SplitWindows, ABarDraggedPastAMinimumStaysWhereItStoppedAsTheWindowGrows) {
+  for (const int flags : {0, split_flag::second_sized}) {
+    SCOPED_TRACE(testing::Message() << "flags " << flags);
+    open_main(500, 500);
+    const std::array<int, 2> panes = split(flags, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+    settle();
+    const std::size_t kept = (flags & split_flag::second_sized) != 0 ? 1 : 0;
+    windows::WindowPaneMinimum(panes[1 - kept], 220);
+    // Towards the other pane, 100 pixels beyond its minimum's stop.
+    const int room = 500 - thickness() - 220 - client_box(panes[kept]).x;
+    platform::testing::drag_splitter_now(bar_of(0), kept == 0 ? room + 100 : -(room + 100));
+    ASSERT_EQ(client_box(panes[1 - kept]).x, 220);
+    const int stopped = client_box(panes[kept]).x;
+    resize_main(700, 500);
+    settle();
+    EXPECT_EQ(client_box(panes[kept]).x, stopped);
+    EXPECT_EQ(client_box(panes[1 - kept]).x, 700 - thickness() - stopped);
+    expect_tiled(0, false);
+    toolkit::WindowShutdown();
   }
 }
 
