@@ -26,7 +26,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "child_windows_internal.h"
 #include "dialog_widgets_internal.h"
 #include "grid_field_internal.h"
 #include "internal.h"
@@ -231,7 +230,6 @@ void GridArea::resizeEvent(QResizeEvent* e) {
 }
 
 bool GridArea::key(QKeyEvent* e) {
-  if (pane_key_moves_focus(this, e)) return true;
   const KeyTranslation t = translate_key(e->key(), e->modifiers(), e->text());
   GridInput in;
   in.kind = GridInputKind::key;

@@ -57,7 +57,7 @@ TEST_F(ResultsWindow, TheTreeItsButtonTheTableTabAndTheGridAreReachedByKeysAlone
   run_project();
   open_window();
   views_test::settle();
-  while (pane_of(focus_at()) != 1 && pane_of(focus_at()) < 3) key(kF6);
+  for (int i = 0; i < 3 && pane_of(focus_at()) != 1; ++i) key(kF6);
   ASSERT_EQ(focus_at(), (At{results::kTreePage, results::kResultTree}));
   // The tree's root chosen, the button pressed by Space: the first view opens, and its Escape
   // gives the keyboard back to the button.

@@ -378,6 +378,45 @@ TEST_F(SplitWindows, ABarDraggedPastAMinimumStaysWhereItStoppedAsTheWindowGrows)
   }
 }
 
+// F6 where the keyboard is goes to the next pane, Shift+F6 to the one before, round the panes of
+// the window in their order (a pane split again gives its own two in theirs), whichever pane
+// was raised last; the key is the window's, no key event of the pane it left. A window without
+// panes gets F6 as any key.
+TEST_F(SplitWindows, F6GoesRoundThePanesAndShiftF6BackAsNoPanesKey) {
+  open_main(900, 600);
+  const std::array<int, 2> sides = split(0, {pane_flag::no_caption, pane_flag::no_caption}, 4000);
+  windows::WindowSetCurrent(sides[0]);
+  const std::array<int, 2> left = split(split_flag::horizontal, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+  settle();
+  const std::vector<int> order{left[0], left[1], sides[1]};
+  // The last pane raised first among its siblings' widgets: the order is the screen's.
+  platform::raise_frame(frame_of(left[0]));
+  platform::focus_client(client_of(order[0]));
+  settle();
+  ASSERT_EQ(platform::focused_client(), client_of(order[0]));
+  const auto f6 = [this](bool shift) {
+    platform::testing::KeyStroke stroke{117, {}, false};
+    stroke.modifiers.shift = shift;
+    platform::testing::key_at_focus(stroke);
+    EXPECT_NE(peek().kind, kind::key);
+    settle();
+  };
+  for (std::size_t step = 1; step <= 3; ++step) {
+    f6(false);
+    EXPECT_EQ(platform::focused_client(), client_of(order[step % 3])) << "F6 number " << step;
+  }
+  for (std::size_t step = 1; step <= 3; ++step) {
+    f6(true);
+    EXPECT_EQ(platform::focused_client(), client_of(order[(3 - step) % 3])) << "Shift+F6 number " << step;
+  }
+  toolkit::WindowShutdown();
+  open_main(600, 400);
+  platform::focus_client(client());
+  settle();
+  platform::testing::key_at_focus(platform::testing::KeyStroke{117, {}, false});
+  EXPECT_EQ(peek().kind, kind::key);
+}
+
 TEST_F(SplitWindows, ResizingKeepsPaneOneOrPaneTwoOrTheRatioAsTheFlagsSay) {
   struct Case {
     int flags;
