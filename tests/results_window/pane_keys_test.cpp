@@ -85,4 +85,25 @@ TEST_F(ResultsWindow, TheTreeItsButtonTheTableTabAndTheGridAreReachedByKeysAlone
   EXPECT_EQ(focus_at(), (At{results::kTreePage, results::kOpenSelectedButton}));
 }
 
+// F6 given in the same round as a key whose event the program has not handled yet waits its
+// turn as any key does: the focus stays until that event was handled, then goes on.
+TEST_F(ResultsWindow, F6GivenBehindAnUnhandledKeyWaitsItsTurn) {
+  run_project();
+  open_window();
+  views_test::settle();
+  for (int i = 0; i < 3 && pane_of(focus_at()) != 2; ++i) key(kF6);
+  ASSERT_EQ(focus_at(), pane_firsts()[2]);
+  windows::EventEnable(windows::kind::tab_changed, 1);
+  platform::testing::key_at_focus(platform::testing::KeyStroke{kRight, {}, false});
+  platform::testing::key_at_focus(platform::testing::KeyStroke{kF6, {}, false});
+  int kind = 0;
+  windows::ToolkitEvent event;
+  windows::EventWait(kind, event);
+  EXPECT_EQ(kind, windows::kind::tab_changed);
+  EXPECT_EQ(focus_at(), pane_firsts()[2]) << "F6 went before the tab's change was handled";
+  (void)dispatch::dispatch_event(kind, event);
+  event_driving::deliver();
+  EXPECT_EQ(focus_at(), pane_firsts()[0]);
+}
+
 }  // namespace
