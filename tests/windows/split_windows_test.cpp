@@ -382,14 +382,15 @@ TEST_F(SplitWindows, ABarDraggedPastAMinimumStaysWhereItStoppedAsTheWindowGrows)
 // the window in their order (a pane split again gives its own two in theirs), whichever pane
 // was raised last; the key is the window's, no key event of the pane it left. A window without
 // panes gets F6 as any key.
-TEST_F(SplitWindows, F6GoesRoundThePanesAndShiftF6BackAsNoPanesKey) {
+TEST_F(SplitWindows, F6GoesRoundThePanesAndShiftF6BackWithoutAKeyEvent) {
   open_main(900, 600);
   const std::array<int, 2> sides = split(0, {pane_flag::no_caption, pane_flag::no_caption}, 4000);
   windows::WindowSetCurrent(sides[0]);
   const std::array<int, 2> left = split(split_flag::horizontal, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
   settle();
   const std::vector<int> order{left[0], left[1], sides[1]};
-  // The last pane raised first among its siblings' widgets: the order is the screen's.
+  // The inner split's first pane raised above its second: the order is the screen's, not the
+  // stacking's.
   platform::raise_frame(frame_of(left[0]));
   platform::focus_client(client_of(order[0]));
   settle();
