@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "child_windows_internal.h"
 #include "internal.h"
@@ -155,7 +156,61 @@ SplitterWidget* bar_widget(Splitter bar) {
   return it != bars().end() ? it->second.data() : nullptr;
 }
 
+// The panes of a client area in the order F6 visits them: a split client's two panes along
+// its bar (the one before the bar first), each split again in its turn; a client that is not
+// split is a pane itself. Hidden panes are passed over.
+void collect_panes(ClientWidget* client, std::vector<ClientWidget*>& out) {
+  const SplitterWidget* bar = nullptr;
+  std::vector<FrameWidget*> panes;
+  for (QObject* o : client->children()) {
+    if (auto* b = dynamic_cast<SplitterWidget*>(o); b != nullptr && !b->isHidden()) {
+      bar = b;
+    } else if (auto* f = dynamic_cast<FrameWidget*>(o); f != nullptr && !f->isWindow() && f->client != nullptr) {
+      panes.push_back(f);
+    }
+  }
+  if (bar == nullptr) {
+    out.push_back(client);
+    return;
+  }
+  // The raise that follows the focus reorders the children: the place on the screen decides.
+  std::sort(panes.begin(), panes.end(), [across = bar->across()](const FrameWidget* a, const FrameWidget* b) {
+    return across ? a->y() < b->y() : a->x() < b->x();
+  });
+  for (FrameWidget* f : panes) {
+    if (!f->isHidden()) collect_panes(f->client, out);
+  }
+}
+
+bool pane_key_taken(QWidget* at, const QKeyEvent* e) {
+  if (at == nullptr || e->key() != Qt::Key_F6) return false;
+  if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+  auto* top = dynamic_cast<FrameWidget*>(at->window());
+  if (top == nullptr || top->client == nullptr) return false;
+  std::vector<ClientWidget*> panes;
+  collect_panes(top->client, panes);
+  if (panes.size() < 2) return false;
+  const bool forward = (e->modifiers() & Qt::ShiftModifier) == 0;
+  const auto n = static_cast<std::ptrdiff_t>(panes.size());
+  std::ptrdiff_t here = -1;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const ClientWidget* pane = panes[static_cast<std::size_t>(i)];
+    if (pane == at || pane->isAncestorOf(at)) here = i;
+  }
+  const std::ptrdiff_t to = here < 0 ? (forward ? 0 : n - 1) : (here + (forward ? 1 : n - 1)) % n;
+  // The pane's client takes the focus; the toolkit hands it on to the pane's dialog, to the
+  // field last used there.
+  panes[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 }  // namespace
+
+bool pane_key_moves_focus(QWidget* at, const QKeyEvent* e) {
+  bool taken = false;
+  guarded([&] { taken = pane_key_taken(at, e); });
+  return taken;
+}
 
 QWidget* splitter_widget(Splitter bar) { return bar_widget(bar); }
 bool splitter_lies_across(Splitter bar) {

@@ -57,10 +57,14 @@ class TabStopDelegate final : public QStyledItemDelegate {
   QListWidget* list_;
 };
 
+}  // namespace
+
+namespace detail {
+
 // The controls of the radio button's group, in child order: the run of controls of its class
 // that starts at the nearest one with the group style (or where the run of that class begins)
 // and ends before the next one with the group style.
-std::vector<Handle> group_of(Handle button) {
+std::vector<Handle> radio_group_of(Handle button) {
   const std::vector<Handle> children = dialog_children(parent_of(button));
   const auto at = std::find(children.begin(), children.end(), button);
   if (at == children.end()) return {button};
@@ -76,14 +80,10 @@ std::vector<Handle> group_of(Handle button) {
   return {first, last};
 }
 
-bool is_radio(Handle h) {
+bool is_radio_button(Handle h) {
   const std::uint32_t kind = window_style(h) & style::button_kind_mask;
   return kind == style::radio_button || kind == style::auto_radio_button;
 }
-
-}  // namespace
-
-namespace detail {
 
 void RadioButton::keyPressEvent(QKeyEvent* e) {
   const int key = e->key();
@@ -96,7 +96,7 @@ void RadioButton::keyPressEvent(QKeyEvent* e) {
   }
   e->accept();
   guarded([&] {
-    const std::vector<Handle> group = group_of(self->wd.handle);
+    const std::vector<Handle> group = radio_group_of(self->wd.handle);
     const auto n = static_cast<std::ptrdiff_t>(group.size());
     const std::ptrdiff_t here = std::find(group.begin(), group.end(), self->wd.handle) - group.begin();
     // Round the group from this button, past controls that cannot take the focus.
@@ -108,7 +108,7 @@ void RadioButton::keyPressEvent(QKeyEvent* e) {
           b->widget()->focusPolicy() == Qt::NoFocus)
         continue;
       b->widget()->setFocus(Qt::TabFocusReason);
-      if (is_radio(next)) {
+      if (is_radio_button(next)) {
         if (auto* radio = dynamic_cast<QAbstractButton*>(b->widget())) radio->click();
       }
       return;

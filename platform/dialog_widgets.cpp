@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "child_windows_internal.h"
 #include "dialog_numeric_internal.h"
 #include "dialog_widgets_internal.h"
 #include "testing_state.h"
@@ -101,19 +102,45 @@ void collect_tab_order(QWidget* dialog, std::vector<QWidget*>& out) {
   }
 }
 
+namespace {
+
+// A radio button's group as the tab order sees it: the group's members; none for another control.
+std::vector<Handle> radio_group_at(const WindowBase* c) {
+  if (c == nullptr || !is_radio_button(c->wd.handle)) return {};
+  return radio_group_of(c->wd.handle);
+}
+
+// Tab into a radio group lands on its ticked button, where one can take the focus.
+QWidget* ticked_radio_or(QWidget* w) {
+  for (const Handle h : radio_group_at(base_of(w))) {
+    WindowBase* b = base_of(h);
+    auto* radio = b != nullptr ? dynamic_cast<QAbstractButton*>(b->widget()) : nullptr;
+    if (radio != nullptr && is_radio_button(h) && radio->isChecked() && radio->isVisible() && radio->isEnabled())
+      return radio;
+  }
+  return w;
+}
+
+}  // namespace
+
 bool DialogWidget::focusNextPrevChild(bool next) {
   DialogWidget* top = outermost();
   std::vector<QWidget*> order;
   collect_tab_order(top, order);
   if (order.empty()) return true;
   WindowBase* focused = control_of(QApplication::focusWidget());
+  // The focus on any button of a radio group stands at the group's place in the order (only the
+  // group's first button is a tab stop).
+  const std::vector<Handle> group = radio_group_at(focused);
   int at = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
+    const WindowBase* b = base_of(order[i]);
     if (focused != nullptr && order[i] == focused->widget()) at = static_cast<int>(i);
+    if (b != nullptr && std::find(group.begin(), group.end(), b->wd.handle) != group.end()) at = static_cast<int>(i);
   }
   const int n = static_cast<int>(order.size());
   const int to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
-  order[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  ticked_radio_or(order[static_cast<std::size_t>(to)])->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 
@@ -269,6 +296,8 @@ class ControlFilter final : public QObject {
       }
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
+        // The pane key is the window's before any control's or dialog's.
+        if (pane_key_moves_focus(w, k)) return true;
         WindowBase* c = control_of(w);
         if (c == nullptr) break;
         const bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -449,6 +449,11 @@ class CheckBox : public QCheckBox {
   }
 };
 
+// The controls of a radio button's group, in child order (dialog_field_extras.cpp); whether a
+// control is a radio button.
+std::vector<Handle> radio_group_of(Handle button);
+bool is_radio_button(Handle h);
+
 // A radio button outside any group of the widget toolkit: a click checks it and never
 // unchecks it; the toolkit unchecks the rest of its group, which it works out itself.
 class RadioButton : public QRadioButton {

@@ -129,17 +129,28 @@ QWidget* target(Handle h) {
   return blocked_by_modal_window(w) ? nullptr : w;
 }
 
+// A key stroke as the window system gives it; key 0 when it has no key of its own.
+struct QtStroke {
+  int key = 0;
+  Qt::KeyboardModifiers modifiers;
+};
+QtStroke qt_stroke(KeyStroke key) {
+  QtStroke out;
+  bool keypad = key.keypad;
+  out.key = qt_key_for_vk(key.vk, keypad);
+  out.modifiers = qt_modifiers(key.modifiers);
+  if (keypad) out.modifiers |= Qt::KeypadModifier;
+  // The window system reports Shift+Tab as Backtab.
+  if (out.key == Qt::Key_Tab && key.modifiers.shift) out.key = Qt::Key_Backtab;
+  return out;
+}
+
 void do_key(Handle h, KeyStroke key) {
   QWidget* w = target(h);
   if (w == nullptr) return;
-  bool keypad = key.keypad;
-  int qt_key = qt_key_for_vk(key.vk, keypad);
-  if (qt_key == 0) return;
-  Qt::KeyboardModifiers mods = qt_modifiers(key.modifiers);
-  if (keypad) mods |= Qt::KeypadModifier;
-  // The window system reports Shift+Tab as Backtab.
-  if (qt_key == Qt::Key_Tab && key.modifiers.shift) qt_key = Qt::Key_Backtab;
-  QTest::keyClick(w, static_cast<Qt::Key>(qt_key), mods);
+  const QtStroke stroke = qt_stroke(key);
+  if (stroke.key == 0) return;
+  QTest::keyClick(w, static_cast<Qt::Key>(stroke.key), stroke.modifiers);
 }
 
 void do_text(Handle h, const std::string& text) {
@@ -257,6 +268,15 @@ void type_at_focus(std::string_view text) {
       if (window == nullptr) return;
       QTest::keyClick(window, c);
     }
+  });
+}
+
+void key_at_focus(KeyStroke key) {
+  queue_injection([key] {
+    QWindow* window = QGuiApplication::focusWindow();
+    const QtStroke stroke = qt_stroke(key);
+    if (window == nullptr || stroke.key == 0) return;
+    QTest::keyClick(window, static_cast<Qt::Key>(stroke.key), stroke.modifiers);
   });
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "child_windows_internal.h"
 #include "internal.h"
 
 namespace platform::detail {
@@ -418,6 +419,7 @@ void ClientWidget::resizeEvent(QResizeEvent*) {
 
 void ClientWidget::keyPressEvent(QKeyEvent* e) {
   guarded([&] {
+    if (pane_key_moves_focus(this, e)) return;
     const KeyTranslation t = translate_key(e->key(), e->modifiers(), e->text());
     if (t.vk == 0 && t.character == 0) return;
     Message m;

@@ -52,6 +52,16 @@ class DialogKeys : public platform_test::WindowTest {
     c.rect = {10, 10 + 30 * (id % 2), 120, 20};
     return platform::create_control(dialog, c);
   }
+  // A control of a class and style at a row of the dialog.
+  static platform::Handle control(platform::Handle dialog, platform::ControlClass cls, std::uint32_t style, int id,
+                                  int row) {
+    platform::ControlOptions c;
+    c.control_class = cls;
+    c.id = id;
+    c.style = style | platform::style::visible;
+    c.rect = {10, 4 + 16 * row, 120, 14};
+    return platform::create_control(dialog, c);
+  }
   static QWidget* widget(platform::Handle h) { return platform::qt_bridge::widget_of(h); }
   // The field's window active and the field focused, as a click in it leaves them.
   static void focus(platform::Handle field) {
@@ -111,6 +121,37 @@ TEST_F(DialogKeys, TabStaysInTheDialogHoldingTheFocus) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   ASSERT_EQ(delivered().size(), 1u);
   EXPECT_EQ(delivered()[0].dialog, owned);
+}
+
+// Tab into a radio group lands on its ticked button, from before the group and from after it;
+// Tab from the ticked button leaves the group for the control after it. Only the group's first
+// button is a tab stop, as the templates make them.
+TEST_F(DialogKeys, TabIntoARadioGroupLandsOnItsTickedButton) {
+  namespace st = platform::style;
+  const platform::Handle d = dialog(platform::Handle::none, false);
+  const platform::Handle before = control(d, platform::ControlClass::edit, st::tab_stop | st::group, 11, 0);
+  std::vector<platform::Handle> radios;
+  for (int i = 0; i < 3; ++i) {
+    const std::uint32_t first = i == 0 ? st::tab_stop | st::group : 0;
+    radios.push_back(control(d, platform::ControlClass::button, st::auto_radio_button | first, 21 + i, 1 + i));
+  }
+  const platform::Handle after =
+      control(d, platform::ControlClass::button, st::push_button | st::tab_stop | st::group, 31, 4);
+  platform::set_shown(d, true);
+  platform::set_check(radios[1], 1);
+  focus(before);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), widget(radios[1]));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), widget(after));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), widget(radios[1]));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), widget(before));
+  // A group with none ticked: its first button, as before.
+  platform::set_check(radios[1], 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), widget(radios[0]));
 }
 
 }  // namespace

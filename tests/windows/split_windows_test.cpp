@@ -317,10 +317,10 @@ TEST_F(SplitWindows, APanesMinimumHoldsAgainstDragsAndResizesRoomAllowing) {
 
 // A pane squeezed by a smaller window to keep the other pane's minimum gets its extent back as
 // the window grows again (a window made narrow and then as large as it was looks as it did); a
-// drag in the small window is what the user wants from then on.
+// drag in the small window is what the user wants from then on. The sized pane is pane 1, or
+// pane 2 where the split says so.
 TEST_F(SplitWindows, APaneSqueezedByTheOthersMinimumGetsItsExtentBackAsTheWindowGrows) {
-  {
-    const int flags = 0;
+  for (const int flags : {0, split_flag::second_sized}) {
     SCOPED_TRACE(testing::Message() << "flags " << flags);
     const bool across = (flags & split_flag::horizontal) != 0;
     const auto along = [across](const platform::Point& p) { return across ? p.y : p.x; };
@@ -350,7 +350,72 @@ TEST_F(SplitWindows, APaneSqueezedByTheOthersMinimumGetsItsExtentBackAsTheWindow
     resize_along(500);
     settle();
     EXPECT_EQ(along(client_box(panes[kept])), dragged);
+    toolkit::WindowShutdown();
   }
+}
+
+// A bar dragged against the other pane's minimum stops there; the window grown afterwards keeps
+// the bar where it stopped, not where the pointer went past it.
+TEST_F(SplitWindows, ABarDraggedPastAMinimumStaysWhereItStoppedAsTheWindowGrows) {
+  for (const int flags : {0, split_flag::second_sized}) {
+    SCOPED_TRACE(testing::Message() << "flags " << flags);
+    open_main(500, 500);
+    const std::array<int, 2> panes = split(flags, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+    settle();
+    const std::size_t kept = (flags & split_flag::second_sized) != 0 ? 1 : 0;
+    windows::WindowPaneMinimum(panes[1 - kept], 220);
+    // Towards the other pane, 100 pixels beyond its minimum's stop.
+    const int room = 500 - thickness() - 220 - client_box(panes[kept]).x;
+    platform::testing::drag_splitter_now(bar_of(0), kept == 0 ? room + 100 : -(room + 100));
+    ASSERT_EQ(client_box(panes[1 - kept]).x, 220);
+    const int stopped = client_box(panes[kept]).x;
+    resize_main(700, 500);
+    settle();
+    EXPECT_EQ(client_box(panes[kept]).x, stopped);
+    EXPECT_EQ(client_box(panes[1 - kept]).x, 700 - thickness() - stopped);
+    expect_tiled(0, false);
+    toolkit::WindowShutdown();
+  }
+}
+
+// F6 where the keyboard is goes to the next pane, Shift+F6 to the one before, round the panes of
+// the window in their order (a pane split again gives its own two in theirs), whichever pane
+// was raised last; the key is the window's, no key event of the pane it left. A window without
+// panes gets F6 as any key.
+TEST_F(SplitWindows, F6GoesRoundThePanesAndShiftF6BackWithoutAKeyEvent) {
+  open_main(900, 600);
+  const std::array<int, 2> sides = split(0, {pane_flag::no_caption, pane_flag::no_caption}, 4000);
+  windows::WindowSetCurrent(sides[0]);
+  const std::array<int, 2> left = split(split_flag::horizontal, {pane_flag::no_caption, pane_flag::no_caption}, 5000);
+  settle();
+  const std::vector<int> order{left[0], left[1], sides[1]};
+  // The inner split's first pane raised above its second: the order is the screen's, not the
+  // stacking's.
+  platform::raise_frame(frame_of(left[0]));
+  platform::focus_client(client_of(order[0]));
+  settle();
+  ASSERT_EQ(platform::focused_client(), client_of(order[0]));
+  const auto f6 = [this](bool shift) {
+    platform::testing::KeyStroke stroke{117, {}, false};
+    stroke.modifiers.shift = shift;
+    platform::testing::key_at_focus(stroke);
+    EXPECT_NE(peek().kind, kind::key);
+    settle();
+  };
+  for (std::size_t step = 1; step <= 3; ++step) {
+    f6(false);
+    EXPECT_EQ(platform::focused_client(), client_of(order[step % 3])) << "F6 number " << step;
+  }
+  for (std::size_t step = 1; step <= 3; ++step) {
+    f6(true);
+    EXPECT_EQ(platform::focused_client(), client_of(order[(3 - step) % 3])) << "Shift+F6 number " << step;
+  }
+  toolkit::WindowShutdown();
+  open_main(600, 400);
+  platform::focus_client(client());
+  settle();
+  platform::testing::key_at_focus(platform::testing::KeyStroke{117, {}, false});
+  EXPECT_EQ(peek().kind, kind::key);
 }
 
 TEST_F(SplitWindows, ResizingKeepsPaneOneOrPaneTwoOrTheRatioAsTheFlagsSay) {

@@ -115,11 +115,7 @@ void combined_focus(int window) {
   windows::EventEnable(windows::kind::field_changed, 0);
   platform::raise_window(c->dialog);
   if (!focus_inside(c->dialog)) {
-    const DialogRecord* r = dialog_record(c->dialog);
-    Handle target =
-        r != nullptr && platform::dialog_of(r->currentField) != Handle::none ? r->currentField : Handle::none;
-    if (target == Handle::none || !platform::is_shown(target) || !platform::is_enabled(target))
-      target = first_tab_stop(c->dialog);
+    const Handle target = field_to_come_back_to(c->dialog);
     platform::set_focus(target != Handle::none ? target : c->dialog);
   }
   dialog_state().ActiveDialog = c->dialog;

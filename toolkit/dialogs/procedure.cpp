@@ -206,7 +206,9 @@ void tree_changed(Handle dialog, DialogRecord& r, const DialogMessage& m, int ex
   if (creating()) return;
   r.eventField = m.id;
   r.previousField = m.id;
-  DialogCurrentFieldSet(dialog, m.control);
+  // The program's own selection is reported as the user's, but the keyboard stays where it was:
+  // the current field (where it comes back to) follows the focus.
+  if (platform::focused_window() == m.control) DialogCurrentFieldSet(dialog, m.control);
   post_field_change(r, m, extra, static_cast<int>(m.param), window_value(m.control));
 }
 

@@ -140,8 +140,8 @@ void give_focus_to(Handle h) {
     platform::activate_dialog(h);
     const Handle inside = platform::focused_window();
     if (!descends_from(inside, h)) {
-      const Handle first = first_tab_stop(h);
-      platform::set_focus(first != Handle::none ? first : h);
+      const Handle back = field_to_come_back_to(h);
+      platform::set_focus(back != Handle::none ? back : h);
     }
   }
   windows::WindowFocusActivate(h);
@@ -214,6 +214,15 @@ bool sized_with_dialog(Handle child) {
 }  // namespace
 
 Handle first_tab_stop(Handle dialog) { return tab_stop_within(dialog, 0); }
+
+Handle field_to_come_back_to(Handle dialog) {
+  const DialogRecord* r = dialog_record(dialog);
+  const Handle last = r != nullptr ? r->currentField : Handle::none;
+  // Shown, and so is every page between it and the dialog.
+  bool shown = last != Handle::none && last != dialog && descends_from(last, dialog) && platform::is_enabled(last);
+  for (Handle h = last; shown && h != dialog; h = platform::parent_of(h)) shown = platform::is_shown(h);
+  return shown ? last : first_tab_stop(dialog);
+}
 
 // ---- public routines ----------------------------------------------------------------------
 

@@ -38,6 +38,8 @@ void type_text(Handle h, std::string_view text);
 // The same where the keyboard is, as a user types: into the window that has the keyboard
 // focus, which hands the keys to its focused control. Nothing when no window has it.
 void type_at_focus(std::string_view text);
+// A key pressed and released where the keyboard is, as type_at_focus types.
+void key_at_focus(KeyStroke key);
 
 // Mouse: button 1 left, 2 middle, 3 right; position in the handle's own pixels.
 void mouse_click(Handle h, int button, int x, int y, Modifiers modifiers = {});

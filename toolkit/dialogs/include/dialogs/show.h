@@ -53,6 +53,10 @@ void DialogSizePosApply(int width, int height, int x, int y, int pixels, int& st
 // The first control in template order that takes the focus by Tab, looking into embedded
 // pages as the window system's dialog navigation does; none when there is no such control.
 [[nodiscard]] platform::Handle first_tab_stop(platform::Handle dialog);
+// Where the keyboard comes back to a dialog (a dialog it opened has closed, its pane got the
+// focus again): the field it left there, while that field is shown and enabled in the dialog,
+// else the dialog's first tab stop.
+[[nodiscard]] platform::Handle field_to_come_back_to(platform::Handle dialog);
 
 // Whether the modal state holds a dialog or frame disabled (DisableOtherWindows and
 // EnableOtherWindows keep this record; the window system's modality does the blocking).
