@@ -31,6 +31,8 @@ class DialogFit final : public QObject {
 
   // Puts the dialog back as it was designed; the record goes with it.
   void undo() {
+    // The record outlives this call until its deferred deletion, maybe the dialog too.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     scroll_to(0, 0);
     for (qsizetype i = 0; i < pinned_.size(); ++i) {
       if (pinned_[i]) pinned_[i]->move(pinned_[i]->pos() + shifts_[i]);
@@ -122,7 +124,7 @@ class DialogFit final : public QObject {
   // Scrolls the least that shows the focused control whole (its left and top edges first where
   // it is larger than the view); for a grid, its current cell (the editor over it).
   void follow(QWidget* focused) {
-    if (focused == nullptr || !dialog_->isAncestorOf(focused)) return;
+    if (focused == nullptr || focused == dialog_ || !dialog_->isAncestorOf(focused)) return;
     QWidget* top = focused;
     while (top->parentWidget() != dialog_) top = top->parentWidget();
     if (!content_.contains(top)) return;
