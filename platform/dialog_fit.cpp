@@ -1,6 +1,8 @@
 // A dialog larger than the screen's room: its controls in a scroll area, its button row
 // outside it.
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,6 +35,7 @@ class DialogFit final : public QObject {
   void undo() {
     // The record outlives this call until its deferred deletion, maybe the dialog too.
     QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (watched_) watched_->removeEventFilter(this);
     scroll_to(0, 0);
     for (qsizetype i = 0; i < pinned_.size(); ++i) {
       if (pinned_[i]) pinned_[i]->move(pinned_[i]->pos() + shifts_[i]);
@@ -122,8 +125,11 @@ class DialogFit final : public QObject {
   }
 
   // Scrolls the least that shows the focused control whole (its left and top edges first where
-  // it is larger than the view); for a grid, its current cell (the editor over it).
+  // it is larger than the view); for a grid, its current cell (the editor over it), which is
+  // followed as it moves from cell to cell.
   void follow(QWidget* focused) {
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = nullptr;
     if (focused == nullptr || focused == dialog_ || !dialog_->isAncestorOf(focused)) return;
     QWidget* top = focused;
     while (top->parentWidget() != dialog_) top = top->parentWidget();
@@ -135,6 +141,8 @@ class DialogFit final : public QObject {
         break;
       }
     }
+    watched_ = shown;
+    shown->installEventFilter(this);
     // Where the control lies with the controls at their designed places.
     const QRect r(shown->mapTo(dialog_, QPoint(0, 0)) + offset_, shown->size());
     const auto into_view = [](int at, int low, int high, int view) {
@@ -145,15 +153,24 @@ class DialogFit final : public QObject {
               into_view(offset_.y(), r.top(), r.bottom() + 1, view_.height()));
   }
 
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (watched == watched_ && !scrolling_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show))
+      follow(QApplication::focusWidget());
+    return false;
+  }
+
   void scroll_to(int x, int y) {
     const QPoint to(horizontal_ ? std::clamp(x, 0, horizontal_->maximum()) : 0,
                     vertical_ ? std::clamp(y, 0, vertical_->maximum()) : 0);
     const QPoint delta = offset_ - to;
     offset_ = to;
     if (delta.isNull()) return;
+    scrolling_ = true;
     for (const QPointer<QWidget>& w : content_) {
       if (w) w->move(w->pos() + delta);
     }
+    scrolling_ = false;
     if (horizontal_ && horizontal_->value() != to.x()) horizontal_->setValue(to.x());
     if (vertical_ && vertical_->value() != to.y()) vertical_->setValue(to.y());
   }
@@ -184,6 +201,8 @@ class DialogFit final : public QObject {
   QList<QPoint> shifts_;  // how far each pinned button moved up and left
   QPoint offset_;
   QSize view_;  // the part of the dialog the controls scroll in
+  QPointer<QWidget> watched_;  // the focused control (a grid's editor) as it moves
+  bool scrolling_ = false;
   QList<QPointer<QWidget>> pinned_;
   QList<QPointer<QWidget>> content_;
   QPointer<QScrollBar> horizontal_;

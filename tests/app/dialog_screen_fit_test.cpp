@@ -12,6 +12,9 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "grid/api.h"
+#include "grid/store.h"
+#include "grid/window.h"
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
 #include "key_codes.h"
@@ -195,7 +198,7 @@ TEST_F(SmallScreen, EachDialogKeepsItsFrameAndItsButtonsOnTheScreen) {
 // The five wide results dialogs on the 1024 x 768 screen, each opened by its command: the
 // screen's height holds each, so none scrolls down (they scroll only sideways, the screen being
 // narrower than they); Tab from control to control brings each into sight, a grid's current
-// cell too, until every control of the dialog was reached.
+// cell too, until every control of the dialog was reached, and an arrow key's cell in a grid.
 TEST_F(SmallScreen, TheWideResultsDialogsScrollOnlySidewaysAndShowWhatTabReaches) {
   ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
   main_window_test::settle();
@@ -249,6 +252,22 @@ TEST_F(SmallScreen, TheWideResultsDialogsScrollOnlySidewaysAndShowWhatTabReaches
     }
     for (const int control : v.controls) {
       EXPECT_NE(std::find(reached.begin(), reached.end(), control), reached.end()) << "never reached: " << control;
+    }
+    if (v.dialog == dp::design_plots_dialog) {
+      // The arrow keys take the grid's current cell out of sight: the dialog follows it.
+      platform::scroll_dialog_to(h, 0, 0);
+      dialogs::WDialogSelect(v.dialog);
+      dialogs::WDialogSetField(dp::design_plots_grid);
+      main_window_test::settle();
+      grid::GridRecord* g = grid::grid_of(dp::design_plots_grid);
+      ASSERT_NE(g, nullptr);
+      ASSERT_EQ(grid::GridWindowCurrentCellSet(*g, 0, 0, -1), 0);
+      main_window_test::settle();
+      ASSERT_TRUE(pt::focus_in_sight()) << "the first name";
+      pt::inject(v.dialog, pt::press_key(dp::design_plots_grid, key_codes::kRightArrow));
+      main_window_test::settle();
+      EXPECT_EQ(g->currentColumn, 1);
+      EXPECT_TRUE(pt::focus_in_sight()) << "the tick the arrow reached";
     }
     steps::hide_if_shown(v.dialog);
     main_window_test::settle();

@@ -195,8 +195,8 @@ Point dialog_window_size(Handle dialog);
 // in each direction the room is too small for (the room's height holds the horizontal bar
 // first), while its button row (the lowest push button and every control level with it: OK,
 // Apply, a menu beside them...) stays outside the area, at the same distance from the dialog's
-// lower right corner, over a strip of its own. A control the keyboard's focus reaches is
-// scrolled into view. A later call with more room puts the dialog back first: the design size
+// lower right corner, over a strip of its own. A control the keyboard's focus reaches (a grid's
+// current cell as it moves) is scrolled into view. A later call with more room puts the dialog back first: the design size
 // and every control's place come back. Nothing for a child dialog.
 void fit_dialog_within(Handle dialog, int max_width, int max_height);
 // Whether a dialog shows its controls in such a scroll area, and how far they are scrolled.
