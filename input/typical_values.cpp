@@ -113,7 +113,7 @@ constexpr std::array<ValueField, 1> kWilliamsBetaFields{{{res::input_typical::be
 constexpr std::array<CopyStep, 1> kWilliamsBetaCopy{{{res::input_typical::beta_factor, res::input_materials::parameter_5}}};
 
 // ---- alpha and beta after several authors ----
-constexpr std::array<std::string_view, 4> kGeneralHeadings{"Method", "Alpha", "Beta", "Select value"};
+constexpr std::array<std::string_view, 4> kGeneralHeadings{"Method", "Alpha", "Beta", "Select"};
 constexpr std::array<TableRow, 11> kGeneralRows{{
     {{"Horvath and Kenny (1979)", "0.21", "0.50"}, {0.21, 0.5}},
     {{"Carter and Kulhawy (1988)", "0.20", "0.50"}, {0.2, 0.5}},

@@ -1,6 +1,8 @@
-// A dialog larger than the screen's room: its controls in a scroll area, its push-button row
+// A dialog larger than the screen's room: its controls in a scroll area, its button row
 // outside it.
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +33,9 @@ class DialogFit final : public QObject {
 
   // Puts the dialog back as it was designed; the record goes with it.
   void undo() {
+    // The record outlives this call until its deferred deletion, maybe the dialog too.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (watched_) watched_->removeEventFilter(this);
     scroll_to(0, 0);
     for (qsizetype i = 0; i < pinned_.size(); ++i) {
       if (pinned_[i]) pinned_[i]->move(pinned_[i]->pos() + shifts_[i]);
@@ -46,35 +51,44 @@ class DialogFit final : public QObject {
   void fit(int max_width, int max_height) {
     full_ = dialog_->size();
     const QList<QWidget*> children = dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    // The push-button row: the lowest push button and those level with it.
+    // The button row: the lowest push button and every control level with it (a menu or a
+    // label beside the buttons too), so that nothing of the row lies under its strip.
     QRect lowest;
     for (QWidget* w : children) {
       if (qobject_cast<QPushButton*>(w) != nullptr && w->geometry().bottom() > lowest.bottom()) lowest = w->geometry();
     }
     int row_top = full_.height();
+    int content_bottom = 0;
     for (QWidget* w : children) {
       const QRect g = w->geometry();
-      const bool in_row = qobject_cast<QPushButton*>(w) != nullptr && lowest.isValid() &&
-                          g.top() <= lowest.bottom() && g.bottom() >= lowest.top();
+      const int middle = g.center().y();
+      const bool in_row = lowest.isValid() && middle >= lowest.top() && middle <= lowest.bottom();
       if (in_row) {
         pinned_.push_back(w);
         row_top = std::min(row_top, g.top());
       } else {
         content_.push_back(w);
+        if (!w->isHidden()) content_bottom = std::max(content_bottom, g.bottom() + 1);
       }
     }
     // The strip under the row reaches up to the row's top less the gap the design leaves below it.
     const int gap = pinned_.isEmpty() ? 0 : std::max(0, full_.height() - 1 - lowest.bottom());
     const int strip_height = pinned_.isEmpty() ? 0 : std::min(full_.height(), full_.height() - row_top + gap);
-    const int content_height = full_.height() - strip_height;
+    // A control beside the row reaching below its top (a picture beside OK) is shown whole above
+    // the strip.
+    const int content_height = std::min(full_.height(), std::max(full_.height() - strip_height, content_bottom));
     const int bar = dialog_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = std::min(full_.width(), max_width);
-    const int height = std::min(full_.height(), max_height);
-    bool across = full_.width() > width;
-    bool down = content_height > height - strip_height - (across ? bar : 0);
-    if (down && !across) across = full_.width() > width - bar;
-    const int view_width = std::max(1, width - (down ? bar : 0));
-    const int view_height = std::max(1, height - strip_height - (across ? bar : 0));
+    // Each direction scrolls only where the room is too small for it: the room's width holds the
+    // vertical bar, and its height the horizontal bar (and a strip below the content), before the
+    // controls scroll the other way.
+    const auto wanted_width = [&](bool down) { return full_.width() + (down ? bar : 0); };
+    const auto wanted_height = [&](bool across) { return content_height + strip_height + (across ? bar : 0); };
+    bool across = full_.width() > max_width;
+    const bool down = wanted_height(across) > max_height;
+    if (down && !across) across = wanted_width(down) > max_width;
+    const int width = std::min(wanted_width(down), max_width);
+    const int height = std::min(wanted_height(across), max_height);
+    view_ = QSize(std::max(1, width - (down ? bar : 0)), std::max(1, height - strip_height - (across ? bar : 0)));
 
     resize_dialog(QSize(width, height));
     // A button of the row's right half keeps its distance from the right edge, one of its left
@@ -90,18 +104,61 @@ class DialogFit final : public QObject {
       strip_->show();
     }
     if (across) {
-      horizontal_ = make_bar(Qt::Horizontal, QRect(0, view_height, view_width, bar), full_.width() - view_width, view_width);
+      horizontal_ = make_bar(Qt::Horizontal, QRect(0, view_.height(), view_.width(), bar), full_.width() - view_.width(),
+                             view_.width());
     }
     if (down) {
-      vertical_ = make_bar(Qt::Vertical, QRect(view_width, 0, bar, view_height), content_height - view_height, view_height);
+      vertical_ = make_bar(Qt::Vertical, QRect(view_.width(), 0, bar, view_.height()), content_height - view_.height(),
+                           view_.height());
     }
     for (qsizetype i = 0; i < pinned_.size(); ++i) {
       pinned_[i]->move(pinned_[i]->pos() - shifts_[i]);
       pinned_[i]->raise();
     }
+    // The keyboard's focus is followed: a control Tab reaches out of sight is scrolled into view.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
   }
 
   [[nodiscard]] QRect content() const { return QRect(-offset_, full_); }
+  [[nodiscard]] Point limit() const {
+    return Point{horizontal_ ? horizontal_->maximum() : 0, vertical_ ? vertical_->maximum() : 0};
+  }
+
+  // Scrolls the least that shows the focused control whole (its left and top edges first where
+  // it is larger than the view); for a grid, its current cell (the editor over it), which is
+  // followed as it moves from cell to cell.
+  void follow(QWidget* focused) {
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = nullptr;
+    if (focused == nullptr || focused == dialog_ || !dialog_->isAncestorOf(focused)) return;
+    QWidget* top = focused;
+    while (top->parentWidget() != dialog_) top = top->parentWidget();
+    if (!content_.contains(top)) return;
+    QWidget* shown = focused;
+    for (QWidget* w = focused; w != dialog_; w = w->parentWidget()) {
+      if (auto* grid = dynamic_cast<GridArea*>(w)) {
+        if (grid->editor() != nullptr && grid->editor()->isVisible()) shown = grid->editor();
+        break;
+      }
+    }
+    watched_ = shown;
+    shown->installEventFilter(this);
+    // Where the control lies with the controls at their designed places.
+    const QRect r(shown->mapTo(dialog_, QPoint(0, 0)) + offset_, shown->size());
+    const auto into_view = [](int at, int low, int high, int view) {
+      if (high > at + view) at = high - view;
+      return std::min(at, low);
+    };
+    scroll_to(into_view(offset_.x(), r.left(), r.right() + 1, view_.width()),
+              into_view(offset_.y(), r.top(), r.bottom() + 1, view_.height()));
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (watched == watched_ && !scrolling_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show))
+      follow(QApplication::focusWidget());
+    return false;
+  }
 
   void scroll_to(int x, int y) {
     const QPoint to(horizontal_ ? std::clamp(x, 0, horizontal_->maximum()) : 0,
@@ -109,9 +166,11 @@ class DialogFit final : public QObject {
     const QPoint delta = offset_ - to;
     offset_ = to;
     if (delta.isNull()) return;
+    scrolling_ = true;
     for (const QPointer<QWidget>& w : content_) {
       if (w) w->move(w->pos() + delta);
     }
+    scrolling_ = false;
     if (horizontal_ && horizontal_->value() != to.x()) horizontal_->setValue(to.x());
     if (vertical_ && vertical_->value() != to.y()) vertical_->setValue(to.y());
   }
@@ -141,6 +200,9 @@ class DialogFit final : public QObject {
   QSize full_;
   QList<QPoint> shifts_;  // how far each pinned button moved up and left
   QPoint offset_;
+  QSize view_;  // the part of the dialog the controls scroll in
+  QPointer<QWidget> watched_;  // the focused control (a grid's editor) as it moves
+  bool scrolling_ = false;
   QList<QPointer<QWidget>> pinned_;
   QList<QPointer<QWidget>> content_;
   QPointer<QScrollBar> horizontal_;
@@ -168,6 +230,13 @@ void scroll_dialog_to(Handle dialog, int x, int y) {
   detail::DialogWidget* d = detail::dialog_widget(dialog);
   if (d == nullptr) return;
   if (detail::DialogFit* fit = detail::DialogFit::of(d)) fit->scroll_to(x, y);
+}
+
+Point dialog_scroll_limit(Handle dialog) {
+  detail::DialogWidget* d = detail::dialog_widget(dialog);
+  if (d == nullptr) return Point{0, 0};
+  if (const detail::DialogFit* fit = detail::DialogFit::of(d)) return fit->limit();
+  return Point{0, 0};
 }
 
 Rect dialog_content_rect(Handle dialog) {

@@ -447,6 +447,37 @@ int shown_colour(Handle h, int x, int y) {
   });
 }
 
+namespace {
+
+// The widget whole in its window and on top there: its corners and middle show it (or a part
+// of it), not a sibling laid over it nor nothing.
+bool widget_in_sight(QWidget* w) {
+  if (w == nullptr || !w->isVisible()) return false;
+  QWidget* top = w->window();
+  const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+  if (!top->rect().contains(r)) return false;
+  const QPoint points[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()};
+  for (const QPoint& p : points) {
+    QWidget* at = top->childAt(p);
+    if (at != w && (at == nullptr || !w->isAncestorOf(at))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool in_sight(Handle h) {
+  bool seen = false;
+  guarded([&] { seen = widget_in_sight(resolve_any(h)); });
+  return seen;
+}
+
+bool focus_in_sight() {
+  bool seen = false;
+  guarded([&] { seen = widget_in_sight(QApplication::focusWidget()); });
+  return seen;
+}
+
 void arm_watchdog(int limit_ms, WatchdogHandler on_fire) {
   TestingState& ts = testing_state();
   ts.watchdog_limit_ms = limit_ms > 0 ? limit_ms : 0;

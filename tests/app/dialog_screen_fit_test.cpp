@@ -12,8 +12,12 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "grid/api.h"
+#include "grid/store.h"
+#include "grid/window.h"
 #include "input/pile_sections.h"
 #include "input_dialog_steps.h"
+#include "key_codes.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
@@ -186,6 +190,85 @@ TEST_F(SmallScreen, EachDialogKeepsItsFrameAndItsButtonsOnTheScreen) {
     SCOPED_TRACE(v.what);
     steps::results_menu(v.command);
     expect_within(v.dialog, v.buttons);
+    steps::hide_if_shown(v.dialog);
+    main_window_test::settle();
+  }
+}
+
+// The five wide results dialogs on the 1024 x 768 screen, each opened by its command: the
+// screen's height holds each, so none scrolls down (they scroll only sideways, the screen being
+// narrower than they); Tab from control to control brings each into sight, a grid's current
+// cell too, until every control of the dialog was reached, and an arrow key's cell in a grid.
+TEST_F(SmallScreen, TheWideResultsDialogsScrollOnlySidewaysAndShowWhatTabReaches) {
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
+  main_window_test::settle();
+  ASSERT_NO_FATAL_FAILURE(steps::run_analysis());
+  main_window_test::settle();
+  steps::refuse_questions();
+  namespace dp = res::design_plots;
+  namespace nc = res::node_curves;
+  struct View {
+    const char* what;
+    int command;
+    int dialog;
+    std::vector<int> controls;  // every control Tab reaches (Customer Data is hidden)
+  };
+  const View views[] = {
+      {"Multiple Axial Design Capacity Plot", res::results_window::multiple_design_plot, dp::design_plots_dialog,
+       {dp::design_plots_pile_section_menu, dp::design_plots_grid, dp::display_design_action_information_check,
+        dp::design_plots_select_all_button, dp::design_plots_select_none_button, dp::design_plots_apply_button,
+        dp::design_plots_ok_button}},
+      {"Single Axial Design Capacity Plot", res::results_window::single_design_plot, dp::multiple_sections_plot_dialog,
+       {dp::multiple_sections_menu, dp::multiple_sections_grid,
+        dp::multiple_sections_select_all_button, dp::multiple_sections_select_none_button,
+        dp::multiple_sections_min_text, dp::multiple_sections_max_text, dp::multiple_sections_design_action_check,
+        1178, dp::multiple_sections_ok_button}},
+      {"T-Z Curve Plot", res::results_window::tz_curve_plot, nc::tz_curves_dialog,
+       {nc::tz_curves_grid, nc::tz_curves_plot_update_button, nc::tz_curves_menu, nc::select_all_button,
+        nc::tz_curves_unselect_all_button, nc::tz_curves_close_button}},
+      {"Q-Z Curve Plot", res::results_window::qz_curve_plot, nc::qz_curves_dialog,
+       {nc::qz_curves_grid, nc::qz_curves_plot_update_button, nc::qz_curves_menu, nc::qz_curves_select_all_button,
+        nc::qz_curves_unselect_all_button, nc::qz_curves_close_button}},
+      {"CPT Data Plot", res::results_window::cpt_data_plot, res::cpt_plots::cpt_plots_dialog, {}},
+  };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.what);
+    steps::results_menu(v.command);
+    ASSERT_TRUE(steps::shown(v.dialog));
+    const platform::Handle h = dialogs::dialog_window_by_id(v.dialog);
+    EXPECT_TRUE(ScreenBox({0, 0, 1024, 728}).holds(frame_box(h))) << "the frame " << frame_box(h);
+    ASSERT_TRUE(platform::dialog_scrolls(h)) << "wider than the screen";
+    EXPECT_GT(platform::dialog_scroll_limit(h).x, 0);
+    EXPECT_EQ(platform::dialog_scroll_limit(h).y, 0) << "scrolls down though the screen's height holds it";
+    std::vector<int> reached;
+    for (int press = 0; press < 3 * static_cast<int>(v.controls.size()) && reached.size() < v.controls.size(); ++press) {
+      const int at = platform::control_id(platform::focused_window());
+      ASSERT_NE(at, 0) << "the focus left the dialog";
+      pt::inject(v.dialog, pt::press_key(at, key_codes::kTabKey));
+      main_window_test::settle();
+      const int now = platform::control_id(platform::focused_window());
+      EXPECT_TRUE(pt::focus_in_sight()) << "control " << now << " out of sight";
+      if (std::find(reached.begin(), reached.end(), now) == reached.end()) reached.push_back(now);
+    }
+    for (const int control : v.controls) {
+      EXPECT_NE(std::find(reached.begin(), reached.end(), control), reached.end()) << "never reached: " << control;
+    }
+    if (v.dialog == dp::design_plots_dialog) {
+      // The arrow keys take the grid's current cell out of sight: the dialog follows it.
+      platform::scroll_dialog_to(h, 0, 0);
+      dialogs::WDialogSelect(v.dialog);
+      dialogs::WDialogSetField(dp::design_plots_grid);
+      main_window_test::settle();
+      grid::GridRecord* g = grid::grid_of(dp::design_plots_grid);
+      ASSERT_NE(g, nullptr);
+      ASSERT_EQ(grid::GridWindowCurrentCellSet(*g, 0, 0, -1), 0);
+      main_window_test::settle();
+      ASSERT_TRUE(pt::focus_in_sight()) << "the first name";
+      pt::inject(v.dialog, pt::press_key(dp::design_plots_grid, key_codes::kRightArrow));
+      main_window_test::settle();
+      EXPECT_EQ(g->currentColumn, 1);
+      EXPECT_TRUE(pt::focus_in_sight()) << "the tick the arrow reached";
+    }
     steps::hide_if_shown(v.dialog);
     main_window_test::settle();
   }

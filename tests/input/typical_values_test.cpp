@@ -289,11 +289,22 @@ TEST_F(TypicalValues, EveryTableShowsItsHeadingsAndAllItsRowsAndTheTickedRowHigh
     if (c.dialog == 232) {
       EXPECT_EQ(grid::GridColumnLabelGet(g, 3), "Soil-Pile Friction Angle (Degree)");
     }
+    const platform::Handle field = dialogs::field_window(c.grid);
+    // Every heading whole in its column, in the heading's font, with the few pixels of margin
+    // the heading keeps each side of its text.
+    for (int column = 1; column <= g.columnCount; ++column) {
+      const std::string heading = grid::GridColumnLabelGet(g, column);
+      EXPECT_LE(platform::grid_text_width(field, heading) + 8, g.columns[static_cast<std::size_t>(column - 1)].width)
+          << "column " << column << " \"" << heading << "\"";
+    }
+    if (c.dialog == 220) {
+      EXPECT_EQ(grid::GridColumnLabelGet(g, c.tick_column), "Select");
+      EXPECT_EQ(cell(c.dialog, c.grid, c.tick_column, 1), "Select value");
+    }
     // Every row in view, its lower line inside the field's window.
     EXPECT_EQ(g.rowCount, c.rows);
     EXPECT_EQ(g.firstVisibleRow, 0);
     EXPECT_GE(g.visibleRows, c.rows);
-    const platform::Handle field = dialogs::field_window(c.grid);
     platform::Rect last;
     ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(field, 0, c.rows - 1, last));
     EXPECT_LE(last.y + last.height, platform::grid_viewport(field).height);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
@@ -139,6 +141,61 @@ TEST_F(GridTicks, ATickClickedTwiceKeepsTheNamesInViewAndTakesTheTickBack) {
     dialogs::WDialogSelect(t.dialog);
     dialogs::WDialogUnload();
     views_test::settle();
+  }
+}
+
+// In the design capacity plot every curve name a standard can list (an open pipe's plugged and
+// unplugged ones among them) is whole in its column, with every column beside the vertical bar;
+// Space on a tick toggles it and keeps its row current though the grid is refilled, so that a
+// keyboard user's Down and Space toggle the next row.
+TEST_F(GridTicks, TheDesignPlotShowsEveryNameWholeAndSpaceKeepsTheCurrentRow) {
+  run_project(model::kUnitsSI, {4, 7, 10});
+  open_window();
+  ASSERT_GT(window(), 0);
+  windows::EventEnable(windows::kind::field_changed, 1);
+  const TickGrid t = grids()[0];
+  click_output_menu(t.command);
+  views_test::settle();
+  grid::GridRecord& g = record(t);
+  const platform::Handle field = dialogs::field_window(t.grid);
+  ASSERT_GE(g.rowCount, 4);
+  for (std::int32_t standard = 1; standard <= 7; ++standard) {
+    for (const bool open_pipe : {false, true}) {
+      for (const std::string& name : results_design::design_curve_names(standard, open_pipe)) {
+        EXPECT_LE(platform::grid_text_width(field, name) + 8, g.columns[0].width) << name;
+      }
+    }
+  }
+  EXPECT_EQ(g.lastVisibleColumn, g.columnCount - 1) << "the tick column is shown in part";
+  const platform::Rect last = cell(t, g.columnCount, 1);
+  EXPECT_LE(last.x + last.width, platform::grid_viewport(field).width);
+
+  const auto key = [&](int vk) {
+    pt::inject(t.dialog, pt::press_key(t.grid, vk));
+    views_test::settle();
+  };
+  const auto space = [&] {
+    pt::inject(t.dialog, pt::press_key(t.grid, key_codes::kSpaceKey));
+    views_test::dispatch_until(windows::kind::field_changed, t.grid);
+    views_test::settle();
+  };
+  std::vector<int> ticks;
+  for (int row = 1; row <= g.rowCount; ++row) ticks.push_back(tick(t, row));
+  dialogs::WDialogSetField(t.grid);
+  views_test::settle();
+  ASSERT_EQ(grid::GridWindowCurrentCellSet(g, 1, 1, -1), 0);  // row 2's tick
+  views_test::settle();
+  space();
+  EXPECT_EQ(tick(t, 2), 1 - ticks[1]) << "Space missed the tick";
+  EXPECT_EQ(g.currentRow, 1) << "the tick's row is no longer current";
+  EXPECT_EQ(g.currentColumn, 1);
+  key(key_codes::kDownArrow);
+  ASSERT_EQ(g.currentRow, 2);
+  space();
+  EXPECT_EQ(g.currentRow, 2);
+  for (int row = 1; row <= g.rowCount; ++row) {
+    const int want = row == 2 || row == 3 ? 1 - ticks[static_cast<std::size_t>(row - 1)] : ticks[static_cast<std::size_t>(row - 1)];
+    EXPECT_EQ(tick(t, row), want) << "row " << row;
   }
 }
 

@@ -656,8 +656,13 @@ int GridWindowCurrentCellSet(GridRecord& g, int column, int row, int caret) {
 void GridWindowRowsSet(GridRecord& g, int rows) {
   GridWindowSelectionClear(g);
   CellEditorCommit(g);
+  // Departure: a count set again to what it was (a grid refilled in place, as a tick's redraw
+  // does) keeps the current cell and the view, where the row-count rule would make the last row
+  // current whenever the view's bottom lies beyond it: a keyboard user's next Down and Space
+  // would act on the last row rather than the one below the tick.
+  const bool refill = rows == g.rowCount;
   g.rowCount = rows;
-  if (g.currentRow >= rows || g.firstVisibleRow + g.visibleRows > rows) {
+  if (g.currentRow >= rows || (!refill && g.firstVisibleRow + g.visibleRows > rows)) {
     CellEditorClose(g, true);
     // The last row becomes current, also from a row the grid still holds, with the view
     // ending on it.

@@ -190,16 +190,20 @@ void set_dialog_minimum_size(Handle dialog, int width, int height);
 // The window size of a dialog: its client size plus any caption line of a child dialog
 // (window-manager decorations are not counted).
 Point dialog_window_size(Handle dialog);
-// A top-level dialog larger than the room it is given (client pixels) is made as small as the
-// room, and its controls show in a scroll area: bars at its right and bottom edges move them,
-// while its row of push buttons (the lowest, with those level with it: OK, Apply, Cancel...)
-// stays outside the area, at the same distance from the dialog's lower right corner, over a
-// strip of its own. A later call with more room puts the dialog back first: the design size
+// A top-level dialog larger than the room it is given (client pixels) is made no larger than
+// the room, and its controls show in a scroll area: a bar at its right or bottom edge moves them
+// in each direction the room is too small for (the room's height holds the horizontal bar
+// first), while its button row (the lowest push button and every control level with it: OK,
+// Apply, a menu beside them...) stays outside the area, at the same distance from the dialog's
+// lower right corner, over a strip of its own. A control the keyboard's focus reaches (a grid's
+// current cell as it moves) is scrolled into view. A later call with more room puts the dialog back first: the design size
 // and every control's place come back. Nothing for a child dialog.
 void fit_dialog_within(Handle dialog, int max_width, int max_height);
 // Whether a dialog shows its controls in such a scroll area, and how far they are scrolled.
 [[nodiscard]] bool dialog_scrolls(Handle dialog);
 void scroll_dialog_to(Handle dialog, int x, int y);
+// How far such a dialog's controls scroll across and down (0 in a direction without a bar).
+[[nodiscard]] Point dialog_scroll_limit(Handle dialog);
 // The area a dialog's controls are laid out in, in its client pixels: its client area, or for a
 // dialog that scrolls its controls the whole design area where it stands scrolled.
 [[nodiscard]] Rect dialog_content_rect(Handle dialog);

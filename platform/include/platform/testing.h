@@ -105,6 +105,12 @@ int grab_colour(Handle h, int x, int y);
 // region never repainted keeps what it had), -1 outside it. Pending paints are not run.
 int shown_colour(Handle h, int x, int y);
 
+// Whether a control can be seen whole in its window: within the window and covered by
+// nothing at its corners and middle (a scrolled dialog's pinned strip or bars, say).
+bool in_sight(Handle h);
+// The same for the widget with the keyboard focus (a grid's editor over its current cell).
+bool focus_in_sight();
+
 // The watchdog fails a waiting pump(true) that gets no message for limit_ms: the clock
 // starts at the first waiting pump after the last message delivered to the sink. On firing
 // it calls on_fire with a description, or, with no handler, writes the description to

@@ -159,7 +159,9 @@ TEST_F(GridWindow, AColumnRebuildMakesTheFirstCellTheLastReported) {
 
 // A new row count that leaves the current row or the bottom of the view past the last row
 // makes the last row current, reported as the last cell, with the view ending on it; one
-// that leaves both inside changes neither. Rows counted from the grid's visible rows v.
+// that leaves both inside changes neither, and so does the same count set again (a grid
+// refilled in place) though the view's bottom lies beyond it. Rows counted from the grid's
+// visible rows v.
 TEST_F(GridWindow, ARowCountBelowTheViewMakesTheLastRowCurrent) {
   open(110);
   grid::GridRecord& g = record(1117);
@@ -167,14 +169,16 @@ TEST_F(GridWindow, ARowCountBelowTheViewMakesTheLastRowCurrent) {
   ASSERT_GE(v, 7);
   struct Case {
     const char* what;
+    int before;                // the count before
     int current, first, rows;  // 0-based rows before, the new count
     int want_current, want_first;
   };
   const Case cases[] = {
-      {"a current row the grid still holds, the view's bottom beyond", 2, 0, v - 2, v - 3, 0},
-      {"a current row beyond the new count", 30, 25, 28, 27, 28 - v},
-      {"the view's bottom beyond, the current row inside", 26, 25, 25 + v - 1, 25 + v - 2, 24},
-      {"both inside", 30, 25, 25 + v + 3, 30, 25},
+      {"a current row the grid still holds, the view's bottom beyond", 50, 2, 0, v - 2, v - 3, 0},
+      {"a current row beyond the new count", 50, 30, 25, 28, 27, 28 - v},
+      {"the view's bottom beyond, the current row inside", 50, 26, 25, 25 + v - 1, 25 + v - 2, 24},
+      {"both inside", 50, 30, 25, 25 + v + 3, 30, 25},
+      {"the same count again, the view's bottom beyond", v - 2, 2, 0, v - 2, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,6 +186,12 @@ TEST_F(GridWindow, ARowCountBelowTheViewMakesTheLastRowCurrent) {
     grid::GridScrollVertical(g, platform::grid_scroll::thumb, -1 - c.first);
     ASSERT_EQ(grid::GridWindowCurrentCellSet(g, 1, c.current, -1), 0);
     ASSERT_EQ(g.firstVisibleRow, c.first);
+    if (c.before != 50) {
+      grid::WGridRows(1117, c.before);
+      ASSERT_EQ(grid::GridWindowCurrentCellSet(g, 1, c.current, -1), 0);
+      ASSERT_EQ(g.currentRow, c.current);
+      ASSERT_EQ(g.firstVisibleRow, c.first);
+    }
     dialogs::DialogRecord* d = dialogs::current_dialog_record();
     ASSERT_NE(d, nullptr);
     d->lastChangeDetail = 0;
