@@ -29,7 +29,17 @@ struct ColumnFonts {
   bool stretched = false;
   float narrow = 1.0f;
   void text(int style) const { face(style, 0.000744876f, 0.00258438f); }
-  void greek() const { graphics::WGrTextFont(104, 0, 0.0009621315f * k * narrow, 0.0033381574f * k); }
+  void greek() const {
+    condensed();
+    graphics::WGrTextFont(104, 0, 0.0009621315f * k * narrow, 0.0033381574f * k);
+    raise_to_page_floor();
+  }
+  // On the screen, under the least text size, the stretched face is narrowed without losing
+  // height (the characters' proportion free), so that a line held to the floor still ends within
+  // the page area.
+  void condensed() const {
+    if (page_text_floor() > 0) graphics::IGrTextAttribute(3, stretched ? 0 : 3);
+  }
   void subscript(bool rd) const {
     if (rd) {
       face(0, 0.00055865693f, 0.001938285f);
@@ -38,11 +48,13 @@ struct ColumnFonts {
     }
   }
   void face(int style, float width, float height) const {
+    condensed();
     if (stretched) {
       graphics::WGrTextFont(100, style, width * k * narrow, height * k, "Arial");
     } else {
       graphics::WGrTextFont(102, style, width * k, height * k);
     }
+    raise_to_page_floor();
   }
 };
 

@@ -1,7 +1,11 @@
 #include "chart_text.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "graphics/charts.h"
+#include "graphics/state.h"
+#include "graphics/transforms.h"
 #include "results/output_grid.h"
 #include "services/fixed_text.h"
 #include "services/number_text.h"
@@ -11,6 +15,11 @@ namespace results {
 namespace {
 
 std::string trimmed_copy(const services::FixedText<60>& text) { return std::string(trimmed_both(text.view())); }
+
+int& floor_in_force() {
+  static int pixels = 0;
+  return pixels;
+}
 
 }  // namespace
 
@@ -51,6 +60,31 @@ ResultsDisplay results_display(const model::ProjectModel& project) {
   d.designAction = state.CHARTSELECTION.DESIGNACTION;
   d.textScale = state.OUTPUTTEXTSCALE;
   return d;
+}
+
+int page_text_floor() { return floor_in_force(); }
+
+PageTextFloor::PageTextFloor(int pixels) : kept_(floor_in_force()) {
+  floor_in_force() = pixels;
+  graphics::ChartLeastTextSize(pixels);
+}
+
+PageTextFloor::~PageTextFloor() {
+  floor_in_force() = kept_;
+  graphics::ChartLeastTextSize(kept_);
+}
+
+void raise_to_page_floor() {
+  const int floor = page_text_floor();
+  if (floor <= 0 || graphics::state().screenOutput <= 0) return;
+  // A few rounds: the screen's sizes are whole pixels.
+  for (int round = 0; round < 3; ++round) {
+    const float pixels = graphics::ScreenFontPixels();
+    if (!(pixels > 0.0f) || std::lround(pixels) >= floor) return;
+    const graphics::TextState& t = graphics::text_state();
+    const float grow = (static_cast<float>(floor) + 0.25f) / pixels;
+    graphics::TextSizeUpdate(t.givenWidth * grow, t.givenHeight * grow);
+  }
 }
 
 }  // namespace results

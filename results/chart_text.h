@@ -30,4 +30,22 @@ struct ResultsDisplay {
 
 [[nodiscard]] ResultsDisplay results_display(const model::ProjectModel& project);
 
+// The least pixel size of the results page's characters while a screen form of the page draws
+// (0: none): its picture and printed forms keep the sizes the page is laid out by.
+[[nodiscard]] int page_text_floor();
+// Holds a floor, for the chart layer's fitted texts as well, for as long as it lives.
+class PageTextFloor {
+ public:
+  explicit PageTextFloor(int pixels);
+  ~PageTextFloor();
+  PageTextFloor(const PageTextFloor&) = delete;
+  PageTextFloor& operator=(const PageTextFloor&) = delete;
+
+ private:
+  int kept_;
+};
+// The font in force made larger, width and height alike, where the screen would draw it below
+// the page's floor.
+void raise_to_page_floor();
+
 }  // namespace results

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -37,6 +38,9 @@
 #include "results/rows.h"
 #include "printer_choices.h"
 #include "results_window_fixture.h"
+#include "recording_driver.h"
+#include "screen_boxes.h"
+#include "text_boxes.h"
 #include "run_test_support.h"
 #include "screen_pieces.h"
 #include "test_printers.h"
@@ -462,6 +466,49 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
     }
   }
   platform::testing::set_desktop_font(2, "", 0);
+}
+
+// The page as the screen shows it when the window opens on a 1024 x 768, a 1366 x 768 and a
+// 1920 x 1080 screen, as it opens and maximised, under each design code's factor lines: every
+// text at least the dialog font's size (both as the font's pixel size: the screen draws the
+// page's faces at 0.821 of their nominal cell) and no text over another. (At 1024 x 768 the
+// header, the charts' headings, axis numbers and titles, the legend and the design code were
+// drawn 4 to 6 pixels tall.)
+TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlaps) {
+  run_project();
+  const int floor = dialogs::dialog_font_pixel_height();
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1366, 768}, Size{1920, 1080}}) {
+    for (const bool maximised : {false, true}) {
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
+                   (maximised ? ", maximised" : ", opened"));
+      const platform::Rect whole{0, 0, size.width, size.height};
+      const screen_boxes::FakedScreen faked(whole, whole);
+      reopen_window(size.width, size.height, maximised);
+      if (HasFatalFailure()) return;
+      for (int i = 0; i < 4; ++i) event_driving::settle();
+      for (const int standard : {1, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(standard);
+        project().DESIGNFACTORS.STANDARD = standard;
+        graphics_test::RecordingDrivers rec;
+        const text_boxes::TextBoxes boxes(rec);
+        // The picture's repaint: the text size set against its size, then the page drawn.
+        (void)views_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+        ASSERT_GT(boxes.boxes().size(), 30u);
+        std::string small;
+        for (const text_boxes::TextBox& b : boxes.boxes()) {
+          const long pixels = std::lround(0.821f * b.height);
+          if (pixels < floor) small += "\"" + b.text + "\" " + std::to_string(pixels) + " px\n";
+        }
+        EXPECT_EQ(small, "");
+        if (getenv("DUMPBOXES")) for (const auto& b : boxes.boxes()) printf("%s|%.1f %.1f %.1f %.1f h%.1f\n", b.text.c_str(), b.left, b.right, b.low, b.high, b.height);
+        const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
+        EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
+      }
+    }
+  }
 }
 
 // With the results window closed the report's first page stays empty: the form draws nothing

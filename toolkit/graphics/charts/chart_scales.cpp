@@ -118,6 +118,17 @@ void numbers_fit(const Scale& s, float label_width, float fraction) {
   if (const std::optional<float> fit = fitting_width(s, label_width, fraction)) TextFitLength(*fit, 0);
 }
 
+// Numbers held at the least text size (ChartLeastTextSize) where their interval wants them
+// smaller: every how many ticks one is labelled, so that each has the room of the intervals up to
+// the next; 1 where they fit.
+std::size_t labelled_every(const Scale& s, float label_width, float fraction) {
+  if (detail::chart_layer_state().least_text_pixels <= 0 || fraction == 0.0f) return 1;
+  const std::optional<float> fit = fitting_width(s, label_width, fraction);
+  const float width = text_state().characterWidth;
+  if (!fit || !(*fit > 0.0f) || !(width > *fit)) return 1;
+  return static_cast<std::size_t>(std::ceil(width / *fit));
+}
+
 // The smallest share of the axis's number size that numbers at their given decimals may shrink
 // to: a scale to 3.5 with two decimals on a narrow chart (about three quarters) still reads,
 // a spring stiffness of six digits and a decimal (about a third) does not.
@@ -175,7 +186,9 @@ void linear_scale(Scale& s) {
   if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
   if (fraction != 0.0f) numbers_fit(s, widest, fraction);
+  const std::size_t every = labelled_every(s, widest, fraction);
   for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k % every != 0) continue;
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
     if (!text.empty()) text_at(s, at(values[k]), text);

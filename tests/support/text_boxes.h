@@ -12,7 +12,7 @@
 #include "graphics/state.h"
 #include "recording_driver.h"
 
-namespace profile_test {
+namespace text_boxes {
 
 // A text as drawn on the target: its box in device pixels, from its first to its last character
 // that is not a blank as the screen's font measures them, and across it the font's nominal
@@ -21,6 +21,7 @@ struct TextBox {
   std::string text;
   float left, right, low, high;
   bool upright;
+  float height;  // the font's nominal height across the text, pixels
 };
 
 // The texts' boxes of a drawing through the recording drivers, each operation handed on to the
@@ -148,11 +149,11 @@ class TextBoxes {
     const float ys[] = {sy + ux * half, sy - ux * half, ey + ux * half, ey - ux * half};
     boxes_.push_back({text.substr(first, last + 1 - first), *std::min_element(xs, xs + 4),
                       *std::max_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4),
-                      std::fabs(uy) < 1e-3f});
+                      std::fabs(uy) < 1e-3f, 2.0f * half});
   }
 
   std::vector<TextBox> boxes_;
   std::vector<Segment> lines_;
 };
 
-}  // namespace profile_test
+}  // namespace text_boxes
