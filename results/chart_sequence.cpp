@@ -77,39 +77,6 @@ std::string chart_title(const ChartCall& call, const results_values::Extremes& e
   return title;
 }
 
-// A heading's lines in the font in force: the whole text where it is at most `room` wide (user
-// units along x), else its parts between double blanks, each broken at blanks into as few lines
-// of that width as may be (a word wider than the room stands alone).
-std::vector<std::string> heading_lines(std::string_view text, float room) {
-  const float cell = graphics::text_state().characterWidth;
-  const auto width = [cell](std::string_view t) { return graphics::GrTextWidth(t) * cell; };
-  if (width(text) <= room) return {std::string(text)};
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t gap = text.find("  ", from);
-    const std::string_view part = text.substr(from, gap == std::string_view::npos ? std::string_view::npos : gap - from);
-    from = gap == std::string_view::npos ? text.size() : gap + 2;
-    std::string line;
-    std::size_t at = 0;
-    while (at < part.size()) {
-      const std::size_t blank = part.find(' ', at);
-      const std::string_view word = part.substr(at, blank == std::string_view::npos ? std::string_view::npos : blank - at);
-      at = blank == std::string_view::npos ? part.size() : blank + 1;
-      if (word.empty()) continue;
-      const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (!line.empty() && width(joined) > room) {
-        lines.push_back(line);
-        line = std::string(word);
-      } else {
-        line = joined;
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 // Lines of a heading centred on x, the first centred at y, each below the one before.
 void stacked_lines(const std::vector<std::string>& lines, float x, float y) {
   const int justification = graphics::text_state().justification;
@@ -144,6 +111,7 @@ struct Fonts {
 // the frame's bottom and the load numbers' gap below it (a share of the bottom).
 struct Margins {
   float left = 0.045f;
+  float right = 0.02f;  // from the frame to the slot's right edge
   float title = 0.0f;
   float bottom = kChartY1;
   float x_gap = 0.28f;
@@ -151,8 +119,9 @@ struct Margins {
 
 // Under the screen's least text size the margins hold the scale numbers and axis titles at that
 // size: the frame stands right of the depth numbers and the turned title, and above the load
-// numbers (below the depth axis's last number) and the axis title.
-Margins floor_margins(const Fonts& fonts, float ymax) {
+// numbers (below the depth axis's last number) and the axis title, and left of the room the last
+// load number, centred on the frame's right edge, takes beyond it.
+Margins floor_margins(const Fonts& fonts, const results_values::Ticks& ticks, float ymax) {
   const graphics::GraphicsState& g = graphics::state();
   const graphics::TextState& t = graphics::text_state();
   if (!(g.rotatedViewWidth > 0.0f) || !(g.rotatedViewHeight > 0.0f)) return {};
@@ -160,12 +129,14 @@ Margins floor_margins(const Fonts& fonts, float ymax) {
   fonts.scale();
   const float numbers = graphics::GrTextWidth(number_text(ymax, "(F10.1)")) * t.characterWidth;
   const float number_height = t.characterHeight;
+  const float last_load = graphics::GrTextWidth(number_text(ticks[5], "(F10.1)")) * t.characterWidth;
   fonts.axis_title();
   const float turned = t.characterHeight * g.rotatedViewHeight * pixel_x;
   const float title_height = t.characterHeight;
   Margins m;
   m.title = numbers + 0.5f * turned + 6.0f * pixel_x;
   m.left = std::max(m.left, m.title + 0.5f * turned + 2.0f * pixel_x);
+  m.right = std::max(m.right, 0.5f * last_load + 3.0f * pixel_x);
   // The axis title stands at three tenths of the bottom margin, below the numbers.
   m.bottom = std::max({m.bottom, (1.5f * number_height + 0.5f * title_height + 4.0f * pixel_y) / 0.7f,
                        0.5f * title_height / 0.3f});
@@ -369,7 +340,6 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   // refuses an area off the page and keeps its last one).
   const float before = static_cast<float>(call.slot) - 1.0f;
   const float w = call.printerPage ? kPageThird : 1.0f / static_cast<float>(display.chartCount + 1);
-  const float x2 = static_cast<float>(call.slot) * w - 0.02f;
 
   // The chart and its data sets; no value counts as missing.
   graphics::IPgNoDataMarkers(std::nullopt);
@@ -388,8 +358,9 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   const AxisTitle x_title = call.kind == ChartKind::pipe ? pipe_axis_title(standard, call.item, units)
                                                          : capacity_axis_title(standard, call.item, units);
   const Fonts fonts{call, static_cast<float>(display.textScale)};
-  const Margins margins = page && page_text_floor() > 0 ? floor_margins(fonts, ymax) : Margins{};
+  const Margins margins = page && page_text_floor() > 0 ? floor_margins(fonts, ticks, ymax) : Margins{};
   const float x1 = before * w + margins.left;
+  const float x2 = static_cast<float>(call.slot) * w - margins.right;
 
   // On the screen a heading too wide for its chart at the least text size is wrapped, and the
   // chart starts below its lines.
@@ -398,7 +369,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   float heading_step = 0.0f;
   if (page && page_text_floor() > 0) {
     fonts.title();
-    heading = heading_lines(heading.front(), x2 - x1);
+    heading = wrapped_lines(heading.front(), x2 - x1);
     heading_step = graphics::text_state().characterHeight;
     if (heading.size() > 1)
       chart_top = std::min(kChartY2, 1.0f - (static_cast<float>(heading.size()) + 0.25f) * heading_step);
@@ -469,6 +440,8 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   // The frame again over the bands' edges.
   graphics::IGrColourN(0);
   graphics::IPgChartFrame();
+  // Charts drawn after this one find the page's own gap.
+  if (margins.x_gap != Margins{}.x_gap) graphics::IPgXScaleGap(Margins{}.x_gap);
   graphics::IGrTextAttribute(3, rule);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/project_model.h"
 
@@ -29,6 +30,11 @@ struct ResultsDisplay {
 };
 
 [[nodiscard]] ResultsDisplay results_display(const model::ProjectModel& project);
+
+// A heading's lines in the font in force: the whole text where it is at most `room` wide (user
+// units along x), else its parts between double blanks, each broken at blanks into as few lines
+// of that width as may be (a word wider than the room stands alone).
+[[nodiscard]] std::vector<std::string> wrapped_lines(std::string_view text, float room);
 
 // The least pixel size of the results page's characters while a screen form of the page draws
 // (0: none): its picture and printed forms keep the sizes the page is laid out by.

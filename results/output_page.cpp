@@ -132,13 +132,6 @@ void load_page(model::ProjectModel& project, const OutputNames& names, PageForm 
                const PageContext& context, bool open_pipe) {
   model::ResultsDisplayState& display = project.RESULTSDISPLAYSTATE;
   ResultsWindowState& window = results_window_state();
-  // Departure: the page's characters are fractions of its picture, and the picture follows its
-  // pane (see keep_left_panes_whole), so in the pane of a 1024 x 768 screen they were drawn 4 to 6
-  // pixels tall. On the screen no character of the page is smaller than the dialog font (both as
-  // the font's pixel size); where that leaves too little room, fewer scale numbers are labelled
-  // and headings are wrapped. The picture and the printed page keep their sizes.
-  const bool screen = form == PageForm::load || form == PageForm::redraw;
-  const PageTextFloor floor(screen && !open_pipe ? dialogs::dialog_font_pixel_height() : 0);
   if (form == PageForm::load || form == PageForm::redraw) {
     dialogs::WDialogSelect(kChartPage);
     graphics::IGrSelect(kFieldTarget, kChartField);
@@ -147,35 +140,45 @@ void load_page(model::ProjectModel& project, const OutputNames& names, PageForm 
       window.OUTPUTPICTURESIZE[1] = graphics::IGrDrawableInfo(5);
     }
   }
-  if (open_pipe) {
-    // The charts alone, over the whole target.
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
-  } else if (form == PageForm::printer) {
-    // The charts alone, above the title block the caller draws.
-    graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-  } else {
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
-    const float s = form == PageForm::load ? 1.0f : static_cast<float>(display.OUTPUTTEXTSCALE) * 0.1f;
-    const float top = draw_header(project, names, s);
-    graphics::IGrArea(0.025f, 0.05f, 0.975f, top);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-  }
+  {
+    // Departure: the page's characters are fractions of its picture, and the picture follows its
+    // pane (see keep_left_panes_whole), so in the pane of a 1024 x 768 screen they were drawn 4 to 6
+    // pixels tall. On the screen no character of the page is smaller than the dialog font (both as
+    // the font's pixel size); where that leaves too little room, fewer scale numbers are labelled
+    // and headings are wrapped. The picture and the printed page keep their sizes. The floor holds
+    // for the page's drawing alone, not for what the window's events draw after it.
+    const bool screen = form == PageForm::load || form == PageForm::redraw;
+    const PageTextFloor floor(screen && !open_pipe ? dialogs::dialog_font_pixel_height() : 0);
+    if (open_pipe) {
+      // The charts alone, over the whole target.
+      graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+      if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+    } else if (form == PageForm::printer) {
+      // The charts alone, above the title block the caller draws.
+      graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+    } else {
+      graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+      if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+      const float s = form == PageForm::load ? 1.0f : static_cast<float>(display.OUTPUTTEXTSCALE) * 0.1f;
+      const float top = draw_header(project, names, s);
+      graphics::IGrArea(0.025f, 0.05f, 0.975f, top);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    }
 
-  if (open_pipe) {
-    // A count of none draws no chart and leaves the pane cleared.
-    const int charts = std::min(display.CHARTSELECTION.CHARTCOUNT, kMaxCharts);
-    for (int c = 1; c <= charts; ++c) draw_pipe_chart(project, c);
-  } else {
-    const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
-    for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+    if (open_pipe) {
+      // A count of none draws no chart and leaves the pane cleared.
+      const int charts = std::min(display.CHARTSELECTION.CHARTCOUNT, kMaxCharts);
+      for (int c = 1; c <= charts; ++c) draw_pipe_chart(project, c);
+    } else {
+      const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
+      for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+    }
   }
 
   if (form == PageForm::load && window.OUTPUTWINDOWSTATE.rightPane > 0)

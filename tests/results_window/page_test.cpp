@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -412,7 +413,8 @@ TEST_F(ResultsPage, TheFirstPageHoldsTheChartsInTheirOwnArea) {
 // (label, Greek letter, subscript, " = " and the value), each within the page area: in the
 // desktop's status font, at a larger text size, and in a wider status font. The window has the
 // size it opens at on a 1024 x 768 screen (the test's own screen is smaller), where the page
-// follows its pane beside the left pane's list.
+// follows its pane beside the left pane's list and a line too wide for the column at the least
+// text size sets its label on lines of their own above the symbol and value.
 TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
   run_project();
   open_window();
@@ -449,8 +451,19 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
       const std::vector<screen_pieces::Piece> pieces =
           screen_pieces::record([] { results::UPDATEOUTPUTWINDOW(project(), names()); });
       for (const Line& line : lines) {
-        EXPECT_EQ(screen_pieces::overlaps(pieces, {line.label, line.greek, line.subscript, " = "}), "") << line.label;
+        const std::string whole = screen_pieces::overlaps(pieces, {line.label, line.greek, line.subscript, " = "});
+        const std::string apart = screen_pieces::overlaps(pieces, {line.greek, line.subscript, " = "});
+        // A label on lines of its own is followed by the symbol's line, whose pieces are apart.
+        EXPECT_TRUE(whole.empty() || apart.empty()) << line.label << whole << apart;
       }
+      // The design code's name whole, on one line or wrapped over several.
+      static constexpr std::array<std::string_view, 7> kNames{
+          "Working Load Design Method", "AASHTO", "Eurocode 7 - UK Annex (DA1)", "Design Code: Eurocode 7 (Others)",
+          "Design Code: AS 2159 - 2009", "Design Code: Eurocode 7 Singapore Annex",
+          "Design Code: Eurocode 7 Malaysia Annex"};
+      std::string shown;
+      for (const screen_pieces::Piece& piece : pieces) shown += piece.text + " ";
+      EXPECT_NE(shown.find(kNames[static_cast<std::size_t>(standard - 1)]), std::string::npos) << shown;
       EXPECT_EQ(screen_pieces::past_the_area(pieces, {"Resistance", "Partial", "Model", "Geotechnical", " = ",
                                                       "Design Code", "Working", "AASHTO", "Eurocode", "Selected",
                                                       "Pile ID"}),
@@ -458,10 +471,9 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
       // Every value whole: the page area's clip leaves out what passes it.
       for (const screen_pieces::Piece& piece : pieces) {
         const std::string& t = piece.text;
-        const bool whole = t.starts_with(" = ") ? t.find('.') == t.size() - 3
-                         : t.starts_with("Design Code: ") ? t.ends_with("Annex") || t.ends_with(")") || t.ends_with("2009")
-                                                          : true;
-        EXPECT_TRUE(whole) << t;
+        if (t.starts_with(" = ")) {
+          EXPECT_EQ(t.find('.'), t.size() - 3) << t;
+        }
       }
     }
   }
@@ -503,7 +515,17 @@ TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlaps
           if (pixels < floor) small += "\"" + b.text + "\" " + std::to_string(pixels) + " px\n";
         }
         EXPECT_EQ(small, "");
-        if (getenv("DUMPBOXES")) for (const auto& b : boxes.boxes()) printf("%s|%.1f %.1f %.1f %.1f h%.1f\n", b.text.c_str(), b.left, b.right, b.low, b.high, b.height);
+        // Nothing of the legend lost past the page area's foot: every factor line's value and the
+        // selected section's heading are drawn.
+        static constexpr std::array<int, 7> kFactorLines{4, 3, 9, 5, 2, 5, 5};
+        int values = 0;
+        bool selected = false;
+        for (const text_boxes::TextBox& b : boxes.boxes()) {
+          values += b.text.find("= ") != std::string::npos ? 1 : 0;
+          selected = selected || b.text.ends_with("Results");
+        }
+        EXPECT_EQ(values, kFactorLines[static_cast<std::size_t>(standard - 1)]);
+        EXPECT_TRUE(selected);
         const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
         EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
       }

@@ -119,14 +119,19 @@ void numbers_fit(const Scale& s, float label_width, float fraction) {
 }
 
 // Numbers held at the least text size (ChartLeastTextSize) where their interval wants them
-// smaller: every how many ticks one is labelled, so that each has the room of the intervals up to
-// the next; 1 where they fit.
-std::size_t labelled_every(const Scale& s, float label_width, float fraction) {
+// smaller: every how many of the `count` ticks one is labelled, so that each has the room of the
+// intervals up to the next, the last tick labelled as the first is where such a step reaches it;
+// 1 where they fit.
+std::size_t labelled_every(const Scale& s, float label_width, float fraction, std::size_t count) {
   if (detail::chart_layer_state().least_text_pixels <= 0 || fraction == 0.0f) return 1;
   const std::optional<float> fit = fitting_width(s, label_width, fraction);
   const float width = text_state().characterWidth;
   if (!fit || !(*fit > 0.0f) || !(width > *fit)) return 1;
-  return static_cast<std::size_t>(std::ceil(width / *fit));
+  const auto needed = static_cast<std::size_t>(std::ceil(width / *fit));
+  const std::size_t intervals = count > 1 ? count - 1 : 1;
+  for (std::size_t every = needed; every <= intervals; ++every)
+    if (intervals % every == 0) return every;
+  return needed;
 }
 
 // The smallest share of the axis's number size that numbers at their given decimals may shrink
@@ -186,7 +191,7 @@ void linear_scale(Scale& s) {
   if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
   if (fraction != 0.0f) numbers_fit(s, widest, fraction);
-  const std::size_t every = labelled_every(s, widest, fraction);
+  const std::size_t every = labelled_every(s, widest, fraction, values.size());
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (k % every != 0) continue;
     std::string_view text = ScaleNumberText(values[k], exponent, category);
