@@ -109,6 +109,8 @@ class ResultsPage : public ResultsWindow {
     graphics::IGrStateReset("P");
     return drawn;
   }
+  // The page on the screens of the test below, in a unit system.
+  void expect_page_readable(int units);
   // A marker on the clipboard that only a put replaces.
   static void mark_clipboard() {
     const std::vector<int> one{0x123456};
@@ -486,8 +488,8 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
 // page's faces at 0.821 of their nominal cell) and no text over another. (At 1024 x 768 the
 // header, the charts' headings, axis numbers and titles, the legend and the design code were
 // drawn 4 to 6 pixels tall.)
-TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlaps) {
-  run_project();
+void ResultsPage::expect_page_readable(int units) {
+  run_project(units);
   const int floor = dialogs::dialog_font_pixel_height();
   struct Size {
     int width, height;
@@ -531,6 +533,14 @@ TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlaps
       }
     }
   }
+}
+
+TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlapsInSI) {
+  expect_page_readable(model::kUnitsSI);
+}
+
+TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlapsInEnglishUnits) {
+  expect_page_readable(model::kUnitsEnglish);
 }
 
 // With the results window closed the report's first page stays empty: the form draws nothing
