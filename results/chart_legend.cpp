@@ -377,8 +377,23 @@ void draw_legend_column(const model::ProjectModel& project, const CurveStyles& s
     for (int n = 1; n <= entries; ++n) {
       const std::size_t i = static_cast<std::size_t>(n - 1);
       const std::string_view name = i < styles.names.size() ? styles.names[i].trimmed() : std::string_view{};
-      const float y = flow.place(0.925f - static_cast<float>(n - 1) / 34.0f);
-      if (flow.draw) graphics::IPgLegendEntry(n, x0, y, name);
+      float y = flow.place(0.925f - static_cast<float>(n - 1) / 34.0f);
+      if (!flow.on) {
+        graphics::IPgLegendEntry(n, x0, y, name);
+        continue;
+      }
+      // Flowing, a name that would pass the page area wraps, its lines after the first under it.
+      fonts.text(0);
+      float cw = 0.0f, ch = 0.0f;
+      graphics::LegendCellSize(cw, ch);
+      const float name_x = x0 + 2.35f * cw;
+      const std::vector<std::string> lines = wrapped_lines(name, area_right() - name_x);
+      if (flow.draw) graphics::IPgLegendEntry(n, x0, y, lines.front());
+      for (std::size_t k = 1; k < lines.size(); ++k) {
+        fonts.text(0);
+        y = flow.place(y - graphics::text_state().characterHeight);
+        flow.text(name_x, y, lines[k]);
+      }
     }
     const auto selected = [&] {
       graphics::IGrColourN(0);

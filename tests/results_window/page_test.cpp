@@ -490,6 +490,9 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
 // drawn 4 to 6 pixels tall.)
 void ResultsPage::expect_page_readable(int units) {
   run_project(units);
+  // Names as long as a user's, which the legend's column must show whole, on one line or wrapped.
+  const std::array<std::string_view, 2> names{"Steel pipe 610 x 13 open", "Precast concrete 450 square"};
+  for (int p = 1; p <= 2; ++p) project().PILESECTIONTABLE.SECTIONNAME[p].assign(names[static_cast<std::size_t>(p - 1)]);
   const int floor = dialogs::dialog_font_pixel_height();
   struct Size {
     int width, height;
@@ -528,6 +531,9 @@ void ResultsPage::expect_page_readable(int units) {
         }
         EXPECT_EQ(values, kFactorLines[static_cast<std::size_t>(standard - 1)]);
         EXPECT_TRUE(selected);
+        std::string shown;
+        for (const text_boxes::TextBox& b : boxes.boxes()) shown += b.text + " ";
+        for (const std::string_view name : names) EXPECT_NE(shown.find(name), std::string::npos) << name << " in " << shown;
         const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
         EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
       }

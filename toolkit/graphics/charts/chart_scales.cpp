@@ -191,7 +191,10 @@ void linear_scale(Scale& s) {
   if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
   if (fraction != 0.0f) numbers_fit(s, widest, fraction);
-  const std::size_t every = labelled_every(s, widest, fraction, values.size());
+  // The share of the axis between two ticks as drawn (user ticks stand apart by their own step).
+  const float spacing =
+      values.size() >= 2 && hi - lo != 0.0f ? std::fabs(values[1] - values[0]) * shrink / (hi - lo) : fraction;
+  const std::size_t every = labelled_every(s, widest, spacing, values.size());
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (k % every != 0) continue;
     std::string_view text = ScaleNumberText(values[k], exponent, category);
