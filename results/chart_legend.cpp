@@ -308,12 +308,11 @@ void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, 
     }
   }
   const LinePieces shown = pieces_of(factors, placed);
-  const LinePlaces at = line_places(flow.on ? column : fonts, x0, placed, shown);
-  fonts.text(0);
+  const ColumnFonts& drawn = flow.on ? column : fonts;
+  const LinePlaces at = line_places(drawn, x0, placed, shown);
+  drawn.text(0);
   // The raised letter and the lowered subscript reach past the line.
   y = flow.place(y, graphics::text_state().characterHeight + 2.0f * 0.25f * kRow * scale);
-  const ColumnFonts& drawn = flow.on ? column : fonts;
-  drawn.text(0);
   if (!shown.label.empty()) flow.text(x0, y, shown.label);
   drawn.greek();
   if (shown.label.empty()) {
