@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,17 @@ struct ColumnFonts {
   bool stretched = false;
   float narrow = 1.0f;
   void text(int style) const { face(style, 0.000744876f, 0.00258438f); }
-  void greek() const { graphics::WGrTextFont(104, 0, 0.0009621315f * k * narrow, 0.0033381574f * k); }
+  void greek() const {
+    condensed();
+    graphics::WGrTextFont(104, 0, 0.0009621315f * k * narrow, 0.0033381574f * k);
+    raise_to_page_floor();
+  }
+  // On the screen, under the least text size, the stretched face is narrowed without losing
+  // height (the characters' proportion free), so that a line held to the floor still ends within
+  // the page area.
+  void condensed() const {
+    if (page_text_floor() > 0) graphics::IGrTextAttribute(3, stretched ? 0 : 3);
+  }
   void subscript(bool rd) const {
     if (rd) {
       face(0, 0.00055865693f, 0.001938285f);
@@ -38,11 +49,13 @@ struct ColumnFonts {
     }
   }
   void face(int style, float width, float height) const {
+    condensed();
     if (stretched) {
       graphics::WGrTextFont(100, style, width * k * narrow, height * k, "Arial");
     } else {
       graphics::WGrTextFont(102, style, width * k, height * k);
     }
+    raise_to_page_floor();
   }
 };
 
@@ -189,37 +202,132 @@ ColumnFonts factor_fonts(const model::DesignFactors& factors, const ColumnFonts&
   return fitted_fonts(column, x0, [&](const ColumnFonts& fonts) { return lines_end(factors, fonts, x0, lines); });
 }
 
-// A line of the column drawn whole at x0 in the column's font of the style, fitted to the page
+// Under the screen's least text size the column's lines flow: each at its own place, or lower
+// where the line above it would cross it; where that runs past the page area's foot, the column
+// is set again closed up, each line right below the one before and a blank half line before a
+// block. Elsewhere every line keeps its place.
+struct Flow {
+  bool on = page_text_floor() > 0;
+  bool draw = true;      // false: the lines are placed, not drawn
+  bool closed = false;   // closed up: the lines' own places are not kept
+  float last = 0.0f, last_height = 0.0f;  // the line placed last and its height (user units)
+  // The place of a line `height` high that the column sets at y.
+  float place(float y, float height) {
+    if (!on) return y;
+    if (last_height > 0.0f) {
+      const float below = last - 0.5f * (last_height + height);
+      y = closed ? below : std::min(y, below);
+    }
+    last = y;
+    last_height = height;
+    return y;
+  }
+  // The same for a line in the font in force.
+  float place(float y) { return place(y, graphics::text_state().characterHeight); }
+  // A blank half line before a block, closed up.
+  void block() {
+    if (closed) last -= 0.5f * last_height;
+  }
+  [[nodiscard]] float foot() const { return last - 0.5f * last_height; }
+  void text(float x, float y, std::string_view t) const {
+    if (draw) graphics::TextOutput(x, y, t);
+  }
+  // A piece after the one drawn before it on its line: flowing, at its place or further right
+  // where the screen drew the piece before it wider.
+  void after(float x, float y, std::string_view t) const {
+    if (!draw) return;
+    if (on) {
+      graphics::text_after(x, y, t);
+    } else {
+      graphics::TextOutput(x, y, t);
+    }
+  }
+};
+
+// The right edge of the page area (user units).
+float area_right() {
+  const graphics::GraphicsState& g = graphics::state();
+  return std::max(g.userX1, g.userX2);
+}
+
+// One line of the column drawn whole at x0 in the column's font of the style, fitted to the page
 // area as the factor lines are.
-void column_text(const ColumnFonts& column, int style, float x0, float y, std::string_view text) {
+void column_line(const ColumnFonts& column, int style, float x0, float y, std::string_view text, const Flow& flow) {
   const ColumnFonts fonts = fitted_fonts(column, x0, [&](const ColumnFonts& f) {
     f.text(style);
     return x0 + advance(text);
   });
   fonts.text(style);
-  graphics::TextOutput(x0, y, text);
+  flow.text(x0, y, text);
 }
 
-// Label, Greek letter raised a little, subscript lowered, then " = " and the value.
-void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, float x0, const FactorLine& line) {
+// A text of the column at x0 from y down: one line, or under the least text size the lines it
+// wraps into within the page area.
+void column_text(const ColumnFonts& column, int style, float x0, float y, std::string_view text, Flow& flow) {
+  column.text(style);
+  const std::vector<std::string> lines =
+      flow.on ? wrapped_lines(text, area_right() - x0) : std::vector<std::string>{std::string(text)};
+  for (const std::string& line : lines) {
+    column.text(style);
+    y = flow.place(y);
+    column_line(column, style, x0, y, line, flow);
+    y -= graphics::text_state().characterHeight;
+  }
+}
+
+// Label, Greek letter raised a little, subscript lowered, then " = " and the value. Under the
+// least text size a line too wide for the page area sets its label's lines first and the symbol
+// with its value on a line of its own.
+void factor_line(const model::DesignFactors& factors, const ColumnFonts& fonts, const ColumnFonts& column, float x0,
+                 const FactorLine& line, Flow& flow) {
   const float scale = fonts.k / 10.0f;
-  const float y = row_y(line.row);
   const bool rd = line.subscript == "Rd";
   const float drop = rd ? 0.25f : line.greek == 'f' ? 0.1f : 0.15f;
   const LinePieces pieces = pieces_of(factors, line);
-  const LinePlaces at = line_places(fonts, x0, line, pieces);
-  fonts.text(0);
-  graphics::TextOutput(x0, y, pieces.label);
-  fonts.greek();
-  graphics::TextOutput(at.greek, y + 0.15f * kRow * scale, pieces.greek);
-  fonts.subscript(rd);
-  graphics::TextOutput(at.subscript, y - drop * kRow * scale, pieces.subscript);
-  fonts.text(0);
-  graphics::TextOutput(at.value, y, pieces.value);
+  float y = row_y(line.row);
+  FactorLine placed = line;
+  std::string last_label;
+  if (flow.on && line_places(column, x0, line, pieces).end > area_right()) {
+    // The label's lines but the last, then the last followed by the symbol and value where they
+    // fit after it, else on a line of their own.
+    column.text(0);
+    std::vector<std::string> label = wrapped_lines(trimmed_both(pieces.label), area_right() - x0);
+    last_label = label.back() + " ";
+    label.pop_back();
+    placed.places = Places{};
+    placed.label = last_label;
+    if (line_places(column, x0, placed, pieces_of(factors, placed)).end > area_right()) {
+      label.push_back(last_label);
+      placed.label = {};
+    }
+    for (const std::string& part : label) {
+      column.text(0);
+      y = flow.place(y);
+      column_line(column, 0, x0, y, part, flow);
+      y -= graphics::text_state().characterHeight;
+    }
+  }
+  const LinePieces shown = pieces_of(factors, placed);
+  const ColumnFonts& drawn = flow.on ? column : fonts;
+  const LinePlaces at = line_places(drawn, x0, placed, shown);
+  drawn.text(0);
+  // The raised letter and the lowered subscript reach past the line.
+  y = flow.place(y, graphics::text_state().characterHeight + 2.0f * 0.25f * kRow * scale);
+  if (!shown.label.empty()) flow.text(x0, y, shown.label);
+  drawn.greek();
+  if (shown.label.empty()) {
+    flow.text(at.greek, y + 0.15f * kRow * scale, shown.greek);
+  } else {
+    flow.after(at.greek, y + 0.15f * kRow * scale, shown.greek);
+  }
+  drawn.subscript(rd);
+  flow.after(at.subscript, y - drop * kRow * scale, shown.subscript);
+  drawn.text(0);
+  flow.after(at.value, y, shown.value);
 }
 
 // The design code's name line and its factor lines.
-void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, float x0) {
+void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, float x0, Flow& flow) {
   const model::DesignFactors& f = project.DESIGNFACTORS;
   const std::int32_t standard = results_values::drawn_standard(f);
   std::string_view name;
@@ -235,7 +343,7 @@ void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, f
     default: return;
   }
   graphics::IGrColourN(0);
-  column_text(fonts, 0, x0, 0.5f + kRow, name);
+  column_text(fonts, 0, x0, 0.5f + kRow, name, flow);
   if (standard == 1) {
     // Working load design writes each factor line as one text.
     const std::pair<std::string_view, double> safety[] = {{"Partial Safety Factor, Fs = ", f.SHAFTFACTOR1},
@@ -244,12 +352,12 @@ void design_code(const model::ProjectModel& project, const ColumnFonts& fonts, f
                                                           {"Partial Safety Factor, Fst = ", f.TENSIONFACTOR1}};
     for (int j = 1; j <= 4; ++j) {
       const auto& [label, value] = safety[j - 1];
-      column_text(fonts, 0, x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"));
+      column_text(fonts, 0, x0, row_y(j), std::string(label) + number_text(value, "(F10.2)"), flow);
     }
     return;
   }
   const ColumnFonts factor = factor_fonts(f, fonts, x0, lines);
-  for (const FactorLine& line : lines) factor_line(f, factor, x0, line);
+  for (const FactorLine& line : lines) factor_line(f, factor, fonts, x0, line, flow);
 }
 
 }  // namespace
@@ -261,22 +369,60 @@ void draw_legend_column(const model::ProjectModel& project, const CurveStyles& s
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(0);
 
-  column_text(fonts, 1, x0, 0.965f, "Pile ID");
-  fonts.text(0);
-  const int entries = std::min(ncurves, kLegendEntries);
-  for (int n = 1; n <= entries; ++n) {
-    const std::size_t i = static_cast<std::size_t>(n - 1);
-    const std::string_view name = i < styles.names.size() ? styles.names[i].trimmed() : std::string_view{};
-    graphics::IPgLegendEntry(n, x0, 0.925f - static_cast<float>(n - 1) / 34.0f, name);
+  const auto column = [&](Flow& flow) {
+    column_text(fonts, 1, x0, 0.965f, "Pile ID", flow);
+    fonts.text(0);
+    const int entries = std::min(ncurves, kLegendEntries);
+    for (int n = 1; n <= entries; ++n) {
+      const std::size_t i = static_cast<std::size_t>(n - 1);
+      const std::string_view name = i < styles.names.size() ? styles.names[i].trimmed() : std::string_view{};
+      float y = flow.place(0.925f - static_cast<float>(n - 1) / 34.0f);
+      if (!flow.on) {
+        graphics::IPgLegendEntry(n, x0, y, name);
+        continue;
+      }
+      // Flowing, a name that would pass the page area wraps, its lines after the first under it.
+      fonts.text(0);
+      float cw = 0.0f, ch = 0.0f;
+      graphics::LegendCellSize(cw, ch);
+      const float name_x = x0 + 2.35f * cw;
+      const std::vector<std::string> lines = wrapped_lines(name, area_right() - name_x);
+      if (flow.draw) graphics::IPgLegendEntry(n, x0, y, lines.front());
+      for (std::size_t k = 1; k < lines.size(); ++k) {
+        fonts.text(0);
+        y = flow.place(y - graphics::text_state().characterHeight);
+        flow.text(name_x, y, lines[k]);
+      }
+    }
+    const auto selected = [&] {
+      graphics::IGrColourN(0);
+      flow.block();
+      column_text(fonts, 1, x0, 0.15f, "Selected Pile ID for Tabulated Results", flow);
+      column_text(fonts, 0, x0, 0.11f, section_name(project, display.selectedSection), flow);
+    };
+    const auto code = [&] {
+      graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
+      flow.block();
+      column_text(fonts, 1, x0, 0.5f + 2.0f * kRow, "Design Code:", flow);
+      design_code(project, fonts, x0, flow);
+    };
+    // Flowing lines are set from the top down.
+    if (flow.on) {
+      code();
+      selected();
+    } else {
+      selected();
+      code();
+    }
+  };
+  Flow flow;
+  if (flow.on) {
+    Flow placed;
+    placed.draw = false;
+    column(placed);
+    flow.closed = placed.foot() < 0.0f;
   }
-
-  graphics::IGrColourN(0);
-  column_text(fonts, 1, x0, 0.15f, "Selected Pile ID for Tabulated Results");
-  column_text(fonts, 0, x0, 0.11f, section_name(project, display.selectedSection));
-
-  graphics::IGrColourN(graphics::RgbValue(0, 0, 255));
-  column_text(fonts, 1, x0, 0.5f + 2.0f * kRow, "Design Code:");
-  design_code(project, fonts, x0);
+  column(flow);
 }
 
 }  // namespace results

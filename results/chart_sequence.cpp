@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart_legend.h"
 #include "chart_text.h"
@@ -11,6 +12,7 @@
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
+#include "graphics/primitives.h"
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
@@ -75,6 +77,18 @@ std::string chart_title(const ChartCall& call, const results_values::Extremes& e
   return title;
 }
 
+// Lines of a heading centred on x, the first centred at y, each below the one before.
+void stacked_lines(const std::vector<std::string>& lines, float x, float y) {
+  const int justification = graphics::text_state().justification;
+  const float step = graphics::text_state().characterHeight;
+  graphics::WGrTextPlacement(1);
+  for (const std::string& line : lines) {
+    graphics::TextOutput(x, y, line);
+    y -= step;
+  }
+  graphics::WGrTextPlacement(justification);
+}
+
 // Fonts: the page chart's follow the page's text-size factor; the others are fixed.
 struct Fonts {
   const ChartCall& call;
@@ -85,11 +99,50 @@ struct Fonts {
   void fixed_or_scaled(int style, float w, float h, float per_k_w, float per_k_h) const {
     if (page_chart(call)) {
       graphics::WGrTextFont(102, style, per_k_w * k, per_k_h * k);
+      raise_to_page_floor();
     } else {
       graphics::WGrTextFont(100, style, w, h, "Arial");
     }
   }
 };
+
+// The chart's margins within its slot (user units over the page area): from the slot's left
+// edge to the frame, the turned depth title's centre left of the frame (0: the page's own rule),
+// the frame's bottom and the load numbers' gap below it (a share of the bottom).
+struct Margins {
+  float left = 0.045f;
+  float right = 0.02f;  // from the frame to the slot's right edge
+  float title = 0.0f;
+  float bottom = kChartY1;
+  float x_gap = 0.28f;
+};
+
+// Under the screen's least text size the margins hold the scale numbers and axis titles at that
+// size: the frame stands right of the depth numbers and the turned title, and above the load
+// numbers (below the depth axis's last number) and the axis title, and left of the room the last
+// load number, centred on the frame's right edge, takes beyond it.
+Margins floor_margins(const Fonts& fonts, const results_values::Ticks& ticks, float ymax) {
+  const graphics::GraphicsState& g = graphics::state();
+  const graphics::TextState& t = graphics::text_state();
+  if (!(g.rotatedViewWidth > 0.0f) || !(g.rotatedViewHeight > 0.0f)) return {};
+  const float pixel_x = 1.0f / g.rotatedViewWidth, pixel_y = 1.0f / g.rotatedViewHeight;
+  fonts.scale();
+  const float numbers = graphics::GrTextWidth(number_text(ymax, "(F10.1)")) * t.characterWidth;
+  const float number_height = t.characterHeight;
+  const float last_load = graphics::GrTextWidth(number_text(ticks[5], "(F10.1)")) * t.characterWidth;
+  fonts.axis_title();
+  const float turned = t.characterHeight * g.rotatedViewHeight * pixel_x;
+  const float title_height = t.characterHeight;
+  Margins m;
+  m.title = numbers + 0.5f * turned + 6.0f * pixel_x;
+  m.left = std::max(m.left, m.title + 0.5f * turned + 2.0f * pixel_x);
+  m.right = std::max(m.right, 0.5f * last_load + 3.0f * pixel_x);
+  // The axis title stands at three tenths of the bottom margin, below the numbers.
+  m.bottom = std::max({m.bottom, (1.5f * number_height + 0.5f * title_height + 4.0f * pixel_y) / 0.7f,
+                       0.5f * title_height / 0.3f});
+  m.x_gap = (number_height + 2.0f * pixel_y) / m.bottom;
+  return m;
+}
 
 // Pen widths: the page chart gives a hardcopy width too; the others only the screen's.
 void pen_width(const ChartCall& call, int screen) {
@@ -182,7 +235,7 @@ std::string y_axis_title(const model::ProjectModel& project, const ChartCall& ca
   return (si ? "Pile Toe Depth (m) for " : "Pile Toe Depth (ft) for ") + name;
 }
 
-void x_axis_settings(const ChartCall& call, const results_values::Ticks& ticks, float ymax) {
+void x_axis_settings(const ChartCall& call, const results_values::Ticks& ticks, float ymax, float gap) {
   if (call.kind == ChartKind::pipe) {
     graphics::IPgXAxisCrossing(2);
   } else {
@@ -193,7 +246,7 @@ void x_axis_settings(const ChartCall& call, const results_values::Ticks& ticks, 
   graphics::IPgXTickValues(std::span<const float>(ticks), 6);
   graphics::IPgAxisKinds("LIN", "LIN");
   graphics::IPgXNumberAngle(0.0f, 0.0f);
-  graphics::IPgXScaleGap(0.28f);
+  graphics::IPgXScaleGap(gap);
   graphics::IPgXScaleOptions("NT");
 }
 
@@ -287,8 +340,6 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   // refuses an area off the page and keeps its last one).
   const float before = static_cast<float>(call.slot) - 1.0f;
   const float w = call.printerPage ? kPageThird : 1.0f / static_cast<float>(display.chartCount + 1);
-  const float x1 = before * w + 0.045f;
-  const float x2 = static_cast<float>(call.slot) * w - 0.02f;
 
   // The chart and its data sets; no value counts as missing.
   graphics::IPgNoDataMarkers(std::nullopt);
@@ -302,14 +353,29 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   const results_values::Ticks ticks =
       call.kind == ChartKind::pipe ? results_values::open_pipe_x_ticks(e) : results_values::capacity_x_ticks(e);
   const float ymax = results_values::depth_axis_end(e);
-  graphics::IPgChartUnits(ticks[0], ymax, ticks[5], 0.0f);
-  graphics::IPgChartArea(x1, kChartY1, x2, kChartY2);
-
   const int units = project.ANALYSISOPTIONS.UNITFLAG;
   const std::int32_t standard = results_values::drawn_standard(project.DESIGNFACTORS);
   const AxisTitle x_title = call.kind == ChartKind::pipe ? pipe_axis_title(standard, call.item, units)
                                                          : capacity_axis_title(standard, call.item, units);
   const Fonts fonts{call, static_cast<float>(display.textScale)};
+  const Margins margins = page && page_text_floor() > 0 ? floor_margins(fonts, ticks, ymax) : Margins{};
+  const float x1 = before * w + margins.left;
+  const float x2 = static_cast<float>(call.slot) * w - margins.right;
+
+  // On the screen a heading too wide for its chart at the least text size is wrapped, and the
+  // chart starts below its lines.
+  std::vector<std::string> heading{std::string(trimmed_both(title))};
+  float chart_top = kChartY2;
+  float heading_step = 0.0f;
+  if (page && page_text_floor() > 0) {
+    fonts.title();
+    heading = wrapped_lines(heading.front(), x2 - x1);
+    heading_step = graphics::text_state().characterHeight;
+    if (heading.size() > 1)
+      chart_top = std::min(kChartY2, 1.0f - (static_cast<float>(heading.size()) + 0.25f) * heading_step);
+  }
+  graphics::IPgChartUnits(ticks[0], ymax, ticks[5], 0.0f);
+  graphics::IPgChartArea(x1, margins.bottom, x2, chart_top);
 
   // Pen, titles and frame; the printer page draws them before the bands.
   const auto titles_and_frame = [&] {
@@ -320,7 +386,11 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
     graphics::IGrColourN(graphics::RgbValue(0, 0, 128));
     graphics::WGrTextPlacement(std::nullopt, 0.0f);
     graphics::IPgTitlePlace(0.5f);
-    graphics::IPgChartTitle(trimmed_both(title), "C");
+    if (heading.size() > 1) {
+      stacked_lines(heading, 0.5f * (x1 + x2), 1.0f - 0.5f * heading_step);
+    } else {
+      graphics::IPgChartTitle(trimmed_both(title), "C");
+    }
 
     graphics::WGrTextPlacement(std::nullopt, 0.0f);
     graphics::IPgXTitlePlace(0.7f);
@@ -329,7 +399,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
 
     const float spacing = call.printerPage ? 0.333f : 0.233f;
     graphics::WGrTextPlacement(std::nullopt, 90.0f);
-    graphics::IPgYTitlePlace(0.036f / (spacing * before + 0.045f));
+    graphics::IPgYTitlePlace(margins.title > 0.0f ? margins.title / x1 : 0.036f / (spacing * before + 0.045f));
     graphics::IPgYAxisTitle(y_axis_title(project, call), "C9");
 
     fonts.scale();
@@ -339,12 +409,12 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
 
   if (call.printerPage) {
     titles_and_frame();
-    x_axis_settings(call, ticks, ymax);
+    x_axis_settings(call, ticks, ymax, margins.x_gap);
     soil_bands(project, ticks, ymax);
   } else {
     soil_bands(project, ticks, ymax);
     titles_and_frame();
-    x_axis_settings(call, ticks, ymax);
+    x_axis_settings(call, ticks, ymax, margins.x_gap);
   }
   axis_lines(call, true);
   y_axis(call, ticks[0]);
@@ -370,6 +440,8 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   // The frame again over the bands' edges.
   graphics::IGrColourN(0);
   graphics::IPgChartFrame();
+  // Charts drawn after this one find the page's own gap.
+  if (margins.x_gap != Margins{}.x_gap) graphics::IPgXScaleGap(Margins{}.x_gap);
   graphics::IGrTextAttribute(3, rule);
 }
 

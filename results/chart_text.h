@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/project_model.h"
 
@@ -29,5 +30,28 @@ struct ResultsDisplay {
 };
 
 [[nodiscard]] ResultsDisplay results_display(const model::ProjectModel& project);
+
+// A heading's lines in the font in force: the whole text where it is at most `room` wide (user
+// units along x), else its parts between double blanks, each broken at blanks into as few lines
+// of that width as may be (a word wider than the room stands alone).
+[[nodiscard]] std::vector<std::string> wrapped_lines(std::string_view text, float room);
+
+// The least pixel size of the results page's characters while a screen form of the page draws
+// (0: none): its picture and printed forms keep the sizes the page is laid out by.
+[[nodiscard]] int page_text_floor();
+// Holds a floor, for the chart layer's fitted texts as well, for as long as it lives.
+class PageTextFloor {
+ public:
+  explicit PageTextFloor(int pixels);
+  ~PageTextFloor();
+  PageTextFloor(const PageTextFloor&) = delete;
+  PageTextFloor& operator=(const PageTextFloor&) = delete;
+
+ private:
+  int kept_;
+};
+// The font in force made larger, width and height alike, where the screen would draw it below
+// the page's floor.
+void raise_to_page_floor();
 
 }  // namespace results

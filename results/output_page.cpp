@@ -14,6 +14,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
+#include "chart_text.h"
 #include "output_page_grid.h"
 #include "results/output_window.h"
 #include "results/plot_selection.h"
@@ -29,20 +30,37 @@ namespace {
 constexpr int kFieldTarget = 3;
 constexpr int kMaxCharts = 3;
 
+// The height of a line of the font in force, in the units of the whole target.
+float line_height() { return graphics::text_state().characterHeight; }
+
+// A line's place: where the page sets it, or on the screen lower where the line above (at
+// `above`, `height` high) would cross it, as the least text size may make it on a low picture.
+float line_below(float above, float height, float place) {
+  if (page_text_floor() <= 0) return place;
+  return std::min(place, above - 0.5f * (height + line_height()));
+}
+
 // The header of the screen page and its picture: program, notice and file lines, the title,
-// written along the page whatever angle the figure drawn before left.
-void draw_header(const model::ProjectModel& project, const OutputNames& names, float s) {
+// written along the page whatever angle the figure drawn before left. The top of the room it
+// leaves the charts.
+float draw_header(const model::ProjectModel& project, const OutputNames& names, float s) {
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(0);
   graphics::WGrTextPlacement(0, 0.0f, 0);
   graphics::IGrTextAttribute(3, 3);
   graphics::WGrTextFont(102, 0, 0.0064998376f * s, 0.022499997f * s);
-  graphics::TextOutput(0.025f, 0.975f, services::trimmed(names.programName));
-  graphics::TextOutput(0.025f, 0.96f, services::trimmed(names.noticeLine));
+  raise_to_page_floor();
+  const float program = 0.975f, line = line_height();
+  const float notice = line_below(program, line, 0.96f);
+  graphics::TextOutput(0.025f, program, services::trimmed(names.programName));
+  graphics::TextOutput(0.025f, notice, services::trimmed(names.noticeLine));
   graphics::TextOutput(0.025f, 0.015f, services::trimmed(names.projectFileName));
   graphics::WGrTextFont(102, 1, 0.008233127f * s, 0.020860415f * s);
-  graphics::TextOutput(0.025f, 0.925f,
+  raise_to_page_floor();
+  const float title = line_below(notice, line, 0.925f);
+  graphics::TextOutput(0.025f, title,
                        "Fundara Analysis Results - " + std::string(project.PROJECTTITLE.TITLE.trimmed()));
+  return page_text_floor() > 0 ? std::min(0.915f, title - 0.5f * line_height()) : 0.915f;
 }
 
 // Chart c of the page: one curve per charted section, in section order.
@@ -122,35 +140,45 @@ void load_page(model::ProjectModel& project, const OutputNames& names, PageForm 
       window.OUTPUTPICTURESIZE[1] = graphics::IGrDrawableInfo(5);
     }
   }
-  if (open_pipe) {
-    // The charts alone, over the whole target.
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
-  } else if (form == PageForm::printer) {
-    // The charts alone, above the title block the caller draws.
-    graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-  } else {
-    graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-    graphics::IGrAreaErase();
-    if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
-    const float s = form == PageForm::load ? 1.0f : static_cast<float>(display.OUTPUTTEXTSCALE) * 0.1f;
-    draw_header(project, names, s);
-    graphics::IGrArea(0.025f, 0.05f, 0.975f, 0.915f);
-    graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
-  }
+  {
+    // Departure: the page's characters are fractions of its picture, and the picture follows its
+    // pane (see keep_left_panes_whole), so in the pane of a 1024 x 768 screen they were drawn 4 to 6
+    // pixels tall. On the screen no character of the page is smaller than the dialog font (both as
+    // the font's pixel size); where that leaves too little room, fewer scale numbers are labelled
+    // and headings are wrapped. The picture and the printed page keep their sizes. The floor holds
+    // for the page's drawing alone, not for what the window's events draw after it.
+    const bool screen = form == PageForm::load || form == PageForm::redraw;
+    const PageTextFloor floor(screen && !open_pipe ? dialogs::dialog_font_pixel_height() : 0);
+    if (open_pipe) {
+      // The charts alone, over the whole target.
+      graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+      if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+    } else if (form == PageForm::printer) {
+      // The charts alone, above the title block the caller draws.
+      graphics::IGrArea(0.1f, 0.1f, 0.95f, 0.95f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+    } else {
+      graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+      graphics::IGrAreaErase();
+      if (form == PageForm::load) display.OUTPUTTEXTSCALE = 10;
+      const float s = form == PageForm::load ? 1.0f : static_cast<float>(display.OUTPUTTEXTSCALE) * 0.1f;
+      const float top = draw_header(project, names, s);
+      graphics::IGrArea(0.025f, 0.05f, 0.975f, top);
+      graphics::IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+    }
 
-  if (open_pipe) {
-    // A count of none draws no chart and leaves the pane cleared.
-    const int charts = std::min(display.CHARTSELECTION.CHARTCOUNT, kMaxCharts);
-    for (int c = 1; c <= charts; ++c) draw_pipe_chart(project, c);
-  } else {
-    const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
-    for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+    if (open_pipe) {
+      // A count of none draws no chart and leaves the pane cleared.
+      const int charts = std::min(display.CHARTSELECTION.CHARTCOUNT, kMaxCharts);
+      for (int c = 1; c <= charts; ++c) draw_pipe_chart(project, c);
+    } else {
+      const int charts = std::clamp(display.CHARTSELECTION.CHARTCOUNT, 1, kMaxCharts);
+      for (int c = 1; c <= charts; ++c) draw_chart(project, context, c);
+    }
   }
 
   if (form == PageForm::load && window.OUTPUTWINDOWSTATE.rightPane > 0)

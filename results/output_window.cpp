@@ -126,7 +126,8 @@ void fill_tree() {
 // the page was cut at the right and bottom, and the bar between the panes did not move. Here
 // every pane's dialog follows its pane, the bar moves both ways, the left pane is never narrower
 // than the section list's design (dialog 274), and the tree's pane never lower than the tree's
-// rows as filled with the button below them, room allowing.
+// rows as filled with the button below them, room allowing. Since the page's characters are
+// fractions of its picture, on the screen they keep the dialog font's size at least (load_page).
 void keep_left_panes_whole(const OutputWindowState& state) {
   const services::DialogTemplate* list = services::find_dialog_template(kSectionTabs);
   const services::DialogTemplate* tree = services::find_dialog_template(kTreePage);

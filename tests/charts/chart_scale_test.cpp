@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
+#include "graphics/primitives.h"
 #include "graphics/text.h"
 #include "graphics/transforms.h"
 
@@ -157,6 +158,59 @@ TEST_F(Scales, LongNumbersOnADenseAxisShrinkToFitOneTickInterval) {
   graphics::IPgXScaleOptions("NT");
   ASSERT_FALSE(widths.empty());
   EXPECT_FLOAT_EQ(widths[0], size);
+  rec().on_op = nullptr;
+}
+
+// With a least text size on the screen the dense axis's numbers shrink only down to it, and
+// where they still do not fit one tick interval every second, third ... tick is labelled, so
+// that each number has the room of the intervals up to the next, the last tick with the first
+// where such a step reaches it; a least size of 0 lets them shrink as before.
+TEST_F(Scales, NumbersHeldAtTheLeastTextSizeLabelFewerTicksFromEndToEnd) {
+  graphics::TextSizeUpdate(0.02f, 0.04f);
+  const float given = graphics::ScreenFontPixels();
+  ASSERT_GT(given, 8.0f);
+  const int least = static_cast<int>(given / 2.0f);
+  std::vector<float> pixels, widths;
+  rec().on_op = [&](const graphics_test::Recorded& r) {
+    if (r.op != graphics::op::draw_text || r.device != Device::screen) return;
+    pixels.push_back(graphics::ScreenFontPixels());
+    widths.push_back(graphics::text_state().characterWidth);
+  };
+  graphics::ChartLeastTextSize(least);
+  graphics::IPgChartUnits(0.0f, 0.0f, 1000000.0f, 1.0f);
+  std::vector<std::size_t> counts;
+  for (const float right : {0.55f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 1.0f}) {
+    SCOPED_TRACE(right);
+    rec().clear();
+    pixels.clear();
+    widths.clear();
+    graphics::IPgChartArea(0.45f, 0.1f, right, 0.9f);  // 11 numbers of 7 characters
+    graphics::IPgXScaleOptions("NT");
+    const std::vector<std::string> held = texts();
+    ASSERT_FALSE(pixels.empty());
+    for (const float p : pixels) EXPECT_GE(std::lround(p), least);
+    // Ticks 0 to 10 labelled every n: n divides the 10 intervals, the first and last labelled.
+    ASSERT_GE(held.size(), 2u);
+    counts.push_back(held.size());
+    EXPECT_EQ(10u % (held.size() - 1), 0u) << held.size();
+    EXPECT_EQ(held.front(), "0");
+    // Each number's room: the intervals up to the next labelled tick hold it at its size.
+    const float per_number = (right - 0.45f) / static_cast<float>(held.size() - 1);
+    EXPECT_LE(graphics::GrTextWidth(held.back()) * widths.back(), per_number * 1.001f) << held.back();
+  }
+  // Fewer numbers on the narrower charts, more on the wider.
+  EXPECT_LT(counts.front(), counts.back()) << ::testing::PrintToString(counts);
+
+  rec().clear();
+  pixels.clear();
+  widths.clear();
+  graphics::ChartLeastTextSize(0);
+  graphics::TextSizeUpdate(0.02f, 0.04f);
+  graphics::IPgChartArea(0.45f, 0.1f, 0.55f, 0.9f);
+  graphics::IPgXScaleOptions("NT");
+  EXPECT_EQ(texts().size(), 11u);
+  ASSERT_FALSE(pixels.empty());
+  EXPECT_LT(std::lround(pixels.front()), least);
   rec().on_op = nullptr;
 }
 

@@ -22,8 +22,8 @@ namespace {
 
 using profile::Form;
 using profile_test::ProfileTest;
-using profile_test::TextBox;
-using profile_test::TextBoxes;
+using text_boxes::TextBox;
+using text_boxes::TextBoxes;
 
 struct LogCase {
   const char* name;

@@ -583,9 +583,9 @@ TEST_F(Figures, LayerColumnTextsKeepClearOfEachOtherAndOfTheLines) {
     SCOPED_TRACE(c.name);
     c.prepare(project());
     RecordingDrivers rec;
-    const profile_test::TextBoxes boxes(rec);
+    const text_boxes::TextBoxes boxes(rec);
     profile::DRAWLAYERGEOMETRY(project());
-    const auto all = [](const profile_test::TextBox&) { return true; };
+    const auto all = [](const text_boxes::TextBox&) { return true; };
     ASSERT_GE(boxes.boxes().size(), 4u);
     const std::vector<std::string> over = boxes.overlapping(all);
     EXPECT_TRUE(over.empty()) << testing::PrintToString(over);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -37,6 +39,9 @@
 #include "results/rows.h"
 #include "printer_choices.h"
 #include "results_window_fixture.h"
+#include "recording_driver.h"
+#include "screen_boxes.h"
+#include "text_boxes.h"
 #include "run_test_support.h"
 #include "screen_pieces.h"
 #include "test_printers.h"
@@ -104,6 +109,8 @@ class ResultsPage : public ResultsWindow {
     graphics::IGrStateReset("P");
     return drawn;
   }
+  // The page on the screens of the test below, in a unit system.
+  void expect_page_readable(int units);
   // A marker on the clipboard that only a put replaces.
   static void mark_clipboard() {
     const std::vector<int> one{0x123456};
@@ -408,7 +415,8 @@ TEST_F(ResultsPage, TheFirstPageHoldsTheChartsInTheirOwnArea) {
 // (label, Greek letter, subscript, " = " and the value), each within the page area: in the
 // desktop's status font, at a larger text size, and in a wider status font. The window has the
 // size it opens at on a 1024 x 768 screen (the test's own screen is smaller), where the page
-// follows its pane beside the left pane's list.
+// follows its pane beside the left pane's list and a line too wide for the column at the least
+// text size sets its label on lines of their own above the symbol and value.
 TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
   run_project();
   open_window();
@@ -445,8 +453,19 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
       const std::vector<screen_pieces::Piece> pieces =
           screen_pieces::record([] { results::UPDATEOUTPUTWINDOW(project(), names()); });
       for (const Line& line : lines) {
-        EXPECT_EQ(screen_pieces::overlaps(pieces, {line.label, line.greek, line.subscript, " = "}), "") << line.label;
+        const std::string whole = screen_pieces::overlaps(pieces, {line.label, line.greek, line.subscript, " = "});
+        const std::string apart = screen_pieces::overlaps(pieces, {line.greek, line.subscript, " = "});
+        // A label on lines of its own is followed by the symbol's line, whose pieces are apart.
+        EXPECT_TRUE(whole.empty() || apart.empty()) << line.label << whole << apart;
       }
+      // The design code's name whole, on one line or wrapped over several.
+      static constexpr std::array<std::string_view, 7> kNames{
+          "Working Load Design Method", "AASHTO", "Eurocode 7 - UK Annex (DA1)", "Design Code: Eurocode 7 (Others)",
+          "Design Code: AS 2159 - 2009", "Design Code: Eurocode 7 Singapore Annex",
+          "Design Code: Eurocode 7 Malaysia Annex"};
+      std::string shown;
+      for (const screen_pieces::Piece& piece : pieces) shown += piece.text + " ";
+      EXPECT_NE(shown.find(kNames[static_cast<std::size_t>(standard - 1)]), std::string::npos) << shown;
       EXPECT_EQ(screen_pieces::past_the_area(pieces, {"Resistance", "Partial", "Model", "Geotechnical", " = ",
                                                       "Design Code", "Working", "AASHTO", "Eurocode", "Selected",
                                                       "Pile ID"}),
@@ -454,14 +473,80 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
       // Every value whole: the page area's clip leaves out what passes it.
       for (const screen_pieces::Piece& piece : pieces) {
         const std::string& t = piece.text;
-        const bool whole = t.starts_with(" = ") ? t.find('.') == t.size() - 3
-                         : t.starts_with("Design Code: ") ? t.ends_with("Annex") || t.ends_with(")") || t.ends_with("2009")
-                                                          : true;
-        EXPECT_TRUE(whole) << t;
+        if (t.starts_with(" = ")) {
+          EXPECT_EQ(t.find('.'), t.size() - 3) << t;
+        }
       }
     }
   }
   platform::testing::set_desktop_font(2, "", 0);
+}
+
+// The page as the screen shows it when the window opens on a 1024 x 768, a 1366 x 768 and a
+// 1920 x 1080 screen, as it opens and maximised, under each design code's factor lines: every
+// text at least the dialog font's size (both as the font's pixel size: the screen draws the
+// page's faces at 0.821 of their nominal cell) and no text over another. (At 1024 x 768 the
+// header, the charts' headings, axis numbers and titles, the legend and the design code were
+// drawn 4 to 6 pixels tall.)
+void ResultsPage::expect_page_readable(int units) {
+  run_project(units);
+  // Names as long as a user's, which the legend's column must show whole, on one line or wrapped.
+  const std::array<std::string_view, 2> names{"Steel pipe 610 x 13 open", "Precast concrete 450 square"};
+  for (int p = 1; p <= 2; ++p) project().PILESECTIONTABLE.SECTIONNAME[p].assign(names[static_cast<std::size_t>(p - 1)]);
+  const int floor = dialogs::dialog_font_pixel_height();
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1366, 768}, Size{1920, 1080}}) {
+    for (const bool maximised : {false, true}) {
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
+                   (maximised ? ", maximised" : ", opened"));
+      const platform::Rect whole{0, 0, size.width, size.height};
+      const screen_boxes::FakedScreen faked(whole, whole);
+      reopen_window(size.width, size.height, maximised);
+      if (HasFatalFailure()) return;
+      for (int i = 0; i < 4; ++i) event_driving::settle();
+      for (const int standard : {1, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(standard);
+        project().DESIGNFACTORS.STANDARD = standard;
+        graphics_test::RecordingDrivers rec;
+        const text_boxes::TextBoxes boxes(rec);
+        // The picture's repaint: the text size set against its size, then the page drawn.
+        (void)views_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
+        ASSERT_GT(boxes.boxes().size(), 30u);
+        std::string small;
+        for (const text_boxes::TextBox& b : boxes.boxes()) {
+          const long pixels = std::lround(0.821f * b.height);
+          if (pixels < floor) small += "\"" + b.text + "\" " + std::to_string(pixels) + " px\n";
+        }
+        EXPECT_EQ(small, "");
+        // Nothing of the legend lost past the page area's foot: every factor line's value and the
+        // selected section's heading are drawn.
+        static constexpr std::array<int, 7> kFactorLines{4, 3, 9, 5, 2, 5, 5};
+        int values = 0;
+        bool selected = false;
+        for (const text_boxes::TextBox& b : boxes.boxes()) {
+          values += b.text.find("= ") != std::string::npos ? 1 : 0;
+          selected = selected || b.text.ends_with("Results");
+        }
+        EXPECT_EQ(values, kFactorLines[static_cast<std::size_t>(standard - 1)]);
+        EXPECT_TRUE(selected);
+        std::string shown;
+        for (const text_boxes::TextBox& b : boxes.boxes()) shown += b.text + " ";
+        for (const std::string_view name : names) EXPECT_NE(shown.find(name), std::string::npos) << name << " in " << shown;
+        const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
+        EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
+      }
+    }
+  }
+}
+
+TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlapsInSI) {
+  expect_page_readable(model::kUnitsSI);
+}
+
+TEST_F(ResultsPage, EveryTextOnTheScreenReadsAtTheDialogFontsSizeAndNoneOverlapsInEnglishUnits) {
+  expect_page_readable(model::kUnitsEnglish);
 }
 
 // With the results window closed the report's first page stays empty: the form draws nothing

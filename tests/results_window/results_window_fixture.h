@@ -26,6 +26,7 @@
 #include "platform/testing_dialogs.h"
 #include "platform/testing_menus.h"
 #include "platform/window_system.h"
+#include "windows/window_ops.h"
 #include "input/menu_commands.h"
 #include "key_codes.h"
 #include "reports/results_calls.h"
@@ -95,6 +96,19 @@ class ResultsWindow : public views_test::ViewsWindowTest {
 
   static int window() { return results::results_window_state().OUTPUTWINDOWSTATE.window; }
   static platform::Handle frame() { return windows::window_slot(window()).frame; }
+
+  // The window opened afresh on the screen in force, as it opens or maximised on a screen of
+  // width x height (its frame given the whole screen).
+  static void reopen_window(int width, int height, bool maximised) {
+    results::CLOSEOUTPUTWINDOW();
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    if (!maximised) return;
+    const platform::Point inner = platform::frame_inner_size(frame());
+    const platform::Point client = platform::client_size(windows::window_slot(window()).client);
+    windows::WindowSetCurrent(window());
+    windows::WindowMoveSize(width - (inner.x - client.x), height - (inner.y - client.y), 0, 0);
+  }
 
   // A click on the window's menu or toolbar, carried through the loop until its command ran.
   static void click_output_menu(int command) {

@@ -475,15 +475,8 @@ TEST_F(ResultsWindow, ItsLeftPanesStayWholeAndTheChartFillsItsPaneAtAnySize) {
       SCOPED_TRACE(named);
       const platform::Rect whole{0, 0, size.width, size.height};
       const screen_boxes::FakedScreen faked(whole, whole);
-      results::CLOSEOUTPUTWINDOW();
-      open_window();
-      ASSERT_TRUE(results::output_window_open());
-      if (maximised) {
-        const platform::Point inner = platform::frame_inner_size(frame());
-        const platform::Point client = platform::client_size(windows::window_slot(window()).client);
-        windows::WindowSetCurrent(window());
-        windows::WindowMoveSize(size.width - (inner.x - client.x), size.height - (inner.y - client.y), 0, 0);
-      }
+      reopen_window(size.width, size.height, maximised);
+      if (HasFatalFailure()) return;
       settle();
       const results::OutputWindowState& state = results::results_window_state().OUTPUTWINDOWSTATE;
       const windows::SplitWindowRecord* split = windows::split_record(window());

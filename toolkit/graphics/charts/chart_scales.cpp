@@ -118,6 +118,22 @@ void numbers_fit(const Scale& s, float label_width, float fraction) {
   if (const std::optional<float> fit = fitting_width(s, label_width, fraction)) TextFitLength(*fit, 0);
 }
 
+// Numbers held at the least text size (ChartLeastTextSize) where their interval wants them
+// smaller: every how many of the `count` ticks one is labelled, so that each has the room of the
+// intervals up to the next, the last tick labelled as the first is where such a step reaches it;
+// 1 where they fit.
+std::size_t labelled_every(const Scale& s, float label_width, float fraction, std::size_t count) {
+  if (detail::chart_layer_state().least_text_pixels <= 0 || fraction == 0.0f) return 1;
+  const std::optional<float> fit = fitting_width(s, label_width, fraction);
+  const float width = text_state().characterWidth;
+  if (!fit || !(*fit > 0.0f) || !(width > *fit)) return 1;
+  const auto needed = static_cast<std::size_t>(std::ceil(width / *fit));
+  const std::size_t intervals = count > 1 ? count - 1 : 1;
+  for (std::size_t every = needed; every <= intervals; ++every)
+    if (intervals % every == 0) return every;
+  return needed;
+}
+
 // The smallest share of the axis's number size that numbers at their given decimals may shrink
 // to: a scale to 3.5 with two decimals on a narrow chart (about three quarters) still reads,
 // a spring stiffness of six digits and a decimal (about a third) does not.
@@ -175,7 +191,12 @@ void linear_scale(Scale& s) {
   if (crowded) widest = widest_number();
   IGrColourN(chart_colour(c.textColour[3]));
   if (fraction != 0.0f) numbers_fit(s, widest, fraction);
+  // The share of the axis between two ticks as drawn (user ticks stand apart by their own step).
+  const float spacing =
+      values.size() >= 2 && hi - lo != 0.0f ? std::fabs(values[1] - values[0]) * shrink / (hi - lo) : fraction;
+  const std::size_t every = labelled_every(s, widest, spacing, values.size());
   for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k % every != 0) continue;
     std::string_view text = ScaleNumberText(values[k], exponent, category);
     if (s.label_mode && !s.labels.empty()) text = k < s.labels.size() ? trimmed(s.labels[k]) : std::string_view();
     if (!text.empty()) text_at(s, at(values[k]), text);

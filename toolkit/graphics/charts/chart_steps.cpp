@@ -247,12 +247,33 @@ std::string_view ScaleNumberText(float value, int exponent, bool extraDigit) {
   return text;
 }
 
+float ScreenFontPixels() {
+  const TextState& t = text_state();
+  const float cell = t.characterHeight * state().rotatedViewHeight;
+  return t.spacingMode == 1 || t.spacingMode == 2 ? 0.821f * cell : cell;
+}
+
+void ChartLeastTextSize(int pixels) { detail::chart_layer_state().least_text_pixels = std::max(pixels, 0); }
+
 void TextFitLength(float value, int code) {
   const TextState& t = text_state();
   const float w = t.characterWidth;
   const float h = t.characterHeight;
-  if (code == 0 && w > value && w > 0.0f) TextSizeUpdate(value, h * value / w);
-  if (code == 1 && h > value && h > 0.0f) TextSizeUpdate(w * value / h, value);
+  const float size = code == 0 ? w : h;
+  if (!(size > value) || !(size > 0.0f)) return;
+  // On the screen never below the least pixel size: shrunk only down to it.
+  const int least = detail::chart_layer_state().least_text_pixels;
+  if (least > 0 && state().screenOutput > 0) {
+    const float pixels = ScreenFontPixels();
+    const float share = std::max(value / size, static_cast<float>(least) / pixels);
+    if (!(pixels > static_cast<float>(least))) return;
+    if (share > value / size) {
+      TextSizeUpdate(w * share, h * share);
+      return;
+    }
+  }
+  if (code == 0) TextSizeUpdate(value, h * value / w);
+  if (code == 1) TextSizeUpdate(w * value / h, value);
 }
 
 void TextFitCell(float width, float height) {

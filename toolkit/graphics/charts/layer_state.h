@@ -53,6 +53,8 @@ struct ChartLayerState {
   // The linear scale being labelled has labels too wide for their tick interval: its numbers
   // take the decimals of the tick step (ScaleNumberText).
   bool scale_crowded = false;
+  // The least pixel size fitted texts keep on the screen (ChartLeastTextSize; 0: none).
+  int least_text_pixels = 0;
   // What a test records of the front-end calls: installed by the test, a reset keeps it.
   // Why: tests record the front-end calls a chart makes.
   ChartFrontObserver front_observer;

@@ -159,6 +159,13 @@ void LogDecadeRange(float min, float max, int& step, int& decades, int& first, i
 // high (code 1), keeping their proportion.
 void TextFitLength(float value, int code);
 void TextFitCell(float width, float height);
+// The pixel size the screen gives the font in force: its cell's height, of which a Windows face
+// at its natural or proportional spacing draws 0.821.
+[[nodiscard]] float ScreenFontPixels();
+// The least pixel size (ScreenFontPixels) to which TextFitLength shrinks texts on the screen: a
+// title keeps it, and scale numbers that do not fit their tick interval at it label every second,
+// third, ... tick instead. 0 (the default) lets texts shrink as far as they must.
+void ChartLeastTextSize(int pixels);
 
 // ---- polar and projected geometry -------------------------------------------------------
 // The circle of a polar chart in user units on the device being drawn: centred in the chart

@@ -12,7 +12,7 @@
 #include "graphics/state.h"
 #include "recording_driver.h"
 
-namespace profile_test {
+namespace text_boxes {
 
 // A text as drawn on the target: its box in device pixels, from its first to its last character
 // that is not a blank as the screen's font measures them, and across it the font's nominal
@@ -21,7 +21,7 @@ struct TextBox {
   std::string text;
   float left, right, low, high;
   bool upright;
-  float height;  // the font's nominal height, in pixels
+  float height;  // the font's nominal height across the text, pixels
 };
 
 // The texts' boxes of a drawing through the recording drivers, each operation handed on to the
@@ -156,4 +156,4 @@ class TextBoxes {
   std::vector<Segment> lines_;
 };
 
-}  // namespace profile_test
+}  // namespace text_boxes
