@@ -5,8 +5,6 @@
 #include <tuple>
 
 #include "dialogs/dialog_table.h"
-#include "dialogs/shown_choices.h"
-#include "grid/choice_cells.h"
 #include "grid/api.h"
 #include "grid/store.h"
 
@@ -85,8 +83,6 @@ ChoiceMemory& choice_memory(int dialog, int choice, int row) { return memories()
 void home_choices(int dialog) {
   for (auto& [key, memory] : memories())
     if (std::get<0>(key) == dialog) memory.homed();
-  dialogs::HomeChoices(dialog);
-  grid::HomeChoiceCells(dialog);
 }
 
 }  // namespace input

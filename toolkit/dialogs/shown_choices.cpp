@@ -3,10 +3,8 @@
 #include "dialogs/shown_choices.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
@@ -17,14 +15,9 @@
 namespace dialogs {
 namespace {
 
-// The line shown, with the buttons of a radio group (none for a menu or tick box).
-struct Shown {
-  int line = 0;
-  std::vector<int> group;
-};
-
-std::map<std::pair<int, int>, Shown>& shown_lines() {
-  static std::map<std::pair<int, int>, Shown> lines;
+// A radio group is remembered by its first button.
+std::map<std::pair<int, int>, int>& shown_lines() {
+  static std::map<std::pair<int, int>, int> lines;
   return lines;
 }
 
@@ -46,7 +39,7 @@ int line_of(int field) {
 
 std::optional<int> moved(int field, int line) {
   const auto at = shown_lines().find(key(field));
-  if (at != shown_lines().end() && at->second.line == line) return std::nullopt;
+  if (at != shown_lines().end() && at->second == line) return std::nullopt;
   return line;
 }
 
@@ -81,21 +74,10 @@ void PutChoiceTick(int box, int ticked) {
   ChoiceShown(box);
 }
 
-void ChoiceShown(int field) { shown_lines()[key(field)] = {line_of(field), {}}; }
+void ChoiceShown(int field) { shown_lines()[key(field)] = line_of(field); }
 
 void ChoiceShown(std::span<const int> buttons) {
-  if (!buttons.empty()) shown_lines()[key(buttons.front())] = {RadioGroupPosition(buttons), {buttons.begin(), buttons.end()}};
-}
-
-void HomeChoices(int dialog) {
-  const auto first = shown_lines().lower_bound({dialog, std::numeric_limits<int>::min()});
-  if (first == shown_lines().end() || first->first.first != dialog || dialog_window_by_id(dialog) == platform::Handle::none) return;
-  const DialogRecord* current = current_dialog_record();
-  const int was = current == nullptr ? 0 : current->dialogId;
-  WDialogSelect(dialog);
-  for (auto at = first; at != shown_lines().end() && at->first.first == dialog; ++at)
-    at->second.line = at->second.group.empty() ? line_of(at->first.second) : RadioGroupPosition(at->second.group);
-  if (was != 0 && was != dialog) WDialogSelect(was);
+  if (!buttons.empty()) shown_lines()[key(buttons.front())] = RadioGroupPosition(buttons);
 }
 
 std::optional<int> MovedChoice(int field) { return moved(field, line_of(field)); }

@@ -29,9 +29,6 @@ void PutChoiceTick(int box, int ticked);
 // A control of the current dialog put by other means: the line it shows now is remembered.
 void ChoiceShown(int field);
 void ChoiceShown(std::span<const int> buttons);
-// Every control of loaded dialog `dialog` remembered at the line it shows now, as a fill there
-// would (after a change stored under the dialog made those lines what the project holds).
-void HomeChoices(int dialog);
 
 // The line a menu or tick box of the current dialog shows, when it is another than the one its
 // fill showed; none when it shows that line. The line returned is what the control stores.

@@ -14,8 +14,6 @@ void PutChoiceCellMenu(int grid, int column, int row, int line);
 void PutChoiceCellTick(int grid, int column, int row, int ticked);
 // The line a menu cell put by other means (a whole column's menu) shows now is remembered.
 void ChoiceCellShown(int grid, int column, int row);
-// Every cell of loaded dialog `dialog` remembered at the line it shows now.
-void HomeChoiceCells(int dialog);
 
 // The option a menu cell shows, or the tick of a tick cell, when it is another than the fill
 // showed for row `filled_row` (the row itself when 0: a row moved up by a deletion is asked at
