@@ -116,8 +116,8 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   store.CPTNKT[k] = f.nkt;
   store.CPTDRILLOUT[k] = f.drill_out;
   // An averaging or levels flag the controls cannot show is kept (dialogs/shown_choices.h).
-  dialogs::StoreMovedChoice(res::cpt_manager::averaging_interval_qc_value_menu, store.CPTAVERAGING[k], [](int line) { return line; });
-  dialogs::StoreMovedChoice(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k], [](int ticked) { return ticked; });
+  dialogs::StoreMovedChoice(res::cpt_manager::averaging_interval_qc_value_menu, store.CPTAVERAGING[k]);
+  dialogs::StoreMovedChoice(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k]);
   return true;
 }
 

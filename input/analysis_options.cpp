@@ -78,7 +78,7 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   const double old_max = options.MAXPILELENGTH;
   dialogs::WDialogSelect(kAnalysisOptionDialog);
   // A file's pile type of neither kind shows as bored (dialogs/shown_choices.h).
-  dialogs::StoreMovedChoice(kPileTypeMenu, options.SELECTEDPILETYPE, [](int line) { return line; });
+  dialogs::StoreMovedChoice(kPileTypeMenu, options.SELECTEDPILETYPE);
   dialogs::WDialogGetDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
   dialogs::WDialogGetDouble(res::input_options::maximum_pile_length_lmax, options.MAXPILELENGTH);
   // The field refuses a count outside its range only while it has the focus: a count pasted

@@ -192,7 +192,7 @@ void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
   // factors of one row. A flag the box cannot show (neither 0 nor 1) is kept
   // (dialogs/shown_choices.h).
   if (f.STANDARD == kSingaporeStandard || f.STANDARD == kMalaysiaStandard)
-    dialogs::StoreMovedChoice(sls_box(f.STANDARD).box, f.SLSCHECK, [](int ticked) { return ticked; });
+    dialogs::StoreMovedChoice(sls_box(f.STANDARD).box, f.SLSCHECK);
 }
 
 void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) { click_sls(project, preset, kSingaporeStandard); }

@@ -350,7 +350,7 @@ void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   if (!loaded(kPileSectionDialog)) return;
   dialogs::WDialogSelect(kPileSectionDialog);
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type, [](int line) { return line; });
+  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type);
   // The entry shown: a driven pile's type under a bored pile shows as user-defined, and a focus
   // move would otherwise put the default dimensions over the ones shown.
   const int position = menu_position(kSectionTypeMenu);
@@ -386,7 +386,7 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   auto& table = project.PILESECTIONTABLE;
   auto& pile = project.PILEINFO;
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type, [](int line) { return line; });
+  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type);
   pile.CURRENTMODULUS = field_double(res::input_sections::youngs_modulus_e);
   const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
   const std::int32_t layout = layout_of_type(pile_type, type);
@@ -435,8 +435,8 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   // An unedited name is kept byte for byte; a typed one is cut between characters.
   if (services::trimmed(typed.view()) != services::trimmed(shown_name()))
     table.SECTIONNAME[s].assign(cut_text(services::trimmed(typed.view()), kNameBytes));
-  dialogs::StoreMovedChoice(res::input_sections::pipe_section_menu, table.LCPCCATEGORY[s], [](int line) { return line; });
-  dialogs::StoreMovedChoice(res::input_sections::pipe_section_type_menu, table.LCPCGROUP[s], [](int line) { return line; });
+  dialogs::StoreMovedChoice(res::input_sections::pipe_section_menu, table.LCPCCATEGORY[s]);
+  dialogs::StoreMovedChoice(res::input_sections::pipe_section_type_menu, table.LCPCGROUP[s]);
 }
 
 // The pile type menu's two handlers, kept as documented though no command reaches them: no row

@@ -143,7 +143,7 @@ void SAVEDISPLAYSETTINGDIALOG(profile::DisplaySettings& display, model::ProjectM
   if (!loaded(kDisplayOptionsDialog)) return;
   dialogs::WDialogSelect(kDisplayOptionsDialog);
   for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
-    dialogs::StoreMovedChoice(kDisplayChecks[k], display.shown[k], [](int ticked) { return ticked; });
+    dialogs::StoreMovedChoice(kDisplayChecks[k], display.shown[k]);
   const bool blank = field_text(res::input_options::maximum_qc_value).find_first_not_of(' ') == std::string::npos;
   if (!(blank && project.SELECTEDCPTDATA.SELQCMAX == model::kNoCptPointsQcMax))
     dialogs::WDialogGetDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);

@@ -225,8 +225,8 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   // or the first; storing the line would tie the layer to that model, no longer following its
   // material, and turn an OK without an edit into a change. A menu still at the line it was
   // filled with keeps the stored choice (dialogs/shown_choices.h).
-  dialogs::StoreMovedChoice(res::input_approach::tz_model_menu, table.TZMODEL[layer], [](int line) { return line; });
-  dialogs::StoreMovedChoice(res::input_approach::qz_model_menu, table.QZMODEL[layer], [](int line) { return line; });
+  dialogs::StoreMovedChoice(res::input_approach::tz_model_menu, table.TZMODEL[layer]);
+  dialogs::StoreMovedChoice(res::input_approach::qz_model_menu, table.QZMODEL[layer]);
   if (tz == 1) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO[layer]);
   if (tz == 5 || tz == 8) {
     const double stored = table.TZMODULUS[layer];

@@ -7,8 +7,9 @@
 // zero or its new type; an Apply between away and back stores a real change; a value typed
 // before the move is shown again on the way back and stored by OK. A change a dialog stored
 // makes the positions its openers' choices show their new home. A value a control cannot show
-// (a radio group's value no button stands for, a pile type, toe option or SLS flag of neither
-// kind) is kept through a look and an edit elsewhere.
+// (a radio group's value no button stands for, a code of neither kind, a number beyond a menu's
+// lines, a flag a tick cannot show) is kept through a look and an edit elsewhere. The material
+// dialog's menus looked at give back what was typed before the look.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@
 #include "resources/names/input_materials.h"
 #include "resources/names/input_options.h"
 #include "resources/names/input_sections.h"
+#include "resources/names/input_typical.h"
 #include "results/output_window.h"
 #include "run_project_fixture.h"
 #include "services/number_text.h"
@@ -58,6 +60,7 @@ namespace pt = platform::testing;
 namespace approach = res::input_approach;
 namespace manager = res::cpt_manager;
 namespace materials = res::input_materials;
+namespace typical = res::input_typical;
 namespace layers = res::input_layers;
 namespace options = res::input_options;
 namespace sections = res::input_sections;
@@ -792,7 +795,7 @@ MenuLook menu_look(int dialog, int menu) {
           }};
 }
 
-// A number typed into a field of `dialog`, and the same number written into the file.
+// A text typed over a field of `dialog`.
 std::function<void()> type_field(int dialog, int field, const char* text) {
   return [=] { retype(dialog, field, text); };
 }
@@ -833,6 +836,8 @@ int add_material(model::ProjectModel& p, std::int32_t model_number) {
   for (int k = 1; k <= 8; ++k) set.MATERIALPARAMS[m][k] = 1.5 * k;
   return m;
 }
+
+// The number of the last material of the project's set, the one add_material added.
 int odd_material() { return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS; }
 
 // A value a control cannot show, held by the file, by control: Pile Sections' toe option, section
@@ -995,7 +1000,6 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
     for (const int under : odd.under) hide_if_shown(under);
   };
   for (const Odd& odd : odds) {
-    if (getenv("ODD") && odd.what.find(getenv("ODD")) == std::string::npos) continue;
     for (const std::int32_t value : odd.values) {
       for (const bool edits : {false, true}) {
         // The bytes an edit must leave: the file's, the field edited as typed (or as the same edit
@@ -1060,15 +1064,31 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
   }
 }
 
-// The material dialog's model menu (or its soil-type menu) one line away and back after a value
-// was typed: the value typed comes back with the material, and each end stores what the same
-// road without the look stores, without results and with results flagged and the unlock agreed
-// (asked once). Control: the road without the look stores the typed value.
+// The material dialog's model menu (or its soil-type menu) one line away and back after values
+// were typed (a unit weight) or picked from a typical-value table (API's sand table, its second
+// row): the values come back with the material, and each end stores what the same road without
+// the look stores, without results and with results flagged and the unlock agreed (asked once).
+// Control: the road without the look stores the values entered.
 TEST_F(ChoiceWayBack, ALookAtAMaterialMenuKeepsWhatWasTyped) {
   constexpr int material = materials::soil_material_dialog;
-  const auto write = [this](bool results) {
-    return input_dialog_steps::write_material_project(at("material.fdr"), false, false, results,
-                                                      {{101, {17, 50, 2.5, 3, 25, 0, 0, 1.85}}});
+  struct Entered {
+    const char* how;
+    input_dialog_steps::Material material;
+    std::function<void()> enter;
+  };
+  const std::vector<Entered> entries{
+      {"a unit weight typed", {101, {17, 50, 2.5, 3, 25, 0, 0, 1.85}},
+       [] { retype(material, materials::total_unit_weight, "18.5"); }},
+      {"values picked from a typical-value table", {121, {19.0, 30.0, 25.0, 20.0, 81.3, 4788.0, 0, 0}},
+       [] {
+         press(material, materials::parameter_5_more);
+         ASSERT_TRUE(shown(typical::api_2002_dialog));
+         for (int i = 0; i < 3; ++i) platform::pump(false);
+         pt::inject(typical::api_2002_dialog, pt::at_cell(pt::click(typical::api_2002_grid), 7, 2));
+         settle();
+         press(typical::api_2002_dialog, typical::api_2002_ok_button);
+         ASSERT_FALSE(shown(typical::api_2002_dialog));
+       }},
   };
   const auto open = [] {
     click_menu(res::application::soil_materials);
@@ -1077,40 +1097,53 @@ TEST_F(ChoiceWayBack, ALookAtAMaterialMenuKeepsWhatWasTyped) {
     press(materials::material_sets_dialog, materials::material_sets_edit_button);
     ASSERT_TRUE(shown(material));
   };
-  const auto unit_weight = [] {
-    return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALPARAMS[odd_material()][1];
+  // What the value fields read back.
+  const auto fields = [] {
+    std::vector<double> values;
+    for (const int field : {materials::total_unit_weight, materials::interface_angle_friction_failure,
+                            materials::parameter_1, materials::parameter_2, materials::parameter_3,
+                            materials::constant_volume_interface_angle, materials::parameter_5, materials::parameter_6,
+                            materials::parameter_7})
+      values.push_back(field_number(material, field));
+    return values;
   };
-  for (const int menu : {materials::method_name_menu, materials::material_type_menu}) {
-    const MenuLook look = menu_look(material, menu);
-    for (const bool results : {false, true}) {
-      for (const End how : kEnds) {
-        SCOPED_TRACE(testing::Message() << (menu == materials::method_name_menu ? "the model menu" : "the soil-type menu")
-                                        << ", " << (results ? "results flagged, the unlock agreed" : "without results")
-                                        << ", ended by " << end_name(how));
-        std::vector<std::byte> wanted;
-        for (const bool looks : {false, true}) {
-          ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write(results)));
-          agree_to_boxes();
-          ASSERT_NO_FATAL_FAILURE(open());
-          retype(material, materials::total_unit_weight, "18.5");
-          if (looks) {
-            ASSERT_NO_FATAL_FAILURE(look.away());
-            ASSERT_NO_FATAL_FAILURE(look.back());
-            EXPECT_EQ(field_number(material, materials::total_unit_weight), typed_number("18.5")) << "the field after the look";
+  for (const Entered& e : entries) {
+    for (const int menu : {materials::method_name_menu, materials::material_type_menu}) {
+      const MenuLook look = menu_look(material, menu);
+      for (const bool results : {false, true}) {
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << e.how << ", " << (menu == materials::method_name_menu ? "the model menu" : "the soil-type menu")
+                                          << ", " << (results ? "results flagged, the unlock agreed" : "without results")
+                                          << ", ended by " << end_name(how));
+          std::vector<std::byte> opened;
+          std::vector<std::byte> wanted;
+          for (const bool looks : {false, true}) {
+            ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+                0, input_dialog_steps::write_material_project(at("material.fdr"), false, false, results, {e.material})));
+            opened = project_bytes();
+            agree_to_boxes();
+            ASSERT_NO_FATAL_FAILURE(open());
+            ASSERT_NO_FATAL_FAILURE(e.enter());
+            const std::vector<double> entered = fields();
+            if (looks) {
+              ASSERT_NO_FATAL_FAILURE(look.away());
+              ASSERT_NO_FATAL_FAILURE(look.back());
+              EXPECT_EQ(fields(), entered) << "the fields after the look";
+            }
+            end_dialog(material, how, materials::soil_material_ok_button, materials::soil_material_apply_button);
+            settle();
+            EXPECT_FALSE(shown(material));
+            EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
+            if (looks) {
+              EXPECT_TRUE(project_bytes() == wanted) << "the look changed what the end stores";
+            } else {
+              wanted = project_bytes();
+              EXPECT_FALSE(wanted == opened) << "the road without the look stored nothing";
+            }
+            hide_if_shown(material);
+            hide_if_shown(materials::material_sets_dialog);
+            pt::reset_dialog_responders();
           }
-          end_dialog(material, how, materials::soil_material_ok_button, materials::soil_material_apply_button);
-          settle();
-          EXPECT_FALSE(shown(material));
-          EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
-          EXPECT_EQ(unit_weight(), typed_number("18.5")) << (looks ? "after the look" : "the road without the look");
-          if (looks) {
-            EXPECT_TRUE(project_bytes() == wanted) << "the look changed what the end stores";
-          } else {
-            wanted = project_bytes();
-          }
-          hide_if_shown(material);
-          hide_if_shown(materials::material_sets_dialog);
-          pt::reset_dialog_responders();
         }
       }
     }

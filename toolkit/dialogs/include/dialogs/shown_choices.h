@@ -45,6 +45,11 @@ bool StoreMovedChoice(int field, T& stored, ValueOf value_of) {
   if (line) stored = static_cast<T>(value_of(*line));
   return line.has_value();
 }
+// The same where the line is the value stored.
+template <class T>
+bool StoreMovedChoice(int field, T& stored) {
+  return StoreMovedChoice(field, stored, [](int line) { return line; });
+}
 template <class T, class ValueOf>
 bool StoreMovedRadios(std::span<const int> buttons, T& stored, ValueOf value_of) {
   const std::optional<int> position = MovedRadios(buttons);
