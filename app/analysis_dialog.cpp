@@ -7,6 +7,7 @@
 #include "dialogs/buttons.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/tabs.h"
 #include "dialogs/text_fields.h"
 #include "dialogs/trees.h"
@@ -67,11 +68,7 @@ void fill_top_connection() {
   constexpr std::array<int, 3> kButtons{lateral_names::free_pile_head_radio, lateral_names::rigid_pile_head_radio,
                                          lateral_names::partially_restrained_pile_head_radio};
   const std::int32_t code = lateral().HEADCONNECTION;
-  if (code >= 0 && code <= 2) {
-    dialogs::WDialogPutRadioButton(kButtons[static_cast<std::size_t>(code)]);
-  } else {
-    for (const int button : kButtons) dialogs::WDialogPutCheckBox(button, 0);
-  }
+  dialogs::PutChoiceRadios(kButtons, code + 1);
   if (code == 2) {
     dialogs::WDialogFieldState(lateral_names::rotational_spring_label, state::enabled);
     dialogs::WDialogFieldState(lateral_names::rotational_spring, state::enabled);

@@ -15,6 +15,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "model/records_project.h"
 #include "resources/names/cpt_manager.h"
@@ -55,8 +56,6 @@ struct OptionFields {
   double pressure = 0.0;
   double nkt = 0.0;
   double drill_out = 0.0;
-  int averaging = 1;
-  int by_level = 0;
 };
 
 OptionFields read_fields() {
@@ -68,8 +67,6 @@ OptionFields read_fields() {
   f.pressure = get(res::cpt_manager::atmosphere_pressure_pa);
   f.nkt = get(res::cpt_manager::cone_factor_nkt);
   f.drill_out = get(kDrillOutField);
-  dialogs::WDialogGetMenu(res::cpt_manager::averaging_interval_qc_value_menu, f.averaging);
-  dialogs::WDialogGetCheckBox(res::cpt_manager::using_levels_graphic_plots_check, f.by_level);
   return f;
 }
 
@@ -91,10 +88,10 @@ void LOADCPTOPTIONDIALOG(const model::ProjectModel& project, std::int32_t k) {
   dialogs::WDialogPutDouble(kDrillOutField, store.CPTDRILLOUT[k]);
   for (const int field : {res::cpt_manager::ground_surface_level, res::cpt_manager::groundwater_depth, kDrillOutField})
     dialogs::WDialogFieldState(field, dialogs::field_state::disabled);
-  dialogs::WDialogPutCheckBox(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k]);
+  dialogs::PutChoiceTick(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k]);
   dialogs::WDialogFieldState(res::cpt_manager::using_levels_graphic_plots_check, dialogs::field_state::disabled);
   const std::array<std::string_view, 3> averaging{"1 Point", "3 Points", "5 Points"};
-  dialogs::WDialogPutMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging, 3, std::clamp<std::int32_t>(store.CPTAVERAGING[k], 1, 3));
+  dialogs::PutChoiceMenu(res::cpt_manager::averaging_interval_qc_value_menu, averaging, store.CPTAVERAGING[k]);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == model::kUnitsSI;
   for (const Label& label : kLabels) dialogs::WDialogPutString(label.field, si ? label.si : label.english);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
@@ -118,8 +115,9 @@ bool SAVECPTOPTIONDIALOG(model::ProjectModel& project, std::int32_t k) {
   store.CPTATMPRESSURE[k] = f.pressure;
   store.CPTNKT[k] = f.nkt;
   store.CPTDRILLOUT[k] = f.drill_out;
-  store.CPTAVERAGING[k] = f.averaging;
-  store.CPTUSELEVELS[k] = f.by_level;
+  // An averaging or levels flag the controls cannot show is kept (dialogs/shown_choices.h).
+  dialogs::StoreMovedChoice(res::cpt_manager::averaging_interval_qc_value_menu, store.CPTAVERAGING[k]);
+  dialogs::StoreMovedChoice(res::cpt_manager::using_levels_graphic_plots_check, store.CPTUSELEVELS[k]);
   return true;
 }
 

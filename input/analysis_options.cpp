@@ -12,6 +12,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/choice_memory.h"
 #include "input/design_presets.h"
@@ -43,29 +44,6 @@ void show_driven_pile_fields(bool driven) {
 // The pile-type menu's line for a stored pile type: any value but driven shows as bored.
 int pile_type_line(std::int32_t pile_type) { return pile_type == model::kDrivenPile ? 1 : 2; }
 
-// The radio button of a group standing for `value` (position k stands for k) ticked; a value no
-// button stands for leaves every button of the group unticked, so that no earlier showing's
-// tick stays (the radios are not exclusive by themselves: each is cleared).
-template <std::size_t N>
-void put_radio_group(const std::array<int, N>& buttons, std::int32_t value) {
-  if (value >= 1 && value <= static_cast<std::int32_t>(N)) {
-    dialogs::WDialogPutRadioButton(buttons[static_cast<std::size_t>(value - 1)]);
-    return;
-  }
-  for (const int button : buttons) dialogs::WDialogPutCheckBox(button, 0);
-}
-
-// The position of the ticked button of a group, 0 for none.
-template <std::size_t N>
-int ticked_button(const std::array<int, N>& buttons) {
-  for (std::size_t k = 0; k < N; ++k) {
-    int ticked = 0;
-    dialogs::WDialogGetCheckBox(buttons[k], ticked);
-    if (ticked == 1) return static_cast<int>(k + 1);
-  }
-  return 0;
-}
-
 }  // namespace
 
 void LOADOPTIONINFO(const model::ProjectModel& project) {
@@ -79,15 +57,16 @@ void LOADOPTIONINFO(const model::ProjectModel& project) {
   dialogs::WDialogRangeInteger(kLengthCountField, 1, model::kMaxPileLengths);
   const std::string_view unit = options.UNITFLAG == 1 ? "(m)" : "(ft)";
   for (const int label : kLengthUnits) dialogs::WDialogPutString(label, unit);
-  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, static_cast<int>(kPileTypes.size()), pile_type_line(options.SELECTEDPILETYPE));
+  dialogs::PutChoiceMenu(kPileTypeMenu, kPileTypes, pile_type_line(options.SELECTEDPILETYPE));
   show_driven_pile_fields(options.SELECTEDPILETYPE == model::kDrivenPile);
   dialogs::WDialogPutDouble(res::input_options::reduction_factor, options.SHAFTREDUCTIONFACTOR);
-  put_radio_group(kStandardButtons, project.DESIGNFACTORS.STANDARD);
+  // Position k of either group stands for value k; a value no button stands for ticks none.
+  dialogs::PutChoiceRadios(kStandardButtons, project.DESIGNFACTORS.STANDARD);
   // The standard's way back leads to the radio button shown, or to none.
-  choice_memory(kAnalysisOptionDialog, kStandardButtons[0]).filled(ticked_button(kStandardButtons));
+  choice_memory(kAnalysisOptionDialog, kStandardButtons[0]).filled(dialogs::RadioGroupPosition(kStandardButtons));
   dialogs::WDialogPutDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogPutDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
-  put_radio_group(kLoadingButtons, options.ENDBEARINGLOADING);
+  dialogs::PutChoiceRadios(kLoadingButtons, options.ENDBEARINGLOADING);
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
 }
 
@@ -98,12 +77,8 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   const std::int32_t old_count = options.NUMPILELENGTHS;
   const double old_max = options.MAXPILELENGTH;
   dialogs::WDialogSelect(kAnalysisOptionDialog);
-  // Departure: the menu's line is stored only when it is not the line the fill showed for the
-  // stored pile type, so that a file's pile type of neither kind, shown as bored, is kept through
-  // a look at the menu and an edit elsewhere; a line the user leaves chosen stores itself.
-  int pile_line = 0;
-  dialogs::WDialogGetMenu(kPileTypeMenu, pile_line);
-  if (pile_line != pile_type_line(options.SELECTEDPILETYPE)) options.SELECTEDPILETYPE = pile_line;
+  // A file's pile type of neither kind shows as bored (dialogs/shown_choices.h).
+  dialogs::StoreMovedChoice(kPileTypeMenu, options.SELECTEDPILETYPE);
   dialogs::WDialogGetDouble(res::input_options::minimum_pile_length_lmin, options.MINPILELENGTH);
   dialogs::WDialogGetDouble(res::input_options::maximum_pile_length_lmax, options.MAXPILELENGTH);
   // The field refuses a count outside its range only while it has the focus: a count pasted
@@ -115,13 +90,13 @@ void SAVEOPTIONINFO(model::ProjectModel& project) {
   // A standard chosen while the input was locked was put back at the click, its factors with
   // it: they follow the standard stored here. An unlocked click stored both already.
   // A group with no button ticked (the file's value is none of them) keeps the stored value.
-  if (const int standard = ticked_button(kStandardButtons); standard != 0 && standard != project.DESIGNFACTORS.STANDARD) {
+  if (const int standard = dialogs::RadioGroupPosition(kStandardButtons); standard != 0 && standard != project.DESIGNFACTORS.STANDARD) {
     project.DESIGNFACTORS.STANDARD = standard;
     preset_design_factors(project.DESIGNFACTORS, standard, options.SELECTEDPILETYPE);
   }
   dialogs::WDialogGetDouble(res::input_options::pile_head_depth, options.PILEHEADDEPTH);
   dialogs::WDialogGetDouble(res::input_options::pile_surface_roughness_rcla, options.ICPROUGHNESS);
-  if (const int loading = ticked_button(kLoadingButtons); loading != 0) options.ENDBEARINGLOADING = loading;
+  dialogs::StoreMovedRadios(kLoadingButtons, options.ENDBEARINGLOADING, [](int button) { return button; });
   keep_settlement_lengths(project, old_count, old_max);
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/choice_memory.h"
 #include "resources/names/input_approach.h"
@@ -115,9 +116,6 @@ SlsBox sls_box(std::int32_t standard) {
   return {res::input_approach::eurocode_malaysia_dialog, res::input_approach::malaysia_explicit_verification_sls_check};
 }
 
-// The tick a stored SLS flag shows: any value but 1 shows unticked.
-int shown_tick(std::int32_t flag) { return flag == 1 ? 1 : 0; }
-
 int tick_of(int box) {
   int ticked = 0;
   dialogs::WDialogGetCheckBox(box, ticked);
@@ -169,7 +167,8 @@ void LOADDESIGNAPPROACHINFO(const model::ProjectModel& project, std::int32_t sta
   // The box shows the flag the factors were preset with.
   if (standard == kSingaporeStandard || standard == kMalaysiaStandard) {
     const SlsBox b = sls_box(standard);
-    dialogs::WDialogPutCheckBox(b.box, shown_tick(f.SLSCHECK));
+    // Any flag but 1 shows unticked.
+    dialogs::PutChoiceTick(b.box, f.SLSCHECK == 1 ? 1 : 0);
     choice_memory(b.dialog, b.box).filled(tick_of(b.box));
   }
   dialogs::WDialogTitle(std::nullopt, kIcon);
@@ -190,12 +189,10 @@ void SAVEDESIGNAPPROACHINPUT(model::ProjectModel& project) {
   // Departure: the SLS box is stored here as well as at its click. Over a project with results
   // the click is put back until the unlock question is answered, while the factors it preset
   // stay in the fields and are read above; reading the box with them keeps the flag and the
-  // factors of one row. A flag the box cannot show (neither 0 nor 1), shown unticked, is kept
-  // while the box is still unticked: only a tick the user changed stores the box.
-  if (f.STANDARD == kSingaporeStandard || f.STANDARD == kMalaysiaStandard) {
-    const int ticked = tick_of(sls_box(f.STANDARD).box);
-    if (ticked != shown_tick(f.SLSCHECK)) f.SLSCHECK = ticked == 1 ? 1 : 0;
-  }
+  // factors of one row. A flag the box cannot show (neither 0 nor 1) is kept
+  // (dialogs/shown_choices.h).
+  if (f.STANDARD == kSingaporeStandard || f.STANDARD == kMalaysiaStandard)
+    dialogs::StoreMovedChoice(sls_box(f.STANDARD).box, f.SLSCHECK);
 }
 
 void CLICKSLSCHECK(model::ProjectModel& project, StandardPreset preset) { click_sls(project, preset, kSingaporeStandard); }

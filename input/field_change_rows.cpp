@@ -176,7 +176,7 @@ void soil_layer_grid(ProgramState& s, const windows::ToolkitEvent& event) {
   const ChoiceParts parts{layer_dialogs::soil_layers_dialog, {}, 0, {}, {record_part(layers.LAYERMATERIAL[row])}};
   const ChoiceMove move = memory.moved(material, parts);
   if (move == ChoiceMove::back) memory.give_back(parts);
-  if (!memory.at_home(material)) layers.LAYERMATERIAL[row] = material;
+  if (move == ChoiceMove::away || move == ChoiceMove::elsewhere) layers.LAYERMATERIAL[row] = material;
   // The row takes the material's colour, as the material list shows it.
   const auto& colours = model::material_set(s.project, s.project.ANALYSISOPTIONS.SELECTEDPILETYPE).MATERIALCOLOUR;
   if (material >= 1 && material <= static_cast<int>(colours.size()))

@@ -14,9 +14,11 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
+#include "dialogs/kept_fields.h"
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/material_layouts.h"
 #include "input/material_sets.h"
@@ -83,12 +85,11 @@ std::string integer_text(int value) {
 }
 
 void put_soil_type_menu(std::int32_t soil_type) {
-  dialogs::WDialogPutMenu(res::input_materials::material_type_menu, model::kSoilTypeTexts, 4, soil_type);
+  dialogs::PutChoiceMenu(res::input_materials::material_type_menu, model::kSoilTypeTexts, soil_type);
 }
 
 void put_model_menu(std::int32_t soil_type, std::int32_t pile_type, int index) {
-  const std::span<const std::string_view> items = model::method_list(soil_type, pile_type);
-  dialogs::WDialogPutMenu(res::input_materials::method_name_menu, items, static_cast<int>(items.size()), index);
+  dialogs::PutChoiceMenu(res::input_materials::method_name_menu, model::method_list(soil_type, pile_type), index);
 }
 
 // Every value field hidden and cleared to 0. A field the layout leaves out is never read, but
@@ -245,12 +246,16 @@ MenuRecord new_model(std::int32_t soil_type, std::int32_t model_number) { return
 // The backup of the material shown when the menus are at the lines its fill showed (the soil
 // type's alone when `model_line` is 0: a soil type chosen again fills the model menu anew);
 // nullptr otherwise, or when the dialog shows another material.
-const MaterialEditBackup* backup_at_lines(const model::ProjectModel& project, int material,
-                                          std::int32_t soil_type_line, std::int32_t model_line) {
+MaterialEditBackup* shown_backup(const model::ProjectModel& project, int material) {
   const int set = material_set_number(project.ANALYSISOPTIONS.SELECTEDPILETYPE);
   const ViewState& shown = view_state();
   if (shown.shown_material_set != set || shown.shown_material != material) return nullptr;
-  const MaterialEditBackup* backup = MATERIALEDITBACKUP(set, material);
+  return MATERIALEDITBACKUP(set, material);
+}
+
+const MaterialEditBackup* backup_at_lines(const model::ProjectModel& project, int material,
+                                          std::int32_t soil_type_line, std::int32_t model_line) {
+  const MaterialEditBackup* backup = shown_backup(project, material);
   if (backup == nullptr || backup->SOILTYPELINE != soil_type_line) return nullptr;
   return model_line == 0 || backup->MODELLINE == model_line ? backup : nullptr;
 }
@@ -266,6 +271,29 @@ bool holds_backup(const model::MaterialSet& set, int material, const MaterialEdi
 }
 
 MenuRecord given_back(const MaterialEditBackup& backup) { return {backup.SOILTYPE, backup.MODEL, backup.PARAMETERS}; }
+
+// Departure: the described menu change zeroes the material's values, and so would a look at
+// another line and back; here, as every other choice does (choice_memory.h), the value fields
+// as they stood when a menu left the backup's lines (a value typed or picked from a table
+// included) are kept, and the way back shows them again over the material given back, so that
+// an end after the look stores what was typed. The backup itself still serves the refused
+// value's Cancel.
+void keep_fields_leaving(model::ProjectModel& project, int material) {
+  MaterialEditBackup* backup = shown_backup(project, material);
+  if (backup == nullptr || !holds_backup(current_set(project), material, *backup)) return;
+  dialogs::WDialogSelect(kMaterialDialog);
+  backup->FIELDSWHENLEFT.clear();
+  for (const ValueField& f : kValueFields) backup->FIELDSWHENLEFT.push_back(dialogs::keep_field(f.field));
+}
+
+// The material given back at the backup's lines, its fields as they stood when the menus left.
+void give_back_material(model::ProjectModel& project, int material, const MaterialEditBackup& backup, const Redisplay& display) {
+  std::vector<dialogs::KeptField> fields = backup.FIELDSWHENLEFT;
+  if (!holds_backup(current_set(project), material, backup)) store_model(project, material, given_back(backup), display, 0);
+  if (MaterialEditBackup* kept = shown_backup(project, material)) kept->FIELDSWHENLEFT.clear();
+  dialogs::WDialogSelect(kMaterialDialog);
+  for (const dialogs::KeptField& field : fields) dialogs::put_back_field(field);
+}
 
 // The soil type the dialog shows for a stored one: the null material outside the known four.
 std::int32_t shown_soil_type(std::int32_t stored) { return stored >= 1 && stored <= 4 ? stored : 1; }
@@ -330,7 +358,7 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   // The lines the fill showed: the material as it showed it, given back after a change took it
   // away; held still (a menu's focus come, one choice reported twice), nothing changes.
   if (const MaterialEditBackup* backup = backup_at_lines(project, m.material, soil_type, line)) {
-    if (!holds_backup(set, m.material, *backup)) store_model(project, m.material, given_back(*backup), display, 0);
+    give_back_material(project, m.material, *backup, display);
     return;
   }
   std::int32_t model_number = set.MODELNUMBER[m.material];
@@ -344,6 +372,7 @@ void material_model_change(model::ProjectModel& project, const Redisplay& displa
   dialogs::WDialogGetString(res::input_materials::material_name, name.ref());
   project.SOILLAYERPROPS.OLDNAME[m.material] = name;
   project.SOILLAYERPROPS.OLDMETHODCODE[m.material] = set.MODELNUMBER[m.material];
+  keep_fields_leaving(project, m.material);
   store_model(project, m.material, new_model(soil_type, model_number), display, res::input_materials::method_name_label);
 }
 
@@ -359,12 +388,13 @@ void material_soil_type_change(model::ProjectModel& project, const Redisplay& di
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
   // The soil type the fill showed: the material as it showed it.
   if (const MaterialEditBackup* backup = backup_at_lines(project, m.material, soil_type, 0)) {
-    store_model(project, m.material, given_back(*backup), display, 0);
+    give_back_material(project, m.material, *backup, display);
     return;
   }
   // The first model of the new list; the null material when the list has none.
   std::int32_t model_number = model::kNullMaterial;
   model::GETMODELNUMFROMMENUNUM(1, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  keep_fields_leaving(project, m.material);
   store_model(project, m.material, new_model(soil_type, model_number), display, res::input_materials::material_type_label);
 }
 
@@ -406,8 +436,7 @@ std::int32_t SAVEPYMAT(model::ProjectModel& project) {
   // made unique. The same dialog ended without an edit stores none of it (the rule of every
   // input dialog's end): its fill may show a preset or a made-up name the material does not hold.
   set.MATERIALNAME[m.material].assign(unique_material_name(set, m.material, name.view()));
-  set.MATERIALSOILTYPE[m.material] = soil_type;
-  set.MODELNUMBER[m.material] = model_number;
+  store_shown_model(set, m.material, soil_type, model_number);
   project.SOILLAYERPROPS.OLDSOILTYPE[m.material] = soil_type;
   for (int k = 1; k <= model::kMaterialParams; ++k) {
     set.MATERIALPARAMS[m.material][k] = check.slots[static_cast<std::size_t>(k - 1)];

@@ -13,6 +13,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/pictures.h"
 #include "dialogs/placement.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/material_layouts.h"
 #include "input/material_state.h"
@@ -275,6 +276,13 @@ std::string unique_material_name(const model::MaterialSet& set, int material, st
   return std::string(name);
 }
 
+void store_shown_model(model::MaterialSet& set, int material, std::int32_t soil_type, std::int32_t model_number) {
+  const bool type_moved = dialogs::MovedChoice(res::input_materials::material_type_menu).has_value();
+  if (!dialogs::MovedChoice(res::input_materials::method_name_menu) && !type_moved) return;
+  set.MATERIALSOILTYPE[material] = soil_type;
+  set.MODELNUMBER[material] = model_number;
+}
+
 void APPLYPYMAT(model::ProjectModel& project) {
   MATERIALCHECKSTATUS() = 0;
   const int n = selected_material(project);
@@ -292,8 +300,7 @@ void APPLYPYMAT(model::ProjectModel& project) {
   set.MATERIALNAME[n].assign(unique_material_name(set, n, name.view()));
   std::int32_t model_number = 0;
   model::GETMODELNUMFROMMENUNUM(family, model_number, soil_type, project.ANALYSISOPTIONS.SELECTEDPILETYPE);
-  set.MODELNUMBER[n] = model_number;
-  set.MATERIALSOILTYPE[n] = soil_type;
+  store_shown_model(set, n, soil_type, model_number);
   project.SOILLAYERPROPS.OLDSOILTYPE[n] = soil_type;
   std::array<double, model::kMaterialParams> slots{};
   if (const ApplyRow* row = apply_row(model_number)) {

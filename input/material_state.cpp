@@ -26,6 +26,7 @@ void back_up_material(const model::MaterialSet& materials, int set, int material
     backup->PARAMETERS[static_cast<std::size_t>(k - 1)] = materials.MATERIALPARAMS[material][k];
   backup->SOILTYPELINE = soil_type_line;
   backup->MODELLINE = model_line;
+  backup->FIELDSWHENLEFT.clear();
 }
 
 void reset_material_state() {

@@ -17,6 +17,7 @@
 #include "dialogs/pictures.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/steps.h"
 #include "input/choice_memory.h"
@@ -99,10 +100,13 @@ void put_layout(std::int32_t layout, bool metric) {
   for (const int field : {res::input_sections::advanced_option_pipe_section_group, res::input_sections::closed_ended_pipe_pile_radio, res::input_sections::open_ended_pipe_pile_radio}) dialogs::WDialogFieldState(field, pipe);
 }
 
-// The toe radio button a stored option shows: any value but closed shows as open.
-int toe_button(std::int32_t option) { return option == model::kPipeClosed ? 1 : 2; }
+// The toe radio buttons: a stored option shows as closed or, any other value, as open.
+constexpr std::array<int, 2> kToeButtons{res::input_sections::closed_ended_pipe_pile_radio, res::input_sections::open_ended_pipe_pile_radio};
 
-void put_toe_option(std::int32_t option) { dialogs::WDialogPutRadioButton(toe_button(option) == 1 ? res::input_sections::closed_ended_pipe_pile_radio : res::input_sections::open_ended_pipe_pile_radio); }
+void put_toe_option(std::int32_t option) { dialogs::PutChoiceRadios(kToeButtons, option == model::kPipeClosed ? 1 : 2); }
+
+// A section type of no kind the menu can show (a file's 0 or 99), shown as user-defined.
+bool type_of_no_kind(std::int32_t type) { return type < model::kSectionCircular || type > model::kSectionUserDefined; }
 
 void draw_figure(std::int32_t layout) {
   if (const profile::FigureRoutine figure = profile::section_figure(1, layout)) figure();
@@ -293,7 +297,7 @@ void LOADPILESECTION(model::ProjectModel& project) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   dialogs::WDialogFieldState(kLengthLabel, kHidden);
   dialogs::WDialogFieldState(res::input_sections::section_length, kHidden);
-  dialogs::WDialogPutMenu(kPileTypeMenu, kPileTypes, 2, pile_type_position(pile_type));
+  dialogs::PutChoiceMenu(kPileTypeMenu, kPileTypes, pile_type_position(pile_type));
 
   // The working copy of the section.
   auto& pile = project.PILEINFO;
@@ -306,8 +310,7 @@ void LOADPILESECTION(model::ProjectModel& project) {
 
   const std::int32_t layout = layout_of_type(pile_type, pile.CURRENTSECTIONTYPE);
   const auto items = section_type_items(pile_type);
-  dialogs::WDialogPutMenu(kSectionTypeMenu, items, static_cast<int>(items.size()),
-                          menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
+  dialogs::PutChoiceMenu(kSectionTypeMenu, items, menu_position_of_type(pile_type, pile.CURRENTSECTIONTYPE));
   section_type_choice().filled(menu_position(kSectionTypeMenu));
   put_layout(layout, metric);
   std::array<double, 4> shown{pile.CURRENTDIMS[1], pile.CURRENTDIMS[2], pile.CURRENTDIMS[3], pile.CURRENTDIMS[4]};
@@ -333,8 +336,8 @@ void LOADPILESECTION(model::ProjectModel& project) {
   dialogs::WDialogTitle(title_of(s));
   shown_name() = std::string(table.SECTIONNAME[s].view());
   dialogs::WDialogPutString(res::input_sections::pile_section_name, shown_name());
-  dialogs::WDialogPutMenu(res::input_sections::pipe_section_menu, model::kLcpcClassNames, 18, std::clamp(table.LCPCCATEGORY[s], 1, 18));
-  dialogs::WDialogPutMenu(res::input_sections::pipe_section_type_menu, model::kLcpcGroupNames, 18, std::clamp(table.LCPCGROUP[s], 1, 18));
+  dialogs::PutChoiceMenu(res::input_sections::pipe_section_menu, model::kLcpcClassNames, table.LCPCCATEGORY[s]);
+  dialogs::PutChoiceMenu(res::input_sections::pipe_section_type_menu, model::kLcpcGroupNames, table.LCPCGROUP[s]);
   dialogs::WDialogSetField(res::input_sections::pile_section_ok_button);
 }
 
@@ -347,7 +350,7 @@ void CLICKPILESECTIONMENUTAB(model::ProjectModel& project) {
   if (!loaded(kPileSectionDialog)) return;
   dialogs::WDialogSelect(kPileSectionDialog);
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  pile_type = menu_position(kPileTypeMenu);
+  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type);
   // The entry shown: a driven pile's type under a bored pile shows as user-defined, and a focus
   // move would otherwise put the default dimensions over the ones shown.
   const int position = menu_position(kSectionTypeMenu);
@@ -383,11 +386,14 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   auto& table = project.PILESECTIONTABLE;
   auto& pile = project.PILEINFO;
   std::int32_t& pile_type = project.ANALYSISOPTIONS.SELECTEDPILETYPE;
-  pile_type = menu_position(kPileTypeMenu);
+  dialogs::StoreMovedChoice(kPileTypeMenu, pile_type);
   pile.CURRENTMODULUS = field_double(res::input_sections::youngs_modulus_e);
   const std::int32_t type = section_type_of_menu(pile_type, menu_position(kSectionTypeMenu));
   const std::int32_t layout = layout_of_type(pile_type, type);
-  pile.CURRENTSECTIONTYPE = layout == model::kSectionUserDefined ? model::kSectionUserDefined : type;
+  // A type of no kind, shown as user-defined and not moved, is kept with the two dimensions the
+  // fields do not show; the perimeter and area fields read back as any user-defined section's.
+  const bool kept_type = type_of_no_kind(pile.CURRENTSECTIONTYPE) && !dialogs::MovedChoice(kSectionTypeMenu);
+  if (!kept_type) pile.CURRENTSECTIONTYPE = layout == model::kSectionUserDefined ? model::kSectionUserDefined : type;
   auto& d = pile.CURRENTDIMS;
   switch (layout) {
     case model::kSectionCircular:
@@ -402,12 +408,7 @@ void SAVEPILESECTION(model::ProjectModel& project) {
     case model::kSectionPipe: {
       d[1] = field_double(kDimensionFields[0]);
       d[2] = field_double(kDimensionFields[1]);
-      int option = 0;
-      dialogs::WDialogGetRadioButton(res::input_sections::closed_ended_pipe_pile_radio, option);
-      // Departure: the toe option is read from its buttons only when they show another button
-      // than the fill showed for it, so that a file's option of neither kind, shown as open, is
-      // kept through a look and an edit elsewhere; a button the user leaves ticked stores itself.
-      if (option != toe_button(pile.PLUGGED)) pile.PLUGGED = option == 1 ? model::kPipeClosed : model::kPipeOpen;
+      dialogs::StoreMovedRadios(kToeButtons, pile.PLUGGED, [](int button) { return button == 1 ? model::kPipeClosed : model::kPipeOpen; });
       table.PIPEEND[s] = pile.PLUGGED;
       break;
     }
@@ -416,6 +417,7 @@ void SAVEPILESECTION(model::ProjectModel& project) {
       pile.AREA = field_double(kDimensionFields[1]);
       d[2] = pile.PERIMETER;
       d[3] = pile.AREA;
+      if (kept_type) break;
       d[1] = pile.PERIMETER * model::kUserSectionOneOverPi;
       d[4] = std::sqrt(pile.AREA * model::kUserSectionFourOverPi);
       break;
@@ -433,8 +435,8 @@ void SAVEPILESECTION(model::ProjectModel& project) {
   // An unedited name is kept byte for byte; a typed one is cut between characters.
   if (services::trimmed(typed.view()) != services::trimmed(shown_name()))
     table.SECTIONNAME[s].assign(cut_text(services::trimmed(typed.view()), kNameBytes));
-  table.LCPCCATEGORY[s] = menu_position(res::input_sections::pipe_section_menu);
-  table.LCPCGROUP[s] = menu_position(res::input_sections::pipe_section_type_menu);
+  dialogs::StoreMovedChoice(res::input_sections::pipe_section_menu, table.LCPCCATEGORY[s]);
+  dialogs::StoreMovedChoice(res::input_sections::pipe_section_type_menu, table.LCPCGROUP[s]);
 }
 
 // The pile type menu's two handlers, kept as documented though no command reaches them: no row

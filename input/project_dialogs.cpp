@@ -15,6 +15,7 @@
 #include "dialogs/pictures.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/settlement_lengths.h"
 #include "input/view_state.h"
@@ -123,7 +124,7 @@ void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const mod
   dialogs::WDialogSelect(kDisplayOptionsDialog);
   dialogs::WDialogTitle(std::nullopt, kDisplayIcon);
   for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
-    dialogs::WDialogPutCheckBox(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
+    dialogs::PutChoiceTick(kDisplayChecks[k], display.shown[k] == 1 ? 1 : 0);
   dialogs::WDialogColour(res::input_options::cpt_profile_colour_text, -1, display.cpt_profile_colour);
   // Departure: the marker a CPT without points leaves is no maximum, and the field's range refuses
   // it: the documented put kept the number shown before (another CPT's, or another project's) for
@@ -141,11 +142,8 @@ void LOADDISPLAYSETTINGDIALOG(const profile::DisplaySettings& display, const mod
 void SAVEDISPLAYSETTINGDIALOG(profile::DisplaySettings& display, model::ProjectModel& project) {
   if (!loaded(kDisplayOptionsDialog)) return;
   dialogs::WDialogSelect(kDisplayOptionsDialog);
-  for (std::size_t k = 0; k < kDisplayChecks.size(); ++k) {
-    int ticked = 0;
-    dialogs::WDialogGetCheckBox(kDisplayChecks[k], ticked);
-    display.shown[k] = ticked == 1 ? 1 : 0;
-  }
+  for (std::size_t k = 0; k < kDisplayChecks.size(); ++k)
+    dialogs::StoreMovedChoice(kDisplayChecks[k], display.shown[k]);
   const bool blank = field_text(res::input_options::maximum_qc_value).find_first_not_of(' ') == std::string::npos;
   if (!(blank && project.SELECTEDCPTDATA.SELQCMAX == model::kNoCptPointsQcMax))
     dialogs::WDialogGetDouble(res::input_options::maximum_qc_value, project.SELECTEDCPTDATA.SELQCMAX);

@@ -12,6 +12,7 @@
 #include "dialogs/placement.h"
 #include "dispatch/locked_input.h"
 #include "grid/api.h"
+#include "grid/choice_cells.h"
 #include "model/limits.h"
 #include "model/maker_notice.h"
 #include "model/settlement_lengths.h"
@@ -119,7 +120,7 @@ void LOADPILELENGTHSETTLEMENT(const model::ProjectModel& project) {
     label += unit;
     grid::WGridPutCellString(kSettlementLengthsGrid, kSelectColumn, i, label);
     const bool selected = lengths.SELECTED[i] == 1;
-    grid::WGridPutCellCheckBox(kSettlementLengthsGrid, kSelectColumn, i, selected ? 1 : 0);
+    grid::PutChoiceCellTick(kSettlementLengthsGrid, kSelectColumn, i, selected ? 1 : 0);
     for (const int column : {kMsColumn, kKeColumn, kEbColumn})
       grid::WGridStateCell(kSettlementLengthsGrid, column, i, selected ? kEnabled : kDisabled);
     grid::WGridPutCellDouble(kSettlementLengthsGrid, kMsColumn, i, lengths.FLEMINGMS[i]);
@@ -140,7 +141,7 @@ std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project) {
   const int n = length_count(project);
   // Each row's tick with its Ms, Ke and Eb, read together and stored together after the check.
   struct Row {
-    std::int32_t ticked = 0;
+    std::optional<int> ticked;  // none: the tick the fill showed, the stored flag kept
     double ms = 0.0, ke = 0.0, eb = 0.0;
   };
   std::vector<Row> rows(static_cast<std::size_t>(std::max(n, 0)) + 1);
@@ -149,8 +150,8 @@ std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project) {
     int state = 0;
     grid::WGridGetCellCheckBox(kSettlementLengthsGrid, kSelectColumn, i, state);
     if (state == 1) ++count;
-    rows[static_cast<std::size_t>(i)] = {state == 1 ? 1 : 0, cell_double(kMsColumn, i), cell_double(kKeColumn, i),
-                                         cell_double(kEbColumn, i)};
+    rows[static_cast<std::size_t>(i)] = {grid::MovedChoiceCellTick(kSettlementLengthsGrid, kSelectColumn, i),
+                                         cell_double(kMsColumn, i), cell_double(kKeColumn, i), cell_double(kEbColumn, i)};
   }
   if (n < 1) {
     warn(kNoneSelected);
@@ -167,7 +168,7 @@ std::int32_t SAVEPILELENGTHSETTLEMENT(model::ProjectModel& project) {
   }
   for (int i = 1; i <= n; ++i) {
     const Row& row = rows[static_cast<std::size_t>(i)];
-    lengths.SELECTED[i] = row.ticked;
+    if (row.ticked) lengths.SELECTED[i] = *row.ticked == 1 ? 1 : 0;
     lengths.FLEMINGMS[i] = row.ms;
     lengths.FLEMINGKE[i] = row.ke;
     lengths.FLEMINGEB[i] = row.eb;

@@ -20,6 +20,7 @@
 #include "graphics/state.h"
 #include "graphics/targets.h"
 #include "grid/api.h"
+#include "grid/choice_cells.h"
 #include "input/choice_memory.h"
 #include "input/material_state.h"
 #include "model/layer_records.h"
@@ -132,7 +133,10 @@ void put_material_menu(const model::ProjectModel& project) {
   selections.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) selections.push_back(shown_material(project, i));
   grid::WGridPutMenu(kSoilLayerGrid, kMaterialColumn, names, count, selections, n);
-  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
+  for (int i = 1; i <= n; ++i) {
+    grid::ChoiceCellShown(kSoilLayerGrid, kMaterialColumn, i);
+    choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
+  }
 }
 
 // A level put into its cell. Apply, OK, Add, Insert and Delete show every level in the grid's
@@ -293,19 +297,15 @@ void apply_levels(model::ProjectModel& project, const std::vector<bool>& linked,
 
 // The table as the grid shows it: materials and levels; after Delete of row `deleted` the rows
 // from it on show the layers that stood one row below.
-// Departure: the documented OK and Delete take every layer's material as its menu's position; here
-// a row whose menu shows the line the dialog showed it at keeps the material the table holds. A
-// file may hold a number the menu cannot show (beyond the set, or 0), which it shows as the last
-// or the first line; the run refuses such a file by name, and a look or an edit elsewhere must
-// leave the user's own value to mend.
+// A row whose menu shows the line the dialog showed it at keeps the material the table holds
+// (grid/choice_cells.h): a file may hold a number the menu cannot show (beyond the set, or 0),
+// which the run refuses by name.
 void read_rows(model::ProjectModel& project, int deleted = 0) {
   auto& layers = project.SOILLAYERTABLE;
   for (int i = 1; i <= layer_count(project); ++i) {
     const int from = deleted != 0 && i >= deleted ? i + 1 : i;
-    int material = 0;
-    grid::WGridGetCellMenu(kSoilLayerGrid, kMaterialColumn, i, &material);
-    const bool as_shown = choice_memory(kSoilLayersDialog, kSoilLayerGrid, from).at_home(material);
-    layers.LAYERMATERIAL[i] = as_shown ? layers.LAYERMATERIAL[from] : material;
+    const std::optional<int> material = grid::MovedChoiceCellMenu(kSoilLayerGrid, kMaterialColumn, i, from);
+    layers.LAYERMATERIAL[i] = material ? *material : layers.LAYERMATERIAL[from];
     layers.LAYERTOP[i] = cell_level(kTopColumn, i, layers.LAYERTOP[i]);
     layers.LAYERBOTTOM[i] = cell_level(kBottomColumn, i, layers.LAYERBOTTOM[i]);
     layers.LAYERTHICKNESS[i] = layers.LAYERTOP[i] - layers.LAYERBOTTOM[i];
@@ -423,7 +423,10 @@ void DELETEPYLAYERS(model::ProjectModel& project) {
   grid::WGridDeleteRows(kSoilLayerGrid, r, 1, 1);
   read_rows(project, r);
   // Each row's material is at home on the line the row now shows.
-  for (int i = 1; i <= n; ++i) choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
+  for (int i = 1; i <= n; ++i) {
+    grid::ChoiceCellShown(kSoilLayerGrid, kMaterialColumn, i);
+    choice_memory(kSoilLayersDialog, kSoilLayerGrid, i).filled(shown_material(project, i));
+  }
   // Departure: the layers below take their models, limits, downdrag, curves and p-multiplier
   // with them, and the slot the last one leaves gets a new project's, so that an Add later
   // does not bring them back. Otherwise each layer below would run with the data of the layer
@@ -551,7 +554,7 @@ void LOADNSFOPTION(const model::ProjectModel& project) {
   grid::WGridLabelColumn(kDowndragGrid, kForceColumn, metres ? "Downdrag (kN)" : "Downdrag (kip)");
   for (int i = 1; i <= n; ++i) {
     const bool marked = layers.DOWNDRAGFLAG[i] == 1;
-    grid::WGridPutCellCheckBox(kDowndragGrid, kSelectColumn, i, marked ? 1 : 0);
+    grid::PutChoiceCellTick(kDowndragGrid, kSelectColumn, i, marked ? 1 : 0);
     choice_memory(kDowndragDialog, kDowndragGrid, i).filled(marked ? 1 : 0);
     grid::WGridPutCellString(kDowndragGrid, kSelectColumn, i, "Select");
     grid::WGridPutCellInteger(kDowndragGrid, kLayerColumn, i, i);
@@ -587,7 +590,7 @@ void SAVENSFOPTION(model::ProjectModel& project) {
   for (int i = 1; i <= layer_count(project); ++i) {
     int flag = 0;
     grid::WGridGetCellCheckBox(kDowndragGrid, kSelectColumn, i, flag);
-    if (choice_memory(kDowndragDialog, kDowndragGrid, i).at_home(flag)) {
+    if (!grid::MovedChoiceCellTick(kDowndragGrid, kSelectColumn, i)) {
       if (flag == 1) layers.DOWNDRAGLOAD[i] = cell_double(kDowndragGrid, kForceColumn, i, layers.DOWNDRAGLOAD[i]);
       continue;
     }

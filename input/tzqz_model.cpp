@@ -19,6 +19,7 @@
 #include "dialogs/lists.h"
 #include "dialogs/placement.h"
 #include "dialogs/show.h"
+#include "dialogs/shown_choices.h"
 #include "dialogs/text_fields.h"
 #include "input/choice_memory.h"
 #include "model/input_ranges.h"
@@ -158,25 +159,6 @@ const ChoiceParts& qz_parts() {
   return parts;
 }
 
-// The menu positions the dialog was last filled with.
-struct OpenedMenus {
-  int tz = 0;
-  int qz = 0;
-};
-OpenedMenus& opened_menus() {
-  static OpenedMenus menus;
-  return menus;
-}
-
-// Departure: the rule stores the menu position shown, but a layer on the automatic choice (0)
-// is shown the model that choice names; storing it would tie the layer to that model, no longer
-// following its material, and turn an OK without an edit into a change, which over a project
-// with results asks to delete them. A menu still at the position it was filled with keeps the
-// automatic choice.
-std::int32_t chosen_model(std::int32_t stored, int menu, int opened, std::int32_t automatic) {
-  return stored == automatic && menu == opened ? stored : menu;
-}
-
 std::string layer_digits(int layer) {
   std::array<char, 16> digits{};
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), layer);
@@ -214,9 +196,10 @@ void LOADTZQZCURVEMODEL(const model::ProjectModel& project, int layer) {
   dialogs::WDialogSelect(kAdvancedInputDialog);
   put_menu(res::input_approach::tz_model_menu, kTzModelItems, tz);
   put_menu(res::input_approach::qz_model_menu, kQzModelItems, qz);
+  dialogs::ChoiceShown(res::input_approach::tz_model_menu);
+  dialogs::ChoiceShown(res::input_approach::qz_model_menu);
   shown_tz().filled(menu_item(res::input_approach::tz_model_menu));
   shown_qz().filled(menu_item(res::input_approach::qz_model_menu));
-  opened_menus() = {menu_item(res::input_approach::tz_model_menu), menu_item(res::input_approach::qz_model_menu)};
   put_tz_parameter(project, layer, tz, Moment::opening);
   put_qz_parameter(project, layer, qz, Moment::opening);
   const auto& table = project.TZQZMODELTABLE;
@@ -237,8 +220,13 @@ void SAVETZQZCURVEMODEL(model::ProjectModel& project, int layer) {
   auto& table = project.TZQZMODELTABLE;
   const int tz = menu_item(res::input_approach::tz_model_menu);
   const int qz = menu_item(res::input_approach::qz_model_menu);
-  table.TZMODEL[layer] = chosen_model(table.TZMODEL[layer], tz, opened_menus().tz, model::kTzAutomatic);
-  table.QZMODEL[layer] = chosen_model(table.QZMODEL[layer], qz, opened_menus().qz, model::kQzAutomatic);
+  // Departure: the described end stores each menu's line, but a layer on the automatic choice (0)
+  // is shown the model that choice names, and a file's model beyond the list the automatic one
+  // or the first; storing the line would tie the layer to that model, no longer following its
+  // material, and turn an OK without an edit into a change. A menu still at the line it was
+  // filled with keeps the stored choice (dialogs/shown_choices.h).
+  dialogs::StoreMovedChoice(res::input_approach::tz_model_menu, table.TZMODEL[layer]);
+  dialogs::StoreMovedChoice(res::input_approach::qz_model_menu, table.QZMODEL[layer]);
   if (tz == 1) dialogs::WDialogGetDouble(res::input_approach::initial_modulus_shaft_resistance, table.TZRESIDUALRATIO[layer]);
   if (tz == 5 || tz == 8) {
     const double stored = table.TZMODULUS[layer];

@@ -7,8 +7,9 @@
 // zero or its new type; an Apply between away and back stores a real change; a value typed
 // before the move is shown again on the way back and stored by OK. A change a dialog stored
 // makes the positions its openers' choices show their new home. A value a control cannot show
-// (a radio group's value no button stands for, a pile type, toe option or SLS flag of neither
-// kind) is kept through a look and an edit elsewhere.
+// (a radio group's value no button stands for, a code of neither kind, a number beyond a menu's
+// lines, a flag a tick cannot show) is kept through a look and an edit elsewhere. The material
+// dialog's menus looked at give back what was typed before the look.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,15 +36,19 @@
 #include "main_window_driver.h"
 #include "model/layer_records.h"
 #include "model/project_file_write.h"
+#include "model/project_model.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
 #include "platform/testing.h"
 #include "platform/testing_dialogs.h"
 #include "resources/names/application.h"
+#include "resources/names/cpt_manager.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
 #include "resources/names/input_options.h"
 #include "resources/names/input_sections.h"
+#include "resources/names/input_typical.h"
 #include "results/output_window.h"
 #include "run_project_fixture.h"
 #include "services/number_text.h"
@@ -51,6 +58,9 @@ namespace choice_way_back_test {
 
 namespace pt = platform::testing;
 namespace approach = res::input_approach;
+namespace manager = res::cpt_manager;
+namespace materials = res::input_materials;
+namespace typical = res::input_typical;
 namespace layers = res::input_layers;
 namespace options = res::input_options;
 namespace sections = res::input_sections;
@@ -767,12 +777,78 @@ TEST_F(ChoiceWayBack, AChoiceFindsItsWayBackAfterAChildsStoreOrItsUntouchedEnd) 
   }
 }
 
-// A value a control cannot show, held by the file: Pile Sections' toe option of neither kind
-// (shown open), Analysis Option's pile type of neither kind (shown bored), Singapore's SLS flag 2
-// (shown unticked). The control moved away and back, then another value of its dialog typed,
-// and the dialog ended each way (Apply then OK included), without results and with results
-// flagged and the unlock agreed: the edit is stored and the file's value kept. Controls: the
-// control moved and left stores what it shows.
+// A look at a menu: one line away from the line it shows, and back.
+struct MenuLook {
+  std::function<void()> away, back;
+};
+MenuLook menu_look(int dialog, int menu) {
+  auto home = std::make_shared<int>(0);
+  return {[=] {
+            *home = menu_at(dialog, menu);
+            input_dialog_steps::pick_line(dialog, menu, *home == 1 ? 2 : *home - 1);
+            settle();
+          },
+          [=] {
+            input_dialog_steps::pick_line(dialog, menu, *home);
+            settle();
+            ASSERT_EQ(menu_at(dialog, menu), *home);
+          }};
+}
+
+// A text typed over a field of `dialog`.
+std::function<void()> type_field(int dialog, int field, const char* text) {
+  return [=] { retype(dialog, field, text); };
+}
+
+// One CPT of twenty points, selected.
+void put_cpt(model::ProjectModel& p) {
+  model::CptStore& store = p.CPTSTORE;
+  store.NUMCPT = 1;
+  store.CPTNAME[1] = "CPT-1";
+  store.CPTFILE[1] = "/site/CPT-1.txt";
+  store.CPTPOINTCOUNT[1] = 20;
+  for (int i = 1; i <= 20; ++i) {
+    store.CPTDEPTH[1][i] = 0.5 * i;
+    store.CPTQC[1][i] = 8.0 + 0.25 * i;
+    store.CPTFS[1][i] = 0.05 + 0.002 * i;
+    store.CPTU2[1][i] = 0.01 * i;
+  }
+  store.CPTAVERAGING[1] = 2;
+  // Values within the option fields' ranges, the groundwater depth the soil table's, as an edit
+  // stores them.
+  store.CPTWATERDEPTH[1] = p.SOILLAYERTABLE.WATERTABLEDEPTH;
+  store.CPTWATERWEIGHT[1] = 9.81;
+  store.CPTSOILWEIGHT[1] = 18.0;
+  store.CPTAREARATIO[1] = 0.8;
+  store.CPTATMPRESSURE[1] = 100.0;
+  store.CPTNKT[1] = 15.0;
+  store.SELECTEDCPT = 1;
+}
+
+// A cohesive material added after the project's own, of model `model_number`; its number.
+int add_material(model::ProjectModel& p, std::int32_t model_number) {
+  model::MaterialSet& set = model::material_set(p, p.ANALYSISOPTIONS.SELECTEDPILETYPE);
+  const int m = ++set.NUMMATERIALS;
+  set.MATERIALNAME[m].assign("Odd material");
+  set.MATERIALCOLOUR[m] = 1000 + m;
+  set.MODELNUMBER[m] = model_number;
+  set.MATERIALSOILTYPE[m] = 3;
+  for (int k = 1; k <= 8; ++k) set.MATERIALPARAMS[m][k] = 1.5 * k;
+  return m;
+}
+
+// The number of the last material of the project's set, the one add_material added.
+int odd_material() { return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).NUMMATERIALS; }
+
+// A value a control cannot show, held by the file, by control: Pile Sections' toe option, section
+// type, LCPC category and group and the pile type it reads at a type change; Analysis Option's
+// pile type and end-bearing loading; Singapore's SLS flag; CPT Option Setting's averaging and
+// levels flag; the settlement lengths' and Downdrag Option's flags; Advanced Input's T-Z and Q-Z
+// models; a material's model. Each by a look (the control, or one beside it, one line away and
+// back) and by the look and an edit elsewhere, the dialog ended each way, without results and
+// with results flagged and the unlock agreed: the project's bytes are the file's but for the
+// field edited (the same file with that edit, opened). Controls: the control moved and left
+// stores what it shows.
 TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdit) {
   const auto ticked = [](int dialog, int button) {
     dialogs::WDialogSelect(dialog);
@@ -790,59 +866,189 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
     std::function<std::int32_t()> stored;
     std::vector<std::int32_t> values;
     Choice dialog;  // how its dialog opens and ends
-    std::function<void()> away, back;
-    int edited;
-    const char* typed;
-    std::function<double()> edit_stored;
-    std::int32_t moved;  // what the control stores when left away
+    std::vector<int> under;  // the dialogs it opened from, hidden after
+    std::function<void()> away, back;  // the look; none where the control can show no way back
+    std::function<void()> edit;        // the edit elsewhere
+    Change edited;  // the same edit in the file; none where an edit derives more (the same road without the look)
+    std::optional<std::int32_t> moved;  // what the control stores when left away
   };
-  const int toe_closed = sections::closed_ended_pipe_pile_radio;
-  const int toe_open = sections::open_ended_pipe_pile_radio;
+  constexpr int pile = sections::pile_section_dialog;
+  constexpr int option = options::analysis_option_dialog;
+  constexpr int cpt = manager::cpt_options_dialog;
+  constexpr int advanced = approach::advanced_input_dialog;
+  constexpr int material = materials::soil_material_dialog;
+  constexpr int lengths = options::settlement_lengths_dialog;
+  const MenuLook section_type = menu_look(pile, sections::section_type_menu);
+  const MenuLook averaging = menu_look(cpt, manager::averaging_interval_qc_value_menu);
+  const MenuLook tz = menu_look(advanced, approach::tz_model_menu);
+  const MenuLook qz = menu_look(advanced, approach::qz_model_menu);
+  const MenuLook method = menu_look(material, materials::method_name_menu);
+  const MenuLook lcpc = menu_look(pile, sections::pipe_section_menu);
+  const auto modulus = type_field(pile, sections::youngs_modulus_e, "210000000.5");
+  const auto modulus_in = [](int section) {
+    return [section](model::ProjectModel& p) { p.PILESECTIONTABLE.SECTIONPROPS[section][1] = typed_number("210000000.5"); };
+  };
+  const Choice cpt_options{"CPT Option Setting",
+                           [] {
+                             click_menu(res::application::cpt_manager);
+                             ASSERT_TRUE(shown(manager::cpt_manager_dialog));
+                             press(manager::cpt_manager_dialog, manager::cpt_manager_option_button);
+                             ASSERT_TRUE(shown(manager::cpt_options_dialog));
+                           },
+                           cpt, manager::cpt_options_ok_button, manager::cpt_options_apply_button, {}, {}, {}, {}};
+  const Choice material_dialog{"the odd material's dialog",
+                               [] {
+                                 click_menu(res::application::soil_materials);
+                                 ASSERT_NO_FATAL_FAILURE(input_dialog_steps::choose_line(
+                                     materials::material_sets_dialog, materials::material_sets_list, odd_material()));
+                                 press(materials::material_sets_dialog, materials::material_sets_edit_button);
+                                 ASSERT_TRUE(shown(material));
+                               },
+                               material, materials::soil_material_ok_button, materials::soil_material_apply_button, {}, {}, {}, {}};
+  const Choice lengths_dialog{"the settlement lengths",
+                              [] {
+                                click_menu(res::application::pile_axial_load);
+                                press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
+                                ASSERT_TRUE(shown(lengths));
+                              },
+                              lengths, options::settlement_lengths_ok_button, options::settlement_lengths_apply_button, {}, {}, {}, {}};
+  const auto length_tick = [](int row) {
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    pt::inject(lengths, pt::at_cell(pt::click(options::settlement_lengths_grid), 1, row));
+    settle();
+  };
+  const auto downdrag_tick_click = [](int row) { click_cell(layers::downdrag_option_dialog, layers::downdrag_option_grid, 1, row); };
   const std::vector<Odd> odds{
       {"Pile Sections' toe option", [](model::ProjectModel& p, std::int32_t v) { p.PILESECTIONTABLE.PIPEEND[5] = v; },
-       [] { return project().PILESECTIONTABLE.PIPEEND[5]; }, {0, 3, -1}, pile_section_type(5),
-       [=] { click_to(sections::pile_section_dialog, toe_closed); },
-       [=] { click_to(sections::pile_section_dialog, toe_open); }, sections::youngs_modulus_e, "210000000.5",
-       [] { return project().PILESECTIONTABLE.SECTIONPROPS[5][1]; }, model::kPipeClosed},
+       [] { return project().PILESECTIONTABLE.PIPEEND[5]; }, {0, 3, -1}, pile_section_type(5), {},
+       [=] { click_to(pile, sections::closed_ended_pipe_pile_radio); },
+       [=] { click_to(pile, sections::open_ended_pipe_pile_radio); }, modulus, modulus_in(5), model::kPipeClosed},
+      {"Pile Sections' LCPC category and group",
+       [](model::ProjectModel& p, std::int32_t v) {
+         p.PILESECTIONTABLE.LCPCCATEGORY[5] = v;
+         p.PILESECTIONTABLE.LCPCGROUP[5] = v;
+       },
+       [] { return project().PILESECTIONTABLE.LCPCCATEGORY[5]; }, {99, 0}, pile_section_type(5), {}, lcpc.away, lcpc.back,
+       modulus, modulus_in(5), {}},
+      {"Pile Sections' section type", [](model::ProjectModel& p, std::int32_t v) { p.PILESECTIONTABLE.SECTIONTYPE[1] = v; },
+       [] { return project().PILESECTIONTABLE.SECTIONTYPE[1]; }, {99, 0}, pile_section_type(1), {}, section_type.away,
+       section_type.back, modulus, modulus_in(1), {}},
+      {"Pile Sections' pile type", [](model::ProjectModel& p, std::int32_t v) { p.ANALYSISOPTIONS.SELECTEDPILETYPE = v; },
+       [] { return project().ANALYSISOPTIONS.SELECTEDPILETYPE; }, {3, 0}, pile_section_type(1), {}, section_type.away,
+       section_type.back, modulus, modulus_in(1), {}},
       {"Analysis Option's pile type",
        [](model::ProjectModel& p, std::int32_t v) { p.ANALYSISOPTIONS.SELECTEDPILETYPE = v; },
-       [] { return project().ANALYSISOPTIONS.SELECTEDPILETYPE; }, {0, 3}, analysis_option_standard(),
-       [] { input_dialog_steps::pick_line(options::analysis_option_dialog, options::pile_type_menu, 1); },
-       [] { input_dialog_steps::pick_line(options::analysis_option_dialog, options::pile_type_menu, 2); },
-       options::pile_head_depth, "1.75", [] { return project().ANALYSISOPTIONS.PILEHEADDEPTH; }, model::kDrivenPile},
+       [] { return project().ANALYSISOPTIONS.SELECTEDPILETYPE; }, {0, 3}, analysis_option_standard(), {},
+       [] { input_dialog_steps::pick_line(option, options::pile_type_menu, 1); },
+       [] { input_dialog_steps::pick_line(option, options::pile_type_menu, 2); },
+       type_field(option, options::pile_head_depth, "1.75"),
+       [](model::ProjectModel& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = typed_number("1.75"); }, model::kDrivenPile},
+      {"Analysis Option's end-bearing loading",
+       [](model::ProjectModel& p, std::int32_t v) { p.ANALYSISOPTIONS.ENDBEARINGLOADING = v; },
+       [] { return project().ANALYSISOPTIONS.ENDBEARINGLOADING; }, {0, 3}, analysis_option_standard(), {}, {}, {},
+       type_field(option, options::pile_head_depth, "1.75"),
+       [](model::ProjectModel& p) { p.ANALYSISOPTIONS.PILEHEADDEPTH = typed_number("1.75"); }, {}},
       {"Singapore's SLS box", [](model::ProjectModel& p, std::int32_t v) { p.DESIGNFACTORS.SLSCHECK = v; },
-       [] { return project().DESIGNFACTORS.SLSCHECK; }, {2, -1}, sls_box(false),
+       [] { return project().DESIGNFACTORS.SLSCHECK; }, {2, -1}, sls_box(false), {},
        [] { click_field(approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check); },
        [] { click_field(approach::eurocode_singapore_dialog, approach::explicit_verification_sls_check); },
-       approach::partial_safety_factor_base, "1.85", [] { return project().DESIGNFACTORS.BASEFACTOR1; }, 1},
+       type_field(approach::eurocode_singapore_dialog, approach::partial_safety_factor_base, "1.85"),
+       [](model::ProjectModel& p) { p.DESIGNFACTORS.BASEFACTOR1 = typed_number("1.85"); }, 1},
+      {"CPT Option Setting's averaging",
+       [](model::ProjectModel& p, std::int32_t v) {
+         put_cpt(p);
+         p.CPTSTORE.CPTAVERAGING[1] = v;
+       },
+       [] { return project().CPTSTORE.CPTAVERAGING[1]; }, {7, 0}, cpt_options, {manager::cpt_manager_dialog},
+       averaging.away, averaging.back, type_field(cpt, manager::soil_unit_weight, "18.5"), {}, {}},
+      {"CPT Option Setting's levels flag",
+       [](model::ProjectModel& p, std::int32_t v) {
+         put_cpt(p);
+         p.CPTSTORE.CPTUSELEVELS[1] = v;
+       },
+       [] { return project().CPTSTORE.CPTUSELEVELS[1]; }, {-1, 2}, cpt_options, {manager::cpt_manager_dialog},
+       averaging.away, averaging.back, type_field(cpt, manager::soil_unit_weight, "18.5"), {}, {}},
+      {"the settlement lengths' selection flag",
+       [](model::ProjectModel& p, std::int32_t v) {
+         p.SETTLEMENTPILELENGTHS.SELECTED.fill(0);
+         p.SETTLEMENTPILELENGTHS.SELECTED[1] = v;
+         p.SETTLEMENTPILELENGTHS.SELECTED[2] = 1;
+       },
+       [] { return project().SETTLEMENTPILELENGTHS.SELECTED[1]; }, {2, -1}, lengths_dialog, {options::pile_head_loads_dialog},
+       [=] { length_tick(1); }, [=] { length_tick(1); }, [=] { length_tick(3); },
+       [](model::ProjectModel& p) { p.SETTLEMENTPILELENGTHS.SELECTED[3] = 1; }, 1},
+      {"Downdrag Option's flag", [](model::ProjectModel& p, std::int32_t v) { p.SOILLAYERTABLE.DOWNDRAGFLAG[2] = v; },
+       [] { return project().SOILLAYERTABLE.DOWNDRAGFLAG[2]; }, {2, -1}, downdrag_tick(2), {},
+       [=] { downdrag_tick_click(2); }, [=] { downdrag_tick_click(2); },
+       [=] { downdrag_tick_click(3); }, {}, {}},
+      {"Advanced Input's T-Z model", [](model::ProjectModel& p, std::int32_t v) { p.TZQZMODELTABLE.TZMODEL[1] = v; },
+       [] { return project().TZQZMODELTABLE.TZMODEL[1]; }, {99, -3}, curve_model(false), {layers::soil_layers_dialog},
+       tz.away, tz.back, type_field(advanced, approach::maximum_ultimate_shaft_resistance, "123.5"),
+       [](model::ProjectModel& p) { p.TZQZMODELTABLE.FSMAX[1] = typed_number("123.5"); }, {}},
+      {"Advanced Input's Q-Z model", [](model::ProjectModel& p, std::int32_t v) { p.TZQZMODELTABLE.QZMODEL[1] = v; },
+       [] { return project().TZQZMODELTABLE.QZMODEL[1]; }, {-3, 42}, curve_model(true), {layers::soil_layers_dialog},
+       qz.away, qz.back, type_field(advanced, approach::maximum_ultimate_shaft_resistance, "123.5"),
+       [](model::ProjectModel& p) { p.TZQZMODELTABLE.FSMAX[1] = typed_number("123.5"); }, {}},
+      {"a material's model",
+       [](model::ProjectModel& p, std::int32_t v) { add_material(p, v); },
+       [] { return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[odd_material()]; },
+       {999}, material_dialog, {materials::material_sets_dialog}, method.away, method.back,
+       type_field(material, materials::material_name, "Odd material X"), {}, {}},
+  };
+  const auto hide_all = [](const Odd& odd) {
+    hide_if_shown(odd.dialog.dialog);
+    for (const int under : odd.under) hide_if_shown(under);
   };
   for (const Odd& odd : odds) {
     for (const std::int32_t value : odd.values) {
-      for (const bool results : {false, true}) {
-        for (const End how : kEnds) {
-          SCOPED_TRACE(testing::Message() << odd.what << " stored as " << value << ", "
-                                          << (results ? "results flagged, the unlock agreed" : "without results")
-                                          << ", ended by " << end_name(how));
-          const Choice& c = odd.dialog;
-          ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
-              0, write_driven_with(at("odd.fdr"), [&](model::ProjectModel& p) { odd.put(p, value); }, results)));
-          ASSERT_EQ(odd.stored(), value);
-          agree_to_boxes();
-          ASSERT_NO_FATAL_FAILURE(c.open());
-          ASSERT_NO_FATAL_FAILURE(odd.away());
-          ASSERT_NO_FATAL_FAILURE(odd.back());
-          retype(c.dialog, odd.edited, odd.typed);
-          end_dialog(c.dialog, how, c.ok, c.apply);
+      for (const bool edits : {false, true}) {
+        // The bytes an edit must leave: the file's, the field edited as typed (or as the same edit
+        // without the look stores it, where it derives more).
+        ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, write_driven_with(at("odd.fdr"), [&](model::ProjectModel& p) {
+          odd.put(p, value);
+          if (edits && odd.edited) odd.edited(p);
+        }, false)));
+        if (edits && !odd.edited) {
+          ASSERT_NO_FATAL_FAILURE(odd.dialog.open());
+          ASSERT_NO_FATAL_FAILURE(odd.edit());
+          press(odd.dialog.dialog, odd.dialog.ok);
           settle();
-          EXPECT_FALSE(shown(c.dialog));
-          EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
-          EXPECT_EQ(project().RESULTSFLAG, 0);
-          EXPECT_EQ(odd.edit_stored(), typed_number(odd.typed)) << "the edit elsewhere";
-          EXPECT_EQ(odd.stored(), value) << "the file's value";
-          hide_if_shown(c.dialog);
-          pt::reset_dialog_responders();
+          ASSERT_FALSE(shown(odd.dialog.dialog));
+          hide_all(odd);
+        }
+        const std::vector<std::byte> wanted = project_bytes();
+        for (const bool results : {false, true}) {
+          for (const End how : kEnds) {
+            SCOPED_TRACE(testing::Message() << odd.what << " stored as " << value << (edits ? ", a look and an edit" : ", a look")
+                                            << ", " << (results ? "results flagged, the unlock agreed" : "without results")
+                                            << ", ended by " << end_name(how));
+            const Choice& c = odd.dialog;
+            ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+                0, write_driven_with(at("odd.fdr"), [&](model::ProjectModel& p) { odd.put(p, value); }, results)));
+            ASSERT_EQ(odd.stored(), value);
+            const std::vector<std::byte> opened = project_bytes();
+            agree_to_boxes();
+            ASSERT_NO_FATAL_FAILURE(c.open());
+            if (odd.away) {
+              ASSERT_NO_FATAL_FAILURE(odd.away());
+              ASSERT_NO_FATAL_FAILURE(odd.back());
+            }
+            if (edits) {
+              ASSERT_NO_FATAL_FAILURE(odd.edit());
+            }
+            end_dialog(c.dialog, how, c.ok, c.apply);
+            settle();
+            EXPECT_FALSE(shown(c.dialog));
+            EXPECT_EQ(pt::message_boxes_seen().size(), results && edits ? 1U : 0U);
+            EXPECT_EQ(project().RESULTSFLAG, results && !edits ? 1 : 0);
+            EXPECT_EQ(odd.stored(), value) << "the file's value";
+            EXPECT_TRUE(project_bytes() == (edits ? wanted : opened)) << "the project is not the file's but for the edit";
+            hide_all(odd);
+            pt::reset_dialog_responders();
+          }
         }
       }
+      if (!odd.moved || !odd.away) continue;
       SCOPED_TRACE(testing::Message() << odd.what << " stored as " << value << ", the control moved and left");
       const Choice& c = odd.dialog;
       ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
@@ -851,9 +1057,95 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
       ASSERT_NO_FATAL_FAILURE(c.open());
       ASSERT_NO_FATAL_FAILURE(odd.away());
       press(c.dialog, c.ok);
-      EXPECT_EQ(odd.stored(), odd.moved);
-      hide_if_shown(c.dialog);
+      EXPECT_EQ(odd.stored(), *odd.moved);
+      hide_all(odd);
       pt::reset_dialog_responders();
+    }
+  }
+}
+
+// The material dialog's model menu (or its soil-type menu) one line away and back after values
+// were typed (a unit weight) or picked from a typical-value table (API's sand table, its second
+// row): the values come back with the material, and each end stores what the same road without
+// the look stores, without results and with results flagged and the unlock agreed (asked once).
+// Control: the road without the look stores the values entered.
+TEST_F(ChoiceWayBack, ALookAtAMaterialMenuKeepsWhatWasTyped) {
+  constexpr int material = materials::soil_material_dialog;
+  struct Entered {
+    const char* how;
+    input_dialog_steps::Material material;
+    std::function<void()> enter;
+  };
+  const std::vector<Entered> entries{
+      {"a unit weight typed", {101, {17, 50, 2.5, 3, 25, 0, 0, 1.85}},
+       [] { retype(material, materials::total_unit_weight, "18.5"); }},
+      {"values picked from a typical-value table", {121, {19.0, 30.0, 25.0, 20.0, 81.3, 4788.0, 0, 0}},
+       [] {
+         press(material, materials::parameter_5_more);
+         ASSERT_TRUE(shown(typical::api_2002_dialog));
+         for (int i = 0; i < 3; ++i) platform::pump(false);
+         pt::inject(typical::api_2002_dialog, pt::at_cell(pt::click(typical::api_2002_grid), 7, 2));
+         settle();
+         press(typical::api_2002_dialog, typical::api_2002_ok_button);
+         ASSERT_FALSE(shown(typical::api_2002_dialog));
+       }},
+  };
+  const auto open = [] {
+    click_menu(res::application::soil_materials);
+    ASSERT_NO_FATAL_FAILURE(input_dialog_steps::choose_line(materials::material_sets_dialog, materials::material_sets_list,
+                                                            odd_material()));
+    press(materials::material_sets_dialog, materials::material_sets_edit_button);
+    ASSERT_TRUE(shown(material));
+  };
+  // What the value fields read back.
+  const auto fields = [] {
+    std::vector<double> values;
+    for (const int field : {materials::total_unit_weight, materials::interface_angle_friction_failure,
+                            materials::parameter_1, materials::parameter_2, materials::parameter_3,
+                            materials::constant_volume_interface_angle, materials::parameter_5, materials::parameter_6,
+                            materials::parameter_7})
+      values.push_back(field_number(material, field));
+    return values;
+  };
+  for (const Entered& e : entries) {
+    for (const int menu : {materials::method_name_menu, materials::material_type_menu}) {
+      const MenuLook look = menu_look(material, menu);
+      for (const bool results : {false, true}) {
+        for (const End how : kEnds) {
+          SCOPED_TRACE(testing::Message() << e.how << ", " << (menu == materials::method_name_menu ? "the model menu" : "the soil-type menu")
+                                          << ", " << (results ? "results flagged, the unlock agreed" : "without results")
+                                          << ", ended by " << end_name(how));
+          std::vector<std::byte> opened;
+          std::vector<std::byte> wanted;
+          for (const bool looks : {false, true}) {
+            ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(
+                0, input_dialog_steps::write_material_project(at("material.fdr"), false, false, results, {e.material})));
+            opened = project_bytes();
+            agree_to_boxes();
+            ASSERT_NO_FATAL_FAILURE(open());
+            ASSERT_NO_FATAL_FAILURE(e.enter());
+            const std::vector<double> entered = fields();
+            if (looks) {
+              ASSERT_NO_FATAL_FAILURE(look.away());
+              ASSERT_NO_FATAL_FAILURE(look.back());
+              EXPECT_EQ(fields(), entered) << "the fields after the look";
+            }
+            end_dialog(material, how, materials::soil_material_ok_button, materials::soil_material_apply_button);
+            settle();
+            EXPECT_FALSE(shown(material));
+            EXPECT_EQ(pt::message_boxes_seen().size(), results ? 1U : 0U);
+            if (looks) {
+              EXPECT_TRUE(project_bytes() == wanted) << "the look changed what the end stores";
+            } else {
+              wanted = project_bytes();
+              EXPECT_FALSE(wanted == opened) << "the road without the look stored nothing";
+            }
+            hide_if_shown(material);
+            hide_if_shown(materials::material_sets_dialog);
+            pt::reset_dialog_responders();
+          }
+        }
+      }
     }
   }
 }

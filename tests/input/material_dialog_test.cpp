@@ -536,17 +536,17 @@ TEST_F(MaterialDialog, AChangeWithoutAChosenMaterialTouchesNothing) {
 namespace {
 
 // A soil type or model the lists do not know (from a project file) is shown as the first model
-// of the soil type, the null material outside the four; the material changes only on OK.
+// of the soil type, the null material outside the four; the material changes only on OK, and its
+// soil type and model only when a menu was moved.
 TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
   struct Case {
     int soil_type, model;
     std::string soil_text, method;
     int general_group_state;
-    int stored_model;
   };
   const std::vector<Case> cases{
-      {9, 121, "Null", "Null", kHidden, 100},
-      {3, 555, "Cohesive", "1. API Clay", kShown, 101},
+      {9, 121, "Null", "Null", kHidden},
+      {3, 555, "Cohesive", "1. API Clay", kShown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "soil type " << c.soil_type << " model " << c.model);
@@ -561,14 +561,17 @@ TEST_F(MaterialDialog, AnUnknownSoilTypeOrModelOpensOnAModelOfTheLists) {
     EXPECT_EQ(state207(1385), c.general_group_state);
     EXPECT_EQ(set().MATERIALSOILTYPE[2], c.soil_type) << "nothing stored before OK";
     EXPECT_EQ(set().MODELNUMBER[2], c.model);
-    // OK without an edit keeps the numbers stored; after one, the model shown is stored.
+    // OK without an edit keeps the numbers stored, and so does OK after an edit of another field:
+    // the menus were not moved.
     click(kMaterialOk, input::kMaterialDialog);
     EXPECT_EQ(set().MODELNUMBER[2], c.model);
     click(kOk);
     edit(1, 1, c.soil_type, c.model, {19, 30, 0, 0, 0, 0, 0, 0});
     type_over(1416, "Renamed");
     click(kMaterialOk, input::kMaterialDialog);
-    EXPECT_EQ(set().MODELNUMBER[2], c.stored_model);
+    EXPECT_EQ(set().MODELNUMBER[2], c.model);
+    EXPECT_EQ(set().MATERIALSOILTYPE[2], c.soil_type);
+    EXPECT_EQ(set().MATERIALNAME[2].trimmed(), "Renamed");
     click(kOk);
   }
 }

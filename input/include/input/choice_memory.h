@@ -7,9 +7,11 @@
 // they stood when it left, a value typed before the move included. A look at another position
 // and back is then no change, so that the dialog's end is the Cancel it looks like, with or
 // without results; a choice moved on to any other position presets or clears as before.
-// The material dialog keeps its own backup (material_state.h): it is taken per material when
-// Edit shows it, serves the refused value's Cancel after the dialog is hidden as well, and its
-// two menus give the material back only together (the soil type fills the model menu anew).
+// The material dialog's two menus follow the same rule over a backup of their own
+// (material_state.h): taken per material when Edit shows it (or at Apply), it serves the refused
+// value's Cancel after the dialog is hidden as well; the menus give the material back only
+// together (the soil type fills the model menu anew), with the value fields as they stood when a
+// menu left. Whether a control stores at all is the toolkit's rule (dialogs/shown_choices.h).
 
 #include <cstddef>
 #include <span>

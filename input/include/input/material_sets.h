@@ -39,6 +39,12 @@ void show_material_colour(const model::ProjectModel& project);
 // check. The caller shows the material again.
 void APPLYPYMAT(model::ProjectModel& project);
 
+// The soil type and model the material dialog's menus show (the current dialog) stored into
+// material `material` of `set`, unless both menus show the lines their fill showed: a soil type
+// or model the lists do not know, shown as the null material or its soil type's first model, is
+// kept (dialogs/shown_choices.h).
+void store_shown_model(model::MaterialSet& set, int material, std::int32_t soil_type, std::int32_t model_number);
+
 // The material chosen in the list of dialog 208: 0 when none or outside the current set.
 [[nodiscard]] int selected_material(const model::ProjectModel& project);
 

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "dialogs/kept_fields.h"
 
 #include "model/limits.h"
 #include "model/records_soil.h"
@@ -25,13 +28,16 @@ namespace input {
 
 // A material's soil type, model and eight parameter slots as they were before an edit changed
 // them, for Cancel after a refused value to put back, with the lines of the soil-type and model
-// menus the material dialog showed them on (0: none), to which the menus' way back gives them.
+// menus the material dialog showed them on (0: none), to which the menus' way back gives them,
+// and the value fields as they stood when a menu left those lines (a value typed included),
+// which the way back shows again over the material given back.
 struct MaterialEditBackup {
   std::int32_t SOILTYPE = 0;
   std::int32_t MODEL = 0;
   std::array<double, model::kMaterialParams> PARAMETERS{};  // slot k at [k - 1]
   std::int32_t SOILTYPELINE = 0;
   std::int32_t MODELLINE = 0;
+  std::vector<dialogs::KeptField> FIELDSWHENLEFT;  // empty while the menus are at those lines
 };
 
 // The backup of material `material` (1 to 50) of set `set` (model::kDrivenSet or
