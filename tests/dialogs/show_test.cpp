@@ -9,6 +9,7 @@
 #include "../../toolkit/windows/internal.h"
 #include "platform/child_windows.h"
 #include "platform/dialog_caption.h"
+#include "platform/testing_frames.h"
 #include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_units.h"
@@ -336,6 +337,33 @@ TEST_F(Showing, DefaultPositionsCentre) {
     }
     EXPECT_EQ(r.x, expect_x);
     EXPECT_EQ(r.y, expect_y);
+    dialogs::WDialogUnload();
+  }
+}
+
+// Where the decorations to expect are wider than the platform's allowance (a frame of the program
+// has them), a dialog's frame by those decorations stays within the available area: centred, or
+// given a place beyond any edge. (The allowance alone put a taller caption above the area.)
+TEST_F(Showing, TheFrameStaysWithinTheAreaByDecorationsWiderThanTheAllowance) {
+  platform::ScreenInfo screen = toolkit_test::screen(0, 0, 1024, 768);
+  screen.available = {0, 30, 1024, 738};
+  use_screens({screen});
+  const platform::Margins wide{6, 44, 6, 9};
+  struct Unpin {
+    ~Unpin() { platform::testing::unpin_frame_decorations(); }
+  } unpin;
+  platform::testing::pin_frame_decorations(wide);
+  for (const platform::Point at : {platform::Point{kCentred, kCentred}, platform::Point{-3000, -3000},
+                                   platform::Point{3000, 3000}}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    dialogs::WDialogLoad(300);
+    dialogs::WDialogShow(at.x, at.y, 0, dialogs::show_mode::modeless);
+    settle();
+    const platform::Rect r = platform::window_rect(dialog());
+    EXPECT_GE(r.x - wide.left, 0);
+    EXPECT_GE(r.y - wide.top, 30);
+    EXPECT_LE(r.x + r.width + wide.right, 1024);
+    EXPECT_LE(r.y + r.height + wide.bottom, 768);
     dialogs::WDialogUnload();
   }
 }
