@@ -341,6 +341,15 @@ TEST_F(Showing, DefaultPositionsCentre) {
   }
 }
 
+// A shown dialog's frame (its window with the decorations given round it) within an area.
+void expect_frame_within(Handle dialog, const platform::Margins& edge, const platform::Rect& area) {
+  const platform::Rect r = platform::window_rect(dialog);
+  EXPECT_GE(r.x - edge.left, area.x);
+  EXPECT_GE(r.y - edge.top, area.y);
+  EXPECT_LE(r.x + r.width + edge.right, area.x + area.width);
+  EXPECT_LE(r.y + r.height + edge.bottom, area.y + area.height);
+}
+
 // Where the decorations to expect are wider than the platform's allowance (a frame of the program
 // has them), a dialog's frame by those decorations stays within the available area: centred, or
 // given a place beyond any edge. (The allowance alone put a taller caption above the area.)
@@ -359,11 +368,7 @@ TEST_F(Showing, TheFrameStaysWithinTheAreaByDecorationsWiderThanTheAllowance) {
     dialogs::WDialogLoad(300);
     dialogs::WDialogShow(at.x, at.y, 0, dialogs::show_mode::modeless);
     settle();
-    const platform::Rect r = platform::window_rect(dialog());
-    EXPECT_GE(r.x - wide.left, 0);
-    EXPECT_GE(r.y - wide.top, 30);
-    EXPECT_LE(r.x + r.width + wide.right, 1024);
-    EXPECT_LE(r.y + r.height + wide.bottom, 768);
+    expect_frame_within(dialog(), wide, screen.available);
     dialogs::WDialogUnload();
   }
 }
@@ -394,11 +399,7 @@ TEST_F(Showing, TheFrameStaysWithinTheAvailableArea) {
     dialogs::WDialogLoad(c.dialog);
     dialogs::WDialogShow(c.x, c.y, 0, dialogs::show_mode::modeless);
     settle();
-    const platform::Rect r = platform::window_rect(dialog());
-    EXPECT_GE(r.x - edge.left, 0);
-    EXPECT_GE(r.y - edge.top, 30);
-    EXPECT_LE(r.x + r.width + edge.right, 1024);
-    EXPECT_LE(r.y + r.height + edge.bottom, 768);
+    expect_frame_within(dialog(), edge, screen.available);
     EXPECT_EQ(platform::dialog_scrolls(dialog()), c.scrolls);
     for (const int button : {1, 2, 340}) {
       const Handle b = dialogs::dialog_field(dialog(), button);
