@@ -245,7 +245,8 @@ class FrameWidget final : public QWidget {
   QSize chrome() const;
   int caption_height() const;
   void release_handles();  // makes all three handles stale
-  // Runs once the window manager's decorations are known (when_decorations_known).
+  // Why: the program keeps a window within the screen once more when the window manager,
+  // having framed it late, tells its decorations (when_decorations_known).
   std::function<void()> when_decorated;
 
  protected:
