@@ -1,8 +1,9 @@
-// Frame size limits, the decorations to expect, cursors, the mouse position, composition, the
-// lock keys and frozen views.
+// Frame size limits, the decorations to expect and what waits for them, cursors, the mouse
+// position, composition, the lock keys and frozen views.
 
 #include "platform/frames.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -121,8 +123,6 @@ bool x11_window_manager() {
   return named;
 }
 
-bool decorated(const Margins& m) { return m.left > 0 || m.top > 0 || m.right > 0 || m.bottom > 0; }
-
 // The modifier bit Num Lock sets: the modifier whose keys include the Num_Lock key (Mod2 on
 // most keyboards, and when the mapping says nothing).
 std::uint16_t x11_num_lock_mask(xcb_connection_t* connection) {
@@ -218,6 +218,47 @@ class FrozenView final : public QWidget {
 FrozenView* frozen_view_of(QWidget* w) {
   if (w == nullptr) return nullptr;
   return static_cast<FrozenView*>(w->findChild<QWidget*>(QLatin1String(kFrozenViewName), Qt::FindDirectChildrenOnly));
+}
+
+// Under X11 the window manager tells a frame's decorations by its window's _NET_FRAME_EXTENTS,
+// set once it has framed the window. A frame waiting for them is checked when the property
+// changes, once the window system has taken the notice in (the next turn of the loop).
+class FrameExtentsWatch final : public QAbstractNativeEventFilter {
+ public:
+  explicit FrameExtentsWatch(xcb_atom_t extents) : extents_(extents) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    if (type != QByteArrayLiteral("xcb_generic_event_t")) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notice->atom != extents_) return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* frame = dynamic_cast<detail::FrameWidget*>(w);
+      if (frame == nullptr || !frame->when_decorated || frame->internalWinId() != notice->window) continue;
+      QTimer::singleShot(0, frame, [frame] { detail::decorations_arrived(frame); });
+    }
+    return false;
+  }
+
+ private:
+  xcb_atom_t extents_;
+};
+
+void watch_frame_extents() {
+  static bool watching = false;
+  if (watching) return;
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  constexpr std::string_view kExtents = "_NET_FRAME_EXTENTS";
+  xcb_connection_t* connection = x11->connection();
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kExtents.size()), kExtents.data()),
+      nullptr);
+  if (atom == nullptr) return;
+  static FrameExtentsWatch watch(atom->atom);
+  std::free(atom);
+  qGuiApp->installNativeEventFilter(&watch);
+  watching = true;
 }
 
 }  // namespace
@@ -339,17 +380,22 @@ LockKeys lock_keys() {
 }
 
 Margins expected_frame_decorations() {
-  if (const std::optional<Margins>& pinned = detail::testing_state().decorations) return *pinned;
+  const detail::TestingState& pins = detail::testing_state();
+  if (pins.decorations) return *pins.decorations;
   Margins expected;
   if (qGuiApp == nullptr) return expected;
   guarded([&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       const auto* frame = dynamic_cast<const FrameWidget*>(w);
       if (frame == nullptr || !frame->isVisible()) continue;
-      if (const Margins m = frame_decorations(frame->handle); decorated(m)) {
+      if (const Margins m = frame_decorations(frame->handle); m.any()) {
         expected = m;
         return;
       }
+    }
+    if (pins.late_decorations) {
+      expected = pins.late_expected;
+      return;
     }
     const QString name = QGuiApplication::platformName();
     if (name == QLatin1String("offscreen") || (name == QLatin1String("xcb") && !x11_window_manager())) return;
@@ -359,6 +405,43 @@ Margins expected_frame_decorations() {
   });
   return expected;
 }
+
+Margins dialog_frame_allowance() {
+  const Margins expected = expected_frame_decorations();
+  return Margins{std::max(expected.left, kFrameAllowance.left), std::max(expected.top, kFrameAllowance.top),
+                 std::max(expected.right, kFrameAllowance.right), std::max(expected.bottom, kFrameAllowance.bottom)};
+}
+
+void when_decorations_known(Handle frame, std::function<void()> then) {
+  detail::FrameWidget* f = detail::frame_widget(frame);
+  if (f == nullptr || f->handle != frame || !f->isWindow() || frame_decorations(frame).any()) return;
+  f->when_decorated = std::move(then);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) guarded([] { watch_frame_extents(); });
+}
+
+namespace detail {
+
+void decorations_arrived(FrameWidget* f) {
+  if (!f->when_decorated || !frame_decorations(f->handle).any()) return;
+  const std::function<void()> then = std::move(f->when_decorated);
+  f->when_decorated = nullptr;
+  guarded([&] { then(); });
+}
+
+// The test facility's late window manager frames a frame in the pump after it shows.
+void FrameWidget::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!testing_state().late_decorations || !isWindow()) return;
+  QTimer::singleShot(0, this, [this] {
+    TestingState& pins = testing_state();
+    if (!pins.late_decorations || handle == Handle::none || !isVisible()) return;
+    const QPoint client = geometry().topLeft();
+    pins.late_framed[handle] = Point{client.x() - pins.late_decorations->left, client.y() - pins.late_decorations->top};
+    decorations_arrived(this);
+  });
+}
+
+}  // namespace detail
 
 bool freeze_view(Handle h) {
   QWidget* w = view_widget(h);
@@ -392,7 +475,25 @@ void pin_desktop_composition(int on) { pinned_composition = on < 0 ? -1 : (on !=
 
 void pin_frame_decorations(const Margins& margins) { detail::testing_state().decorations = margins; }
 
-void unpin_frame_decorations() { detail::testing_state().decorations.reset(); }
+void pin_late_frame_decorations(const Margins& given, const Margins& expected) {
+  detail::TestingState& pins = detail::testing_state();
+  pins.late_decorations = given;
+  pins.late_expected = expected;
+  pins.late_framed.clear();
+}
+
+Point late_framed_at(Handle frame) {
+  const detail::TestingState& pins = detail::testing_state();
+  const auto found = pins.late_framed.find(frame);
+  return found != pins.late_framed.end() ? found->second : Point{};
+}
+
+void unpin_frame_decorations() {
+  detail::TestingState& pins = detail::testing_state();
+  pins.decorations.reset();
+  pins.late_decorations.reset();
+  pins.late_framed.clear();
+}
 
 void pin_lock_keys(int caps, int num) {
   pinned_caps = caps < 0 ? -1 : (caps != 0 ? 1 : 0);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -244,6 +245,9 @@ class FrameWidget final : public QWidget {
   QSize chrome() const;
   int caption_height() const;
   void release_handles();  // makes all three handles stale
+  // Why: the program keeps a window within the screen once more when the window manager,
+  // having framed it late, tells its decorations (when_decorations_known).
+  std::function<void()> when_decorated;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -251,10 +255,14 @@ class FrameWidget final : public QWidget {
   void changeEvent(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   bool was_minimised_ = false;
 };
+
+// A frame's decorations may have become known: runs what waits for them once they are.
+void decorations_arrived(FrameWidget* f);
 
 class ClientWidget final : public QWidget {
  public:

@@ -20,6 +20,11 @@ struct TestingState {
   std::vector<ScreenInfo> screen_table;
   // Why: a test opens windows as under a window manager that decorates every top-level frame so.
   std::optional<Margins> decorations;
+  // Why: a test opens windows as under a window manager that frames a window only after it
+  // shows, its decorations unknown when the program places it (pin_late_frame_decorations).
+  std::optional<Margins> late_decorations;
+  Margins late_expected;
+  std::map<Handle, Point> late_framed;  // the frames it has framed, each where it framed it
   int beeps = 0;
   std::map<int, int> beeps_by_kind;
   bool silent_beeps = false;

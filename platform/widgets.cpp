@@ -132,6 +132,7 @@ FrameWidget::~FrameWidget() { release_handles(); }
 
 void FrameWidget::release_handles() {
   timers.stop_all(this);
+  when_decorated = nullptr;
   unregister_handle(handle);
   handle = Handle::none;
   if (client != nullptr) {

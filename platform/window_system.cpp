@@ -400,15 +400,41 @@ std::string title(Handle frame) {
   return f != nullptr ? to_latin1(f->windowTitle()) : std::string();
 }
 
+namespace {
+
+// Where a test stands in for a window manager that frames a window only after it shows
+// (pin_late_frame_decorations): the decorations it has given the frame so far, none before it
+// framed it; absent where it stands for no window manager of the frame's.
+std::optional<Margins> late_decorations(const FrameWidget* f) {
+  const TestingState& pins = testing_state();
+  if (!pins.late_decorations || !f->isWindow()) return std::nullopt;
+  return pins.late_framed.count(f->handle) != 0 ? *pins.late_decorations : Margins{};
+}
+
+}  // namespace
+
 Point frame_position(Handle frame) {
   FrameWidget* f = frame_widget(frame);
   if (f == nullptr) return {};
+  if (const std::optional<Margins> late = late_decorations(f)) {
+    const QPoint client = f->geometry().topLeft();
+    return Point{client.x() - late->left, client.y() - late->top};
+  }
   const QPoint p = f->pos();
   return Point{p.x(), p.y()};
 }
 
 void move_frame(Handle frame, int x, int y) {
-  if (FrameWidget* f = frame_widget(frame)) f->move(x, y);
+  FrameWidget* f = frame_widget(frame);
+  if (f == nullptr) return;
+  if (const std::optional<Margins> late = late_decorations(f)) {
+    // The client where the late window manager's frame (or none yet) round it stands at x, y,
+    // whatever decorations the offscreen platform reckons of its own.
+    const QPoint own = f->geometry().topLeft() - f->pos();
+    f->move(QPoint(x + late->left, y + late->top) - own);
+    return;
+  }
+  f->move(x, y);
 }
 
 Point frame_inner_size(Handle frame) {
@@ -421,6 +447,7 @@ Margins frame_decorations(Handle frame) {
   if (f == nullptr) return {};
   if (const std::optional<Margins>& pinned = testing_state().decorations; pinned && f->isWindow())
     return *pinned;
+  if (const std::optional<Margins> late = late_decorations(f)) return *late;
   const QRect outer = f->frameGeometry();
   const QRect inner = f->geometry();
   Margins m;

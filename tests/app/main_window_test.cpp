@@ -224,6 +224,21 @@ TEST_F(MainWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
   }
 }
 
+// Under a window manager that frames the main window only after it shows, its decorations
+// unknown when it is placed: once framed, its whole frame, caption included, lies within the
+// screen's free area, also beside a panel at the left and where the decorations it expected
+// fall short of the window manager's. (Its client was placed at the area's corner as if it
+// were the frame's, its caption above the screen.)
+TEST_F(MainWindow, ItsCaptionIsOnTheScreenOnceAWindowManagerFramesItLate) {
+  for (const screen_boxes::LateFraming& framing : screen_boxes::kLateFramings) {
+    SCOPED_TRACE(framing.what);
+    TearDown();
+    const screen_boxes::LateFramedScreen screen(framing);
+    SetUp();
+    screen_boxes::expect_framed_within(0, framing);
+  }
+}
+
 // The main window as a laptop or a large screen shows it, and with the bar between the input
 // panes and the ground profile dragged either way: every control of the left pane lies whole
 // inside the window, its pane and each dialog around it (the section list, Add, Delete and Edit

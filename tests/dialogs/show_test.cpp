@@ -9,6 +9,7 @@
 #include "../../toolkit/windows/internal.h"
 #include "platform/child_windows.h"
 #include "platform/dialog_caption.h"
+#include "platform/testing_frames.h"
 #include "windows/child_windows.h"
 #include "windows/message_boxes.h"
 #include "windows/window_units.h"
@@ -340,6 +341,38 @@ TEST_F(Showing, DefaultPositionsCentre) {
   }
 }
 
+// A shown dialog's frame (its window with the decorations given round it) within an area.
+void expect_frame_within(Handle dialog, const platform::Margins& edge, const platform::Rect& area) {
+  const platform::Rect r = platform::window_rect(dialog);
+  EXPECT_GE(r.x - edge.left, area.x);
+  EXPECT_GE(r.y - edge.top, area.y);
+  EXPECT_LE(r.x + r.width + edge.right, area.x + area.width);
+  EXPECT_LE(r.y + r.height + edge.bottom, area.y + area.height);
+}
+
+// Where the decorations to expect are wider than the platform's allowance (a frame of the program
+// has them), a dialog's frame by those decorations stays within the available area: centred, or
+// given a place beyond any edge. (The allowance alone put a taller caption above the area.)
+TEST_F(Showing, TheFrameStaysWithinTheAreaByDecorationsWiderThanTheAllowance) {
+  platform::ScreenInfo screen = toolkit_test::screen(0, 0, 1024, 768);
+  screen.available = {0, 30, 1024, 738};
+  use_screens({screen});
+  const platform::Margins wide{6, 44, 6, 9};
+  struct Unpin {
+    ~Unpin() { platform::testing::unpin_frame_decorations(); }
+  } unpin;
+  platform::testing::pin_frame_decorations(wide);
+  for (const platform::Point at : {platform::Point{kCentred, kCentred}, platform::Point{-3000, -3000},
+                                   platform::Point{3000, 3000}}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    dialogs::WDialogLoad(300);
+    dialogs::WDialogShow(at.x, at.y, 0, dialogs::show_mode::modeless);
+    settle();
+    expect_frame_within(dialog(), wide, screen.available);
+    dialogs::WDialogUnload();
+  }
+}
+
 // On a screen with a panel at its top, a dialog's frame (its window and the platform's allowance
 // for caption and borders) stays within the available area: centred, or given a place beyond
 // any edge. A dialog larger than the area is made as small as it and scrolls its controls, with
@@ -366,11 +399,7 @@ TEST_F(Showing, TheFrameStaysWithinTheAvailableArea) {
     dialogs::WDialogLoad(c.dialog);
     dialogs::WDialogShow(c.x, c.y, 0, dialogs::show_mode::modeless);
     settle();
-    const platform::Rect r = platform::window_rect(dialog());
-    EXPECT_GE(r.x - edge.left, 0);
-    EXPECT_GE(r.y - edge.top, 30);
-    EXPECT_LE(r.x + r.width + edge.right, 1024);
-    EXPECT_LE(r.y + r.height + edge.bottom, 768);
+    expect_frame_within(dialog(), edge, screen.available);
     EXPECT_EQ(platform::dialog_scrolls(dialog()), c.scrolls);
     for (const int button : {1, 2, 340}) {
       const Handle b = dialogs::dialog_field(dialog(), button);

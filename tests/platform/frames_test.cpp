@@ -138,6 +138,51 @@ TEST_F(Frames, ANewFrameExpectsTheDecorationsOfAShownOne) {
   EXPECT_EQ(sum(platform::expected_frame_decorations()), others);
 }
 
+// Under a window manager that frames a frame only after it shows: until then the frame has no
+// decorations and stands by its client; when they arrive, what waits for them runs once, with
+// the client where it stood and the frame round it; a frame destroyed first runs nothing, nor
+// does a frame that has its decorations already.
+TEST_F(Frames, WhatWaitsForAFramesDecorationsRunsOnceTheyArrive) {
+  const platform::Margins given{1, 20, 1, 5};
+  platform::testing::pin_late_frame_decorations(given, platform::Margins{4, 28, 4, 4});
+  EXPECT_EQ(platform::expected_frame_decorations().top, 28);
+  platform::FrameOptions hidden;
+  hidden.show = platform::InitialShow::hidden;
+  const Handle frame = open(hidden);
+  const Handle gone = open(hidden);
+  int runs = 0;
+  int gone_runs = 0;
+  platform::when_decorations_known(frame, [&] {
+    ++runs;
+    EXPECT_EQ(platform::frame_decorations(frame).top, given.top);
+  });
+  platform::when_decorations_known(gone, [&] { ++gone_runs; });
+  platform::show_frame(frame);
+  platform::show_frame(gone);
+  platform::move_frame(frame, 100, 50);
+  EXPECT_FALSE(platform::frame_decorations(frame).any());
+  EXPECT_EQ(platform::client_screen_rect(frame).x, 100);
+  EXPECT_EQ(platform::client_screen_rect(frame).y, 50);
+  EXPECT_EQ(runs, 0);
+  platform::destroy_frame(gone);
+  drain();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(gone_runs, 0);
+  EXPECT_EQ(platform::client_screen_rect(frame).x, 100);
+  EXPECT_EQ(platform::client_screen_rect(frame).y, 50);
+  EXPECT_EQ(platform::frame_position(frame).x, 100 - given.left);
+  EXPECT_EQ(platform::frame_position(frame).y, 50 - given.top);
+  EXPECT_EQ(platform::expected_frame_decorations().top, given.top);
+
+  // Framed: a move places the frame; nothing waits on decorations known.
+  platform::move_frame(frame, 10, 10);
+  platform::when_decorations_known(frame, [&] { ++runs; });
+  drain();
+  EXPECT_EQ(platform::client_screen_rect(frame).x, 10 + given.left);
+  EXPECT_EQ(platform::client_screen_rect(frame).y, 10 + given.top);
+  EXPECT_EQ(runs, 1);
+}
+
 // A second freeze keeps the first snapshot; one thaw shows the live image, also where the
 // client grew meanwhile.
 TEST_F(Frames, AFrozenViewShowsItsFirstSnapshotUntilThawed) {

@@ -440,6 +440,23 @@ TEST_F(ResultsWindow, ItOpensWithItsWholeFrameWithinTheScreensFreeArea) {
   }
 }
 
+// Under a window manager that frames the results window only after it shows, its decorations
+// unknown when it is placed: once framed, its whole frame, caption included, lies within the
+// screen's free area, also beside a panel at the left and where the decorations it expected
+// fall short of the window manager's. (Its client was placed at the area's corner as if it
+// were the frame's, its caption above the screen.)
+TEST_F(ResultsWindow, ItsCaptionIsOnTheScreenOnceAWindowManagerFramesItLate) {
+  run_project();
+  for (const screen_boxes::LateFraming& framing : screen_boxes::kLateFramings) {
+    SCOPED_TRACE(framing.what);
+    results::CLOSEOUTPUTWINDOW();
+    const screen_boxes::LateFramedScreen screen(framing);
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    screen_boxes::expect_framed_within(window(), framing);
+  }
+}
+
 // The results window as it opens on a laptop's or a large screen and maximised there (its frame
 // given the whole screen), with the bar between the left panes and the page dragged either way,
 // and the bar above the tree dragged down as far as it goes: the section list with its tab

@@ -145,4 +145,53 @@ inline void expect_opened_within(int window, const OpeningScreen& screen) {
   }
 }
 
+// Screens under a window manager that frames a window only after it shows, as X11's do: the
+// program places the window before its decorations are known, by the decorations it expects.
+// They are wider than the window manager's (its thin borders under a style's caption), or
+// short of them (a taller caption and thicker borders than expected). Where the expected left
+// and top edges are no narrower than the given ones, the caption is on the screen from the
+// moment the window is framed.
+struct LateFraming {
+  const char* what;
+  platform::Rect geometry, available;
+  platform::Margins given, expected;
+  [[nodiscard]] constexpr bool caption_on_screen_when_framed() const {
+    return expected.left >= given.left && expected.top >= given.top;
+  }
+};
+inline constexpr std::array<LateFraming, 4> kLateFramings{{
+    {"no panel, the estimate wider", {0, 0, 1366, 768}, {0, 0, 1366, 768}, {1, 20, 1, 5}, {4, 28, 4, 4}},
+    {"a panel below, the estimate short", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {4, 34, 4, 8}, {1, 20, 1, 5}},
+    {"a 64 pixel panel at the left", {0, 0, 1366, 768}, {64, 0, 1302, 768}, {1, 20, 1, 5}, {4, 28, 4, 4}},
+    {"a panel above, the window fits", {0, 0, 1024, 768}, {0, 24, 1024, 744}, {1, 20, 1, 5}, {4, 28, 4, 4}},
+}};
+
+// While it lives, the screen of a late framing is faked and its window manager stands for the
+// window system's.
+class LateFramedScreen {
+ public:
+  explicit LateFramedScreen(const LateFraming& framing) : screen_(framing.geometry, framing.available) {
+    platform::testing::pin_late_frame_decorations(framing.given, framing.expected);
+  }
+
+ private:
+  FakedScreen screen_;
+};
+
+// Top-level window n, opened under a late framing, once the window manager has framed it: its
+// whole frame, caption included, within the screen's free area. Called while the screen stands.
+inline void expect_framed_within(int window, const LateFraming& framing) {
+  for (int i = 0; i < 5; ++i) platform::pump(false);
+  const platform::Handle frame = windows::window_slot(window).frame;
+  ASSERT_TRUE(platform::frame_decorations(frame).any()) << "the window manager did not frame the window";
+  const ScreenBox whole = frame_box(window, framing.given);
+  const ScreenBox free = box_of(framing.available);
+  EXPECT_TRUE(free.holds(whole)) << whole << " in " << free;
+  if (framing.caption_on_screen_when_framed()) {
+    const platform::Point first = platform::testing::late_framed_at(frame);
+    EXPECT_GE(first.x, free.left) << "framed first at " << first.x << ", " << first.y;
+    EXPECT_GE(first.y, free.top) << "framed first at " << first.x << ", " << first.y;
+  }
+}
+
 }  // namespace screen_boxes

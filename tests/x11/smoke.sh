@@ -9,7 +9,11 @@
 # The pictures named screenshots/<name> below are written to BUILD_DIR/screenshots/; the run
 # leaves the checkout as it was.
 #
-# Checks, on a 1920 x 1080 x 24 virtual screen:
+# First, tests/x11/window_manager.sh: on an X server of its own (1366 x 768) with openbox, the
+# main window, Pile Sections and the results window each with its whole frame, caption
+# included, on the screen (screenshots/main-window-managed.png, the main window under openbox).
+#
+# Then checks, on a 1920 x 1080 x 24 virtual screen:
 #  1. app/fundara without an argument maps a window titled "Fundara" and the start-up dialog
 #     "New Model Initialization" over it; a pixel of the ground-profile picture is white. The
 #     window with the dialog is written to screenshots/start-up.png. Started on a project
@@ -236,13 +240,11 @@ exec 9>"$build/smoke.lock"
 flock -n 9 || fail "another smoke test runs on $build"
 rm -rf "$work" "$shots"
 mkdir -p "$work" "$shots"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/tests/x11/ends.sh"
+
+# The program under a window manager, on an X server of its own (tests/x11/window_manager.sh):
+# each window's frame, caption included, within a 1366 x 768 screen; its picture joins these.
+bash "$root/tests/x11/window_manager.sh" "$build" "$shots" || fail "the program's windows under a window manager"
 
 # Waits for a visible window of the given process whose title matches a pattern (default
 # exactly "Fundara"); prints its id.

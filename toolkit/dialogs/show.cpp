@@ -22,6 +22,7 @@
 #include "dialogs/setup.h"
 #include "platform/dialog_caption.h"
 #include "platform/dialog_widgets.h"
+#include "platform/frames.h"
 #include "platform/message_boxes.h"
 #include "services/errors.h"
 #include "state.h"
@@ -704,10 +705,10 @@ void DialogPlaceDefault(Handle dialog) {
   // Departure: a dialog is centred on its monitor and then kept, frame and all, within the
   // monitor's available area (a given place too, so a dialog opened from another keeps to the
   // screen), where centring without a limit put the caption of a dialog taller than a laptop
-  // screen above it and its OK below. The frame is reckoned with the platform's allowance for
-  // decorations not yet known when the dialog is placed.
+  // screen above it and its OK below. The frame is reckoned with the decorations to expect, not
+  // yet known when the dialog is placed, and no narrower than the platform's allowance.
   const platform::Rect area = available_area(monitor, {left, top, width, height});
-  const platform::Margins edge = platform::kFrameAllowance;
+  const platform::Margins edge = platform::dialog_frame_allowance();
   platform::fit_dialog_within(dialog, area.width - edge.left - edge.right,
                               area.height - edge.top - edge.bottom);
   const platform::Point size = platform::dialog_window_size(dialog);

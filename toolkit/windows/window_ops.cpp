@@ -154,25 +154,35 @@ void keep_frame_within_monitor(int n) {
   if (WindowExists(n) == 0 || window_inside_parent(n)) return;
   const WindowSlot& slot = window_slot(n);
   const platform::Handle frame = slot.frame;
-  const int state = platform::frame_state(frame);
-  if (state != kStateNormal && state != kStateHidden) return;
+  if (platform::frame_state(frame) != kStateNormal) return;
   const std::vector<platform::ScreenInfo> screens = platform::screens();
   const int monitor = std::clamp(MonitorOfWindow(slot.client), 0, kMaxMonitors - 1);
   const auto screen = static_cast<std::size_t>(MonitorTable().handles[static_cast<std::size_t>(monitor)]);
   if (screen >= screens.size()) return;
   const platform::Rect area = screens[screen].available;
-  platform::Margins edges = platform::frame_decorations(frame);
-  if (edges.left == 0 && edges.top == 0 && edges.right == 0 && edges.bottom == 0)
-    edges = platform::expected_frame_decorations();
+  // A window the window manager has not framed yet stands by its client, with decorations still
+  // unknown: the client goes where the frame's expected decorations put it, and the window is
+  // kept within the area once more when its own are known (the estimate may be short of them).
+  const platform::Margins known = platform::frame_decorations(frame);
+  const bool framed = known.any();
+  const platform::Margins edges = framed ? known : platform::expected_frame_decorations();
+  if (!framed) {
+    platform::when_decorations_known(frame, [n, frame] {
+      if (WindowExists(n) != 0 && window_slot(n).frame == frame) keep_frame_within_monitor(n);
+    });
+  }
   const platform::Point inner = platform::frame_inner_size(frame);
   const platform::Point client = platform::client_size(slot.client);
   const int extra_x = inner.x - client.x + edges.left + edges.right;
   const int extra_y = inner.y - client.y + edges.top + edges.bottom;
   const int width = std::min(client.x, std::max(1, area.width - extra_x));
   const int height = std::min(client.y, std::max(1, area.height - extra_y));
+  // What the window system moves: the frame, or the client inside the frame to come.
   const platform::Point at = platform::frame_position(frame);
-  const int x = std::clamp(at.x, area.x, std::max(area.x, area.x + area.width - width - extra_x));
-  const int y = std::clamp(at.y, area.y, std::max(area.y, area.y + area.height - height - extra_y));
+  const int shift_x = framed ? 0 : edges.left;
+  const int shift_y = framed ? 0 : edges.top;
+  const int x = std::clamp(at.x - shift_x, area.x, std::max(area.x, area.x + area.width - width - extra_x)) + shift_x;
+  const int y = std::clamp(at.y - shift_y, area.y, std::max(area.y, area.y + area.height - height - extra_y)) + shift_y;
   if (width == client.x && height == client.y && x == at.x && y == at.y) return;
   const int current = current_window().number;
   WindowSetCurrent(n);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/dialog_widgets.h"
 #include "platform/window_system.h"
@@ -36,6 +37,14 @@ SizeLimits frame_size_limits(Handle frame);
 // above and its window frame's width on every side; none where none runs (an X server without
 // one, the offscreen platform). A test can pin them (testing_frames.h).
 Margins expected_frame_decorations();
+// The decorations a dialog is placed for before it maps: those to expect, each side no
+// narrower than the platform's allowance (kFrameAllowance).
+Margins dialog_frame_allowance();
+// Runs `then` once, when the decorations of a shown top-level frame that has none yet become
+// known: under X11, when the window manager that framed it tells the frame's extents. A later
+// call replaces one still waiting; nothing runs for a frame that has them already, one
+// destroyed first, or one never decorated (no window manager, the offscreen platform).
+void when_decorations_known(Handle frame, std::function<void()> then);
 
 // ---------------------------------------------------------------------------------------
 // Icons

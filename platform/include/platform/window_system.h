@@ -305,6 +305,9 @@ std::string title(Handle frame);
 // window system moves it (move_frame(x, y) puts it there). Centring a frame on a screen is
 // the caller's sum with the size WITHOUT window-manager decorations (the client plus the
 // status bar: frame_inner_size), since decorations are not known before the frame maps.
+// Until the window manager has decorated a shown frame (frame_decorations none yet), the
+// position is the client's, and a move places the client: the window manager puts its
+// decorations round the client where it stands.
 Point frame_position(Handle frame);
 void move_frame(Handle frame, int x, int y);
 // Size of the frame without decorations: client plus status bar, menu bar and toolbars.
@@ -313,6 +316,8 @@ Point frame_inner_size(Handle frame);
 // or when the window manager does not tell.
 struct Margins {
   int left = 0, top = 0, right = 0, bottom = 0;
+  // Whether any side has a width: the window manager has decorated the frame.
+  [[nodiscard]] constexpr bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 Margins frame_decorations(Handle frame);
 // The decorations a window is placed and sized for before they are known (a dialog is placed

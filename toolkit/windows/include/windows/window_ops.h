@@ -36,9 +36,10 @@ void WindowFocusActivate(platform::Handle handle);
 // Top-level window n in the normal state kept whole within the available area of its monitor
 // (the screen less its panels and task bars): its frame (client, menu bar, toolbars, status
 // bar, and the window manager's decorations, or those to expect before it has them) made no
-// larger than the area by a smaller client, then moved inside the area. A window that fits
-// keeps its place and size; a window inside another, minimised or maximised is left alone. The
-// current window stays as it was.
+// larger than the area by a smaller client, then moved inside the area; a window not framed yet
+// is kept so once more when its decorations are known. A window that fits keeps its place and
+// size; a window inside another, minimised, maximised or hidden is left alone. The current
+// window stays as it was.
 void keep_frame_within_monitor(int n);
 
 // icon: absent or -1 keeps it; 0 the program's icon; another number that icon resource
