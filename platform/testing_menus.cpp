@@ -209,6 +209,9 @@ void click_menu_item(Handle frame, int command) {
     if (bar == nullptr) return;
     std::vector<QAction*> path;
     if (!find_path(bar->actions(), command, false, path) || path.size() < 2) return;
+    // A window that a modal (or semi-modeless) dialog keeps out, or one greyed, takes no click
+    // on its menu: the menu does not open.
+    if (blocked_by_modal_window(bar) || !bar->isEnabled()) return;
     if (user_input_dropped()) {
       // The click on the menu's title goes to the window, as the window system sends it,
       // and is dropped there: the menu does not open and there is no item to click.
