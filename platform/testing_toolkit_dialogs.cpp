@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -216,17 +218,21 @@ QPointer<QWidget>& focus_to_come() {
   return control;
 }
 
-// A left click at the control's centre as the window system gives it: through its window, to
-// the widget under the pointer there.
-void click_through_window(QWidget* control) {
-  QPointer<QWindow> window = control->window()->windowHandle();
-  const QPoint centre = mouse_target(control)->rect().center();
-  if (window.isNull()) {
-    QTest::mouseClick(mouse_target(control), Qt::LeftButton, Qt::NoModifier, centre);
-    return;
+// A left click at the control's centre that the gate keeps: sent to the widget under the
+// pointer as the window hands it on, not as the window system's own (which would move the focus
+// before the gate sees it), so that the focus moves at the click's turn.
+void kept_click(QWidget* control) {
+  QWidget* target = mouse_target(control);
+  const QPoint centre = target->rect().center();
+  QWidget* under = target->childAt(centre);
+  QPointer<QWidget> w = under != nullptr ? under : target;
+  const QPoint at = w->mapFrom(target, centre);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    if (w.isNull()) return;
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
   }
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                    window->mapFromGlobal(mouse_target(control)->mapToGlobal(centre)));
 }
 
 // While the program is busy the gate keeps the user's input for its turn, and the focus moves
@@ -238,7 +244,7 @@ QWidget* focus_by_a_kept_click(QWidget* control) {
   QWidget* expected = focus_to_come().isNull() ? window->focusWidget() : focus_to_come().data();
   QPointer<QWidget> guard = control;
   if (expected == nullptr || (expected != control && !control->isAncestorOf(expected))) {
-    click_through_window(control);
+    kept_click(control);
     if (guard.isNull()) return nullptr;
     focus_to_come() = control;
   }
@@ -286,9 +292,15 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
     held_field_input(w, input, centre);
     return;
   }
-  // The whole field typed into, pasted into or given a commit while the program is busy.
-  const bool focus_kept = kept && input.column == 0 && input.row == 0 &&
-                          (input.kind == Kind::type || input.kind == Kind::paste || input.kind == Kind::commit);
+  // The whole field typed into, pasted into or given a commit while the program is busy, or a
+  // key pressed in a text field then.
+  // (Other controls, a grid or a list among them, still take the focus at once.)
+  const auto* combo = qobject_cast<QComboBox*>(control);
+  const bool text_field = qobject_cast<QLineEdit*>(control) != nullptr ||
+                          qobject_cast<QAbstractSpinBox*>(control) != nullptr || (combo != nullptr && combo->isEditable());
+  const bool focus_kept = kept && text_field && input.column == 0 && input.row == 0 && input.field != 0 &&
+                          (input.kind == Kind::type || input.kind == Kind::paste || input.kind == Kind::commit ||
+                           input.kind == Kind::key || input.kind == Kind::key_down);
   // Typing into field 0: where the dialog's focus is, which stays there.
   const bool at_focus = input.field == 0 && input.kind == Kind::type;
   if (focus_kept) {
@@ -299,19 +311,6 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
   }
   if (kept && input.column == 0 && (input.kind == Kind::click || input.kind == Kind::double_click))
     focus_to_come() = control;
-  // A click while the program is busy comes through the window, as the window system gives it,
-  // where the gate keeps it before it could move the focus.
-  QPointer<QWindow> window = w->window()->windowHandle();
-  const bool through_window = kept && !window.isNull() && (input.kind == Kind::click || input.kind == Kind::double_click);
-  if (through_window) {
-    const QPoint at = window->mapFromGlobal(w->mapToGlobal(centre));
-    // A window's double click is both clicks, the second press reported as a double click.
-    if (input.kind == Kind::double_click)
-      QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    else
-      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    return;
-  }
   switch (input.kind) {
     case Kind::click:
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
@@ -401,7 +400,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     }
     case Kind::key_down: {
-      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
       const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
@@ -409,7 +408,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     }
     case Kind::key: {
-      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
       int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
       if (qt_key == 0 || w.isNull()) break;

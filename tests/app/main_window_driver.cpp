@@ -1,6 +1,8 @@
 #include "dispatch/program_calls.h"
 #include "main_window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -197,6 +199,11 @@ void dispatch_until_command(int command) { dispatch_until_event(windows::kind::c
 void settle() { event_driving::settle(); }
 
 void click_menu(int command) {
+  // A dialog that keeps the main window out leaves its menu unopened: the command never comes.
+  if (platform::testing::menu_bar_kept_out(windows::window_slot(0).frame)) {
+    ADD_FAILURE() << "the main window's menu is kept out by a dialog; command " << command << " not reached";
+    return;
+  }
   platform::testing::click_menu_item(windows::window_slot(0).frame, command);
   dispatch_until_command(command);
 }

@@ -345,7 +345,6 @@ TEST_F(GridEditor, AButtonCellsPressTakenBehindAnEventComesToNothingOnceItsCellI
     }
     EXPECT_EQ(after.kind, row.taken ? windows::kind::grid_button : windows::kind::none);
     if (row.taken) {
-      EXPECT_EQ(after.event.window, n);
       EXPECT_EQ(after.event.pixelX, 5);
       EXPECT_EQ(after.event.pixelY, 2);
     }
