@@ -331,4 +331,39 @@ TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
   platform::destroy_dialog(dialog);
 }
 
+// A dialog that keeps the window out (a modal or semi-modeless one) leaves the window's menu
+// unopened to a click, so the test facility's click on its item gives no command; once the
+// dialog lets the window in again, the same click does.
+TEST_F(InputHold, AMenuOfAWindowKeptOutByADialogGivesNoCommand) {
+  const Handle client = open_client();
+  const Handle frame = platform::frame_of(client);
+  platform::MenuEntry open;
+  open.text = "&Open";
+  open.command = 12;
+  platform::MenuEntry file;
+  file.text = "&File";
+  file.command = 10;
+  file.popup = true;
+  file.items = {open};
+  platform::set_menu_bar(frame, {file});
+  platform::DialogOptions o;
+  o.parent = frame;
+  o.width = 200;
+  o.height = 80;
+  const Handle dialog = platform::create_dialog(o);
+  platform::set_shown(dialog, true);
+  platform::set_dialog_modal(dialog, true);
+  drain();
+  for (const bool kept_out : {true, false}) {
+    SCOPED_TRACE(kept_out ? "the dialog keeps the window out" : "the dialog lets it in");
+    platform::set_dialog_modal(dialog, kept_out);
+    drain();
+    EXPECT_EQ(platform::testing::menu_bar_kept_out(frame), kept_out);
+    platform::testing::click_menu_item(frame, 12);
+    drain_keep();
+    EXPECT_EQ(of_kind(MessageKind::command).empty(), kept_out);
+  }
+  platform::destroy_dialog(dialog);
+}
+
 }  // namespace
