@@ -346,24 +346,18 @@ TEST_F(InputHold, AMenuOfAWindowKeptOutByADialogGivesNoCommand) {
   file.popup = true;
   file.items = {open};
   platform::set_menu_bar(frame, {file});
-  platform::DialogOptions o;
-  o.parent = frame;
-  o.width = 200;
-  o.height = 80;
-  const Handle dialog = platform::create_dialog(o);
-  platform::set_shown(dialog, true);
-  platform::set_dialog_modal(dialog, true);
-  drain();
+  QDialog dialog;
   for (const bool kept_out : {true, false}) {
     SCOPED_TRACE(kept_out ? "the dialog keeps the window out" : "the dialog lets it in");
-    platform::set_dialog_modal(dialog, kept_out);
+    dialog.hide();
+    dialog.setWindowModality(kept_out ? Qt::ApplicationModal : Qt::NonModal);
+    dialog.show();
     drain();
     EXPECT_EQ(platform::testing::menu_bar_kept_out(frame), kept_out);
     platform::testing::click_menu_item(frame, 12);
     drain_keep();
     EXPECT_EQ(of_kind(MessageKind::command).empty(), kept_out);
   }
-  platform::destroy_dialog(dialog);
 }
 
 }  // namespace
