@@ -507,7 +507,9 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
       return;
     }
     case 12:
-      UserEventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
+      // The frame's press was held back as the window system's message behind a pending event
+      // (message_sink) before its frame procedure ever saw it; the click posts as it is.
+      EventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
       return;
     case 13:
       EventPost(kind::timer, m.word, -1, -1, -1, -1, -1, m.window, m.time);
