@@ -198,6 +198,19 @@ void dispatch_until_command(int command) { dispatch_until_event(windows::kind::c
 
 void settle() { event_driving::settle(); }
 
+void command_through_the_loop(int command) {
+  dispatch_one(windows::kind::command, command);
+  settle();
+}
+
+void menu_or_loop(int command) {
+  if (platform::testing::menu_bar_kept_out(windows::window_slot(0).frame)) {
+    command_through_the_loop(command);
+    return;
+  }
+  click_menu(command);
+}
+
 void click_menu(int command) {
   // A dialog that keeps the main window out leaves its menu unopened: the command never comes.
   if (platform::testing::menu_bar_kept_out(windows::window_slot(0).frame)) {
