@@ -63,21 +63,14 @@ struct Input {
 // the project as the first press or command left it, when asked for.
 std::vector<int> take_the_round(std::vector<std::byte>* after_press = nullptr) {
   std::vector<int> kinds;
-  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      ++idle;
-      continue;
-    }
-    idle = 0;
+  bool pressed = false;
+  steps::take_the_round([&](int kind, const windows::ToolkitEvent&) {
     kinds.push_back(kind);
-    (void)dispatch::dispatch_event(kind, event);
-    if (after_press != nullptr && after_press->empty() &&
-        (kind == windows::kind::push_button || kind == windows::kind::command))
-      *after_press = steps::project_bytes();
-  }
+    // The press's row runs after this: the project it leaves is taken at the next event.
+    if (pressed && after_press != nullptr && after_press->empty()) *after_press = steps::project_bytes();
+    pressed = pressed || kind == windows::kind::push_button || kind == windows::kind::command;
+  });
+  if (pressed && after_press != nullptr && after_press->empty()) *after_press = steps::project_bytes();
   return kinds;
 }
 

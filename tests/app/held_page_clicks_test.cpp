@@ -120,15 +120,7 @@ enum class Seen { command, click, other };
 std::vector<Seen> take_the_round(const Command& command, const Click& click, std::vector<int>& click_kinds) {
   std::vector<Seen> seen;
   click_kinds.clear();
-  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      ++idle;
-      continue;
-    }
-    idle = 0;
+  steps::take_the_round([&](int kind, const windows::ToolkitEvent& event) {
     if (kind == windows::kind::command && event.value1 == command.command) {
       seen.push_back(Seen::command);
     } else if (of_click(click, kind, event)) {
@@ -137,8 +129,7 @@ std::vector<Seen> take_the_round(const Command& command, const Click& click, std
     } else {
       seen.push_back(Seen::other);
     }
-    (void)dispatch::dispatch_event(kind, event);
-  }
+  });
   return seen;
 }
 
@@ -315,25 +306,16 @@ TEST_F(HeldPageClicks, ARightClickOnTheDesignChartWaitsForItsUpdate) {
   pt::dismiss_floating_menu();
   pt::inject(design::design_plots_dialog, pt::click(design::design_plots_apply_button));
   pt::inject(design::design_plots_dialog, pt::right_click(design::design_plots_picture));
-  enum class Seen { update, pop_up };  // Apply's press; the chart's right press
-  std::vector<Seen> seen;
-  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
-    int kind = 0;
-    windows::ToolkitEvent event;
-    windows::EventPeek(kind, event);
-    if (kind == windows::kind::none) {
-      ++idle;
-      continue;
-    }
-    idle = 0;
+  enum class Step { update, pop_up };  // Apply's press; the chart's right press
+  std::vector<Step> seen;
+  steps::take_the_round([&](int kind, const windows::ToolkitEvent& event) {
     if (kind == windows::kind::push_button && event.value1 == design::design_plots_apply_button)
-      seen.push_back(Seen::update);
+      seen.push_back(Step::update);
     // The chart's right press, whose row shows the pop-up.
     if (kind == windows::kind::mouse_down && event.value4 == design::design_plots_picture)
-      seen.push_back(Seen::pop_up);
-    (void)dispatch::dispatch_event(kind, event);
-  }
-  EXPECT_EQ(seen, (std::vector<Seen>{Seen::update, Seen::pop_up}));
+      seen.push_back(Step::pop_up);
+  });
+  EXPECT_EQ(seen, (std::vector<Step>{Step::update, Step::pop_up}));
   EXPECT_GT(pt::floating_menus_shown(), menus) << "the chart's pop-up never came";
   steps::hide_if_shown(design::design_plots_dialog);
   main_window_test::settle();

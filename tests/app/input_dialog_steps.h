@@ -47,6 +47,25 @@ inline bool shown(int dialog) {
   return h != platform::Handle::none && platform::is_shown(h);
 }
 
+// Everything the window system holds taken in one round (the first getter's pump), as after a
+// moment the program was busy, and each event handed to its row until none is left; `seen` is
+// told of each event before its row takes it.
+template <class Seen>
+void take_the_round(Seen seen) {
+  for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
+    int kind = 0;
+    windows::ToolkitEvent event;
+    windows::EventPeek(kind, event);
+    if (kind == windows::kind::none) {
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    seen(kind, event);
+    (void)dispatch::dispatch_event(kind, event);
+  }
+}
+
 // A click on a button, followed until its row has run.
 inline void press(int dialog, int button) {
   platform::testing::inject(dialog, platform::testing::click(button));
