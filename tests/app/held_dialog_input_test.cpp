@@ -28,6 +28,7 @@
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
 #include "resources/names/input_summaries.h"
 #include "run_project_fixture.h"
 #include "services/fixed_text.h"
@@ -265,13 +266,17 @@ class HeldDialogRoads : public HeldDialogInput {
 // stores what the same steps given slowly store: a click given into another field takes the focus
 // there and the key typed after it lands in that field, as does the key after a Tab; a click on a
 // Delete greyed when it was given deletes nothing once Add or Insert has enabled it; typing after
-// the user ticked a box lands after what the program does with the tick, not under its preset;
+// the user changed a choice (a wheel step over a menu, a tick) lands after what the program does
+// with the choice, not under its preset;
 // a double click's second press and its release go together.
 TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
   namespace layers = res::input_layers;
   namespace approach = res::input_approach;
+  namespace sections = res::input_sections;
   constexpr int kLayers = layers::soil_layers_dialog;
   constexpr int kSingapore = approach::eurocode_singapore_dialog;
+  constexpr int kSections = sections::pile_section_dialog;
+  const pt::KeyStroke kSelectAll{key_codes::kKeyA, platform::Modifiers{true, false, false}};
   const auto in_lmin = [] {
     open_dialog(res::application::analysis_option, kDialog);
     pt::inject(kDialog, pt::click(options::minimum_pile_length_lmin));
@@ -329,10 +334,22 @@ TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
          return steps::project().SOILLAYERTABLE.NUMLAYERS ==
                 fundara_example::example_project()->SOILLAYERTABLE.NUMLAYERS + 2;
        }},
+      {"Pile Sections: a wheel step to User Defined, 0.5 typed over the field below", write_singapore,
+       [] { open_dialog(res::application::pile_sections, kSections); },
+       {{kSections, pt::wheel_over(sections::section_type_menu, -1)},
+        {kSections, pt::press_key(sections::outside_diameter_d1, kSelectAll)},
+        {kSections, pt::type_into(sections::outside_diameter_d1, "0.5")},
+        {kSections, pt::click(sections::pile_section_ok_button)}},
+       {},
+       [] {
+         const model::PileSectionTable& table = steps::project().PILESECTIONTABLE;
+         return !steps::shown(kSections) && table.SECTIONTYPE[1] == model::kSectionUserDefined &&
+                table.SECTIONPROPS[1][3] == 0.5;  // the first field a user-defined section shows
+       }},
       {"Singapore: the SLS box ticked, 1.9 typed over the model factor", write_singapore,
        [] { open_dialog(res::application::design_approach, kSingapore); },
        {{kSingapore, pt::click(approach::explicit_verification_sls_check)},
-        {kSingapore, pt::press_key(approach::model_factor, pt::KeyStroke{key_codes::kKeyA, platform::Modifiers{true, false, false}})},
+        {kSingapore, pt::press_key(approach::model_factor, kSelectAll)},
         {kSingapore, pt::type_into(approach::model_factor, "1.9")},
         {kSingapore, pt::click(approach::eurocode_singapore_ok_button)}},
        {},
@@ -342,10 +359,10 @@ TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
     SCOPED_TRACE(road.what);
     steps::refuse_questions();
     const std::vector<std::byte> slowly = take(road, false);
-    for (const int dialog : {kDialog, kLayers, kSingapore}) steps::hide_if_shown(dialog);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
     steps::refuse_questions();
     const std::vector<std::byte> busy = take(road, true);
-    for (const int dialog : {kDialog, kLayers, kSingapore}) steps::hide_if_shown(dialog);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
     EXPECT_FALSE(slowly.empty());
     EXPECT_TRUE(busy == slowly) << "the road given while busy stored something else";
   }
