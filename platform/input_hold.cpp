@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTabBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "dialog_widgets_internal.h"
 #include "internal.h"
 #include "platform/window_system.h"
+#include "testing_state.h"
 
 namespace platform {
 namespace detail {
@@ -103,6 +104,11 @@ bool g_busy_installed = false;
 struct KeptInput {
   int number = 0;
   QPointer<QWidget> receiver;
+  // The outermost dialog it was given to: a key or a text commit goes to that dialog's focus as
+  // it stands at its turn, as typing given after the input before it reaches the field that
+  // input left focused.
+  QPointer<QWidget> dialog;
+  bool greyed = false;  // aimed at a control greyed when it was given: comes to nothing
   std::unique_ptr<QEvent> press;
   std::unique_ptr<QEvent> release;
   bool awaits_release = false;
@@ -131,8 +137,7 @@ int pair_key(const QEvent* e) {
 }
 
 // Whether the input is aimed at a dialog's control. A press on the dialog's own surface or on a
-// control with a canvas gives the toolkit a press event, which it holds itself; a press on a tab
-// bar gives a tab change, which it holds and puts back itself.
+// control with a canvas gives the toolkit a press event, which it holds itself.
 bool aimed_at_dialog_control(QObject* watched, QEvent::Type type) {
   if (!watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
@@ -141,10 +146,27 @@ bool aimed_at_dialog_control(QObject* watched, QEvent::Type type) {
   const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   if (!mouse) return true;
   const WindowBase* control = control_of(w);
-  if (control == nullptr || control->wd.surface || control->wd.control_class == ControlClass::tab) return false;
-  for (const QWidget* p = w; p != nullptr && !p->isWindow(); p = p->parentWidget())
-    if (qobject_cast<const QTabBar*>(p) != nullptr) return false;
-  return true;
+  return control != nullptr && !control->wd.surface;
+}
+
+// A mouse event as the widget gets it: where the pointer is in the widget's pixels.
+std::unique_ptr<QEvent> mouse_event_for(const QWidget* w, const QMouseEvent* e) {
+  const QPointF global = e->globalPosition();
+  return std::make_unique<QMouseEvent>(e->type(), w->mapFromGlobal(global), global, e->button(), e->buttons(),
+                                       e->modifiers());
+}
+
+// The widget of ours under a mouse event the window system gives a window: the one the window
+// hands it to. Null for a window that is none of our widgets'.
+QWidget* widget_under(QObject* watched, const QMouseEvent* e) {
+  auto* window = qobject_cast<QWindow*>(watched);
+  if (window == nullptr) return nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != window) continue;
+    QWidget* under = top->childAt(e->position().toPoint());
+    return under != nullptr ? under : top;
+  }
+  return nullptr;
 }
 
 // A release goes with its kept press, whether or not the program is still busy when it comes;
@@ -153,18 +175,27 @@ bool attached_to_its_press(const QEvent* e) {
   const int key = pair_key(e);
   for (auto it = g_kept.rbegin(); it != g_kept.rend(); ++it) {
     if (!it->awaits_release || pair_key(it->press.get()) != key) continue;
-    it->release.reset(e->clone());
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(e);
+    if (mouse != nullptr && !it->receiver.isNull())
+      it->release = mouse_event_for(it->receiver, mouse);
+    else
+      it->release.reset(e->clone());
     it->awaits_release = false;
     return true;
   }
   return false;
 }
 
+// Keys and text go where the focus is; presses, wheel steps and shortcuts to their control.
+bool goes_to_the_focus(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::InputMethod; }
+
 void keep(QWidget* receiver, const QEvent* e) {
   DialogWidget* dialog = dialog_containing(receiver);
   KeptInput kept;
   kept.number = ++g_last_kept;
   kept.receiver = receiver;
+  kept.dialog = dialog->outermost();
+  kept.greyed = !goes_to_the_focus(e->type()) && !receiver->isEnabled();
   kept.press.reset(e->clone());
   kept.awaits_release = kept_with_release(e->type());
   g_kept.push_back(std::move(kept));
@@ -187,7 +218,8 @@ class BusyFilter final : public QObject {
       if (refused) e->ignore();
       return refused;
     }
-    if (g_replaying || !watched->isWidgetType()) return false;
+    if (g_replaying) return false;
+    if (!watched->isWidgetType()) return taken_at_the_window(watched, e);
     bool taken = false;
     guarded([&] {
       if (is_release(type)) {
@@ -199,6 +231,31 @@ class BusyFilter final : public QObject {
       if (!is_kept_kind(type) || g_keep == nullptr || !g_keep()) return;
       if (!aimed_at_dialog_control(watched, type)) return;
       keep(static_cast<QWidget*>(watched), e);
+      taken = true;
+    });
+    if (taken) e->accept();
+    return taken;
+  }
+
+ private:
+  // The window system's press at a window is kept there, before the window hands it to the
+  // widget under the pointer: handed on, the press would move the focus into that widget at
+  // once, ahead of the input before it. Its release follows it there.
+  static bool taken_at_the_window(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+      return false;
+    bool taken = false;
+    guarded([&] {
+      const auto* mouse = static_cast<const QMouseEvent*>(e);
+      if (type == QEvent::MouseButtonRelease) {
+        if (!g_kept.empty()) taken = attached_to_its_press(e);
+        return;
+      }
+      if (g_keep == nullptr || !g_keep()) return;
+      QWidget* under = widget_under(watched, mouse);
+      if (under == nullptr || !aimed_at_dialog_control(under, type)) return;
+      keep(under, mouse_event_for(under, mouse).get());
       taken = true;
     });
     if (taken) e->accept();
@@ -228,6 +285,53 @@ void remove() {
   g_installed = false;
 }
 
+
+// Where a kept input goes at its turn, as the same input given then would go; null: nowhere.
+// A key or a text commit: the widget the dialog it was given to has focused now (the input
+// before it may have moved the focus), nothing once that dialog is gone or another window
+// blocks it. A press, wheel step or shortcut: the control it was aimed at, unless that
+// control was greyed then or is greyed or off the screen now (its dialog ended).
+QWidget* held_input_target(const KeptInput& kept) {
+  if (goes_to_the_focus(kept.press->type())) {
+    if (kept.dialog.isNull() || !kept.dialog->isVisible()) return nullptr;
+    QWidget* focus = kept.dialog->window()->focusWidget();
+    if (focus == nullptr || !focus->isVisible() || !focus->isEnabled() || blocked_by_modal_window(focus)) return nullptr;
+    const DialogWidget* in = dialog_containing(focus);
+    if (in == nullptr || const_cast<DialogWidget*>(in)->outermost() != kept.dialog) return nullptr;
+    return focus;
+  }
+  if (kept.greyed || kept.receiver.isNull() || !kept.receiver->isVisible() || !kept.receiver->isEnabled()) return nullptr;
+  return kept.receiver;
+}
+
+// A press sent again is not the window system's, and the application gives the focus only for
+// the window system's presses: the focus goes as it would have, to the first widget from the
+// one pressed outwards whose focus policy takes a click (a wheel step: the wheel), stopping at
+// the window or at a widget that has the focus already.
+void focus_as_the_users_press(QWidget* pressed, const QEvent* e) {
+  Qt::FocusPolicy policy = Qt::ClickFocus;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: break;
+    case QEvent::Wheel: policy = Qt::WheelFocus; break;
+    default: return;
+  }
+  const auto takes = [policy](QWidget* w) {
+    QWidget* proxy = w;
+    while (proxy->focusProxy() != nullptr) proxy = proxy->focusProxy();
+    return (w->focusPolicy() & policy) == policy && (proxy->focusPolicy() & policy) == policy;
+  };
+  for (QWidget* w = pressed; w != nullptr; w = w->parentWidget()) {
+    if (w->isEnabled() && takes(w)) {
+      w->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    if (w->isWindow()) return;
+    const QWidget* has = w->focusProxy() != nullptr ? w->focusProxy() : w;
+    if (has->hasFocus()) return;
+  }
+}
+
 }  // namespace
 
 void input_hold_application_started() {
@@ -236,6 +340,11 @@ void input_hold_application_started() {
 }
 
 bool user_input_dropped() { return g_installed; }
+
+bool input_kept_for(QWidget* control) {
+  const DialogWidget* dialog = control != nullptr ? dialog_containing(control) : nullptr;
+  return dialog != nullptr && dialog->input_kept_while_busy && !g_replaying && g_keep != nullptr && g_keep();
+}
 
 }  // namespace detail
 
@@ -263,14 +372,15 @@ void replay_held_input(int held_input) {
   if (it == g_kept.end()) return;
   KeptInput kept = std::move(*it);
   g_kept.erase(it);
-  // A control that the events before it took off the screen (its dialog ended) takes nothing,
-  // press and release alike.
-  if (kept.receiver.isNull() || !kept.receiver->isVisible()) return;
+  const QPointer<QWidget> target = held_input_target(kept);
+  if (target.isNull()) return;
   g_replaying = true;
   guarded([&] {
-    QApplication::sendEvent(kept.receiver, kept.press.get());
+    focus_as_the_users_press(target, kept.press.get());
+    if (target.isNull()) return;
+    QApplication::sendEvent(target, kept.press.get());
     // A press given without its release (the button still held) lets that release through.
-    if (kept.release && !kept.receiver.isNull()) QApplication::sendEvent(kept.receiver, kept.release.get());
+    if (kept.release && !target.isNull()) QApplication::sendEvent(target, kept.release.get());
   });
   g_replaying = false;
 }

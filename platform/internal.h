@@ -78,6 +78,9 @@ void input_hold_application_started();
 // Whether input is being dropped now: while a hold is in force, and through the last round
 // of events its end processes.
 bool user_input_dropped();
+// Whether the user's input to the control would be kept for its turn now (the program is busy
+// and the control lies in a dialog whose input is kept).
+bool input_kept_for(QWidget* control);
 
 // ---- delivery -----------------------------------------------------------------------------
 // Stamps time and depth and hands the message to the sink.

@@ -209,6 +209,9 @@ void click_menu_item(Handle frame, int command) {
     if (bar == nullptr) return;
     std::vector<QAction*> path;
     if (!find_path(bar->actions(), command, false, path) || path.size() < 2) return;
+    // A window that a modal (or semi-modeless) dialog keeps out, or one greyed, takes no click
+    // on its menu: the menu does not open.
+    if (menu_bar_kept_out(frame)) return;
     if (user_input_dropped()) {
       // The click on the menu's title goes to the window, as the window system sends it,
       // and is dropped there: the menu does not open and there is no item to click.
@@ -223,6 +226,15 @@ void click_menu_item(Handle frame, int command) {
     if (QMenu* holder = open_along(path.front()->menu(), path, 1))
       click_action(holder, path.back());
   });
+}
+
+bool menu_bar_kept_out(Handle frame) {
+  bool out = false;
+  guarded([&] {
+    const QMenuBar* bar = menu_bar_of(frame);
+    out = bar != nullptr && (blocked_by_modal_window(bar) || !bar->isEnabled());
+  });
+  return out;
 }
 
 std::vector<ShownToolbarButton> toolbar_buttons(Handle frame, int position) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -209,10 +211,58 @@ void held_field_input(QWidget* w, const testing::FieldInput& input, QPoint centr
   }
 }
 
+// The control the focus goes to once the clicks the gate keeps now have had their turn: the
+// last one clicked while the program is busy.
+QPointer<QWidget>& focus_to_come() {
+  static QPointer<QWidget> control;
+  return control;
+}
+
+// A left click at the control's centre that the gate keeps: sent to the widget under the
+// pointer as the window hands it on, not as the window system's own (which would move the focus
+// before the gate sees it), so that the focus moves at the click's turn.
+void kept_click(QWidget* control) {
+  QWidget* target = mouse_target(control);
+  const QPoint centre = target->rect().center();
+  QWidget* under = target->childAt(centre);
+  QPointer<QWidget> w = under != nullptr ? under : target;
+  const QPoint at = w->mapFrom(target, centre);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    if (w.isNull()) return;
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+// While the program is busy the gate keeps the user's input for its turn, and the focus moves
+// only by a click or a key the gate keeps: the field is clicked unless the focus is there, or
+// will be there once the clicks kept before have had their turn, and the keys go to the widget
+// focused now (in the field's dialog), which the gate hands on to the focus at their turn.
+QWidget* focus_by_a_kept_click(QWidget* control) {
+  QWidget* window = control->window();
+  QWidget* expected = focus_to_come().isNull() ? window->focusWidget() : focus_to_come().data();
+  QPointer<QWidget> guard = control;
+  if (expected == nullptr || (expected != control && !control->isAncestorOf(expected))) {
+    kept_click(control);
+    if (guard.isNull()) return nullptr;
+    focus_to_come() = control;
+  }
+  const DialogWidget* dialog = dialog_containing(control);
+  QWidget* focus = window->focusWidget();
+  const DialogWidget* focus_dialog = focus != nullptr ? dialog_containing(focus) : nullptr;
+  if (focus_dialog == nullptr || dialog == nullptr ||
+      const_cast<DialogWidget*>(focus_dialog)->outermost() != const_cast<DialogWidget*>(dialog)->outermost())
+    return control;
+  return focus;
+}
+
 void do_input(int dialog_id, const testing::FieldInput& input) {
   QPointer<QWidget> control = resolve_any(field_handle(dialog_id, input.field));
   if (control.isNull() || blocked_by_modal_window(control)) return;
   using Kind = testing::FieldInput::Kind;
+  const bool kept = !user_input_dropped() && input_kept_for(control);
+  if (!kept) focus_to_come() = nullptr;
   const bool mouse = input.kind == Kind::click || input.kind == Kind::double_click || input.kind == Kind::right_click ||
                      input.kind == Kind::wheel || input.kind == Kind::drag;
   QPointer<QWidget> w = mouse ? mouse_target(control) : control.data();
@@ -242,6 +292,25 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
     held_field_input(w, input, centre);
     return;
   }
+  // The whole field typed into, pasted into or given a commit while the program is busy, or a
+  // key pressed in a text field then.
+  // (Other controls, a grid or a list among them, still take the focus at once.)
+  const auto* combo = qobject_cast<QComboBox*>(control);
+  const bool text_field = qobject_cast<QLineEdit*>(control) != nullptr ||
+                          qobject_cast<QAbstractSpinBox*>(control) != nullptr || (combo != nullptr && combo->isEditable());
+  const bool focus_kept = kept && text_field && input.column == 0 && input.row == 0 && input.field != 0 &&
+                          (input.kind == Kind::type || input.kind == Kind::paste || input.kind == Kind::commit ||
+                           input.kind == Kind::key || input.kind == Kind::key_down);
+  // Typing into field 0: where the dialog's focus is, which stays there.
+  const bool at_focus = input.field == 0 && input.kind == Kind::type;
+  if (focus_kept) {
+    w = focus_by_a_kept_click(control);
+    if (w.isNull()) return;
+  } else if (at_focus && control->window()->focusWidget() != nullptr) {
+    w = control->window()->focusWidget();
+  }
+  if (kept && input.column == 0 && (input.kind == Kind::click || input.kind == Kind::double_click))
+    focus_to_come() = control;
   switch (input.kind) {
     case Kind::click:
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre);
@@ -256,22 +325,22 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
       break;
     case Kind::type:
-      if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
+      if (input.column == 0 && !focus_kept && !at_focus) w->setFocus(Qt::MouseFocusReason);
       if (!w.isNull()) type_text_into(w, input);
       break;
     case Kind::paste: {
       // Through the clipboard and the paste key, as the user pastes.
-      if (input.column == 0) w->setFocus(Qt::MouseFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::MouseFocusReason);
       if (w.isNull()) break;
       QGuiApplication::clipboard()->setText(input_text(input));
-      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      QWidget* target = w->focusWidget() != nullptr && !focus_kept ? w->focusWidget() : w.data();
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
       break;
     }
     case Kind::commit: {
-      if (input.column == 0) w->setFocus(Qt::OtherFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::OtherFocusReason);
       if (w.isNull()) break;
-      QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
+      QWidget* target = w->focusWidget() != nullptr && !focus_kept ? w->focusWidget() : w.data();
       QInputMethodEvent e;
       e.setCommitString(input_text(input), -input.direction, input.direction);
       QApplication::sendEvent(target, &e);
@@ -331,7 +400,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     }
     case Kind::key_down: {
-      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
       const int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
       QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w.data();
@@ -339,7 +408,7 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       break;
     }
     case Kind::key: {
-      if (input.column == 0) w->setFocus(Qt::TabFocusReason);
+      if (input.column == 0 && !focus_kept) w->setFocus(Qt::TabFocusReason);
       bool keypad = input.stroke.keypad;
       int qt_key = qt_key_for_vk(input.stroke.vk, keypad);
       if (qt_key == 0 || w.isNull()) break;

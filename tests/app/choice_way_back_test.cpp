@@ -187,7 +187,8 @@ Choice analysis_option_standard() {
   };
   return {"Analysis Option's design standard",
           [] {
-            click_menu(res::application::analysis_option);
+            // Also opened over Pile Sections, which keeps the main window's menu out.
+            main_window_test::menu_or_loop(res::application::analysis_option);
             ASSERT_TRUE(shown(dialog));
           },
           dialog,

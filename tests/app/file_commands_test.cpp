@@ -341,8 +341,9 @@ TEST_F(FileCommands, ARunWithNoLengthForSettlementSaysSoAndWhereToChooseThem) {
   platform::testing::inject(app::kAnalyzeDialog, platform::testing::click(app::kAnalyzeOk));
   main_window_test::settle();
 
-  // The road the message names leads to the dialog of that title.
-  click_menu(res::application::pile_axial_load);
+  // The road the message names leads to the dialog of that title (through the loop while a
+  // dialog keeps the main window's menu out).
+  main_window_test::menu_or_loop(res::application::pile_axial_load);
   press(options::pile_head_loads_dialog, options::define_pile_lengths_settlement_button);
   const platform::Handle lengths = dialogs::dialog_window_by_id(options::settlement_lengths_dialog);
   ASSERT_NE(lengths, platform::Handle::none);

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/fields.h"
 #include "dialogs/text_fields.h"
 #include "dispatch/event_dispatch.h"
 #include "event_driving.h"
@@ -24,13 +26,16 @@
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/names/application.h"
 #include "grid/api.h"
+#include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
 #include "resources/names/input_options.h"
+#include "resources/names/input_sections.h"
 #include "resources/names/input_summaries.h"
 #include "run_project_fixture.h"
 #include "services/fixed_text.h"
 #include "windows/events.h"
 #include "windows/window_table.h"
+#include "key_codes.h"
 
 namespace held_dialog_input_test {
 namespace {
@@ -60,12 +65,14 @@ struct Input {
 // it, when asked for.
 std::vector<int> take_the_round(std::vector<std::byte>* after_press = nullptr) {
   std::vector<int> kinds;
-  event_driving::take_the_round([&kinds, after_press](int kind, const windows::ToolkitEvent&) {
+  bool pressed = false;
+  event_driving::take_the_round([&](int kind, const windows::ToolkitEvent&) {
     kinds.push_back(kind);
-    if (after_press != nullptr && after_press->empty() &&
-        (kind == windows::kind::push_button || kind == windows::kind::command))
-      *after_press = steps::project_bytes();
+    // The press's row runs after this: the project it leaves is taken at the next event.
+    if (pressed && after_press != nullptr && after_press->empty()) *after_press = steps::project_bytes();
+    pressed = pressed || kind == windows::kind::push_button || kind == windows::kind::command;
   });
+  if (pressed && after_press != nullptr && after_press->empty()) *after_press = steps::project_bytes();
   return kinds;
 }
 
@@ -179,6 +186,220 @@ TEST_F(HeldDialogInput, InsertThenACellClickInsertsWhereTheInsertWasAimed) {
   EXPECT_DOUBLE_EQ(cell(4, 2), first - 1.0);
   EXPECT_EQ(grid::WInfoGrid(grid_field, kCurrentRow), 3) << "the click did not make its cell current";
   steps::hide_if_shown(layers::soil_layers_dialog);
+}
+
+
+// A user's step at a dialog: the input and the dialog it is given to.
+struct Step {
+  int dialog;
+  pt::FieldInput input;
+};
+
+// A road a user takes through a dialog while the program is busy a moment: the project it starts
+// from, what is done slowly before (the dialog opened, the focus placed), the steps, and what the
+// same steps given slowly leave (checked, so that a road that stores nothing either way fails).
+struct Road {
+  const char* what;
+  std::string (*write)(const std::string& path);
+  std::function<void()> before;
+  std::vector<Step> steps;
+  // The steps as given slowly where they differ: a click on a control greyed when it is given
+  // is no step at all.
+  std::vector<Step> slow_steps;
+  std::function<bool()> slowly;
+};
+
+std::string write_example(const std::string& path) {
+  EXPECT_TRUE(run_support::write_project(*fundara_example::example_project(), path));
+  return path;
+}
+
+// A driven pipe under Singapore's standard with its SLS box clear and a model factor of its own.
+std::string write_singapore(const std::string& path) {
+  run_support::RunProjectSpec spec;
+  spec.sections = {{model::kSectionPipe, 0.610, 0.584}};
+  spec.N = 4;
+  auto p = run_support::make_run_project(spec);
+  p->DESIGNFACTORS.STANDARD = 6;
+  p->DESIGNFACTORS.SLSCHECK = 0;
+  p->DESIGNFACTORS.MODELFACTOR = 1.37;
+  EXPECT_TRUE(run_support::write_project(*p, path)) << path;
+  return path;
+}
+
+void open_dialog(int command, int dialog) {
+  main_window_test::click_menu(command);
+  ASSERT_TRUE(steps::shown(dialog));
+  main_window_test::settle();
+}
+
+int layer_rows() { return grid::WInfoGrid(res::input_layers::soil_layers_grid, 3); }
+
+bool greyed(int dialog, int field) {
+  return platform::is_greyed(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
+}
+
+class HeldDialogRoads : public HeldDialogInput {
+ protected:
+  // The project the road's steps leave, given slowly (each step's events handed to the rows
+  // before the next) or in one round of the window system.
+  std::vector<std::byte> take(const Road& road, bool busy) {
+    const std::string file = road.write(at("road.fdr"));
+    if (!app::OPENDEFAULTWINDOWINPUT(0, file)) return {};
+    main_window_test::settle();
+    road.before();
+    if (busy) {
+      for (const Step& step : road.steps) pt::inject(step.dialog, step.input);
+      (void)take_the_round();
+      main_window_test::settle();
+    } else {
+      for (const Step& step : road.slow_steps.empty() ? road.steps : road.slow_steps) {
+        pt::inject(step.dialog, step.input);
+        (void)take_the_round();
+      }
+      EXPECT_TRUE(road.slowly()) << "the steps given slowly did not do what they do";
+    }
+    return steps::project_bytes();
+  }
+};
+
+// Each road taken in one round of the window system (the program busy from its first step on)
+// stores what the same steps given slowly store: a click given into another field takes the focus
+// there and the key typed after it lands in that field, as does the key after a Tab; a click on a
+// Delete greyed when it was given deletes nothing once Add or Insert has enabled it; typing after
+// the user changed a choice (a wheel step over a menu, a tick) lands after what the program does
+// with the choice, not under its preset;
+// a double click's second press and its release go together.
+TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
+  namespace layers = res::input_layers;
+  namespace approach = res::input_approach;
+  namespace sections = res::input_sections;
+  constexpr int kLayers = layers::soil_layers_dialog;
+  constexpr int kSingapore = approach::eurocode_singapore_dialog;
+  constexpr int kSections = sections::pile_section_dialog;
+  const pt::KeyStroke kSelectAll{key_codes::kKeyA, platform::Modifiers{true, false, false}};
+  const auto in_lmin = [] {
+    open_dialog(res::application::analysis_option, kDialog);
+    pt::inject(kDialog, pt::click(options::minimum_pile_length_lmin));
+    (void)take_the_round();
+  };
+  // Soil Layers down to its one layer, Delete greyed.
+  const auto one_layer = [] {
+    open_dialog(res::application::soil_layers, kLayers);
+    while (layer_rows() > 1) steps::press(kLayers, layers::soil_layers_delete_button);
+    main_window_test::settle();
+    ASSERT_TRUE(greyed(kLayers, layers::soil_layers_delete_button));
+  };
+  // Lmax took the key and Lmin kept what the example has.
+  const auto lmax_typed = [] {
+    const model::AnalysisOptions example = fundara_example::example_project()->ANALYSISOPTIONS;
+    const model::AnalysisOptions& now = steps::project().ANALYSISOPTIONS;
+    return !steps::shown(kDialog) && now.MINPILELENGTH == example.MINPILELENGTH &&
+           now.MAXPILELENGTH != example.MAXPILELENGTH;
+  };
+  const std::vector<Road> roads = {
+      {"Analysis Option: Apply, a click into Lmax, 7", write_example, in_lmin,
+       {{kDialog, pt::click(options::analysis_option_apply_button)},
+        {kDialog, pt::click(options::maximum_pile_length_lmax)},
+        {kDialog, pt::type_into(options::maximum_pile_length_lmax, "7")},
+        {kDialog, pt::click(options::analysis_option_ok_button)}},
+       {},
+       lmax_typed},
+      {"Analysis Option: Apply, Tab, 7", write_example, in_lmin,
+       {{kDialog, pt::click(options::analysis_option_apply_button)},
+        {kDialog, pt::press_key(options::minimum_pile_length_lmin, key_codes::kTabKey)},
+        {kDialog, pt::type_into(0, "7")},
+        {kDialog, pt::click(options::analysis_option_ok_button)}},
+       {},
+       lmax_typed},
+      {"Soil Layers: Add, a click on the greyed Delete", write_example, one_layer,
+       {{kLayers, pt::click(layers::soil_layers_add_button)},
+        {kLayers, pt::click(layers::soil_layers_delete_button)},
+        {kLayers, pt::click(layers::soil_layers_ok_button)}},
+       {{kLayers, pt::click(layers::soil_layers_add_button)}, {kLayers, pt::click(layers::soil_layers_ok_button)}},
+       [] { return steps::project().SOILLAYERTABLE.NUMLAYERS == 2; }},
+      {"Soil Layers: Insert, a click on the greyed Delete", write_example, one_layer,
+       {{kLayers, pt::click(layers::soil_layers_insert_button)},
+        {kLayers, pt::click(layers::soil_layers_delete_button)},
+        {kLayers, pt::click(layers::soil_layers_ok_button)}},
+       {{kLayers, pt::click(layers::soil_layers_insert_button)}, {kLayers, pt::click(layers::soil_layers_ok_button)}},
+       [] { return steps::project().SOILLAYERTABLE.NUMLAYERS == 2; }},
+      // A double click's second press and its release go together: Add twice, as slowly.
+      {"Soil Layers: Apply, a double click on Add", write_example,
+       [] { open_dialog(res::application::soil_layers, kLayers); },
+       {{kLayers, pt::click(layers::soil_layers_apply_button)},
+        {kLayers, pt::double_click(layers::soil_layers_add_button)},
+        {kLayers, pt::click(layers::soil_layers_ok_button)}},
+       {},
+       [] {
+         return steps::project().SOILLAYERTABLE.NUMLAYERS ==
+                fundara_example::example_project()->SOILLAYERTABLE.NUMLAYERS + 2;
+       }},
+      {"Pile Sections: a wheel step to User Defined, 0.5 typed over the field below", write_singapore,
+       [] { open_dialog(res::application::pile_sections, kSections); },
+       {{kSections, pt::wheel_over(sections::section_type_menu, -1)},
+        {kSections, pt::press_key(sections::outside_diameter_d1, kSelectAll)},
+        {kSections, pt::type_into(sections::outside_diameter_d1, "0.5")},
+        {kSections, pt::click(sections::pile_section_ok_button)}},
+       {},
+       [] {
+         const model::PileSectionTable& table = steps::project().PILESECTIONTABLE;
+         return !steps::shown(kSections) && table.SECTIONTYPE[1] == model::kSectionUserDefined &&
+                table.SECTIONPROPS[1][3] == 0.5;  // the first field a user-defined section shows
+       }},
+      {"Singapore: the SLS box ticked, 1.9 typed over the model factor", write_singapore,
+       [] { open_dialog(res::application::design_approach, kSingapore); },
+       {{kSingapore, pt::click(approach::explicit_verification_sls_check)},
+        {kSingapore, pt::press_key(approach::model_factor, kSelectAll)},
+        {kSingapore, pt::type_into(approach::model_factor, "1.9")},
+        {kSingapore, pt::click(approach::eurocode_singapore_ok_button)}},
+       {},
+       [] { return steps::project().DESIGNFACTORS.SLSCHECK == 1 && steps::project().DESIGNFACTORS.MODELFACTOR == 1.9; }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    steps::refuse_questions();
+    const std::vector<std::byte> slowly = take(road, false);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
+    steps::refuse_questions();
+    const std::vector<std::byte> busy = take(road, true);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
+    EXPECT_FALSE(slowly.empty());
+    EXPECT_TRUE(busy == slowly) << "the road given while busy stored something else";
+  }
+}
+
+
+// The test facility types into a field while the program is busy as a user does: the focus moves
+// by a click the gate keeps, so that neither the focus nor the field changes before the event
+// ahead of them has had its turn; then the click takes the focus there and the key lands there.
+TEST_F(HeldDialogInput, TypingWhileBusyMovesTheFocusOnlyAtItsTurn) {
+  ASSERT_NO_FATAL_FAILURE(open_fresh());
+  const platform::Handle lmax =
+      dialogs::dialog_field(dialogs::dialog_window_by_id(kDialog), options::maximum_pile_length_lmax);
+  pt::inject(kDialog, pt::click(options::minimum_pile_length_lmin));
+  main_window_test::settle();
+  const std::string before = platform::text(lmax);
+  ASSERT_NE(platform::focused_window(), lmax);
+  pt::inject(kDialog, pt::click(options::analysis_option_apply_button));
+  pt::inject(kDialog, pt::type_into(options::maximum_pile_length_lmax, "7"));
+  // The press's focus notice comes first, then the press.
+  int kind = 0;
+  windows::ToolkitEvent event;
+  for (int i = 0; i < 10 && kind != windows::kind::push_button; ++i) {
+    windows::EventPeek(kind, event);
+    if (kind != windows::kind::push_button) (void)dispatch::dispatch_event(kind, event);
+  }
+  ASSERT_EQ(kind, windows::kind::push_button);
+  EXPECT_NE(platform::focused_window(), lmax) << "the focus moved before Apply had its turn";
+  EXPECT_EQ(platform::text(lmax), before) << "the key landed before Apply had its turn";
+  (void)dispatch::dispatch_event(kind, event);
+  (void)take_the_round();
+  main_window_test::settle();
+  EXPECT_EQ(platform::focused_window(), lmax);
+  EXPECT_NE(platform::text(lmax), before);
+  EXPECT_NE(platform::text(lmax).find('7'), std::string::npos);
+  steps::hide_if_shown(kDialog);
 }
 
 }  // namespace

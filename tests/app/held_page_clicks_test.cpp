@@ -291,5 +291,36 @@ TEST_F(HeldPageClicks, TheResultsChartNeverTakesTheCommandsPlace) {
   EXPECT_EQ(steps::project().RESULTSFLAG, 1);
 }
 
+// The design chart's dialog after a run: its Apply (which draws the chart again) and then a
+// right click on the chart in one round of the window system: the chart's pop-up comes after the
+// update has run, not before it.
+TEST_F(HeldPageClicks, ARightClickOnTheDesignChartWaitsForItsUpdate) {
+  namespace design = res::design_plots;
+  ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file_));
+  ASSERT_NO_FATAL_FAILURE(steps::run_analysis());
+  main_window_test::settle();
+  steps::refuse_questions();
+  steps::results_menu(res::results_window::multiple_design_plot);
+  ASSERT_TRUE(steps::shown(design::design_plots_dialog));
+  const int menus = pt::floating_menus_shown();
+  pt::dismiss_floating_menu();
+  pt::inject(design::design_plots_dialog, pt::click(design::design_plots_apply_button));
+  pt::inject(design::design_plots_dialog, pt::right_click(design::design_plots_picture));
+  enum class Step { update, pop_up };  // Apply's press; the chart's right press
+  std::vector<Step> seen;
+  event_driving::take_the_round([&](int kind, const windows::ToolkitEvent& event) {
+    if (kind == windows::kind::push_button && event.value1 == design::design_plots_apply_button)
+      seen.push_back(Step::update);
+    // The chart's right press, whose row shows the pop-up.
+    if (kind == windows::kind::mouse_down && event.value4 == design::design_plots_picture)
+      seen.push_back(Step::pop_up);
+  });
+  EXPECT_EQ(seen, (std::vector<Step>{Step::update, Step::pop_up}));
+  EXPECT_GT(pt::floating_menus_shown(), menus) << "the chart's pop-up never came";
+  steps::hide_if_shown(design::design_plots_dialog);
+  main_window_test::settle();
+  pt::clear_floating_menu_answers();
+}
+
 }  // namespace
 }  // namespace held_page_clicks_test

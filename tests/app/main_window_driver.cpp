@@ -1,6 +1,8 @@
 #include "dispatch/program_calls.h"
 #include "main_window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -196,7 +198,25 @@ void dispatch_until_command(int command) { dispatch_until_event(windows::kind::c
 
 void settle() { event_driving::settle(); }
 
+void command_through_the_loop(int command) {
+  dispatch_one(windows::kind::command, command);
+  settle();
+}
+
+void menu_or_loop(int command) {
+  if (platform::testing::menu_bar_kept_out(windows::window_slot(0).frame)) {
+    command_through_the_loop(command);
+    return;
+  }
+  click_menu(command);
+}
+
 void click_menu(int command) {
+  // A dialog that keeps the main window out leaves its menu unopened: the command never comes.
+  if (platform::testing::menu_bar_kept_out(windows::window_slot(0).frame)) {
+    ADD_FAILURE() << "the main window's menu is kept out by a dialog; command " << command << " not reached";
+    return;
+  }
   platform::testing::click_menu_item(windows::window_slot(0).frame, command);
   dispatch_until_command(command);
 }

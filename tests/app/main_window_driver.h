@@ -49,7 +49,15 @@ void dispatch_until_command(int command);
 void dispatch_until_event(int kind, int value);
 // Every event waiting dispatched, as the loop would before the user's next move.
 void settle();
+// A click on an item of the main window's menu, followed until its command has run; a failure
+// when a dialog keeps the main window out (the menu does not open to the user's click).
 void click_menu(int command);
+// A main window's command handed to its row as the loop hands it, where a dialog open keeps the
+// main window's menu out (a command reached so is no road of the user's).
+void command_through_the_loop(int command);
+// The menu's item clicked where the main window takes the click, else the command handed through
+// the loop: for roads that give a main window's command while a dialog that keeps it out is up.
+void menu_or_loop(int command);
 void click_toolbar(int command);
 void click_pane_toolbar(int command);
 

@@ -55,7 +55,9 @@
 namespace reopen_test {
 
 namespace pt = platform::testing;
-using main_window_test::click_menu;
+// The roads here give the main window's commands with the previous project's dialogs up, some of
+// which keep the main window's menu out: their commands then go through the loop.
+void click_menu(int command) { main_window_test::menu_or_loop(command); }
 using main_window_test::settle;
 
 constexpr int kSoilLayersCommand = 40016;

@@ -617,7 +617,7 @@ TEST_F(ResultsDialogEnds, ACurveStyleLookedAtLeavesTheSavedFileAsItWas) {
     ASSERT_TRUE(app::OPENDEFAULTWINDOWINPUT(0, file));
     ASSERT_NO_FATAL_FAILURE(input_dialog_steps::run_analysis());
     settle();
-    main_window_test::click_menu(app::kSaveCommand);
+    main_window_test::menu_or_loop(app::kSaveCommand);
     const std::string saved = file_contents(file);
     ASSERT_EQ(project().PLOTSETTINGS.CURVELINETYPE[2], 3);
     answer_boxes();
@@ -627,13 +627,13 @@ TEST_F(ResultsDialogEnds, ACurveStyleLookedAtLeavesTheSavedFileAsItWas) {
     ASSERT_TRUE(shown(rb::curve_plot_setting_dialog));
     end_dialog({"Edit Plot Setting for Design Results", rb::curve_plot_setting_dialog, 0, 0, {}, {}, {}}, how);
     EXPECT_FALSE(shown(rb::curve_plot_setting_dialog));
-    main_window_test::click_menu(app::kSaveCommand);
+    main_window_test::menu_or_loop(app::kSaveCommand);
     EXPECT_TRUE(file_contents(file) == saved) << "Save changed the file";
     EXPECT_EQ(project().PLOTSETTINGS.CURVELINETYPE[2], 3);
 
     // Open of the same file: no question before its file dialog.
     pt::answer_file_dialog(file);
-    main_window_test::click_menu(app::kOpenCommand);
+    main_window_test::menu_or_loop(app::kOpenCommand);
     expect_no_box();
     EXPECT_FALSE(results::output_window_open());  // the project was opened again
     unload_plots();

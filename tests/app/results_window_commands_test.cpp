@@ -230,7 +230,8 @@ TEST_F(ResultsWindowCommands, ChartOptionOpensThePlotSelectionWhichANewProjectHi
   ASSERT_NE(selection, platform::Handle::none);
   EXPECT_TRUE(platform::is_shown(selection));
   pt::answer_message_box(7);  // no saving
-  click_menu(40041);
+  // The plot selection keeps the main window's menu out: New goes through the loop.
+  main_window_test::menu_or_loop(40041);
   EXPECT_FALSE(results::output_window_open());
   EXPECT_FALSE(platform::is_shown(selection));
 }

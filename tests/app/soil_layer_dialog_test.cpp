@@ -50,7 +50,8 @@ void dispatch_pending() {
 }
 
 // Runs the loop's dispatch until `count` events of `kind` whose value (a button's number, a
-// changed field's number) is `value` have been handled.
+// changed field's number) is `value` have been handled; a field's change is one of its content
+// (the focus coming to it tells of no step).
 void dispatch_until(int kind_wanted, int value, int count = 1) {
   for (int i = 0; i < 400 && count > 0; ++i) {
     int kind = 0;
@@ -58,7 +59,7 @@ void dispatch_until(int kind_wanted, int value, int count = 1) {
     windows::EventWait(kind, event);
     (void)dispatch::dispatch_event(kind, event);
     const int got = kind == windows::kind::push_button ? event.value1 : event.value2;
-    if (kind == kind_wanted && got == value) --count;
+    if (kind == kind_wanted && got == value && (kind != windows::kind::field_changed || event.value3 != 0)) --count;
   }
   EXPECT_EQ(count, 0) << "events of kind " << kind_wanted << " for " << value << " never arrived";
 }

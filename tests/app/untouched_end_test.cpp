@@ -1066,13 +1066,14 @@ TEST_F(UntouchedEnd, ADialogOpenOverAChangeByAnotherWindowEndsUntouched) {
        options::settlement_lengths_dialog, options::settlement_lengths_ok_button,
        options::settlement_lengths_apply_button, {options::pile_head_loads_dialog},
        [] {
-         click_menu(res::application::analysis_option);
+         // With the dialog open, which keeps the main window's menu out, through the loop.
+         main_window_test::menu_or_loop(res::application::analysis_option);
          retype(options::analysis_option_dialog, options::maximum_pile_length_lmax, "23.7");
          press(options::analysis_option_dialog, options::analysis_option_ok_button);
        }},
       {"Pile Sections, the units switched to English", [] { click_menu(res::application::pile_sections); },
        sections::pile_section_dialog, sections::pile_section_ok_button, sections::pile_section_apply_button, {},
-       [] { click_menu(res::application::english_units); }},
+       [] { main_window_test::menu_or_loop(res::application::english_units); }},
   };
   for (const Row& r : rows) {
     for (const End how : kEnds) {

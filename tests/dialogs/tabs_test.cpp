@@ -105,10 +105,10 @@ TEST_F(Tabs, SetTabSwitchesPagesQuietly) {
 }
 
 // A tab click the window system took in the same round as a key to the main window (the program
-// was busy): the tab switches at once, and its change comes after the key. A modal level coming
-// up after the key (its command showing a dialog), or the tab field greyed, drops the change and
-// puts the tab back on the page it showed before, with that page on the screen.
-TEST_F(Tabs, ATabChangeTakenBehindAnEventWaitsForItOrIsTakenBack) {
+// was busy) is kept as any press on a control is: the tab stays on its page until the click's
+// turn after the key, then switches and its change comes. A modal level coming up after the key
+// (its command showing a dialog), or the tab field greyed, drops the click: the tab never moves.
+TEST_F(Tabs, ATabClickTakenBehindAnEventWaitsForItsTurnOrComesToNothing) {
   windows::EventEnable(windows::kind::tab_changed, 1);
   enum class Then { nothing, modal_level, tab_greyed };
   struct Row {
@@ -133,7 +133,7 @@ TEST_F(Tabs, ATabChangeTakenBehindAnEventWaitsForItOrIsTakenBack) {
     platform::testing::mouse_click(tab(), 1, r.x + r.width / 2, r.y + r.height / 2);
     const Taken first = peek();
     EXPECT_EQ(first.kind, windows::kind::key);
-    EXPECT_EQ(platform::current_tab(tab()), 2) << "the tab switches at once";
+    EXPECT_EQ(platform::current_tab(tab()), 0) << "the tab switched before the click's turn";
     if (row.then == Then::modal_level) windows::drop_held_back_user_input();
     if (row.then == Then::tab_greyed) dialogs::WDialogFieldState(402, dialogs::field_state::disabled);
     std::vector<int> shown;

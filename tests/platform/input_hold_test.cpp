@@ -331,4 +331,33 @@ TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
   platform::destroy_dialog(dialog);
 }
 
+// A dialog that keeps the window out (a modal or semi-modeless one) leaves the window's menu
+// unopened to a click, so the test facility's click on its item gives no command; once the
+// dialog lets the window in again, the same click does.
+TEST_F(InputHold, AMenuOfAWindowKeptOutByADialogGivesNoCommand) {
+  const Handle client = open_client();
+  const Handle frame = platform::frame_of(client);
+  platform::MenuEntry open;
+  open.text = "&Open";
+  open.command = 12;
+  platform::MenuEntry file;
+  file.text = "&File";
+  file.command = 10;
+  file.popup = true;
+  file.items = {open};
+  platform::set_menu_bar(frame, {file});
+  QDialog dialog;
+  for (const bool kept_out : {true, false}) {
+    SCOPED_TRACE(kept_out ? "the dialog keeps the window out" : "the dialog lets it in");
+    dialog.hide();
+    dialog.setWindowModality(kept_out ? Qt::ApplicationModal : Qt::NonModal);
+    dialog.show();
+    drain();
+    EXPECT_EQ(platform::testing::menu_bar_kept_out(frame), kept_out);
+    platform::testing::click_menu_item(frame, 12);
+    drain_keep();
+    EXPECT_EQ(of_kind(MessageKind::command).empty(), kept_out);
+  }
+}
+
 }  // namespace

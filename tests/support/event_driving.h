@@ -71,10 +71,10 @@ inline void deliver() {
 
 // Everything the window system holds taken in one round (the first getter's pump), as after a
 // moment the program was busy, and each event handed to its rows until none is left: three
-// getters in a row that find nothing end the round (at most 400 tries). `handed` is told of
-// each event, its kind and the event, after its rows ran.
-template <class Handed>
-inline void take_the_round(Handed handed) {
+// getters in a row that find nothing end the round (at most 400 tries). `seen` is told of each
+// event, its kind and the event, before its rows take it.
+template <class Seen>
+inline void take_the_round(Seen seen) {
   for (int idle = 0, i = 0; idle < 3 && i < 400; ++i) {
     int kind = 0;
     windows::ToolkitEvent event;
@@ -84,8 +84,8 @@ inline void take_the_round(Handed handed) {
       continue;
     }
     idle = 0;
+    seen(kind, event);
     (void)dispatch::dispatch_event(kind, event);
-    handed(kind, event);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "panes_fixture.h"
 #include "platform/testing_panes.h"
+#include "windows/input_hold.h"
 #include "toolkit/startup.h"
 
 namespace {
@@ -239,6 +240,35 @@ TEST_F(ChildWindows, APressOnTheFrameOfAWindowInsideAParentIsAFrameClickOnceEnab
     platform::testing::mouse_release(frame_of(a), button, x, y);
     settle();
     EXPECT_TRUE(platform::testing::frame_on_top(frame_of(a)));
+  }
+  windows::EventEnable(windows::kind::frame_click, 0);
+}
+
+// A press on a window's frame that the window system took in the same round as a key to the main
+// window (the program was busy) waits behind the key's event, and a modal level coming up after
+// the key (its command showing a dialog) drops it with the rest of the user's waiting input.
+TEST_F(ChildWindows, AFrameClickTakenBehindAnEventWaitsForIt) {
+  open_main(800, 600);
+  const int a = open_child(kInside, 0, 0, 0, 4000, 4000);
+  const platform::Point caption = platform::testing::frame_caption_size(frame_of(a));
+  windows::EventEnable(windows::kind::frame_click, 1);
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "a modal level after the key" : "nothing after the key");
+    drain();
+    platform::testing::key_click(client(), {75, {}, false});
+    platform::testing::mouse_press(frame_of(a), 1, caption.x / 2, caption.y / 2);
+    const Taken first = peek();
+    EXPECT_EQ(first.kind, windows::kind::key);
+    EXPECT_EQ(first.event.value1, 'k');
+    if (dropped) windows::drop_held_back_user_input();
+    Taken after{};
+    for (int i = 0; i < 10 && after.kind != windows::kind::frame_click; ++i) after = peek();
+    EXPECT_EQ(after.kind == windows::kind::frame_click, !dropped);
+    if (!dropped) {
+      EXPECT_EQ(after.event.window, a);
+    }
+    platform::testing::mouse_release(frame_of(a), 1, caption.x / 2, caption.y / 2);
+    settle();
   }
   windows::EventEnable(windows::kind::frame_click, 0);
 }

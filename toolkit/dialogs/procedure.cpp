@@ -193,11 +193,7 @@ void tab_switch(Handle dialog, DialogRecord& r, Handle tab, int from, int to, bo
   }
   if (!report) return;
   r.pageShown = to >= 0 && to < platform::tab_count(tab) ? static_cast<int>(platform::tab_param(tab, to)) : 0;
-  windows::EventMessage e = message_base(m);
-  // Held behind an event and then dropped, the change is taken back: the tab shows again the page
-  // it had before (the one the program last took).
-  e.dropped = [](const windows::EventSlot& change, Handle source) { TabPutBack(source, change.value1); };
-  post(kTabChangedCode, 0, r, e);
+  post(kTabChangedCode, 0, r, message_base(m));
 }
 
 // ---- tree views ---------------------------------------------------------------------------

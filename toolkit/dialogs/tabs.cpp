@@ -78,15 +78,6 @@ void bring_page_forward(Handle page) {
   if (platform::current_tab(tab) != position) (void)show_tab_page(tab, position);
 }
 
-void TabPutBack(Handle tab, int page) {
-  if (!platform::is_live(tab) || platform::control_class(tab) != ControlClass::tab) return;
-  for (int i = 0, n = platform::tab_count(tab); i < n; ++i) {
-    if (page_of(tab, i) != page) continue;
-    if (platform::current_tab(tab) != i) (void)show_tab_page(tab, i);
-    return;
-  }
-}
-
 void TabSelect(int field, int page, int& status) {
   const Handle tab = field_window(field);
   if (tab == Handle::none) {

@@ -73,7 +73,7 @@ bool cell_still_pressable(const windows::EventSlot& e, Handle source) {
   if (g == nullptr || e.x < 1 || e.y < 1) return true;
   const auto column = static_cast<std::size_t>(e.x - 1);
   const auto row = static_cast<std::size_t>(e.y - 1);
-  if (column >= g->columns.size() || row >= g->columns[column].cellFlags.size()) return false;
+  if (column >= g->columns.size() || e.y > g->rowCount || row >= g->columns[column].cellFlags.size()) return false;
   return (g->columns[column].cellFlags[row] & cell_flag::locked) == 0;
 }
 

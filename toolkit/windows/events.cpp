@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "graphics/state.h"
+#include "platform/dialog_widgets.h"
 #include "internal.h"
 #include "state.h"
 #include "windows/event_queue.h"
@@ -123,16 +124,34 @@ void post_resize(int code, const EventMessage& m) {
   }
 }
 
+// Whether a content change of the control is a choice the user made: a menu, list, radio, tick,
+// trackbar or tree; not a text field's own edit.
+bool is_choice(platform::Handle control) {
+  switch (platform::control_class(control)) {
+    case platform::ControlClass::button:
+    case platform::ControlClass::combo_box:
+    case platform::ControlClass::list_box:
+    case platform::ControlClass::trackbar:
+    case platform::ControlClass::tree_view:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A field change posted, or set aside while an event is pending: true when set aside.
-bool field_change_post(const EventSlot& change) {
+bool field_change_post(const EventSlot& change, bool users_choice) {
   auto& q = event_queue();
   if (!q.pending.posted) {
     EventPost(change.kind, change.value1, change.value2, change.value3, change.value4, change.x,
               change.y, change.window, change.time);
+    q.pending.users_choice = users_choice;
     return false;
   }
   // During a wait the change is kept for the next getter; outside one it is lost.
   if (!q.EventWaitActive) return false;
+  // A later change set aside over a choice's (a focus notice) still waits behind the choice.
+  q.choice_set_aside = users_choice || (q.choice_set_aside && q.slots[kFieldChangeSlot].kind == kind::field_changed);
   q.slots[kFieldChangeSlot] = change;
   return true;
 }
@@ -144,7 +163,7 @@ void post_field_change(int extra, const EventMessage& m) {
   const int x = q.first_field_change ? d.lastChangeDetail : q.pending.event.x;
   const EventSlot change{kind::field_changed, d.previousField, d.eventField, extra, m.word, x,
                          m.long_value, d.dialogId, m.time};
-  if (!field_change_post(change)) q.first_field_change = false;
+  if (!field_change_post(change, extra == 1 && is_choice(m.source))) q.first_field_change = false;
   d.lastChangeDetail = m.long_value;
 }
 
@@ -367,20 +386,21 @@ void EventPost(int k, int value1, int value2, int value3, int value4, int x, int
                int time) {
   event_queue().pending.event = EventSlot{k, value1, value2, value3, value4, x, y, window, time};
   event_queue().pending.posted = true;
+  event_queue().pending.users_choice = false;
 }
 
 void UserEventPost(int k, int value1, int value2, int value3, int value4, int x, int y, int window,
-                   int time, platform::Handle source, HeldPressCheck still_aimed, HeldEventDropped dropped) {
+                   int time, platform::Handle source, HeldPressCheck still_aimed) {
   const EventSlot event{k, value1, value2, value3, value4, x, y, window, time};
   if (detail::input_held_back(platform::dispatch_depth())) {
-    detail::message_backlog_push_event(event, source, still_aimed, dropped);
+    detail::message_backlog_push_event(event, source, still_aimed);
     return;
   }
   EventPost(k, value1, value2, value3, value4, x, y, window, time);
 }
 
 void FieldChangePost(int value1, int value2, int value3, int value4, int x, int y, int window, int time) {
-  (void)field_change_post(EventSlot{kind::field_changed, value1, value2, value3, value4, x, y, window, time});
+  (void)field_change_post(EventSlot{kind::field_changed, value1, value2, value3, value4, x, y, window, time}, false);
 }
 
 int ToolkitKeyCode(int vk, int modifier) {
@@ -483,12 +503,13 @@ void EventFromMessage(int code, int extra, const EventMessage& m) {
       return;
     case 11: {
       const DialogEventSource& d = dialog_of(m);
-      UserEventPost(kind::tab_changed, d.pageLeft, d.pageShown, -1, -1, -1, -1, d.dialogId, m.time, m.source,
-                    nullptr, m.dropped);
+      UserEventPost(kind::tab_changed, d.pageLeft, d.pageShown, -1, -1, -1, -1, d.dialogId, m.time, m.source);
       return;
     }
     case 12:
-      UserEventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
+      // The frame's press was held back as the window system's message behind a pending event
+      // (message_sink) before its frame procedure ever saw it; the click posts as it is.
+      EventPost(kind::frame_click, extra, -1, -1, -1, -1, -1, m.window, m.time);
       return;
     case 13:
       EventPost(kind::timer, m.word, -1, -1, -1, -1, -1, m.window, m.time);

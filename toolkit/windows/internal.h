@@ -27,8 +27,7 @@ void message_backlog_push(const platform::Message& message);
 void message_backlog_push_menu_choice(const platform::Message& message);
 // The same for the user's press or click that a control's notice gave, as its event, and the
 // control or window it was aimed at (none: not known), and what is asked before it is posted.
-void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed,
-                                HeldEventDropped dropped);
+void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed);
 // Whether the user's input delivered at this dispatch depth is held back: a getter waits, an
 // event is pending and the window system's first round delivers it (a loop nested in a
 // dispatch takes its own input).

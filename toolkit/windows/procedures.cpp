@@ -325,9 +325,15 @@ bool input_held_back(int depth) {
 
 bool dialog_input_kept_back(int depth) {
   if (!input_held_back(depth)) return false;
-  // Behind a notice of the program's own (a field change, a repaint, a timer) a dialog's input
-  // goes on: the user's typing of several keys in one round is not held key by key.
-  switch (event_queue().pending.event.kind) {
+  // Behind a notice of the program's own (a focus change, a text field's edit, a repaint, a
+  // timer) a dialog's input goes on: the user's typing of several keys in one round is not held
+  // key by key. Behind a choice the user changed it waits: what the program does with the
+  // choice (a preset written into other fields) comes first, as it does for input given after.
+  const auto& q = event_queue();
+  if ((q.pending.event.kind == kind::field_changed && q.pending.users_choice) ||
+      (q.slots[kFieldChangeSlot].kind == kind::field_changed && q.choice_set_aside))
+    return true;
+  switch (q.pending.event.kind) {
     case kind::key:
     case kind::command:
     case kind::push_button:
@@ -390,7 +396,6 @@ void toolkit_pump(bool wait) {
         if ((held.source != platform::Handle::none &&
              (!platform::is_really_visible(held.source) || platform::is_greyed(held.source))) ||
             (held.still_aimed != nullptr && !held.still_aimed(e, held.source))) {
-          if (held.dropped != nullptr) held.dropped(e, held.source);
           continue;
         }
         EventPost(e.kind, e.value1, e.value2, e.value3, e.value4, e.x, e.y, e.window, e.time);
@@ -428,24 +433,19 @@ void message_backlog_push(const platform::Message& m) { hold_back(HeldMessage{m,
 
 void message_backlog_push_menu_choice(const platform::Message& m) { hold_back(HeldMessage{m, true, false, {}}); }
 
-void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed,
-                                HeldEventDropped dropped) {
-  hold_back(HeldMessage{{}, false, true, event, source, still_aimed, dropped});
+void message_backlog_push_event(const EventSlot& event, platform::Handle source, HeldPressCheck still_aimed) {
+  hold_back(HeldMessage{{}, false, true, event, source, still_aimed});
 }
 
 void message_backlog_drop_user_input() {
   Backlog kept;
-  std::vector<HeldMessage> told;  // the dropped events whose control takes back what it showed
   for (std::size_t i = 0; i < backlog().count; ++i) {
     const HeldMessage& held = backlog().messages[(backlog().head + i) % kBacklogSize];
     if (held.menu_choice) {
       kept.messages[kept.count++] = held;
       continue;
     }
-    if (held.translated) {
-      if (held.dropped != nullptr) told.push_back(held);
-      continue;
-    }
+    if (held.translated) continue;
     switch (held.message.kind) {
       case MessageKind::close:
       case MessageKind::key_down:
@@ -468,7 +468,6 @@ void message_backlog_drop_user_input() {
     }
   }
   backlog() = kept;
-  for (auto it = told.rbegin(); it != told.rend(); ++it) it->dropped(it->event, it->source);
 }
 
 void message_backlog_clear() {

@@ -49,8 +49,6 @@ struct HeldMessage {
   // Why: whether a press still meets its control (greyed, a cell locked) is asked of the dialog
   // and grid layers, above, again before it is posted.
   HeldPressCheck still_aimed = nullptr;
-  // Why: told when it comes to nothing; what that undoes is the dialog layer's, above.
-  HeldEventDropped dropped = nullptr;
 };
 struct Backlog {
   std::array<HeldMessage, kBacklogSize> messages;

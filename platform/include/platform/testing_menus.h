@@ -51,6 +51,9 @@ void close_menus(Handle frame);
 // Clicks the item with the command id on the menu bar's menus. Queued: it takes effect
 // inside the next pump(). Does nothing for an id the bar lacks.
 void click_menu_item(Handle frame, int command);
+// Whether the frame's menu bar takes no click now: a modal (or semi-modeless) dialog keeps the
+// window out, or the bar is greyed. click_menu_item then opens nothing, as the window does.
+bool menu_bar_kept_out(Handle frame);
 
 // A toolbar's buttons as shown, in order. Images are 0xAARRGGBB rows from the top.
 struct ShownToolbarButton {

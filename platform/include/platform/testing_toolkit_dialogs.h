@@ -30,7 +30,10 @@ struct FieldInput {
     click,         // left click at the field's centre
     double_click,  // left double click at the field's centre
     right_click,   // right click at the field's centre
-    type,          // the field takes the focus, then text is typed into it
+    type,          // the field takes the focus, then text is typed into it (field 0: typed where
+                   // the dialog's focus is, which stays there); while the program is busy the
+                   // focus moves by a click the gate keeps, as a user moves it, and the keys go
+                   // to the focus (so for paste and commit)
     key,           // the field takes the focus, then the key is pressed
     paste,         // the field takes the focus, then text is pasted into it (Ctrl+V)
     spin,          // a click on an arrow of the field's spin partner (direction +1 up, -1 down)

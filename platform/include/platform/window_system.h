@@ -113,8 +113,8 @@ void set_busy_query(BusyQuery query);
 // held_input message (named by its held_input number) tells the sink, which gives it its turn
 // with replay_held_input or drops it with drop_held_input. A press and its release are one kept
 // input: replayed together or dropped together (a release whose press was not kept goes on).
-// Presses on a dialog's surface, on controls with a canvas and on tab bars are not kept: the
-// toolkit holds what those give as events of its own.
+// Presses on a dialog's surface and on controls with a canvas are not kept: the toolkit holds
+// what those give as events of its own.
 // Why: when input waits behind an event is the window layer's rule, above the platform.
 void set_input_keep_query(BusyQuery query);
 void replay_held_input(int held_input);

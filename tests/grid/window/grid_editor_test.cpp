@@ -279,6 +279,81 @@ TEST_F(GridEditor, TheEditorsCommandWaitsBehindTheEventPostedInItsRound) {
   windows::WindowCloseChild(n);
 }
 
+// A press on a button cell of the editor's grid (a window's grid: the window system gives its
+// press to the grid at once, which holds the press's event) taken in the same round as a key to
+// the main window (the program was busy): the press waits behind the key and is taken then,
+// unless the key's handling locked the cell or took its row away, when it comes to nothing.
+grid::GridRecord* g_pressed_grid = nullptr;
+platform::GridInput g_cell_press;
+void pump_with_a_cell_press(bool wait) {
+  windows::detail::toolkit_pump(wait);
+  grid::GridRecord* g = std::exchange(g_pressed_grid, nullptr);
+  if (g == nullptr) return;
+  platform::NestedLoopScope round;
+  (void)grid::GridInput(*g, g_cell_press);
+}
+
+TEST_F(GridEditor, AButtonCellsPressTakenBehindAnEventComesToNothingOnceItsCellIsLockedOrGone) {
+  open(160);
+  const int n = child();
+  dialogs::WDialogSelect(160);
+  grid::WGridEdit(1160, {});
+  settle();
+  windows::WindowSetCurrent(n);
+  grid::GridRecord& g = editor_grid(n);
+  const int rows = grid::WInfoGrid(0, 3);
+  ASSERT_GE(rows, 2);
+  enum class Then { nothing, cell_locked, row_gone };
+  struct Row {
+    const char* what;
+    Then then;
+    bool taken;
+  };
+  const Row cases[] = {
+      {"the press alone", Then::nothing, true},
+      {"the cell locked by the key's handling", Then::cell_locked, false},
+      {"the row taken away by the key's handling", Then::row_gone, false},
+  };
+  for (const Row& row : cases) {
+    SCOPED_TRACE(row.what);
+    windows::WindowSetCurrent(n);
+    grid::WGridRows(0, rows);
+    grid::WGridStateCell(0, 5, 2, 1);
+    grid::WGridSetCell(0, 1, 1);
+    settle();
+    platform::Rect r;
+    ASSERT_TRUE(platform::grid_widget_hooks().cell_rect(grid::grid_window(g), 4, 1, r));
+    g_cell_press = platform::GridInput{};
+    g_cell_press.kind = platform::GridInputKind::press;
+    g_cell_press.button = 1;
+    g_cell_press.x = r.x + r.width / 2;
+    g_cell_press.y = r.y + r.height / 2;
+    drain();
+    pt::key_click(main_client(), {75, {}, false});
+    g_pressed_grid = &g;
+    windows::event_loop_seams().pump = pump_with_a_cell_press;
+    const Taken first = peek();
+    windows::event_loop_seams().pump = nullptr;
+    EXPECT_EQ(first.kind, windows::kind::key);
+    windows::WindowSetCurrent(n);
+    if (row.then == Then::cell_locked) grid::WGridStateCell(0, 5, 2, 2);
+    if (row.then == Then::row_gone) grid::WGridRows(0, 1);
+    Taken after{windows::kind::none, {}};
+    for (int i = 0; i < 10 && after.kind == windows::kind::none; ++i) {
+      const Taken t = peek();
+      if (t.kind == windows::kind::grid_button) after = t;
+    }
+    EXPECT_EQ(after.kind, row.taken ? windows::kind::grid_button : windows::kind::none);
+    if (row.taken) {
+      EXPECT_EQ(after.event.pixelX, 5);
+      EXPECT_EQ(after.event.pixelY, 2);
+    }
+  }
+  windows::WindowSetCurrent(n);
+  grid::WGridStateCell(0, 5, 2, 1);
+  windows::WindowCloseChild(n);
+}
+
 TEST_F(GridEditor, AColumnRebuildMakesTheFirstCellTheEditorsLastReported) {
   source();
   const int n = edit({});

@@ -18,9 +18,6 @@ void WDialogRangeProgressBar(int field, int minimum, int maximum);
 
 // ---- internal operations (statuses returned, not reported) ----
 void TabSelect(int field, int page, int& status);
-// The tab field shows the page again (a tab change the user gave while the program was busy came
-// to nothing): no tab-changed event, the page's focus left as it is.
-void TabPutBack(platform::Handle tab, int page);
 void TabEnableSet(int field, int page, int state, int& status);
 void ProgressBarSet(int field, int value, int mode, int& status);
 void ProgressBarRangeSet(int field, int minimum, int maximum, int& status);

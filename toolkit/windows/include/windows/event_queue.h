@@ -25,6 +25,9 @@ struct EventSlot {
 struct PendingEvent {
   EventSlot event;
   bool posted = false;
+  // The event is a field change of a choice the user made (a menu, list, radio, tick or wheel
+  // step), whose handling may fill other fields: input given behind it waits for its turn.
+  bool users_choice = false;
 };
 
 // A pushed-back event the getters would return first. Cleared at start-up; nothing fills it.
@@ -51,6 +54,7 @@ struct EventQueueState {
   bool EventWaitActive = false;    // a getter runs its loop
   bool first_field_change = false;  // set on entering a getter's loop
   bool LoopPaintDispatch = false;  // the getter's own pump dispatches a paint or size
+  bool choice_set_aside = false;   // the field change set aside is a choice the user made
   bool delay_active = false;       // EventDelay waits for its timer
   std::array<int, kind::count> EventEnableTable{};
   // Per window: the frame posted its close request and no getter has handed it out yet, so a

@@ -83,15 +83,12 @@ void EventPost(int kind, int value1, int value2, int value3, int value4, int x, 
 // drops them; else the getter after the pending one's hands it out, unless `source`, the control
 // or window it was aimed at, is no longer shown by then (the event before it ended its dialog) or
 // is greyed, or `still_aimed`, asked then, says what it was aimed at can take it no more (a grid's
-// cell the event before it locked). `dropped` is told of it when it comes to nothing so, or by a
-// modal level: what the control showed of it at once is taken back there (a tab's page); several
-// held are told last first.
+// cell the event before it locked).
 struct EventSlot;
 using HeldPressCheck = bool (*)(const EventSlot& event, platform::Handle source);
-using HeldEventDropped = void (*)(const EventSlot& event, platform::Handle source);
 void UserEventPost(int kind, int value1, int value2, int value3, int value4, int x, int y, int window,
                    int time, platform::Handle source = platform::Handle::none,
-                   HeldPressCheck still_aimed = nullptr, HeldEventDropped dropped = nullptr);
+                   HeldPressCheck still_aimed = nullptr);
 
 // A field's change of content, focus or selection: posted, or set aside for the next getter
 // when an event is pending during a wait (outside a wait it is lost): the field shows its new
@@ -135,11 +132,8 @@ struct EventMessage {
   int long_value = 0;      // field change: the poster's third value (the long parameter)
   int control_id = -1;     // context menus: the control id of the window concerned
   DialogEventSource* dialog = nullptr;  // dialog events (codes 3, 10, 11, 1xx, 2xx, 3xx)
-  // Dialog events: the control the message came from (the dialog itself when none), and what
-  // it is told should the event, held back, come to nothing (UserEventPost).
+  // Dialog events: the control the message came from (the dialog itself when none).
   platform::Handle source = platform::Handle::none;
-  // Why: what a dropped event undoes (a tab put back on its page) is the dialog layer's, above.
-  HeldEventDropped dropped = nullptr;
 };
 
 // The part of an event message every window-system message gives alike (a window's or a
