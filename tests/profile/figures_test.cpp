@@ -593,10 +593,10 @@ TEST_F(Figures, LayerColumnTextsKeepClearOfEachOtherAndOfTheLines) {
     EXPECT_TRUE(crossed.empty()) << testing::PrintToString(crossed);
     // No name smaller than six tenths of its font: the layer number ("1", drawn at its own font)
     // gives the scale.
-    const std::vector<profile_test::TextBox> number = boxes.with_text("1");
+    const std::vector<text_boxes::TextBox> number = boxes.with_text("1");
     ASSERT_FALSE(number.empty());
     const float least = 0.6f * number.front().height * 0.056675f / 0.06801f;
-    for (const profile_test::TextBox& b : boxes.boxes()) EXPECT_GE(b.height, least - 0.25f) << b.text;
+    for (const text_boxes::TextBox& b : boxes.boxes()) EXPECT_GE(b.height, least - 0.25f) << b.text;
   }
 }
 
