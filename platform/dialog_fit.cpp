@@ -116,7 +116,16 @@ class DialogFit final : public QObject {
       pinned_[i]->raise();
     }
     // The keyboard's focus is followed: a control Tab reaches out of sight is scrolled into view.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    // The dialog opens at its top left, as designed: the focus it opens with comes from outside
+    // and is not followed; every later move of the focus is.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+      if (!opened_) {
+        if (now == nullptr || !dialog_->isAncestorOf(now)) return;
+        opened_ = true;
+        if (before == nullptr || !dialog_->isAncestorOf(before)) return;
+      }
+      follow(now);
+    });
   }
 
   [[nodiscard]] QRect content() const { return QRect(-offset_, full_); }
@@ -203,6 +212,7 @@ class DialogFit final : public QObject {
   QSize view_;  // the part of the dialog the controls scroll in
   QPointer<QWidget> watched_;  // the focused control (a grid's editor) as it moves
   bool scrolling_ = false;
+  bool opened_ = false;  // the dialog has had the focus once
   QList<QPointer<QWidget>> pinned_;
   QList<QPointer<QWidget>> content_;
   QPointer<QScrollBar> horizontal_;

@@ -240,6 +240,8 @@ TEST_F(SmallScreen, TheWideResultsDialogsScrollOnlySidewaysAndShowWhatTabReaches
     ASSERT_TRUE(platform::dialog_scrolls(h)) << "wider than the screen";
     EXPECT_GT(platform::dialog_scroll_limit(h).x, 0);
     EXPECT_EQ(platform::dialog_scroll_limit(h).y, 0) << "scrolls down though the screen's height holds it";
+    // It opens at its top left, as designed, whichever control it gives the focus first.
+    EXPECT_EQ(platform::dialog_content_rect(h).x, 0) << "opens scrolled sideways";
     std::vector<int> reached;
     for (int press = 0; press < 3 * static_cast<int>(v.controls.size()) && reached.size() < v.controls.size(); ++press) {
       const int at = platform::control_id(platform::focused_window());
