@@ -19,6 +19,7 @@
 #include "dialogs/dialog_table.h"
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
+#include "event_driving.h"
 #include "platform/canvas.h"
 #include "model/project_model.h"
 #include "platform/clipboard.h"
@@ -111,10 +112,7 @@ class ResultsWindow : public views_test::ViewsWindowTest {
   }
 
   // A click on the window's menu or toolbar, carried through the loop until its command ran.
-  static void click_output_menu(int command) {
-    platform::testing::click_menu_item(frame(), command);
-    views_test::dispatch_until_command(command);
-  }
+  static void click_output_menu(int command) { event_driving::menu_command(frame(), window(), command); }
   static void click_output_toolbar(int command) {
     platform::testing::toolbar_click(frame(), 0, command);
     views_test::dispatch_until_command(command);

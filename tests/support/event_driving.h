@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/event_dispatch.h"
+#include "platform/testing_menus.h"
 #include "platform/window_system.h"
 #include "windows/events.h"
 
@@ -32,6 +33,21 @@ inline void dispatch_until(int wanted_kind, int value) {
         return kind == wanted_kind && got == value;
       }))
     ADD_FAILURE() << "event of kind " << wanted_kind << " for " << value << " never arrived";
+}
+
+// The user's click on a window's menu item, followed until its command's rows ran. Where a
+// dialog keeps the window out, no click reaches its menu: the command is handed to its rows as
+// the program's loop hands one, so that a test opening a view over such a dialog still reaches it.
+inline void menu_command(platform::Handle frame, int window, int command) {
+  if (platform::testing::menu_bar_kept_out(frame)) {
+    windows::ToolkitEvent event;
+    event.window = window;
+    event.value1 = command;
+    (void)dispatch::dispatch_event(windows::kind::command, event);
+    return;
+  }
+  platform::testing::click_menu_item(frame, command);
+  dispatch_until(windows::kind::command, command);
 }
 
 // Dispatches events, waiting for each, while the condition holds (at most `rounds` of them).

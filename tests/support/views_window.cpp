@@ -219,10 +219,10 @@ void open_by_command(int command) {
   // Display Settings is a button of the profile pane's toolbar.
   if (command == 40116) {
     pt::toolbar_click(windows::window_slot(g_profile_pane).frame, 1, command);
+    dispatch_until(windows::kind::command, command);
   } else {
-    pt::click_menu_item(windows::window_slot(0).frame, command);
+    event_driving::menu_command(windows::window_slot(0).frame, 0, command);
   }
-  dispatch_until(windows::kind::command, command);
   dispatch::ProgramState& s = state();
   model::ProjectModel& p = s.project;
   switch (command) {
