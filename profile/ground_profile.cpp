@@ -577,8 +577,30 @@ std::vector<Extent> layers_step(model::ProjectModel& m, const DisplaySettings& d
       if (dims.toe && dims.toe->low < span.top && dims.toe->high > span.bottom)
         right = std::min(right, dims.toe->left - 0.01f * kV);
       PairColumns columns{0.75f * kXl, 0.55f * kXl, right, 1, 0, 1.0f, kSmallestLayerText};
-      std::vector<Pair> pairs = wrapped_values(f, columns, layer_pairs(name, strength, model_shown, material_name, texts));
-      const Fit fit = fit_lines(f, room, pairs.size());
+      const std::vector<Pair> block = layer_pairs(name, strength, model_shown, material_name, texts);
+      // Departure: a line too long for the width used to be drawn smaller than the block's other
+      // lines, so that at a narrow pane it fell to a size nobody reads. Where the layer has the
+      // height, a value too long is carried on below at the size of the block's other lines; the
+      // whole block is drawn smaller only where the carried lines do not fit, and a single line
+      // narrower than the rest only where even the least size leaves too little height.
+      std::vector<Pair> pairs;
+      Fit fit{0, 1.0f};
+      for (float size = 1.0f;;) {
+        columns.least = size;
+        pairs = wrapped_values(f, columns, block);
+        const float fits = room / (static_cast<float>(pairs.size()) * line_height(f));
+        if (fits >= size) {
+          fit = {pairs.size(), size};
+          break;
+        }
+        if (!(size > kSmallestLayerText) || !std::isfinite(fits)) {
+          columns.least = kSmallestLayerText;
+          pairs = wrapped_values(f, columns, block);
+          fit = fit_lines(f, room, pairs.size());
+          break;
+        }
+        size = std::max(kSmallestLayerText, std::min(fits, 0.99f * size));
+      }
       pairs.resize(fit.lines);
       columns.scale = fit.scale;
       const std::vector<PairLine> lines = pair_layout(f, columns, y2, pairs);

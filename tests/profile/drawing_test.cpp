@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -476,6 +477,46 @@ TEST_F(ProfileTest, NoTextOfTheLayersOverlapsAnotherOrALine) {
   }
   // The long name was carried on over lines of its own somewhere.
   EXPECT_GT(long_name_parts, 0);
+}
+
+// The example's layers are tall enough at the narrow panes of a small screen for a value too long
+// for the width to be carried on below: no text of a layer's block is drawn smaller than the
+// block's own labels.
+TEST_F(ProfileTest, ALayersLongValueCarriesOnAtItsBlocksSizeWhereTheLayerHasRoom) {
+  for (const Pane pane : {kPanes[1], kPanes[2]}) {
+    SCOPED_TRACE(testing::Message() << pane.width << "x" << pane.height);
+    picture_field(pane.width, pane.height);
+    model::ProjectModel* p = example_project();
+    auto& rec = record();
+    const TextBoxes boxes(rec);
+    const int bitmap = draw(*p, Form::screen);
+    const std::vector<TextBox> names = boxes.with_text("Name:");
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(p->SOILLAYERTABLE.NUMLAYERS));
+    const std::vector<TextBox> strengths = boxes.with_text("Strength:");
+    ASSERT_EQ(strengths.size(), names.size());
+    // Which way the device's rows run down a block: from its "Name:" line to its "Strength:" line.
+    const float down = strengths[0].low > names[0].low ? 1.0f : -1.0f;
+    std::size_t checked = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      // A block's texts: upright, from its label column, from its "Name:" line down to the next's.
+      float reach = std::numeric_limits<float>::max();
+      for (const TextBox& other : names) {
+        const float apart = down * (other.low - names[i].low);
+        if (apart > 1.0f) reach = std::min(reach, apart);
+      }
+      for (const TextBox& b : boxes.boxes()) {
+        const float below = down * (b.low - names[i].low);
+        if (!b.upright || b.left < names[i].left - 1.0f || below < -1.0f || below >= reach - 1.0f ||
+            b.text.starts_with("Layer No"))
+          continue;
+        ++checked;
+        EXPECT_GE(b.height, names[i].height - 0.25f) << "\"" << b.text << "\" beside \"Name:\" of layer " << i + 1;
+        EXPECT_GE(b.height, strengths[i].height - 0.25f) << "\"" << b.text << "\" beside \"Strength:\"";
+      }
+    }
+    EXPECT_GE(checked, 4 * names.size());
+    if (bitmap != 0) graphics::WBitmapDestroy(bitmap);
+  }
 }
 
 TEST_F(ProfileTest, DrawingWritesThicknessesNullColourAndCurrentPile) {
