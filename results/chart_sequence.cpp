@@ -89,7 +89,11 @@ void stacked_lines(const std::vector<std::string>& lines, float x, float y) {
   graphics::WGrTextPlacement(justification);
 }
 
-// Fonts: the page chart's follow the page's text-size factor; the others are fixed.
+// The screen's charts under the least text size: the page's and the open-pipe page's.
+bool floored(const ChartCall& call) { return !call.printerPage && page_text_floor() > 0; }
+
+// Fonts: the page chart's follow the page's text-size factor; the others are fixed. On the screen
+// both are raised to the least text size where one is in force.
 struct Fonts {
   const ChartCall& call;
   float k = 10.0f;
@@ -102,6 +106,7 @@ struct Fonts {
       raise_to_page_floor();
     } else {
       graphics::WGrTextFont(100, style, w, h, "Arial");
+      if (!call.printerPage) raise_to_page_floor();
     }
   }
 };
@@ -121,7 +126,7 @@ struct Margins {
 // size: the frame stands right of the depth numbers and the turned title, and above the load
 // numbers (below the depth axis's last number) and the axis title, and left of the room the last
 // load number, centred on the frame's right edge, takes beyond it.
-Margins floor_margins(const Fonts& fonts, const results_values::Ticks& ticks, float ymax) {
+Margins floor_margins(const Fonts& fonts, const results_values::Ticks& ticks, float ymax, int title_lines) {
   const graphics::GraphicsState& g = graphics::state();
   const graphics::TextState& t = graphics::text_state();
   if (!(g.rotatedViewWidth > 0.0f) || !(g.rotatedViewHeight > 0.0f)) return {};
@@ -137,8 +142,10 @@ Margins floor_margins(const Fonts& fonts, const results_values::Ticks& ticks, fl
   m.title = numbers + 0.5f * turned + 6.0f * pixel_x;
   m.left = std::max(m.left, m.title + 0.5f * turned + 2.0f * pixel_x);
   m.right = std::max(m.right, 0.5f * last_load + 3.0f * pixel_x);
-  // The axis title stands at three tenths of the bottom margin, below the numbers.
-  m.bottom = std::max({m.bottom, (1.5f * number_height + 0.5f * title_height + 4.0f * pixel_y) / 0.7f,
+  // The axis title's last line stands at three tenths of the bottom margin, its lines below the
+  // numbers.
+  const float lines = static_cast<float>(std::max(title_lines, 1));
+  m.bottom = std::max({m.bottom, (1.5f * number_height + (lines - 0.5f) * title_height + 4.0f * pixel_y) / 0.7f,
                        0.5f * title_height / 0.3f});
   m.x_gap = (number_height + 2.0f * pixel_y) / m.bottom;
   return m;
@@ -358,7 +365,18 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   const AxisTitle x_title = call.kind == ChartKind::pipe ? pipe_axis_title(standard, call.item, units)
                                                          : capacity_axis_title(standard, call.item, units);
   const Fonts fonts{call, static_cast<float>(display.textScale)};
-  const Margins margins = page && page_text_floor() > 0 ? floor_margins(fonts, ticks, ymax) : Margins{};
+  // On the screen an axis title too wide for its slot at the least text size is wrapped, centred
+  // under the chart, and the chart stands above its lines.
+  std::vector<std::string> x_lines{std::string(x_title.text)};
+  Margins margins;
+  if (floored(call)) {
+    margins = floor_margins(fonts, ticks, ymax, 1);
+    const float centre = before * w + 0.5f * (margins.left + w - margins.right);
+    const float room = 2.0f * std::min(centre - before * w, static_cast<float>(call.slot) * w - centre) - 0.01f;
+    fonts.axis_title();
+    if (!x_title.text.empty()) x_lines = wrapped_lines(x_title.text, room);
+    if (x_lines.size() > 1) margins = floor_margins(fonts, ticks, ymax, static_cast<int>(x_lines.size()));
+  }
   const float x1 = before * w + margins.left;
   const float x2 = static_cast<float>(call.slot) * w - margins.right;
 
@@ -367,7 +385,7 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
   std::vector<std::string> heading{std::string(trimmed_both(title))};
   float chart_top = kChartY2;
   float heading_step = 0.0f;
-  if (page && page_text_floor() > 0) {
+  if (floored(call)) {
     fonts.title();
     heading = wrapped_lines(heading.front(), x2 - x1);
     heading_step = graphics::text_state().characterHeight;
@@ -395,7 +413,12 @@ void draw_capacity_chart(const model::ProjectModel& project, const ChartCall& ca
     graphics::WGrTextPlacement(std::nullopt, 0.0f);
     graphics::IPgXTitlePlace(0.7f);
     fonts.axis_title();
-    if (!x_title.text.empty()) graphics::IPgXAxisTitle(x_title.text, "C");
+    if (x_lines.size() > 1) {
+      const float step = graphics::text_state().characterHeight;
+      stacked_lines(x_lines, 0.5f * (x1 + x2), 0.3f * margins.bottom + static_cast<float>(x_lines.size() - 1) * step);
+    } else if (!x_title.text.empty()) {
+      graphics::IPgXAxisTitle(x_title.text, "C");
+    }
 
     const float spacing = call.printerPage ? 0.333f : 0.233f;
     graphics::WGrTextPlacement(std::nullopt, 90.0f);

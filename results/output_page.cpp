@@ -146,9 +146,10 @@ void load_page(model::ProjectModel& project, const OutputNames& names, PageForm 
     // pixels tall. On the screen no character of the page is smaller than the dialog font (both as
     // the font's pixel size); where that leaves too little room, fewer scale numbers are labelled
     // and headings are wrapped. The picture and the printed page keep their sizes. The floor holds
-    // for the page's drawing alone, not for what the window's events draw after it.
+    // for the page's drawing alone, not for what the window's events draw after it; the open-pipe
+    // page's charts, in fonts of their own, keep it the same way.
     const bool screen = form == PageForm::load || form == PageForm::redraw;
-    const PageTextFloor floor(screen && !open_pipe ? dialogs::dialog_font_pixel_height() : 0);
+    const PageTextFloor floor(screen ? dialogs::dialog_font_pixel_height() : 0);
     if (open_pipe) {
       // The charts alone, over the whole target.
       graphics::IGrArea(0.0f, 0.0f, 1.0f, 1.0f);

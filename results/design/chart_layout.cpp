@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "graphics/charts.h"
 #include "graphics/colours.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/state.h"
 #include "graphics/targets.h"
 #include "graphics/text.h"
 #include "results_values/chart_ranges.h"
@@ -82,7 +84,7 @@ std::string load_text(double value) {
 
 // Whether the load was drawn.
 bool design_load(const model::ProjectModel& project, const ChartLayout& layout, bool compression,
-                 float axisEnd, float ymax) {
+                 float axisEnd, float ymax, float shift) {
   const model::DesignFactors& d = project.DESIGNFACTORS;
   const double load = compression ? d.COMPRESSIONLOAD1 : d.TENSIONLOAD1;
   if (!(load > 0.0 && load < static_cast<double>(axisEnd))) return false;
@@ -95,7 +97,7 @@ bool design_load(const model::ProjectModel& project, const ChartLayout& layout, 
     graphics::IGrLineStyle(0);
     graphics::IGrPenWidth(3, 15);
   }
-  graphics::IGrSegment(kSampleX1, y, kSampleX2, y);
+  graphics::IGrSegment(kSampleX1 - shift, y, kSampleX2 - shift, y);
   const auto l = static_cast<float>(load);
   graphics::IPgSegment(l, 0.0f, l, ymax);
   const bool si = project.ANALYSISOPTIONS.UNITFLAG == 1;
@@ -106,8 +108,45 @@ bool design_load(const model::ProjectModel& project, const ChartLayout& layout, 
   // Along the chart whatever angle the drawing before left; the printer page keeps its
   // justification.
   graphics::WGrTextPlacement(layout.printerPage ? std::nullopt : std::optional<int>(0), 0.0f);
-  graphics::TextOutput(kLabelX, y, label);
+  graphics::TextOutput(kLabelX - shift, y, label);
   return true;
+}
+
+// Legend entry i's text without its trailing blanks: on the screen the whole name where the
+// caller gave one, else the CurveName's.
+std::string_view legend_text(const ChartCurves& curves, std::size_t i, bool whole) {
+  std::string_view text;
+  if (whole && i < curves.wholeLegend.size()) {
+    text = curves.wholeLegend[i];
+  } else if (i < curves.legend.size()) {
+    text = curves.legend[i].view();
+  }
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// How far the legend column (with the design loads' rows) moves left, and the chart's right edge
+// with it, so that its longest entry ends inside the picture; in the chart font.
+// Departure: the legend column stands at the middle of the picture whatever its entries, and its
+// texts are the names' first 60 characters, so an open pipe's longest names ("... - Rd,ug
+// (Plugged)") were cut. On the screen the legend shows each name whole and the column is sized to
+// its longest entry, the chart narrowed by as much, down to half its width; the copied picture and
+// the printed page keep the fixed column and the cut names.
+float legend_shift(const ChartCurves& curves, int count) {
+  chart_font();
+  float cw = 0.0f, ch = 0.0f;
+  graphics::LegendCellSize(cw, ch);
+  const float cell = graphics::text_state().characterWidth;
+  float longest = 0.0f;
+  for (int j = 1; j <= count; ++j) {
+    const std::string_view text = legend_text(curves, static_cast<std::size_t>(j - 1), true);
+    if (!text.empty()) longest = std::max(longest, graphics::GrTextWidth(text) * cell);
+  }
+  // The text starts 2.35 cells right of the sample's start (the legend's own offset), and keeps
+  // half a cell from the edge.
+  const float past = kLegendX + 2.35f * cw + longest + 0.5f * cw - 1.0f;
+  if (!(past > 0.0f)) return 0.0f;
+  return std::min(past, 0.5f * (kAreaX2 - kAreaX1));
 }
 
 }  // namespace
@@ -140,7 +179,8 @@ void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& cu
   graphics::IGrPenWidth(1, layout.printerPage ? 5 : 10);
 
   // 6 to 8. Area and titles.
-  graphics::IPgChartArea(kAreaX1, kAreaY1, kAreaX2, kAreaY2);
+  const float shift = layout.legendWhole ? legend_shift(curves, s.k) : 0.0f;
+  graphics::IPgChartArea(kAreaX1, kAreaY1, kAreaX2 - shift, kAreaY2);
   chart_font();
   graphics::IGrColourNumbering(24);
   graphics::IGrColourN(0);
@@ -199,8 +239,8 @@ void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& cu
   // 14. The factored design loads inside the axis, compression first.
   bool loads_drawn = false;
   if (layout.designLoads) {
-    loads_drawn = design_load(project, layout, true, ticks[5], ymax);
-    loads_drawn = design_load(project, layout, false, ticks[5], ymax) || loads_drawn;
+    loads_drawn = design_load(project, layout, true, ticks[5], ymax, shift);
+    loads_drawn = design_load(project, layout, false, ticks[5], ymax, shift) || loads_drawn;
   }
 
   // 15. Plain black lines and the chart font again.
@@ -221,10 +261,8 @@ void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& cu
     if (loads_drawn && y > kCompressionY - kLoadRowClear && y < kTensionY + kLoadRowClear) {
       y = kCompressionY - kLegendStep;
     }
-    const auto i = static_cast<std::size_t>(j - 1);
-    const std::string_view text = i < curves.legend.size() ? curves.legend[i].view() : std::string_view{};
-    const std::size_t end = text.find_last_not_of(' ');
-    graphics::IPgLegendEntry(j, kLegendX, y, end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+    graphics::IPgLegendEntry(j, kLegendX - shift, y,
+                             legend_text(curves, static_cast<std::size_t>(j - 1), layout.legendWhole));
   }
 
   // 17.

@@ -18,6 +18,7 @@ struct ChartLayout {
   bool printerPage = false;   // the printer twin's units, pens and dashed design loads
   bool chartOptionG = false;  // the multiple load case chart's option letter
   bool designLoads = false;   // the factored design loads are drawn
+  bool legendWhole = false;   // the screen's: the legend column sized to its longest entry
 };
 
 void draw_chart_layout(const model::ProjectModel& project, const ChartCurves& curves,

@@ -36,8 +36,10 @@ int chosen_section() {
 
 }  // namespace
 
-void DESIGNPLOTFUNDARADATA(const model::ProjectModel& project, const ChartCurves& curves) {
-  draw_chart_layout(project, curves, design_layout(project, chosen_section(), false));
+void DESIGNPLOTFUNDARADATA(const model::ProjectModel& project, const ChartCurves& curves, bool screen) {
+  ChartLayout layout = design_layout(project, chosen_section(), false);
+  layout.legendWhole = screen;
+  draw_chart_layout(project, curves, layout);
 }
 
 void DESIGNPLOTFUNDARADATAHARDCOPY(const model::ProjectModel& project, const ChartCurves& curves,

@@ -41,6 +41,7 @@ ChartCurves DesignChartData::chart() const {
           .k = curves.count(),
           .colours = colours,
           .legend = legend,
+          .wholeLegend = wholeLegend,
           .thicknesses = thicknesses,
           .lineTypes = lineTypes,
           .points = points};
@@ -73,11 +74,13 @@ DesignChartData design_chart_data(model::ProjectModel& project, int section, Cur
       data.thicknesses.push_back(settings.CURVELINETHICKNESS[c]);
       data.lineTypes.push_back(settings.CURVELINETYPE[c]);
       data.legend.push_back(CurveName::from(project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES[c].view()));
+      data.wholeLegend.emplace_back(project.RESULTSDISPLAYSTATE.DESIGNCURVENAMES[c].trimmed());
     } else {
       data.colours.push_back(0);
       data.thicknesses.push_back(1);
       data.lineTypes.push_back(0);
       data.legend.push_back(CurveName::blank());
+      data.wholeLegend.emplace_back();
     }
   }
   finish(project, data);

@@ -189,7 +189,7 @@ bool load(model::ProjectModel& project, bool open_pipe, std::int32_t section) {
   dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   prepare_picture(kDesignPlotDialog, kDesignPlotPicture, true);
   // With no curve shown the chart still draws its frame, titles and axes.
-  DESIGNPLOTFUNDARADATA(project, data.chart());
+  DESIGNPLOTFUNDARADATA(project, data.chart(), true);
   return true;
 }
 
@@ -307,7 +307,7 @@ bool update_design_plot(model::ProjectModel& project, PlotForm form) {
     dialogs::WDialogShow(std::nullopt, std::nullopt, std::nullopt, dialogs::show_mode::semi_modeless);
   }
   prepare_picture(kDesignPlotDialog, kDesignPlotPicture, screen);
-  DESIGNPLOTFUNDARADATA(project, data.chart());
+  DESIGNPLOTFUNDARADATA(project, data.chart(), screen);
   return true;
 }
 

@@ -39,6 +39,9 @@
 #include "resources/names/application.h"
 #include "results_values/capacity_values.h"
 #include "printer_choices.h"
+#include "recording_driver.h"
+#include "screen_boxes.h"
+#include "text_boxes.h"
 #include "results_window_fixture.h"
 #include "test_printers.h"
 #include "hardcopy/settings.h"
@@ -595,6 +598,69 @@ TEST_F(DesignPlots, PrintIntoAPdfIsOnePageWithTheChart) {
   const std::string text = test_support::command_output("PATH=/usr/bin:/bin pdftotext '" + pdf + "' -");
   EXPECT_NE(text.find("Working Load Design"), std::string::npos) << text;
   EXPECT_NE(text.find("Ultimate Total Shaft Resistance - Qs"), std::string::npos) << text;
+}
+
+// The example's sections in the design plot on a 1024 x 768 and a 1366 x 768 screen: the open
+// pipe's 8 curves as the results toolbar opens it and its 16 plugged and unplugged ones as the
+// results tree does, and the closed section's 8 chosen in the combo: every legend entry is drawn
+// whole within the picture. (The open pipe's longest names were cut at 60 characters, and whole
+// they ran past the picture's right edge.)
+TEST_F(DesignPlots, EveryLegendEntryOfTheExamplesSectionsLiesWithinThePicture) {
+  run_example();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(results_values::open_ended_pipe(project().PILESECTIONTABLE, 1));
+  windows::EventEnable(windows::kind::field_changed, 1);
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1366, 768}}) {
+    const platform::Rect whole{0, 0, size.width, size.height};
+    const screen_boxes::FakedScreen faked(whole, whole);
+    results::CLOSEOUTPUTWINDOW();
+    open_window();
+    ASSERT_TRUE(results::output_window_open());
+    for (const int way : {0, 1, 2}) {
+      SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", way " + std::to_string(way));
+      graphics_test::RecordingDrivers rec;
+      const text_boxes::TextBoxes boxes(rec);
+      if (way == 0) {
+        click_output_toolbar(40129);
+      } else if (way == 1) {
+        dialogs::WDialogSelect(results::kTreePage);
+        dialogs::WDialogPutTreeview(results::kResultTree, 10003);
+        views_test::dispatch_one(windows::kind::push_button, results::kOpenSelectedButton);
+      } else {
+        // The closed section chosen in the combo by a key.
+        ASSERT_TRUE(open_plot(rd::kDesignPlotDialog));
+        key(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo, kDownArrow);
+        ASSERT_EQ(chosen(rd::kDesignPlotDialog, rd::kDesignPlotSectionCombo).first, 2);
+      }
+      settle();
+      ASSERT_TRUE(shown(rd::kDesignPlotDialog));
+      dialogs::WDialogSelect(rd::kDesignPlotDialog);
+      int field = rd::kDesignPlotPicture, width = 0, height = 0;
+      platform::Canvas canvas = platform::Canvas::none;
+      dialogs::DialogFieldDrawableSelect(field, canvas, width, height);
+      ASSERT_GT(width, 0);
+      const int curves = rows(rd::kDesignPlotDialog, rd::kDesignCurveGrid);
+      EXPECT_EQ(curves, way == 1 ? 16 : 8);
+      int entries = 0;
+      for (int row = 1; row <= curves; ++row) {
+        const std::string name = cell(rd::kDesignPlotDialog, rd::kDesignCurveGrid, 1, row);
+        // The last drawing of the name: the picture's latest.
+        const std::vector<text_boxes::TextBox> drawn = boxes.with_text(name);
+        ASSERT_FALSE(drawn.empty()) << name;
+        const text_boxes::TextBox& b = drawn.back();
+        EXPECT_GE(b.left, 0.0f) << name;
+        EXPECT_LE(b.right, static_cast<float>(width)) << name << " ends at " << b.right << " of " << width;
+        ++entries;
+      }
+      EXPECT_EQ(entries, curves);
+      dialogs::WDialogSelect(rd::kDesignPlotDialog);
+      dialogs::WDialogUnload();
+      settle();
+    }
+  }
 }
 
 }  // namespace

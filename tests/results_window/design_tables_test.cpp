@@ -312,11 +312,8 @@ TEST_F(DesignTables, AnOpenPipeSectionTabulatesPluggedAndUnpluggedCurves) {
 // Table lists the curves the plot draws, in its order, each with the capacities and lengths
 // drawn, and no curve the plot leaves out.
 TEST_F(DesignTables, TheTableListsTheCurvesTheExamplesPipePlotDraws) {
-  path_ = at("example.fdr");
-  ASSERT_TRUE(run_support::write_project(*fundara_example::example_project(), path_));
-  ASSERT_TRUE(views_test::open_project(path_));
-  const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
-  ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();
+  run_example();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(results_values::open_ended_pipe(project().PILESECTIONTABLE, 1));
   open_window();
   const std::span<const std::string_view> short_names =

@@ -482,6 +482,19 @@ TEST_F(ResultsPage, LegendFactorLinesNeverRunTogetherOnTheScreen) {
   platform::testing::set_desktop_font(2, "", 0);
 }
 
+// Every drawn text at least `floor` pixels (the font's pixel size: the screen draws the page's
+// faces at 0.821 of their nominal cell), and none over another.
+void expect_floor_and_no_overlap(const text_boxes::TextBoxes& boxes, int floor) {
+  std::string small;
+  for (const text_boxes::TextBox& b : boxes.boxes()) {
+    const long pixels = std::lround(0.821f * b.height);
+    if (pixels < floor) small += "\"" + b.text + "\" " + std::to_string(pixels) + " px\n";
+  }
+  EXPECT_EQ(small, "");
+  const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
+  EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
+}
+
 // The page as the screen shows it when the window opens on a 1024 x 768, a 1366 x 768 and a
 // 1920 x 1080 screen, as it opens and maximised, under each design code's factor lines: every
 // text at least the dialog font's size (both as the font's pixel size: the screen draws the
@@ -514,12 +527,7 @@ void ResultsPage::expect_page_readable(int units) {
         // The picture's repaint: the text size set against its size, then the page drawn.
         (void)views_test::dispatch_one(windows::kind::repaint, 0, 0, results::kChartField, results::kChartPage);
         ASSERT_GT(boxes.boxes().size(), 30u);
-        std::string small;
-        for (const text_boxes::TextBox& b : boxes.boxes()) {
-          const long pixels = std::lround(0.821f * b.height);
-          if (pixels < floor) small += "\"" + b.text + "\" " + std::to_string(pixels) + " px\n";
-        }
-        EXPECT_EQ(small, "");
+        expect_floor_and_no_overlap(boxes, floor);
         // Nothing of the legend lost past the page area's foot: every factor line's value and the
         // selected section's heading are drawn.
         static constexpr std::array<int, 7> kFactorLines{4, 3, 9, 5, 2, 5, 5};
@@ -534,8 +542,17 @@ void ResultsPage::expect_page_readable(int units) {
         std::string shown;
         for (const text_boxes::TextBox& b : boxes.boxes()) shown += b.text + " ";
         for (const std::string_view name : names) EXPECT_NE(shown.find(name), std::string::npos) << name << " in " << shown;
-        const std::vector<std::string> overlaps = boxes.overlapping([](const text_boxes::TextBox&) { return true; });
-        EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
+      }
+      // The page's open-pipe form (every section's plugged and unplugged items) under the same
+      // floor, in its redraw.
+      for (const int standard : {1, 2, 3, 4, 5, 6, 7}) {
+        SCOPED_TRACE("open-pipe page, standard " + std::to_string(standard));
+        project().DESIGNFACTORS.STANDARD = standard;
+        graphics_test::RecordingDrivers rec;
+        const text_boxes::TextBoxes boxes(rec);
+        results::LOADDATAOUTPUTWINDOWPIPESECTION(project(), results::PageForm::redraw);
+        ASSERT_GT(boxes.boxes().size(), 20u);
+        expect_floor_and_no_overlap(boxes, floor);
       }
     }
   }

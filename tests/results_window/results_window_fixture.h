@@ -20,6 +20,7 @@
 #include "dialogs/fields.h"
 #include "dispatch/event_dispatch.h"
 #include "event_driving.h"
+#include "example_project.h"
 #include "platform/canvas.h"
 #include "model/project_model.h"
 #include "platform/clipboard.h"
@@ -83,9 +84,13 @@ class ResultsWindow : public views_test::ViewsWindowTest {
   // Writes the two-section project in the unit system, opens it into the window and runs it;
   // the pile lengths `settled` (none by default) get a settlement analysis under 500 kN.
   void run_project(int units = model::kUnitsSI, const std::vector<int>& settled = {}) {
-    auto built = run_support::make_results_window_project(units, settled);
-    path_ = at("pile.fdr");
-    ASSERT_TRUE(run_support::write_project(*built, path_));
+    run_written(*run_support::make_results_window_project(units, settled), "pile.fdr");
+  }
+  // The example project (an open-ended pipe and a closed section) written, opened and run.
+  void run_example() { run_written(*fundara_example::example_project(), "example.fdr"); }
+  void run_written(const model::ProjectModel& built, const std::string& file) {
+    path_ = at(file);
+    ASSERT_TRUE(run_support::write_project(built, path_));
     ASSERT_TRUE(views_test::open_project(path_));
     const settlement_run::RunReport report = settlement_run::TESTFUNDARAREV3(project(), path_, {});
     ASSERT_EQ(project().RESULTSFLAG, 1) << report.message.text.trimmed();

@@ -10,6 +10,7 @@
 // RESULTSDISPLAYSTATE.XAXISTICKVALUES before the call. Values not finite are missing points.
 
 #include <span>
+#include <string>
 
 #include "model/project_model.h"
 #include "resources/names/design_plots.h"
@@ -37,6 +38,8 @@ struct ChartCurves {
   int k = 0;
   std::span<const int> colours;
   std::span<const CurveName> legend;
+  // The screen's legend texts, whole where a name is longer than a CurveName (none: the legend's).
+  std::span<const std::string> wholeLegend;
   std::span<const int> thicknesses;
   std::span<const int> lineTypes;
   std::span<const int> points;
@@ -44,8 +47,8 @@ struct ChartCurves {
 
 // The chart of the pile section chosen in combo 1602 of dialog 244, which must be loaded; on
 // return dialog 244 is the current dialog. The design loads are drawn when DESIGNACTIONFLAG is
-// above 0.
-void DESIGNPLOTFUNDARADATA(const model::ProjectModel& project, const ChartCurves& curves);
+// above 0. On the screen (`screen`) the legend column is sized to its longest entry.
+void DESIGNPLOTFUNDARADATA(const model::ProjectModel& project, const ChartCurves& curves, bool screen = false);
 
 // The printer page twin: the user units set to 0 .. 1 here, no dialog read (the section 1 .. 10
 // names the x-axis title), the printer's y-axis title, pen widths and dashed design loads.

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/project_model.h"
@@ -23,6 +24,7 @@ struct DesignChartData {
   std::vector<int> lineTypes;
   std::vector<int> points;
   std::vector<CurveName> legend;
+  std::vector<std::string> wholeLegend;  // the design curves' names uncut (the screen's legend)
   // The smallest and the largest finite value drawn (0 and minus infinity with none).
   float smallest = 0.0f;
   float largest = 0.0f;
