@@ -319,8 +319,10 @@ void do_input(int dialog_id, const testing::FieldInput& input) {
       QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, centre);
       break;
     case Kind::double_click:
+      // As the window system gives it: the second press is a plain press, then the double click.
       QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, centre);
       if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
+      if (!w.isNull()) QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, centre);
       if (!w.isNull()) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, centre);
       if (!w.isNull()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre);
       break;

@@ -53,6 +53,7 @@
 #include "run_project_fixture.h"
 #include "services/number_text.h"
 #include "windows/events.h"
+#include "key_codes.h"
 
 namespace choice_way_back_test {
 
@@ -845,7 +846,8 @@ int odd_material() { return model::material_set(project(), project().ANALYSISOPT
 // type, LCPC category and group and the pile type it reads at a type change; Analysis Option's
 // pile type and end-bearing loading; Singapore's SLS flag; CPT Option Setting's averaging and
 // levels flag; the settlement lengths' and Downdrag Option's flags; Advanced Input's T-Z and Q-Z
-// models; a material's model. Each by a look (the control, or one beside it, one line away and
+// models; a material's model; Soil Layers' material of a layer (its menu cell moved by the keys
+// of its open menu). Each by a look (the control, or one beside it, one line away and
 // back) and by the look and an edit elsewhere, the dialog ended each way, without results and
 // with results flagged and the unlock agreed: the project's bytes are the file's but for the
 // field edited (the same file with that edit, opened). Controls: the control moved and left
@@ -919,6 +921,37 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
     settle();
   };
   const auto downdrag_tick_click = [](int row) { click_cell(layers::downdrag_option_dialog, layers::downdrag_option_grid, 1, row); };
+  // Soil Layers' material cell of layer 1 moved to the menu's line `line` as a user moves it: the
+  // cell clicked (made current, where it was not), clicked again to open its menu, the arrow keys
+  // to the line, Enter.
+  constexpr int soil_layers = layers::soil_layers_dialog;
+  constexpr int kMaterialColumn = 2;
+  const auto material_line = [] {
+    dialogs::WDialogSelect(layers::soil_layers_dialog);
+    int line = 0;
+    grid::WGridGetCellMenu(layers::soil_layers_grid, kMaterialColumn, 1, &line);
+    return line;
+  };
+  auto material_home = std::make_shared<int>(0);
+  const auto material_to = [=](int line) {
+    dialogs::WDialogSelect(soil_layers);
+    if (grid::WInfoGrid(layers::soil_layers_grid, 5) != 1 || grid::WInfoGrid(layers::soil_layers_grid, 4) != kMaterialColumn)
+      click_cell(soil_layers, layers::soil_layers_grid, kMaterialColumn, 1);
+    for (int i = 0; i < 3; ++i) platform::pump(false);
+    pt::inject(soil_layers, pt::at_cell(pt::click(layers::soil_layers_grid), kMaterialColumn, 1));
+    settle();
+    for (int at = material_line(); at != line; at += line > at ? 1 : -1)
+      pt::key_at_focus(pt::KeyStroke{line > at ? key_codes::kDownArrow : key_codes::kUpArrow, {}, false});
+    pt::key_at_focus(pt::KeyStroke{13, {}, false});
+    settle();
+    ASSERT_EQ(material_line(), line) << "the material cell did not move";
+  };
+  const Choice soil_layers_dialog{"Soil Layers",
+                                  [] {
+                                    click_menu(res::application::soil_layers);
+                                    ASSERT_TRUE(shown(layers::soil_layers_dialog));
+                                  },
+                                  soil_layers, layers::soil_layers_ok_button, layers::soil_layers_apply_button, {}, {}, {}, {}};
   const std::vector<Odd> odds{
       {"Pile Sections' toe option", [](model::ProjectModel& p, std::int32_t v) { p.PILESECTIONTABLE.PIPEEND[5] = v; },
        [] { return project().PILESECTIONTABLE.PIPEEND[5]; }, {0, 3, -1}, pile_section_type(5), {},
@@ -990,6 +1023,15 @@ TEST_F(ChoiceWayBack, AStoredValueItsControlCannotShowIsKeptThroughALookAndAnEdi
        [] { return project().TZQZMODELTABLE.QZMODEL[1]; }, {-3, 42}, curve_model(true), {layers::soil_layers_dialog},
        qz.away, qz.back, type_field(advanced, approach::maximum_ultimate_shaft_resistance, "123.5"),
        [](model::ProjectModel& p) { p.TZQZMODELTABLE.FSMAX[1] = typed_number("123.5"); }, {}},
+      {"Soil Layers' material of layer 1",
+       [](model::ProjectModel& p, std::int32_t v) { p.SOILLAYERTABLE.LAYERMATERIAL[1] = v; },
+       [] { return project().SOILLAYERTABLE.LAYERMATERIAL[1]; }, {99, 0}, soil_layers_dialog, {},
+       [=] {
+         *material_home = material_line();
+         material_to(*material_home == 1 ? 2 : *material_home - 1);
+       },
+       [=] { material_to(*material_home); },
+       type_field(soil_layers, layers::water_table_depth, "2.75"), {}, {}},
       {"a material's model",
        [](model::ProjectModel& p, std::int32_t v) { add_material(p, v); },
        [] { return model::material_set(project(), project().ANALYSISOPTIONS.SELECTEDPILETYPE).MODELNUMBER[odd_material()]; },

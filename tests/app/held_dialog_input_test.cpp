@@ -21,13 +21,18 @@
 #include "main_window_driver.h"
 #include "open_window.h"
 #include "platform/dialog_widgets.h"
+#include "platform/qt_bridge.h"
 #include "platform/testing.h"
 #include "platform/testing_menus.h"
 #include "platform/testing_toolkit_dialogs.h"
 #include "resources/names/application.h"
 #include "grid/api.h"
+#include "input/material_layouts.h"
+#include "model/material_codes.h"
+#include "model/records_soil.h"
 #include "resources/names/input_approach.h"
 #include "resources/names/input_layers.h"
+#include "resources/names/input_materials.h"
 #include "resources/names/input_options.h"
 #include "resources/names/input_sections.h"
 #include "resources/names/input_summaries.h"
@@ -36,6 +41,9 @@
 #include "windows/events.h"
 #include "windows/window_table.h"
 #include "key_codes.h"
+
+// After the program's headers: Qt's keyword macros would clash with their names.
+#include <QAbstractButton>
 
 namespace held_dialog_input_test {
 namespace {
@@ -235,6 +243,14 @@ void open_dialog(int command, int dialog) {
 
 int layer_rows() { return grid::WInfoGrid(res::input_layers::soil_layers_grid, 3); }
 
+// Whether Soil Layers' Add button is left drawn pressed down: a press given to it without its
+// release.
+bool add_held_down() {
+  const auto* button = qobject_cast<QAbstractButton*>(platform::qt_bridge::widget_of(dialogs::dialog_field(
+      dialogs::dialog_window_by_id(res::input_layers::soil_layers_dialog), res::input_layers::soil_layers_add_button)));
+  return button == nullptr || button->isDown();
+}
+
 bool greyed(int dialog, int field) {
   return platform::is_greyed(dialogs::dialog_field(dialogs::dialog_window_by_id(dialog), field));
 }
@@ -267,8 +283,8 @@ class HeldDialogRoads : public HeldDialogInput {
 // stores what the same steps given slowly store: a click given into another field takes the focus
 // there and the key typed after it lands in that field, as does the key after a Tab; a click on a
 // Delete greyed when it was given deletes nothing once Add or Insert has enabled it; typing after
-// the user changed a choice (a wheel step over a menu, a tick) lands after what the program does
-// with the choice, not under its preset;
+// the user changed a choice (a wheel step over a menu, a tick, the material dialog's menus) lands
+// after what the program does with the choice, not under its preset or its refill;
 // a double click's second press and its release go together.
 TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
   namespace layers = res::input_layers;
@@ -297,7 +313,7 @@ TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
     return !steps::shown(kDialog) && now.MINPILELENGTH == example.MINPILELENGTH &&
            now.MAXPILELENGTH != example.MAXPILELENGTH;
   };
-  const std::vector<Road> roads = {
+  std::vector<Road> roads = {
       {"Analysis Option: Apply, a click into Lmax, 7", write_example, in_lmin,
        {{kDialog, pt::click(options::analysis_option_apply_button)},
         {kDialog, pt::click(options::maximum_pile_length_lmax)},
@@ -324,16 +340,17 @@ TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
         {kLayers, pt::click(layers::soil_layers_ok_button)}},
        {{kLayers, pt::click(layers::soil_layers_insert_button)}, {kLayers, pt::click(layers::soil_layers_ok_button)}},
        [] { return steps::project().SOILLAYERTABLE.NUMLAYERS == 2; }},
-      // A double click's second press and its release go together: Add twice, as slowly.
+      // A double click's second press and its release go together: Add twice, as slowly, and the
+      // Add button not left drawn pressed (the double click given without its release).
       {"Soil Layers: Apply, a double click on Add", write_example,
        [] { open_dialog(res::application::soil_layers, kLayers); },
        {{kLayers, pt::click(layers::soil_layers_apply_button)},
-        {kLayers, pt::double_click(layers::soil_layers_add_button)},
-        {kLayers, pt::click(layers::soil_layers_ok_button)}},
+        {kLayers, pt::double_click(layers::soil_layers_add_button)}},
        {},
        [] {
          return steps::project().SOILLAYERTABLE.NUMLAYERS ==
-                fundara_example::example_project()->SOILLAYERTABLE.NUMLAYERS + 2;
+                    fundara_example::example_project()->SOILLAYERTABLE.NUMLAYERS + 2 &&
+                !add_held_down();
        }},
       {"Pile Sections: a wheel step to User Defined, 0.5 typed over the field below", write_singapore,
        [] { open_dialog(res::application::pile_sections, kSections); },
@@ -356,14 +373,73 @@ TEST_F(HeldDialogRoads, EachRoadGivenWhileBusyStoresWhatItStoresGivenSlowly) {
        {},
        [] { return steps::project().DESIGNFACTORS.SLSCHECK == 1 && steps::project().DESIGNFACTORS.MODELFACTOR == 1.9; }},
   };
+  // The example's clay (API Clay, its menu's first line) in the material dialog.
+  namespace materials = res::input_materials;
+  constexpr int kMaterial = materials::soil_material_dialog;
+  const auto open_clay = [] {
+    open_dialog(res::application::soil_materials, materials::material_sets_dialog);
+    ASSERT_NO_FATAL_FAILURE(steps::choose_line(materials::material_sets_dialog, materials::material_sets_list, 1));
+    steps::press(materials::material_sets_dialog, materials::material_sets_edit_button);
+    ASSERT_TRUE(steps::shown(kMaterial));
+    main_window_test::settle();
+  };
+  const auto clay = []() -> const model::MaterialSet& {
+    return model::material_set(steps::project(), steps::project().ANALYSISOPTIONS.SELECTEDPILETYPE);
+  };
+  const auto retyped = [&](int field, const char* text) {
+    return std::vector<Step>{{kMaterial, pt::press_key(field, kSelectAll)}, {kMaterial, pt::type_into(field, text)}};
+  };
+  // The model menu a wheel step to the list's second model (the values cleared, the fields laid
+  // out anew), then every value field that model shows typed: the new model stored with what was
+  // typed, not with the change's zeros over it.
+  {
+    const std::int32_t pile_type = fundara_example::example_project()->ANALYSISOPTIONS.SELECTEDPILETYPE;
+    std::int32_t next = 0;
+    model::GETMODELNUMFROMMENUNUM(2, next, model::kSoilCohesive, pile_type);
+    const input::MaterialLayout* layout = input::material_layout(next);
+    ASSERT_NE(layout, nullptr);
+    std::vector<Step> change{{kMaterial, pt::wheel_over(materials::method_name_menu, -1)}};
+    for (const Step& step : retyped(materials::total_unit_weight, "2.5")) change.push_back(step);
+    for (const input::LayoutRow& row : layout->rows)
+      if (row.shows == input::Shows::slot && !row.hidden)
+        for (const Step& step : retyped(row.field, "2.5")) change.push_back(step);
+    change.push_back({kMaterial, pt::click(materials::soil_material_ok_button)});
+    roads.push_back({"the material dialog: the model menu a wheel step to the next model, its fields typed", write_example,
+                     open_clay, change, {}, [clay, next] {
+                       const model::MaterialSet& set = clay();
+                       return !steps::shown(kMaterial) && set.MODELNUMBER[1] == next && set.MATERIALPARAMS[1][1] == 2.5;
+                     }});
+  }
+  // The soil-type menu a wheel step away and back, 18.5 typed over the unit weight: the clay as
+  // the file holds it but for that (the way back's refill comes before the typing). A step to
+  // another soil type has no such road: its model's fields are not on the screen until the
+  // change has run, and a click given where one will be reaches nothing, as a user's does.
+  {
+    std::vector<Step> look{{kMaterial, pt::wheel_over(materials::material_type_menu, -1)},
+                           {kMaterial, pt::wheel_over(materials::material_type_menu, 1)}};
+    for (const Step& step : retyped(materials::total_unit_weight, "18.5")) look.push_back(step);
+    look.push_back({kMaterial, pt::click(materials::soil_material_ok_button)});
+    roads.push_back({"the material dialog: the soil-type menu a wheel step away and back, 18.5 typed over the unit weight",
+                     write_example, open_clay, look, {}, [clay] {
+                       const auto example = fundara_example::example_project();
+                       const model::MaterialSet& file = model::material_set(*example, example->ANALYSISOPTIONS.SELECTEDPILETYPE);
+                       const model::MaterialSet& set = clay();
+                       bool rest = set.MODELNUMBER[1] == file.MODELNUMBER[1];
+                       for (int k = 2; k <= model::kMaterialParams; ++k)
+                         rest = rest && set.MATERIALPARAMS[1][k] == file.MATERIALPARAMS[1][k];
+                       return !steps::shown(kMaterial) && rest && set.MATERIALPARAMS[1][1] == 18.5;
+                     }});
+  }
   for (const Road& road : roads) {
     SCOPED_TRACE(road.what);
     steps::refuse_questions();
     const std::vector<std::byte> slowly = take(road, false);
-    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore, kMaterial, int{materials::material_sets_dialog}})
+      steps::hide_if_shown(dialog);
     steps::refuse_questions();
     const std::vector<std::byte> busy = take(road, true);
-    for (const int dialog : {kDialog, kLayers, kSections, kSingapore}) steps::hide_if_shown(dialog);
+    for (const int dialog : {kDialog, kLayers, kSections, kSingapore, kMaterial, int{materials::material_sets_dialog}})
+      steps::hide_if_shown(dialog);
     EXPECT_FALSE(slowly.empty());
     EXPECT_TRUE(busy == slowly) << "the road given while busy stored something else";
   }
