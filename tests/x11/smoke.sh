@@ -823,7 +823,10 @@ xdotool key Escape
 # The second material, the example's API sand: Down in the list, Edit, and a click on the "..."
 # button beside its bearing capacity factor (the second of the advanced properties, 422 and 372
 # pixels into the dialog) opens the API table of typical values.
+# Closed, the material dialog gives the focus back to Edit, which opened it: three Shift+Tabs
+# go back to the list.
 keyboard_in "$sets" "Material Sets"
+xdotool key shift+Tab shift+Tab shift+Tab
 before=$(window_sum "$sets")
 xdotool key Down
 picture_changes "$sets" "$before" "Down in the list of Material Sets"
