@@ -805,16 +805,7 @@ std::function<void()> type_field(int dialog, int field, const char* text) {
 // One CPT of twenty points, selected.
 void put_cpt(model::ProjectModel& p) {
   model::CptStore& store = p.CPTSTORE;
-  store.NUMCPT = 1;
-  store.CPTNAME[1] = "CPT-1";
-  store.CPTFILE[1] = "/site/CPT-1.txt";
-  store.CPTPOINTCOUNT[1] = 20;
-  for (int i = 1; i <= 20; ++i) {
-    store.CPTDEPTH[1][i] = 0.5 * i;
-    store.CPTQC[1][i] = 8.0 + 0.25 * i;
-    store.CPTFS[1][i] = 0.05 + 0.002 * i;
-    store.CPTU2[1][i] = 0.01 * i;
-  }
+  input_dialog_steps::put_twenty_point_cpt(store);
   store.CPTAVERAGING[1] = 2;
   // Values within the option fields' ranges, the groundwater depth the soil table's, as an edit
   // stores them.

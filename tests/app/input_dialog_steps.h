@@ -183,6 +183,20 @@ struct Material {
   Slots slots;
 };
 
+// One CPT of twenty points, "CPT-1", as the first of the store.
+inline void put_twenty_point_cpt(model::CptStore& store) {
+  store.NUMCPT = 1;
+  store.CPTNAME[1] = "CPT-1";
+  store.CPTFILE[1] = "/site/CPT-1.txt";
+  store.CPTPOINTCOUNT[1] = 20;
+  for (int i = 1; i <= 20; ++i) {
+    store.CPTDEPTH[1][i] = 0.5 * i;
+    store.CPTQC[1][i] = 8.0 + 0.25 * i;
+    store.CPTFS[1][i] = 0.05 + 0.002 * i;
+    store.CPTU2[1][i] = 0.01 * i;
+  }
+}
+
 // The run fixture's pile with an SPT material as material 4 and the materials after it, each
 // named after its model; a CPT of a few points chosen for the analysis when `cpt` is set.
 inline std::string write_material_project(const std::string& path, bool bored, bool cpt, bool results,
@@ -209,18 +223,8 @@ inline std::string write_material_project(const std::string& path, bool bored, b
   }
   set.NUMMATERIALS = m;
   if (cpt) {
-    model::CptStore& store = p->CPTSTORE;
-    store.NUMCPT = 1;
-    store.CPTNAME[1] = "CPT-1";
-    store.CPTFILE[1] = "/site/CPT-1.txt";
-    store.CPTPOINTCOUNT[1] = 20;
-    for (int i = 1; i <= 20; ++i) {
-      store.CPTDEPTH[1][i] = 0.5 * i;
-      store.CPTQC[1][i] = 8.0 + 0.25 * i;
-      store.CPTFS[1][i] = 0.05 + 0.002 * i;
-      store.CPTU2[1][i] = 0.01 * i;
-    }
-    store.SELECTEDCPT = 1;
+    put_twenty_point_cpt(p->CPTSTORE);
+    p->CPTSTORE.SELECTEDCPT = 1;
   }
   p->RESULTSFLAG = results ? 1 : 0;
   EXPECT_TRUE(run_support::write_project(*p, path)) << path;

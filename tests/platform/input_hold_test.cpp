@@ -38,6 +38,18 @@ class InputHold : public WindowTest {
     while (platform::user_input_hold_count() > 0) platform::release_user_input();
     WindowTest::TearDown();
   }
+  // A menu bar of one menu, File, with one item, Open (command 12).
+  static void put_file_open_menu(Handle frame) {
+    platform::MenuEntry open;
+    open.text = "&Open";
+    open.command = 12;
+    platform::MenuEntry file;
+    file.text = "&File";
+    file.command = 10;
+    file.popup = true;
+    file.items = {open};
+    platform::set_menu_bar(frame, {file});
+  }
   // Input messages of any kind, and close requests.
   std::size_t input_messages() const {
     std::size_t n = 0;
@@ -97,15 +109,7 @@ const std::vector<Injection>& injections() {
 TEST_F(InputHold, InputIsDroppedUnderTheHoldAndAtItsEndAndFlowsAfterIt) {
   const Handle client = open_client();
   const Handle frame = platform::frame_of(client);
-  platform::MenuEntry open;
-  open.text = "&Open";
-  open.command = 12;
-  platform::MenuEntry file;
-  file.text = "&File";
-  file.command = 10;
-  file.popup = true;
-  file.items = {open};
-  platform::set_menu_bar(frame, {file});
+  put_file_open_menu(frame);
   platform::ToolbarOptions toolbar;
   platform::ToolbarButton button;
   button.command = 12;
@@ -337,15 +341,7 @@ TEST_F(InputHold, ADropIntoAFieldIsRefusedUnderTheHold) {
 TEST_F(InputHold, AMenuOfAWindowKeptOutByADialogGivesNoCommand) {
   const Handle client = open_client();
   const Handle frame = platform::frame_of(client);
-  platform::MenuEntry open;
-  open.text = "&Open";
-  open.command = 12;
-  platform::MenuEntry file;
-  file.text = "&File";
-  file.command = 10;
-  file.popup = true;
-  file.items = {open};
-  platform::set_menu_bar(frame, {file});
+  put_file_open_menu(frame);
   QDialog dialog;
   for (const bool kept_out : {true, false}) {
     SCOPED_TRACE(kept_out ? "the dialog keeps the window out" : "the dialog lets it in");
